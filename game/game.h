@@ -1,0 +1,64 @@
+// The rules of the game as the window sees them: the handlers of the tick,
+// the keys, the mouse and the pause button, and the resolution that the
+// window drives one step at a time.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "game/host.h"
+#include "game/state.h"
+
+namespace pelm {
+
+// Key codes as the rules know them.
+inline constexpr uint16_t KeyPause = 19;
+inline constexpr uint16_t KeyLeft = 37;
+inline constexpr uint16_t KeyUp = 38;
+inline constexpr uint16_t KeyRight = 39;
+inline constexpr uint16_t KeyDown = 40;
+
+class Game {
+public:
+    explicit Game(Host& host);
+    ~Game();
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    GameState& State();
+    const GameState& State() const;
+
+    // Start-up: clear the whole Board, seed from the clock, draw NextPiece.
+    void InitialiseAtStartup();
+    // A new game: clear the well, interval 200, counters "1", "3", "0", best score.
+    void ResetGame();
+    // The next column starts falling from row -3 in column 5; a new one is previewed.
+    void SpawnColumn();
+
+    // Handlers.
+    void main_timerTimer();                       // one tick of the timer
+    void FormKeyDown(uint16_t key);               // every key the window sees
+    void Image20Click();                          // pause toggle
+    void ApplicationEvents1Minimize();            // suspend
+    void ApplicationEvents1Restore();             // resume
+    void PaintBox1MouseDown(int32_t x, int32_t y);  // bomb click, any button
+    void PaintBox1MouseMove(int32_t x, int32_t y);  // cursor hint
+
+    // A resolution (a landing's or a bomb's) is in progress. While it is, the
+    // tick that started it has not finished: the timer's next wait starts
+    // only when Resolving() turns false again.
+    bool Resolving() const;
+    // Advance the resolution by one step; the host calls it when the delay it
+    // was asked for in ScheduleStep has passed.
+    void Step();
+    // Run a command that replaces the board (new game, load) now, or, during
+    // a resolution, as soon as that resolution is over.
+    void WhenIdle(std::function<void()> command);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace pelm

@@ -1,0 +1,58 @@
+// The whole state of one run of the game: the well, the falling and the next
+// column, the sub-row counters and the counters that the side panel shows.
+// One plain struct, so that every test can start from a fresh one.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace pelm {
+
+// Dimensions and fixed numbers of the game.
+inline constexpr int32_t ColCount = 11;      // width of the well in cells
+inline constexpr int32_t RowCount = 15;      // height of the well in cells
+inline constexpr int32_t ColourCount = 8;    // ball colours 0 .. 7
+inline constexpr int32_t ClearDelay = 20;    // ms between two frames of the vanish animation
+inline constexpr int32_t LevelStep = 200;    // points per level
+inline constexpr int32_t GridSize = 100;     // the grids are GridSize x GridSize
+inline constexpr int32_t EmptyCell = -1;
+
+// A grid indexed [x][y]: x the column from the left, y the row from the top.
+// Only the ColCount x RowCount cells of the well are in play; every cell
+// outside the well is EmptyCell (Board) or 0 (Marks, Frames) at all times.
+using Grid = std::array<std::array<int32_t, GridSize>, GridSize>;
+
+// Three colours of a column, top to bottom.
+using Column = std::array<int32_t, 3>;
+
+struct GameState {
+    GameState();
+
+    Grid Board;   // EmptyCell or a colour 0 .. 7
+    Grid Marks;   // 0 keep, -1 remove (scratch of a matching pass)
+    Grid Frames;  // sprite row to draw: 0 the whole ball, 1 .. 5 the vanish frames
+
+    Column Piece{EmptyCell, EmptyCell, EmptyCell};  // Piece[0] == EmptyCell: no column is falling
+    Column NextPiece{EmptyCell, EmptyCell, EmptyCell};
+    int32_t PieceX = 0;
+    int32_t PieceY = 0;         // row of the top ball, -3 .. RowCount - 3
+    double FallOffset = 0.0;    // row at which the top ball is drawn
+    int32_t TickPhase = 0;      // quarter rows taken in the current row, 0 .. 3 between ticks
+    bool MagicPending = false;  // the falling (or next) column is magic
+
+    bool PausedBeforeMinimize = false;
+    bool PauseLampRed = false;  // the game button shows the red lamp (paused by the pause toggle)
+
+    int32_t ClearKind = 3;         // kind of the run found last in the current pass
+    int32_t ScoreBefore = 0;       // score before the latest awarding pass
+    bool DropSoundToggle = false;  // which settling sound comes next; never reset
+
+    // The counters live as the texts the side panel shows.
+    std::string scores = "0";
+    std::string level = "1";
+    std::string bombs = "3";
+    std::string hightscore = "100";
+};
+
+}  // namespace pelm
