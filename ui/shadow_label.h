@@ -1,0 +1,44 @@
+// A text with a coloured shadow drawn under it at an offset: the counters
+// beside the well and the rows of the records table.
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QWidget>
+
+namespace pelm {
+
+class ShadowLabel : public QWidget {
+public:
+    explicit ShadowLabel(QWidget* parent = nullptr);
+
+    QString text() const { return text_; }
+    void setText(const QString& text);
+
+    QColor textColour() const { return textColour_; }
+    QColor shadowColour() const { return shadowColour_; }
+    void setColours(const QColor& text, const QColor& shadow);
+
+    // Where the shadow lies relative to the text, in pixels (dx > 0: right, dy > 0: down).
+    void setShadowOffset(int dx, int dy);
+    void setAlignment(Qt::Alignment alignment);
+    // Size the label to its text (plus the shadow) whenever the text changes.
+    void setAutoSize(bool autoSize);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void fitToText();
+
+    QString text_;
+    QColor textColour_{0, 255, 0};
+    QColor shadowColour_{0, 128, 0};
+    int dx_ = 1;
+    int dy_ = 1;
+    Qt::Alignment alignment_ = Qt::AlignLeft | Qt::AlignTop;
+    bool autoSize_ = false;
+};
+
+}  // namespace pelm
