@@ -1,0 +1,165 @@
+#include "assets/generator/draw_kit.h"
+
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QLinearGradient>
+#include <QRadialGradient>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace pelm::gen {
+
+QColor Mix(const QColor& a, const QColor& b, double t) {
+  t = Clamp01(t);
+  auto lerp = [t](int x, int y) { return static_cast<int>(std::lround(x + (y - x) * t)); };
+  return QColor(lerp(a.red(), b.red()), lerp(a.green(), b.green()), lerp(a.blue(), b.blue()));
+}
+
+double Clamp01(double v) { return std::clamp(v, 0.0, 1.0); }
+
+double Smooth(double edge0, double edge1, double v) {
+  const double t = Clamp01((v - edge0) / (edge1 - edge0));
+  return t * t * (3 - 2 * t);
+}
+
+namespace {
+
+// Light-to-dark profile of the bars across their thickness, t in [0, 1].
+QColor MetalAt(double t) {
+  struct Stop { double at; QColor colour; };
+  static const Stop stops[] = {
+      {0.00, QColor(226, 236, 224)}, {0.10, QColor(196, 212, 194)}, {0.45, QColor(150, 170, 148)},
+      {0.55, QColor(122, 144, 120)}, {0.90, QColor(84, 106, 82)},   {1.00, QColor(38, 60, 38)}};
+  for (std::size_t i = 1; i < std::size(stops); ++i) {
+    if (t <= stops[i].at) {
+      return Mix(stops[i - 1].colour, stops[i].colour, (t - stops[i - 1].at) / (stops[i].at - stops[i - 1].at));
+    }
+  }
+  return stops[std::size(stops) - 1].colour;
+}
+
+QColor Brushed(QColor c, double streak) {
+  const int d = static_cast<int>(std::lround(streak));
+  return QColor(std::clamp(c.red() + d, 0, 255), std::clamp(c.green() + d, 0, 255), std::clamp(c.blue() + d, 0, 255));
+}
+
+}  // namespace
+
+void FillMetalRows(QImage& image, QRect area, int y0, int total, std::uint32_t seed) {
+  Rng rng(seed);
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    const double t = (y0 + (y - area.top()) + 0.5) / total;
+    const QColor c = Brushed(MetalAt(t), rng.Range(-5, 5));
+    for (int x = area.left(); x <= area.right(); ++x) image.setPixelColor(x, y, c);
+  }
+}
+
+void FillMetalColumns(QImage& image, QRect area, std::uint32_t seed) {
+  Rng rng(seed);
+  for (int x = area.left(); x <= area.right(); ++x) {
+    const double t = (x - area.left() + 0.5) / area.width();
+    const QColor c = Brushed(MetalAt(t), rng.Range(-5, 5));
+    for (int y = area.top(); y <= area.bottom(); ++y) image.setPixelColor(x, y, c);
+  }
+}
+
+void FillPanelGround(QImage& image, int panelY, bool horizontalLines) {
+  constexpr int kRail = 4;  // metal rails down both sides of the panel
+  const int w = image.width();
+  for (int y = 0; y < image.height(); ++y) {
+    const int py = panelY + y;
+    for (int x = 0; x < w; ++x) {
+      QColor c(0, 40, 0);
+      const bool line = (x - kRail) % 10 == 0 || (horizontalLines && py % 10 == 0);
+      if (line) c = QColor(0, 72, 8);
+      // a soft light from the middle of the panel
+      const double glow = 1.0 - std::abs((x - w / 2.0) / (w / 2.0));
+      c = Mix(c, QColor(0, 96, 16), 0.25 * glow);
+      image.setPixelColor(x, y, c);
+    }
+  }
+  const int h = image.height();
+  for (int x = 0; x < kRail; ++x) {
+    const double t = (x + 0.5) / kRail;
+    for (int y = 0; y < h; ++y) {
+      image.setPixelColor(x, y, MetalAt(0.15 + 0.8 * t));
+      image.setPixelColor(w - 1 - x, y, MetalAt(0.15 + 0.8 * (1 - t) * 0.6 + 0.3));
+    }
+  }
+}
+
+void DrawSunkenFrame(QPainter& p, QRect hole) {
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing, false);
+  const QRect outer = hole.adjusted(-2, -2, 2, 2);
+  // shadowed upper-left edges, lit lower-right edges, one pixel each, two deep
+  p.setPen(QColor(0, 16, 0));
+  p.drawLine(outer.topLeft(), QPoint(outer.right(), outer.top()));
+  p.drawLine(outer.topLeft(), QPoint(outer.left(), outer.bottom()));
+  p.setPen(QColor(150, 200, 150));
+  p.drawLine(QPoint(outer.left(), outer.bottom()), outer.bottomRight());
+  p.drawLine(QPoint(outer.right(), outer.top()), outer.bottomRight());
+  const QRect inner = hole.adjusted(-1, -1, 1, 1);
+  p.setPen(QColor(0, 0, 0));
+  p.drawLine(inner.topLeft(), QPoint(inner.right(), inner.top()));
+  p.drawLine(inner.topLeft(), QPoint(inner.left(), inner.bottom()));
+  p.setPen(QColor(70, 110, 70));
+  p.drawLine(QPoint(inner.left(), inner.bottom()), inner.bottomRight());
+  p.drawLine(QPoint(inner.right(), inner.top()), inner.bottomRight());
+  p.fillRect(hole, Qt::black);
+  p.restore();
+}
+
+void DrawRivet(QPainter& p, double x, double y, double radius) {
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing, true);
+  QRadialGradient g(QPointF(x - radius * 0.35, y - radius * 0.35), radius * 1.4);
+  g.setColorAt(0, QColor(240, 248, 238));
+  g.setColorAt(0.5, QColor(150, 168, 148));
+  g.setColorAt(1, QColor(50, 70, 50));
+  p.setPen(QPen(QColor(20, 40, 20), 0.8));
+  p.setBrush(g);
+  p.drawEllipse(QPointF(x, y), radius, radius);
+  p.setPen(QPen(QColor(40, 60, 40), 0.9));
+  p.drawLine(QPointF(x - radius * 0.6, y + radius * 0.6), QPointF(x + radius * 0.6, y - radius * 0.6));
+  p.restore();
+}
+
+QFont UiFont(double pixelSize, bool bold) {
+  static const QString family = [] {
+    const char* files[] = {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+                           "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"};
+    QString name;
+    for (const char* file : files) {
+      const int id = QFontDatabase::addApplicationFont(QString::fromUtf8(file));
+      if (id < 0) throw std::runtime_error(std::string("cannot load the font ") + file + " (fonts-dejavu-core)");
+      name = QFontDatabase::applicationFontFamilies(id).value(0);
+    }
+    return name;
+  }();
+  QFont font(family);
+  font.setPixelSize(static_cast<int>(std::lround(pixelSize)));
+  font.setBold(bold);
+  font.setHintingPreference(QFont::PreferFullHinting);
+  font.setStyleStrategy(QFont::PreferAntialias);
+  return font;
+}
+
+void DrawEngraved(QPainter& p, QRectF box, const QString& text, const QColor& ink, const QColor& shadow,
+                  QPointF shadowOffset) {
+  p.setPen(shadow);
+  p.drawText(box.translated(shadowOffset), Qt::AlignCenter, text);
+  p.setPen(ink);
+  p.drawText(box, Qt::AlignCenter, text);
+}
+
+double FitFontSize(const QString& text, double width, double maxSize, bool bold) {
+  for (double size = maxSize; size > 6; size -= 1) {
+    if (QFontMetricsF(UiFont(size, bold)).horizontalAdvance(text) <= width) return size;
+  }
+  return 6;
+}
+
+}  // namespace pelm::gen

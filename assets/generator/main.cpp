@@ -1,0 +1,71 @@
+// Draws every picture, synthesises every sound and writes the cursor of the
+// game into one folder (assets/generated/ when run by the regenerate script).
+// The output is the same, byte for byte, on every run.
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+
+#include <cstdio>
+#include <stdexcept>
+
+#include "assets/ani_file.h"
+#include "assets/generator/jpeg_writer.h"
+#include "assets/generator/makers.h"
+#include "assets/generator/wave_writer.h"
+
+namespace {
+
+void Write(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()) {
+    throw std::runtime_error("cannot write " + path.toStdString());
+  }
+}
+
+void MakeFolder(const QString& path) {
+  if (!QDir().mkpath(path)) throw std::runtime_error("cannot create " + path.toStdString());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: %s <output folder>\n", argv[0]);
+    return 2;
+  }
+  const QString out = QString::fromLocal8Bit(argv[1]);
+  try {
+    using namespace pelm::gen;
+    MakeFolder(out + "/pictures");
+    MakeFolder(out + "/waves");
+    MakeFolder(out + "/music");
+
+    // Full colour resolution everywhere but the big black backdrop: edges of
+    // balls, thin lines and text stay clean.
+    Write(out + "/pictures/balls.jpg", EncodeJpeg(MakeBallSheet(), 95, true));
+    Write(out + "/pictures/backdrop.jpg", EncodeJpeg(MakeBackdrop(), 92, false));
+    for (const NamedPicture& picture : MakeChrome()) {
+      Write(out + "/pictures/" + picture.name + ".jpg", EncodeJpeg(picture.image, 95, true));
+    }
+    for (const NamedPicture& picture : MakeIcons()) {
+      Write(out + "/pictures/" + picture.name + ".jpg", EncodeJpeg(picture.image, 95, true));
+    }
+
+    const std::vector<Sound> effects = MakeEffects();
+    for (std::size_t i = 0; i < effects.size(); ++i) {
+      Write(out + QStringLiteral("/waves/WAVE%1.wav").arg(i + 1),
+            EncodeWave8(effects[i].rate, effects[i].samples, static_cast<std::uint32_t>(200 + i)));
+    }
+    const Sound tune = MakeTune();
+    Write(out + "/music/01-green-marbles.wav", EncodeWave16(tune.rate, tune.samples, 300));
+
+    Write(out + "/cur.ani", pelm::WriteAni(MakeCursor()));
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "pelm-assets-gen: %s\n", e.what());
+    return 1;
+  }
+  return 0;
+}

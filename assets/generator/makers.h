@@ -1,0 +1,53 @@
+// Every asset maker of the generator. Each returns the finished thing; main.cpp
+// encodes and writes it.
+#pragma once
+
+#include <QImage>
+#include <QPointF>
+#include <QString>
+
+#include <vector>
+
+#include "assets/ani_file.h"
+
+namespace pelm::gen {
+
+// How a ball's surface is coloured, beside its base colour.
+enum class BallPattern { Plain, Marble, Swirl };
+
+// Paints one shaded ball of game colour `colour` (0 to 7) centred at `centre`
+// onto `image`, blending its antialiased edge over what is there. `glyph`
+// adds the colour's own mark; `turn` rotates the surface (radians).
+void PaintBall(QImage& image, QPointF centre, double radius, int colour, bool glyph, double turn = 0);
+
+// A ball of four coloured segments with a dark outline, for the cursor;
+// the edge blends into transparency when `image` has alpha.
+void PaintBeachBall(QImage& image, QPointF centre, double radius, double turn);
+
+// 264 x 198: eight colours across, the whole ball and five vanish steps down.
+QImage MakeBallSheet();
+// 600 x 600 plain black.
+QImage MakeBackdrop();
+
+struct NamedPicture {
+  QString name;
+  QImage image;
+};
+// The window's chrome: title bar, borders, side panel, bottom bar and buttons.
+std::vector<NamedPicture> MakeChrome();
+// The menu icons (16 x 16 on the menus' green) and the 64 x 64 program icon.
+std::vector<NamedPicture> MakeIcons();
+
+// Eight frames of a spinning ball.
+AniCursor MakeCursor();
+
+struct Sound {
+  int rate;
+  std::vector<double> samples;  // -1 .. 1
+};
+// WAVE1 .. WAVE5, in that order.
+std::vector<Sound> MakeEffects();
+// The looping background tune.
+Sound MakeTune();
+
+}  // namespace pelm::gen

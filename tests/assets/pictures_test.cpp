@@ -1,0 +1,169 @@
+// Every picture the window and the painters ask for must be embedded at the
+// size the layout expects; the ball sheet must keep each ball inside its cell
+// on black, and the chrome must leave black where the window writes numbers
+// and draws the preview.
+#include "assets/pictures.h"
+
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QFile>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "assets/jpeg_decoder.h"
+
+namespace pelm {
+namespace {
+
+struct PictureSize {
+  const char* name;
+  int width;
+  int height;
+};
+
+const PictureSize kPictures[] = {
+    {"balls", 264, 198},   {"backdrop", 600, 600}, {"app", 64, 64},        {"Image1", 31, 22},
+    {"Image7", 100, 22},   {"Image6", 54, 22},     {"Image5", 10, 23},     {"Image3", 17, 23},
+    {"Image2", 17, 23},    {"Image17", 18, 20},    {"Image8", 154, 164},   {"Image11", 154, 42},
+    {"Image13", 154, 5},   {"Image15", 154, 25},   {"Image16", 154, 222},  {"Image10", 154, 36},
+    {"Image9", 19, 40},    {"Image14", 4, 40},     {"Image12", 154, 40},   {"Image18", 35, 36},
+    {"Image19", 35, 36},   {"Image23", 35, 36},    {"Image20", 36, 36},    {"Image21", 37, 36},
+    {"Image22", 46, 36},   {"icon_N1", 16, 16},    {"icon_N2", 16, 16},    {"icon_N3", 16, 16},
+    {"icon_N6", 16, 16},   {"icon_N5", 16, 16},    {"icon_sound", 16, 16}, {"icon_music", 16, 16},
+    {"icon_N19", 16, 16},  {"icon_N20", 16, 16},   {"icon_N22", 16, 16},   {"icon_N26", 16, 16},
+};
+
+TEST(Pictures, EveryEmbeddedPictureDecodesAtItsSize) {
+  for (const PictureSize& p : kPictures) {
+    SCOPED_TRACE(p.name);
+    QFile file(QStringLiteral(":/pictures/%1.jpg").arg(QLatin1String(p.name)));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QImage direct = DecodeJpeg(file.readAll());
+    EXPECT_EQ(direct.size(), QSize(p.width, p.height));
+    EXPECT_EQ(LoadPicture(QLatin1String(p.name)).size(), QSize(p.width, p.height));
+  }
+}
+
+TEST(Pictures, MissingPictureOrSoundThrowsNamingIt) {
+  for (auto load : {+[] { LoadPicture(QStringLiteral("Image99")); }, +[] { LoadWave(QStringLiteral("Image99")); }}) {
+    try {
+      load();
+      ADD_FAILURE() << "no error for a missing resource";
+    } catch (const std::runtime_error& e) {
+      EXPECT_NE(std::string(e.what()).find("Image99"), std::string::npos) << e.what();
+    }
+  }
+}
+
+int Brightest(const QImage& image, QRect area) {
+  int most = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      most = std::max({most, c.red(), c.green(), c.blue()});
+    }
+  }
+  return most;
+}
+
+// Pixels that are clearly not background.
+int CountLit(const QImage& image, QRect area, int threshold = 40) {
+  int lit = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      lit += std::max({c.red(), c.green(), c.blue()}) > threshold ? 1 : 0;
+    }
+  }
+  return lit;
+}
+
+// JPEG leaves a faint ringing next to bright edges; anything this dark reads as black.
+constexpr int kBlackEnough = 24;
+
+TEST(BallSheet, EachCellHoldsItsBallOnBlack) {
+  const QImage sheet = LoadPicture(QStringLiteral("balls"));
+  ASSERT_EQ(sheet.size(), QSize(264, 198));
+  for (int colour = 0; colour < 8; ++colour) {
+    int litBefore = 33 * 33;
+    for (int row = 0; row < 6; ++row) {
+      SCOPED_TRACE(testing::Message() << "colour " << colour << " row " << row);
+      const QRect cell(colour * 33, row * 33, 33, 33);
+      // the corners lie outside any round ball: a stray piece there shows in the well
+      for (QPoint corner : {cell.topLeft(), QPoint(cell.right() - 3, cell.top()), QPoint(cell.left(), cell.bottom() - 3),
+                            QPoint(cell.right() - 3, cell.bottom() - 3)}) {
+        EXPECT_LE(Brightest(sheet, QRect(corner, QSize(4, 4))), kBlackEnough);
+      }
+      const int lit = CountLit(sheet, cell);
+      EXPECT_GE(lit, 12) << "a vanish step must still show something";
+      if (row == 0) {
+        // the whole ball fills most of its disc (radius 15.5: 755 pixels; its dark
+        // mark and shaded edge count as unlit)
+        EXPECT_GE(lit, 550);
+      } else {
+        EXPECT_LT(lit, litBefore) << "each vanish step shows less than the one before";
+      }
+      litBefore = lit;
+    }
+  }
+}
+
+TEST(BallSheet, TheEightBallsDifferInColour) {
+  const QImage sheet = LoadPicture(QStringLiteral("balls"));
+  std::vector<QColor> means;
+  for (int colour = 0; colour < 8; ++colour) {
+    long r = 0, g = 0, b = 0, n = 0;
+    for (int y = 8; y < 25; ++y) {
+      for (int x = colour * 33 + 8; x < colour * 33 + 25; ++x) {
+        const QColor c = sheet.pixelColor(x, y);
+        r += c.red(), g += c.green(), b += c.blue(), ++n;
+      }
+    }
+    means.emplace_back(static_cast<int>(r / n), static_cast<int>(g / n), static_cast<int>(b / n));
+  }
+  for (int a = 0; a < 8; ++a) {
+    for (int b = a + 1; b < 8; ++b) {
+      const int distance = std::abs(means[a].red() - means[b].red()) + std::abs(means[a].green() - means[b].green()) +
+                           std::abs(means[a].blue() - means[b].blue());
+      EXPECT_GT(distance, 40) << "colours " << a << " and " << b << " look alike";
+    }
+  }
+}
+
+TEST(Chrome, BlackWhereTheWindowDrawsCountersAndPreview) {
+  struct Hole {
+    const char* picture;
+    QRect area;
+  };
+  // counters' boxes inside the side panel, and the preview in the lower frame
+  const Hole holes[] = {
+      {"Image8", QRect(88, 12, 45, 21)}, {"Image8", QRect(88, 52, 49, 21)},  {"Image8", QRect(88, 92, 49, 21)},
+      {"Image8", QRect(88, 132, 49, 21)}, {"Image16", QRect(60, 83, 33, 109)},
+  };
+  for (const Hole& h : holes) {
+    SCOPED_TRACE(testing::Message() << h.picture << " " << h.area.x() << "," << h.area.y());
+    const QImage image = LoadPicture(QLatin1String(h.picture));
+    EXPECT_LE(Brightest(image, h.area), kBlackEnough);
+    // and the frame around it is not black: the hole is drawn, not the whole picture
+    EXPECT_GT(Brightest(image, h.area.adjusted(-3, -3, 3, 3)), 80);
+  }
+}
+
+TEST(Chrome, LampPicturesShowGreenAndRed) {
+  const QImage green = LoadPicture(QStringLiteral("Image18"));
+  EXPECT_EQ(LoadPicture(QStringLiteral("Image23")), green);
+  const QImage red = LoadPicture(QStringLiteral("Image19"));
+  const QColor g = green.pixelColor(17, 24), r = red.pixelColor(17, 24);
+  EXPECT_GT(g.green(), g.red() + 60);
+  EXPECT_GT(r.red(), r.green() + 60);
+}
+
+TEST(Backdrop, IsPlainBlack) {
+  const QImage backdrop = LoadPicture(QStringLiteral("backdrop"));
+  EXPECT_LE(Brightest(backdrop, backdrop.rect()), 2);
+}
+
+}  // namespace
+}  // namespace pelm

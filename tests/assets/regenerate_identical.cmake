@@ -1,0 +1,28 @@
+# Runs the generator into a scratch folder and fails unless every file it
+# writes is byte-identical to the committed one, and none is missing.
+file(REMOVE_RECURSE ${SCRATCH})
+execute_process(COMMAND ${GENERATOR} ${SCRATCH} RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "the generator failed: ${status}")
+endif()
+file(GLOB_RECURSE written RELATIVE ${SCRATCH} ${SCRATCH}/*)
+file(GLOB_RECURSE committed RELATIVE ${COMMITTED} ${COMMITTED}/*)
+list(SORT written)
+list(SORT committed)
+if(NOT written STREQUAL committed)
+  message(FATAL_ERROR "file lists differ:\n written: ${written}\n committed: ${committed}")
+endif()
+set(differing "")
+foreach(name IN LISTS written)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${SCRATCH}/${name} ${COMMITTED}/${name}
+                  RESULT_VARIABLE same)
+  if(NOT same EQUAL 0)
+    list(APPEND differing ${name})
+  endif()
+endforeach()
+if(differing)
+  message(FATAL_ERROR "regenerated files differ from the committed ones: ${differing}\n"
+                      "run: bash scripts/regenerate-assets.sh")
+endif()
+list(LENGTH written count)
+message(STATUS "${count} regenerated files match")
