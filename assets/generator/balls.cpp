@@ -163,10 +163,10 @@ Rgb Shade(Rgb albedo, double u, double v) {
   // specular: reflect the light about the normal, look along +z
   const double nDotL = (u * lx + v * ly + z * lz) / ln;
   const double rz = 2 * nDotL * z - lz / ln;
-  const double spec = std::pow(std::max(0.0, rz), 24) * 0.75;
+  const double specular = std::pow(std::max(0.0, rz), 24) * 0.75;
   const double rim = 0.15 * std::pow(1 - z, 2);  // a touch of reflected light at the edge
   const double k = 0.18 + 0.92 * diff + rim;
-  return {std::min(1.0, albedo.r * k + spec), std::min(1.0, albedo.g * k + spec), std::min(1.0, albedo.b * k + spec)};
+  return {std::min(1.0, albedo.r * k + specular), std::min(1.0, albedo.g * k + specular), std::min(1.0, albedo.b * k + specular)};
 }
 
 // Renders a cell-sized or any-sized area by supersampling. `sample` answers,
