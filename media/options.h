@@ -1,0 +1,56 @@
+// The two sound switches of the options menu and the file that keeps them.
+#pragma once
+
+#include <string>
+
+namespace pelm {
+
+class EffectPlayer;
+class MusicPlayer;
+
+struct Switches {
+    bool music = true;
+    bool sound = true;
+};
+
+// "music" then "sound" from section "options" of the profile file at `path`,
+// each on when missing or no number. Never throws for a bad or missing file.
+Switches ReadSwitches(const std::string& path);
+
+// The menu's two switches as the player clicks them. The window shows Music()
+// and Sound() as the menu ticks; it reads them after every click, also after
+// a click that threw, since a switch changes before its value is stored.
+class OptionSwitches {
+public:
+    // `optionsPath`: the full path of options.ini. The players must outlive
+    // this object.
+    OptionSwitches(std::string optionsPath, MusicPlayer& music, EffectPlayer& effects);
+
+    // Start-up: read both switches from the file and let the effects follow
+    // the sound switch. The music is left alone: start-up plays it whatever
+    // the switch shows.
+    void Load();
+
+    bool Music() const { return switches_.music; }
+    bool Sound() const { return switches_.sound; }
+
+    // On: off, store "0", stop the music. Off: on, store "1", play from the
+    // first track. Throws WriteError when the file cannot be written (the
+    // music then is neither stopped nor started) and, when switched off with
+    // no track open, std::runtime_error("No MCI device open") after the "0"
+    // is stored.
+    void MusicClick();
+
+    // Toggles the effects on or off, then stores "sound" to match. Throws
+    // WriteError when the file cannot be written; the effects follow the
+    // switch all the same.
+    void SoundClick();
+
+private:
+    std::string path_;
+    MusicPlayer& music_;
+    EffectPlayer& effects_;
+    Switches switches_;
+};
+
+}  // namespace pelm

@@ -1,0 +1,31 @@
+// Replacing a whole file so that no reader, and no crash, ever sees half of
+// it: the bytes go to a temporary file in the same folder, which is flushed
+// to the disk and then renamed over the old file.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace pelm {
+
+// The folder is not flushed after the rename: after a power cut the file may
+// still be the old one, but never a mix of both.
+// Throws WriteError(path) when the file cannot be replaced; the old file, if
+// any, is then untouched and no temporary file is left behind.
+void ReplaceFileAtomically(const std::string& path, std::string_view bytes);
+
+// For tests: the next replacement writes only the first `bytesBeforeFault`
+// bytes of the temporary file, then either stops the process on the spot
+// (Crash, exit code CrashExitCode, nothing cleaned up) or fails as on a full
+// disk (DiskFull). The fault fires once.
+struct WriteFault {
+    enum class Kind { DiskFull, Crash };
+    size_t bytesBeforeFault = 0;
+    Kind kind = Kind::DiskFull;
+};
+inline constexpr int CrashExitCode = 86;
+void InjectWriteFault(std::optional<WriteFault> fault);
+
+}  // namespace pelm

@@ -1,0 +1,24 @@
+// Windows-1251 <-> UTF-8 for the profile files, through iconv.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace pelm::cp1251 {
+
+// Every byte has a character: 0x98, which the table leaves empty, becomes
+// U+0098, so that reading and writing back keeps the byte.
+std::string ToUtf8(std::string_view bytes);
+
+// Characters that the table cannot hold, and bytes that are no valid UTF-8,
+// become '?'; U+0098 becomes the byte 0x98.
+std::string FromUtf8(std::string_view text);
+
+// The byte of the lower-case letter for an upper-case letter of the table
+// (ASCII and Cyrillic); any other byte unchanged.
+unsigned char FoldCase(unsigned char byte);
+
+// Both texts (Windows-1251 bytes) equal once folded.
+bool EqualFolded(std::string_view a, std::string_view b);
+
+}  // namespace pelm::cp1251

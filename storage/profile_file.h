@@ -1,0 +1,94 @@
+// The game's three INI files (scores.ini, options.ini, game.ini).
+//
+// On disk: Windows-1251 text with CR LF line ends (LF-only lines are read as
+// well). In the program: UTF-8. Every call reads the file anew; nothing is
+// cached between calls, so a ProfileFile is cheap to make and to drop.
+//
+//   [section]
+//   key=value          the value is everything after the first '='
+//
+// Names of sections and keys match without regard to case: ASCII letters and
+// the letters of the Windows-1251 table (Cyrillic А..Я / а..я, Ё / ё and the
+// other Cyrillic pairs) fold to one case. Characters that Windows-1251 cannot
+// hold are written as '?'; the byte 0x98, which has no character in that
+// table, reads as U+0098 and is written back as the same byte.
+//
+// A write replaces the whole file at once (temp file in the same folder,
+// fsync, rename): after a crash or a full disk the file holds either all of
+// the old text or all of the new, never a mix.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace pelm {
+
+// A profile file that could not be written: "Unable to write to <full path>".
+class WriteError : public std::runtime_error {
+public:
+    explicit WriteError(const std::string& path);
+    const std::string& Path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+class ProfileFile {
+public:
+    // Never fails and creates nothing, whether or not the file exists.
+    explicit ProfileFile(std::string path);
+    ~ProfileFile();
+    ProfileFile(const ProfileFile&) = delete;
+    ProfileFile& operator=(const ProfileFile&) = delete;
+
+    const std::string& Path() const { return path_; }
+
+    // The value of the key; "" for a key present with an empty value; the
+    // default when the file, the section or the key is missing. At most 2047
+    // characters of the value come back. Never throws for a bad file.
+    std::string ReadString(std::string_view section, std::string_view key,
+                           std::string_view defaultValue) const;
+    // A signed 32-bit number: decimal with an optional sign, hex after "$",
+    // or hex after "0x"/"0X" when the text is longer than two characters.
+    // Blanks around the number are allowed. Missing, empty, unparsable or
+    // out-of-range text gives the default.
+    int32_t ReadInteger(std::string_view section, std::string_view key, int32_t defaultValue) const;
+    // The integer read with 1 / 0 as the default; any number but 0 is true.
+    bool ReadBool(std::string_view section, std::string_view key, bool defaultValue) const;
+
+    // The value is in the file when the call returns. A missing file is
+    // created, a missing section appended at the end, a missing key added
+    // after the last key line of its section, a present key changed in its
+    // own line; every other line keeps its bytes. A line feed inside a value
+    // is written as a blank (a value is one line). Throws WriteError.
+    void WriteString(std::string_view section, std::string_view key, std::string_view value);
+    void WriteInteger(std::string_view section, std::string_view key, int32_t value);
+    void WriteBool(std::string_view section, std::string_view key, bool value);
+
+    // Batched writing, for the writers that put many keys at once (the saved
+    // game, the records). Between BeginBatch and CommitBatch the writes are
+    // applied, in order and by the same rules, to a copy held in memory, and
+    // reads see that copy; CommitBatch replaces the file once, atomically.
+    // The bytes are the same as those of the same writes made one by one. A
+    // failing commit throws WriteError and leaves the file as it was before
+    // the batch. A batch not committed is dropped by the destructor.
+    void BeginBatch();
+    void CommitBatch();
+    bool InBatch() const { return batch_ != nullptr; }
+
+private:
+    struct Batch {
+        std::string bytes;     // the file as it will be written
+        bool changed = false;  // a commit without writes touches nothing
+    };
+    std::string BytesToRead() const;
+    void Apply(std::string_view section, std::string_view key, std::string_view value);
+
+    std::string path_;
+    std::unique_ptr<Batch> batch_;
+};
+
+}  // namespace pelm

@@ -1,0 +1,66 @@
+#include "storage/records_table.h"
+
+#include "storage/profile_file.h"
+#include "storage/score_text.h"
+
+namespace pelm {
+
+void RecordsTable::LoadRecords(const std::string& path) {
+    try {
+        const ProfileFile file(path);
+        for (int k = 0; k < StoredRecordRows; ++k) {
+            const std::string key = std::to_string(k);
+            Row(k).name = file.ReadString("names", key, " ");
+            Row(k).score = file.ReadString("scores", key, "0");
+        }
+    } catch (...) {
+        // A table that cannot be read keeps the rows read so far.
+    }
+}
+
+void RecordsTable::SaveRecords(const std::string& path) const {
+    ProfileFile file(path);
+    file.BeginBatch();
+    for (int k = 0; k < StoredRecordRows; ++k) {
+        const std::string key = std::to_string(k);
+        file.WriteString("names", key, Row(k).name);
+        file.WriteString("scores", key, Row(k).score);
+    }
+    file.CommitBatch();
+}
+
+std::optional<int> RecordsTable::EnterScore(std::string_view scoreText, std::string_view nameText) {
+    recordSlot_ = NoRecordSlot;
+    Row(NoRecordSlot).score.assign(1, '0');  // (assign: dodges a false -Wrestrict of g++ 12)
+    const std::optional<double> score = ParseScoreText(scoreText);
+    if (!score) return std::nullopt;
+
+    int i = 0;
+    // Row 10 ends the walk whatever the texts say.
+    while (i < NoRecordSlot && *score < ParseScoreText(Row(i).score).value_or(0.0)) ++i;
+    if (i == NoRecordSlot) return std::nullopt;
+
+    recordSlot_ = i;
+    for (int k = NoRecordSlot; k > i; --k) Row(k) = Row(k - 1);
+    Row(i).score = std::string(scoreText);
+    Row(i).name = std::string(nameText);
+    return i;
+}
+
+void RecordsTable::Rename(std::string_view nameText) {
+    if (recordSlot_ != NoRecordSlot) Row(recordSlot_).name = std::string(nameText);
+}
+
+void RecordsTable::ApplyNameBeforeNewGame(std::string_view nameText) {
+    if (nameText != DefaultPlayerName && !nameText.empty()) Rename(nameText);
+}
+
+std::optional<std::string> ReadBestScore(const std::string& path) {
+    try {
+        return ProfileFile(path).ReadString("scores", "0", "0");
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace pelm

@@ -1,0 +1,70 @@
+// The table of the ten best results: eleven rows of name and score texts,
+// row 0 the best; rows 0..9 are shown and kept in scores.ini, row 10 is the
+// hidden row that catches the row an insertion pushes out. Scores are kept as
+// the texts the score counter showed, and compared as numbers.
+//
+// scores.ini:  [names] "0".."9" = name of row k   (default " ")
+//              [scores] "0".."9" = score of row k (default "0")
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace pelm {
+
+inline constexpr int RecordRowCount = 11;   // rows 0 .. 10
+inline constexpr int StoredRecordRows = 10; // rows 0 .. 9 are shown and stored
+inline constexpr int NoRecordSlot = 10;     // RecordSlot when no row is new
+
+// The name field's text before the player types anything.
+inline constexpr std::string_view DefaultPlayerName = "Ваше имя";
+
+struct RecordRow {
+    std::string name = " ";
+    std::string score = "0";
+};
+
+class RecordsTable {
+public:
+    const RecordRow& Row(int row) const { return rows_.at(static_cast<size_t>(row)); }
+    RecordRow& Row(int row) { return rows_.at(static_cast<size_t>(row)); }
+
+    // 0..9: the row of the newest record made since start-up; 10: none.
+    int RecordSlot() const { return recordSlot_; }
+
+    // Rows 0..9 from the file (missing keys: " " and "0"); row 10 is not read.
+    // Any failure ends the loading silently; the rows read so far stay.
+    void LoadRecords(const std::string& path);
+    // names 0, scores 0, names 1, scores 1, ... 9; row 10 never. Throws
+    // WriteError (the file then holds what it held before this save).
+    void SaveRecords(const std::string& path) const;
+
+    // The game-over insertion. Row 10's score becomes "0" and the new score
+    // walks down while it is less than the row's score; it goes in above the
+    // first row it equals or beats, the rows below move down one (row 9 into
+    // the hidden row 10), the row takes scoreText unchanged and nameText.
+    // Returns the new row (also the RecordSlot), or nullopt when the score
+    // did not make the table (RecordSlot 10).
+    //   A row score that is no number (a hand-edited scores.ini) counts as 0.
+    //   A score text that is no number makes no record. The walk never passes
+    //   row 10, also for a negative score.
+    std::optional<int> EnterScore(std::string_view scoreText, std::string_view nameText);
+
+    // Every change of the name field: the newest record takes the text.
+    void Rename(std::string_view nameText);
+    // The name step of the new-game button: like Rename, but the field's
+    // first text ("Ваше имя") and the empty text leave the name as it is.
+    void ApplyNameBeforeNewGame(std::string_view nameText);
+
+private:
+    std::array<RecordRow, RecordRowCount> rows_{};
+    int recordSlot_ = NoRecordSlot;
+};
+
+// The stored best score: scores.ini [scores] "0", default "0"; nullopt when
+// reading failed (the caller then keeps the text it had).
+std::optional<std::string> ReadBestScore(const std::string& path);
+
+}  // namespace pelm

@@ -1,0 +1,118 @@
+// The effects come from bytes the window hands over and share one channel:
+// a new effect must cut off the last one, and the sound switch must silence
+// them, while music goes on beside them.
+#include "media/audio_device.h"
+#include "media/effects.h"
+
+#include "tests/media/media_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <SDL_mixer.h>
+
+#include <array>
+#include <optional>
+
+namespace {
+
+using pelm::Effect;
+
+std::span<const std::byte> Bytes(const std::vector<std::byte>& v) { return {v.data(), v.size()}; }
+
+class EffectsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(device_.MixerOpen());
+        // Long enough to still sound when the next request comes.
+        for (Effect e : {Effect::Wave1, Effect::Wave2, Effect::Wave3, Effect::Wave4, Effect::Wave5}) {
+            const int rate = e == Effect::Wave1 || e == Effect::Wave2 ? 22050 : 11025;
+            waves_.push_back(pelm::testing::ToneWave(2000, rate, 300.0 + 100.0 * static_cast<int>(e)));
+            ASSERT_TRUE(effects_.Register(e, Bytes(waves_.back())));
+        }
+        waves_.clear();  // decoded once; the player keeps no reference to the bytes
+    }
+
+    pelm::AudioDevice device_;
+    pelm::EffectPlayer effects_;
+    std::vector<std::vector<std::byte>> waves_;
+};
+
+TEST_F(EffectsTest, EachRequestCutsOffTheEffectStillPlaying) {
+    const std::array sequence = {Effect::Wave4, Effect::Wave1, Effect::Wave2, Effect::Wave1, Effect::Wave5,
+                                 Effect::Wave3};
+    for (Effect e : sequence) {
+        effects_.Play(e);
+        EXPECT_EQ(effects_.Playing(), e);
+        // One channel only: the earlier effect is no longer heard.
+        EXPECT_EQ(Mix_Playing(-1), 1);
+        EXPECT_EQ(Mix_Playing(pelm::EffectPlayer::kChannel), 1);
+    }
+}
+
+TEST_F(EffectsTest, SoundSwitchOffSilencesEffectsAndOnBringsThemBack) {
+    effects_.Play(Effect::Wave3);
+    effects_.SetEnabled(false);
+    EXPECT_FALSE(effects_.Enabled());
+    EXPECT_EQ(effects_.Playing(), std::nullopt);
+    for (Effect e : {Effect::Wave1, Effect::Wave4}) {
+        effects_.Play(e);
+        EXPECT_EQ(effects_.Playing(), std::nullopt);
+        EXPECT_EQ(Mix_Playing(-1), 0);
+    }
+    effects_.SetEnabled(true);
+    effects_.Play(Effect::Wave2);
+    EXPECT_EQ(effects_.Playing(), Effect::Wave2);
+}
+
+TEST_F(EffectsTest, EffectsAndMusicSoundSideBySide) {
+    pelm::testing::TempFolder folder;
+    const auto track = folder.Path() / "track.wav";
+    pelm::testing::WriteBytes(track, pelm::testing::ToneWave(2000));
+    Mix_Music* music = Mix_LoadMUS(track.string().c_str());
+    ASSERT_NE(music, nullptr) << Mix_GetError();
+    ASSERT_EQ(Mix_PlayMusic(music, 0), 0);
+    effects_.Play(Effect::Wave5);
+    effects_.Play(Effect::Wave1);
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+    EXPECT_EQ(effects_.Playing(), Effect::Wave1);
+    Mix_HaltMusic();
+    Mix_FreeMusic(music);
+}
+
+TEST(EffectsLoadTest, OnlyWholeWaveFilesAreTaken) {
+    pelm::AudioDevice device;
+    pelm::EffectPlayer effects;
+    const std::vector<std::byte> wave = pelm::testing::ToneWave(300, 11025);
+    std::vector<std::byte> cut(wave.begin(), wave.begin() + 20);
+    const std::string text = "not a wave at all";
+    std::vector<std::byte> words;
+    for (char c : text) words.push_back(static_cast<std::byte>(c));
+
+    struct Case {
+        const char* what;
+        std::span<const std::byte> bytes;
+        bool taken;
+    };
+    const std::array cases = {Case{"whole wave", Bytes(wave), true}, Case{"cut header", Bytes(cut), false},
+                              Case{"text", Bytes(words), false}, Case{"empty", {}, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        pelm::EffectPlayer player;
+        EXPECT_EQ(player.Register(Effect::Wave3, c.bytes), c.taken);
+        player.Play(Effect::Wave3);
+        EXPECT_EQ(player.Playing(), c.taken ? std::optional(Effect::Wave3) : std::nullopt);
+    }
+    // An effect never registered stays silent.
+    effects.Play(Effect::Wave2);
+    EXPECT_EQ(effects.Playing(), std::nullopt);
+}
+
+TEST(EffectsLoadTest, WithoutAnOpenMixerNothingLoadsAndNothingBreaks) {
+    pelm::EffectPlayer effects;
+    const std::vector<std::byte> wave = pelm::testing::ToneWave(100);
+    EXPECT_FALSE(effects.Register(Effect::Wave1, Bytes(wave)));
+    effects.Play(Effect::Wave1);
+    EXPECT_EQ(effects.Playing(), std::nullopt);
+}
+
+}  // namespace

@@ -1,0 +1,218 @@
+// The two switches live in options.ini: they must survive a restart, default
+// to on, and a store that fails must leave the switch changed yet stop the
+// click there (the music is then neither stopped nor started).
+#include "media/audio_device.h"
+#include "media/effects.h"
+#include "media/music_player.h"
+#include "media/options.h"
+#include "storage/profile_file.h"
+
+#include "tests/media/media_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ReadCase {
+    const char* what;
+    const char* fileText;  // nullptr: no file at all
+    bool music;
+    bool sound;
+};
+
+// Test names show the case's name, not its bytes.
+void PrintTo(const ReadCase& c, std::ostream* out) { *out << c.what; }
+
+class ReadSwitchesTest : public ::testing::TestWithParam<ReadCase> {};
+
+TEST_P(ReadSwitchesTest, ReadsEachSwitchWithDefaultOn) {
+    pelm::testing::TempFolder folder;
+    const fs::path file = folder.Path() / "options.ini";
+    if (GetParam().fileText != nullptr) pelm::testing::WriteText(file, GetParam().fileText);
+    const pelm::Switches read = pelm::ReadSwitches(file.string());
+    EXPECT_EQ(read.music, GetParam().music);
+    EXPECT_EQ(read.sound, GetParam().sound);
+    EXPECT_EQ(fs::exists(file), GetParam().fileText != nullptr);  // reading creates nothing
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ReadSwitchesTest,
+    ::testing::Values(ReadCase{"NoFile", nullptr, true, true},
+                      ReadCase{"BothOff", "[options]\r\nmusic=0\r\nsound=0\r\n", false, false},
+                      ReadCase{"MusicOffOnly", "[options]\r\nmusic=0\r\n", false, true},
+                      ReadCase{"SoundOffKeysInAnyCase", "[OPTIONS]\r\nMusic=1\r\nSOUND=0\r\n", true, false},
+                      ReadCase{"GarbageCountsAsMissing", "[options]\r\nmusic=off\r\nsound=\r\n", true, true},
+                      ReadCase{"AnyNumberButZeroIsOn", "[options]\r\nmusic=2\r\nsound=-1\r\n", true, true},
+                      ReadCase{"OtherSectionIgnored", "[other]\r\nmusic=0\r\nsound=0\r\n", true, true}),
+    [](const auto& test) { return std::string(test.param.what); });
+
+class OptionSwitchesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(device_.MixerOpen());
+        const std::vector<std::byte> wave = pelm::testing::ToneWave(2000);
+        ASSERT_TRUE(effects_.Register(pelm::Effect::Wave1, {wave.data(), wave.size()}));
+    }
+
+    void MakeTrack(const std::string& name) {
+        fs::create_directories(folder_.Path() / "Music");
+        pelm::testing::WriteBytes(folder_.Path() / "Music" / name, pelm::testing::ToneWave(3000));
+    }
+
+    pelm::MusicPlayer& Music() {
+        if (!music_)
+            music_.emplace(pelm::Playlist::FromFolder(folder_.Path() / "Music"), queue_.Poster());
+        return *music_;
+    }
+
+    pelm::OptionSwitches Switches(const fs::path& file) {
+        return pelm::OptionSwitches(file.string(), Music(), effects_);
+    }
+
+    fs::path OptionsFile() const { return folder_.Path() / "options.ini"; }
+
+    pelm::AudioDevice device_;
+    pelm::EffectPlayer effects_;
+    pelm::testing::TempFolder folder_;
+    pelm::testing::UiQueue queue_;
+    std::optional<pelm::MusicPlayer> music_;
+};
+
+TEST_F(OptionSwitchesTest, MusicOffIsStoredStopsTheTrackAndIsReadBackOff) {
+    MakeTrack("a.wav");
+    Music().RestartFromFirst();  // start-up plays whatever the switch shows
+    auto switches = Switches(OptionsFile());
+    switches.Load();
+    ASSERT_TRUE(switches.Music());
+
+    switches.MusicClick();
+    EXPECT_FALSE(switches.Music());
+    EXPECT_FALSE(Music().Playing());
+    EXPECT_EQ(pelm::testing::ReadText(OptionsFile()), "[options]\r\nmusic=0\r\n");
+    queue_.RunPending();
+    EXPECT_EQ(Music().TrackIndex(), 0);
+
+    auto nextStart = Switches(OptionsFile());
+    nextStart.Load();
+    EXPECT_FALSE(nextStart.Music());
+    EXPECT_TRUE(nextStart.Sound());
+
+    // Back on: stored "1" and the first track plays again.
+    switches.MusicClick();
+    EXPECT_TRUE(switches.Music());
+    EXPECT_TRUE(Music().Playing());
+    EXPECT_EQ(Music().OpenTrack(), "a.wav");
+    EXPECT_TRUE(pelm::ReadSwitches(OptionsFile().string()).music);
+}
+
+TEST_F(OptionSwitchesTest, MusicOffWithNoTrackOpenIsStoredAndReportsNoDevice) {
+    // No Music folder: nothing is ever open.
+    Music().RestartFromFirst();
+    auto switches = Switches(OptionsFile());
+    switches.Load();
+    try {
+        switches.MusicClick();
+        ADD_FAILURE() << "switching the music off with no track open must throw";
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(), "No MCI device open");
+    }
+    EXPECT_FALSE(switches.Music());
+    EXPECT_FALSE(pelm::ReadSwitches(OptionsFile().string()).music);
+
+    // On again: nothing to play, nothing reported.
+    EXPECT_NO_THROW(switches.MusicClick());
+    EXPECT_TRUE(switches.Music());
+    EXPECT_FALSE(Music().Playing());
+}
+
+TEST_F(OptionSwitchesTest, SoundSwitchSilencesEffectsAndIsStored) {
+    auto switches = Switches(OptionsFile());
+    switches.Load();
+    switches.SoundClick();
+    EXPECT_FALSE(switches.Sound());
+    EXPECT_FALSE(effects_.Enabled());
+    effects_.Play(pelm::Effect::Wave1);
+    EXPECT_EQ(effects_.Playing(), std::nullopt);
+    EXPECT_EQ(pelm::testing::ReadText(OptionsFile()), "[options]\r\nsound=0\r\n");
+
+    // Read back at the next start, the effects stay silent from the start.
+    pelm::EffectPlayer nextEffects;
+    pelm::OptionSwitches nextStart(OptionsFile().string(), Music(), nextEffects);
+    nextStart.Load();
+    EXPECT_FALSE(nextStart.Sound());
+    EXPECT_FALSE(nextEffects.Enabled());
+
+    switches.SoundClick();
+    EXPECT_TRUE(switches.Sound());
+    effects_.Play(pelm::Effect::Wave1);
+    EXPECT_EQ(effects_.Playing(), pelm::Effect::Wave1);
+    EXPECT_TRUE(pelm::ReadSwitches(OptionsFile().string()).sound);
+}
+
+struct UnwritableCase {
+    const char* what;
+    const char* relativePath;  // the options file; made unwritable below
+    bool directoryInItsPlace;
+};
+
+// Test names show the case's name, not its bytes.
+void PrintTo(const UnwritableCase& c, std::ostream* out) { *out << c.what; }
+
+class UnwritableOptionsTest : public OptionSwitchesTest,
+                              public ::testing::WithParamInterface<UnwritableCase> {
+protected:
+    // Fails for root as well: no permission bits involved.
+    fs::path Unwritable() {
+        const fs::path file = folder_.Path() / GetParam().relativePath;
+        if (GetParam().directoryInItsPlace) fs::create_directories(file);
+        return file;
+    }
+};
+
+TEST_P(UnwritableOptionsTest, MusicClickChangesTheSwitchButNeitherStopsNorStarts) {
+    MakeTrack("a.wav");
+    const fs::path file = Unwritable();
+    auto switches = Switches(file);
+    switches.Load();
+
+    // Ticked, music playing: the click unticks but the track goes on.
+    Music().RestartFromFirst();
+    try {
+        switches.MusicClick();
+        ADD_FAILURE() << "the write must fail";
+    } catch (const pelm::WriteError& error) {
+        EXPECT_EQ(std::string(error.what()), "Unable to write to " + file.string());
+    }
+    EXPECT_FALSE(switches.Music());
+    EXPECT_TRUE(Music().Playing());
+
+    // Unticked, music stopped: the click ticks but nothing starts.
+    Music().Stop();
+    EXPECT_THROW(switches.MusicClick(), pelm::WriteError);
+    EXPECT_TRUE(switches.Music());
+    EXPECT_FALSE(Music().Playing());
+}
+
+TEST_P(UnwritableOptionsTest, SoundClickChangesTheSwitchAndTheEffectsFollowIt) {
+    const fs::path file = Unwritable();
+    auto switches = Switches(file);
+    switches.Load();
+    EXPECT_THROW(switches.SoundClick(), pelm::WriteError);
+    EXPECT_FALSE(switches.Sound());
+    EXPECT_FALSE(effects_.Enabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, UnwritableOptionsTest,
+                         ::testing::Values(UnwritableCase{"MissingFolder", "no-such-folder/options.ini", false},
+                                           UnwritableCase{"DirectoryInItsPlace", "options.ini", true}),
+                         [](const auto& test) { return std::string(test.param.what); });
+
+}  // namespace

@@ -1,0 +1,73 @@
+// The playlist is every plain file of the Music folder, in name order that
+// ignores case; a folder that cannot be read must not stop the game.
+#include "media/playlist.h"
+
+#include "tests/media/media_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Names = std::vector<std::string>;
+
+struct ListCase {
+    const char* what;
+    Names files;    // created as small files
+    Names folders;  // created as subfolders
+    Names expected;
+};
+
+// Test names show the case's name, not its bytes.
+void PrintTo(const ListCase& c, std::ostream* out) { *out << c.what; }
+
+class PlaylistTest : public ::testing::TestWithParam<ListCase> {};
+
+TEST_P(PlaylistTest, ListsPlainVisibleFilesSortedWithoutRegardToCase) {
+    pelm::testing::TempFolder folder;
+    for (const auto& name : GetParam().files) pelm::testing::WriteText(folder.Path() / name, "x");
+    for (const auto& name : GetParam().folders) fs::create_directory(folder.Path() / name);
+
+    const pelm::Playlist list = pelm::Playlist::FromFolder(folder.Path());
+    EXPECT_EQ(list.Names(), GetParam().expected);
+    EXPECT_EQ(list.Count(), GetParam().expected.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, PlaylistTest,
+    ::testing::Values(
+        ListCase{"CaseIgnored", {"c.wav", "B.wav", "a.wav"}, {}, {"a.wav", "B.wav", "c.wav"}},
+        ListCase{"MixedNamesAndExtensions", {"Zeta.ogg", "alpha.MP3", "beta", "ALPHA2.flac"}, {},
+                 {"alpha.MP3", "ALPHA2.flac", "beta", "Zeta.ogg"}},
+        ListCase{"OnlyASubfolder", {}, {"sub.wav"}, {}},
+        ListCase{"OnlyHiddenFiles", {".hidden.wav", ".b"}, {}, {}},
+        ListCase{"FilesBesideFoldersAndHidden", {"b.wav", ".a.wav", "A.mid"}, {"aaa", ".git"},
+                 {"A.mid", "b.wav"}}),
+    [](const auto& test) { return std::string(test.param.what); });
+
+TEST(PlaylistFolderTest, MissingOrUnlistableFolderGivesAnEmptyList) {
+    pelm::testing::TempFolder folder;
+    pelm::testing::WriteText(folder.Path() / "file", "x");
+    for (const fs::path& place : {folder.Path() / "missing", folder.Path() / "file", fs::path()}) {
+        SCOPED_TRACE(place.string());
+        EXPECT_EQ(pelm::Playlist::FromFolder(place).Count(), 0u);
+    }
+}
+
+TEST(PlaylistFolderTest, PathAtGivesTheEntryInsideTheFolderAndNothingOutside) {
+    pelm::testing::TempFolder folder;
+    for (const char* name : {"b.wav", "a.wav"}) pelm::testing::WriteText(folder.Path() / name, "x");
+    const pelm::Playlist list = pelm::Playlist::FromFolder(folder.Path());
+    EXPECT_EQ(list.PathAt(0), folder.Path() / "a.wav");
+    EXPECT_EQ(list.PathAt(1), folder.Path() / "b.wav");
+    for (long long outside : {-1LL, 2LL, 1LL << 40}) EXPECT_EQ(list.PathAt(outside), std::nullopt) << outside;
+    EXPECT_EQ(pelm::Playlist().PathAt(0), std::nullopt);
+}
+
+}  // namespace

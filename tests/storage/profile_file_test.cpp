@@ -1,0 +1,315 @@
+// The INI files are the game's only memory between runs: a misread number
+// loses a setting, a badly placed line loses a record, a torn write loses
+// the whole file.
+#include "storage/profile_file.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "storage/atomic_file.h"
+#include "temp_folder.h"
+
+namespace pelm {
+namespace {
+
+using testing::TempFolder;
+
+// One file holds every number form; each case reads one key.
+TEST(ProfileFileRead, IntegersTakeTheirValueOrTheDefault) {
+    TempFolder folder;
+    folder.Put("t.ini",
+               "[n]\r\n"
+               "dollar=$1F\r\nhex=0x1F\r\nHEX=0X1f\r\nzx=0x\r\nmax=2147483647\r\nover=2147483648\r\n"
+               "min=-2147483648\r\nunder=-2147483649\r\nplus=+12\r\nword=abc\r\nempty=\r\n"
+               "blanks= 42 \r\nneghex=-$10\r\ndollaronly=$\r\ntail=12abc\r\nminushex=0x-1\r\n"
+               "bighex=$80000000\r\nsignonly=-\r\nzero=0\r\nneg=-1\r\n");
+    const ProfileFile file(folder.File("t.ini"));
+    const struct {
+        const char* key;
+        int32_t expected;
+    } cases[] = {
+        {"dollar", 31},        {"hex", 31},           {"zx", 77},           {"max", 2147483647},
+        {"over", 77},          {"min", INT32_MIN},    {"under", 77},        {"plus", 12},
+        {"word", 77},          {"empty", 77},         {"blanks", 42},       {"neghex", -16},
+        {"dollaronly", 77},    {"tail", 77},          {"minushex", 77},     {"bighex", 77},
+        {"signonly", 77},      {"zero", 0},           {"neg", -1},          {"missing", 77},
+    };
+    for (const auto& c : cases) EXPECT_EQ(file.ReadInteger("n", c.key, 77), c.expected) << c.key;
+}
+
+TEST(ProfileFileRead, FlagsAreAnyNonZeroNumber) {
+    TempFolder folder;
+    folder.Put("t.ini", "[f]\r\ntwo=2\r\nzero=0\r\nminus=-1\r\nword=yes\r\nempty=\r\n");
+    const ProfileFile file(folder.File("t.ini"));
+    const struct {
+        const char* key;
+        bool defaultValue;
+        bool expected;
+    } cases[] = {
+        {"two", false, true},   {"zero", true, false},  {"minus", false, true},
+        {"word", true, true},   {"word", false, false}, {"empty", true, true},
+        {"missing", true, true}, {"missing", false, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(file.ReadBool("f", c.key, c.defaultValue), c.expected) << c.key << " " << c.defaultValue;
+}
+
+TEST(ProfileFileRead, StringsComeBackAsWrittenOrAsTheDefault) {
+    TempFolder folder;
+    folder.Put("t.ini",
+               "top=outside any section\r\n"
+               "[Names]\r\nempty=\r\nEquals=a=b\r\nspaced= x \r\n;hidden=no\r\nnoequals\r\n"
+               "[other]\r\nempty=other\r\n");
+    const ProfileFile file(folder.File("t.ini"));
+    const struct {
+        const char* section;
+        const char* key;
+        const char* expected;
+    } cases[] = {
+        {"names", "empty", ""},        // present and empty: not the default
+        {"NAMES", "EMPTY", ""},        // names match whatever their case
+        {"names", "equals", "a=b"},    // everything after the first '='
+        {"names", "spaced", " x "},
+        {"names", ";hidden", "def"},   // comment lines hold no keys
+        {"names", "noequals", "def"},
+        {"names", "top", "def"},
+        {"other", "empty", "other"},
+        {"missing", "empty", "def"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(file.ReadString(c.section, c.key, "def"), c.expected) << c.section << "/" << c.key;
+
+    EXPECT_EQ(ProfileFile(folder.File("none.ini")).ReadString("names", "empty", "def"), "def");
+}
+
+TEST(ProfileFileRead, LongValuesAreCutAt2047Characters) {
+    TempFolder folder;
+    const std::string cyrillic(3000, '\xC0');  // 3000 x 'А' in Windows-1251
+    folder.Put("t.ini", "[s]\r\nk=" + cyrillic + "\r\n");
+    const std::string value = ProfileFile(folder.File("t.ini")).ReadString("s", "k", "");
+    std::string expected;
+    for (int i = 0; i < 2047; ++i) expected += "А";
+    EXPECT_EQ(value, expected);
+}
+
+TEST(ProfileFileRead, LfOnlyAndMixedLineEndsRead) {
+    TempFolder folder;
+    folder.Put("t.ini", "[a]\nx=1\ny=two\r\n[b]\nz=3");
+    const ProfileFile file(folder.File("t.ini"));
+    EXPECT_EQ(file.ReadInteger("a", "x", 0), 1);
+    EXPECT_EQ(file.ReadString("a", "y", ""), "two");
+    EXPECT_EQ(file.ReadInteger("b", "z", 0), 3);
+}
+
+TEST(ProfileFileRead, ReadingNeverCreatesAFile) {
+    TempFolder folder;
+    const ProfileFile file(folder.File("t.ini"));
+    EXPECT_EQ(file.ReadString("s", "k", "d"), "d");
+    EXPECT_EQ(file.ReadInteger("s", "k", 5), 5);
+    EXPECT_FALSE(folder.Get("t.ini").has_value());
+}
+
+// Each case: the bytes before (nullopt: no file), one write, the bytes after.
+TEST(ProfileFileWrite, PutsTheLineInItsPlaceAndLeavesEveryOtherLine) {
+    const struct {
+        const char* what;
+        std::optional<std::string> before;
+        const char* section;
+        const char* key;
+        const char* value;
+        std::string after;
+    } cases[] = {
+        {"new file", std::nullopt, "s", "k", "v", "[s]\r\nk=v\r\n"},
+        {"present key", "[s]\r\nk=old\r\nz=1\r\n", "s", "k", "new", "[s]\r\nk=new\r\nz=1\r\n"},
+        {"present key, other case", "[S]\r\n K =old\r\n", "s", "k", "new", "[S]\r\n K =new\r\n"},
+        {"missing section", "[a]\r\nx=1\r\n", "b", "y", "2", "[a]\r\nx=1\r\n[b]\r\ny=2\r\n"},
+        {"missing key, blank line and section after", "[a]\r\nx=1\r\n\r\n[b]\r\ny=2\r\n", "a", "z", "3",
+         "[a]\r\nx=1\r\nz=3\r\n\r\n[b]\r\ny=2\r\n"},
+        {"missing key, comment after", "[a]\r\nx=1\r\n;note\r\n[b]\r\n", "A", "z", "3",
+         "[a]\r\nx=1\r\nz=3\r\n;note\r\n[b]\r\n"},
+        {"section without keys", "[a]\r\n\r\n[b]\r\ny=2\r\n", "a", "k", "v", "[a]\r\nk=v\r\n\r\n[b]\r\ny=2\r\n"},
+        {"no line end at the end, same section", "[a]\r\nx=1", "a", "y", "2", "[a]\r\nx=1\r\ny=2\r\n"},
+        {"no line end at the end, new section", "[a]\r\nx=1", "b", "y", "2", "[a]\r\nx=1\r\n[b]\r\ny=2\r\n"},
+        {"LF-only lines keep their ends", "[a]\nx=1\ny=2\n", "a", "x", "5", "[a]\nx=5\ny=2\n"},
+        {"LF-only file, new key", "[a]\nx=1\n", "a", "y", "2", "[a]\nx=1\ny=2\r\n"},
+        {"key in a later section of the same name", "[a]\r\nx=1\r\n[b]\r\n[a]\r\ny=2\r\n", "a", "y", "3",
+         "[a]\r\nx=1\r\n[b]\r\n[a]\r\ny=3\r\n"},
+        {"line feeds in a value", std::nullopt, "s", "k", "a\r\n[s]\nb", "[s]\r\nk=a\r [s] b\r\n"},
+        {"empty file", "", "s", "k", "", "[s]\r\nk=\r\n"},
+        {"odd bytes elsewhere stay", "junk\x98\r\n[s]\r\nk=\x98\xFF\r\n", "t", "k", "1",
+         "junk\x98\r\n[s]\r\nk=\x98\xFF\r\n[t]\r\nk=1\r\n"},
+    };
+    for (const auto& c : cases) {
+        TempFolder folder;
+        if (c.before) folder.Put("t.ini", *c.before);
+        ProfileFile(folder.File("t.ini")).WriteString(c.section, c.key, c.value);
+        EXPECT_EQ(folder.Get("t.ini"), c.after) << c.what;
+    }
+}
+
+TEST(ProfileFileWrite, NumbersAndFlagsAreWrittenAsDecimalText) {
+    TempFolder folder;
+    ProfileFile file(folder.File("t.ini"));
+    file.WriteInteger("g", "a", -1);
+    file.WriteInteger("g", "b", INT32_MIN);
+    file.WriteBool("g", "c", true);
+    file.WriteBool("g", "d", false);
+    EXPECT_EQ(folder.Get("t.ini"), "[g]\r\na=-1\r\nb=-2147483648\r\nc=1\r\nd=0\r\n");
+    EXPECT_EQ(file.ReadInteger("g", "b", 0), INT32_MIN);
+    EXPECT_TRUE(file.ReadBool("g", "c", false));
+    EXPECT_FALSE(file.ReadBool("g", "d", true));
+}
+
+TEST(ProfileFileText, CyrillicIsWindows1251OnDiskAndMatchesWithoutCase) {
+    TempFolder folder;
+    ProfileFile file(folder.File("t.ini"));
+    file.WriteString("Имена", "Ключ", "Ваше имя Ёж");
+    // Имена / Ключ / Ваше имя Ёж in Windows-1251.
+    EXPECT_EQ(folder.Get("t.ini"),
+              "[\xC8\xEC\xE5\xED\xE0]\r\n\xCA\xEB\xFE\xF7="
+              "\xC2\xE0\xF8\xE5 \xE8\xEC\xFF \xA8\xE6\r\n");
+    EXPECT_EQ(file.ReadString("ИМЕНА", "ключ", ""), "Ваше имя Ёж");
+    EXPECT_EQ(file.ReadString("имена", "КЛЮЧ", ""), "Ваше имя Ёж");
+
+    file.WriteString("имена", "КЛЮЧ", "ёлка");  // same key, other case: replaced in place
+    EXPECT_EQ(folder.Get("t.ini"), "[\xC8\xEC\xE5\xED\xE0]\r\n\xCA\xEB\xFE\xF7=\xB8\xEB\xEA\xE0\r\n");
+}
+
+TEST(ProfileFileText, BytesWithoutACharacterAndCharactersWithoutAByte) {
+    TempFolder folder;
+    folder.Put("t.ini", "[s]\r\nodd=a\x98z\r\n");
+    ProfileFile file(folder.File("t.ini"));
+    // 0x98 reads as U+0098 and goes back to disk as the same byte.
+    const std::string odd = file.ReadString("s", "odd", "");
+    EXPECT_EQ(odd, "a\xC2\x98z");
+    file.WriteString("s", "copy", odd);
+    // Characters that Windows-1251 has no byte for, and broken UTF-8, become '?'.
+    file.WriteString("s", "cjk", "日本-€");
+    file.WriteString("s", "broken", "x\xFF\xC3");
+    EXPECT_EQ(folder.Get("t.ini"), "[s]\r\nodd=a\x98z\r\ncopy=a\x98z\r\ncjk=?" "?-\x88\r\nbroken=x??\r\n");
+}
+
+TEST(ProfileFileWrite, FailureNamesTheFullPath) {
+    TempFolder folder;
+    std::filesystem::create_directory(folder.File("dir.ini"));  // a folder where the file should be
+    const std::string cases[] = {folder.File("no-such-folder/t.ini"), folder.File("dir.ini")};
+    for (const std::string& path : cases) {
+        try {
+            ProfileFile(path).WriteString("s", "k", "v");
+            ADD_FAILURE() << "no error for " << path;
+        } catch (const WriteError& error) {
+            EXPECT_EQ(std::string(error.what()), "Unable to write to " + path);
+            EXPECT_EQ(error.Path(), path);
+        }
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(folder.File("dir.ini")));
+    EXPECT_FALSE(std::filesystem::exists(folder.File("no-such-folder")));
+}
+
+TEST(ProfileFileWrite, AFolderThatTakesNoWritesKeepsTheEarlierKeys) {
+    TempFolder folder;
+    ProfileFile file(folder.File("t.ini"));
+    file.WriteString("s", "first", "1");
+    testing::ImmutableFolder locked(folder.Path());
+    if (!locked.Ok()) GTEST_SKIP() << "cannot make a folder immutable here";
+    EXPECT_THROW(file.WriteString("s", "second", "2"), WriteError);
+    EXPECT_EQ(folder.Get("t.ini"), "[s]\r\nfirst=1\r\n");
+    EXPECT_EQ(file.ReadString("s", "first", ""), "1");
+}
+
+// A crash while the new text is on its way to the disk must leave the old
+// file whole; the reader then still finds every old key.
+TEST(ProfileFileAtomicWrite, CrashMidWriteLeavesTheOldFileWhole) {
+    // "fast" forks the running test, so the child writes into this test's folder.
+    GTEST_FLAG_SET(death_test_style, "fast");
+    const std::string old = "[s]\r\nkey=old value\r\nother=1\r\n";
+    const size_t newSize = std::string("[s]\r\nkey=new value that is longer\r\nother=1\r\n").size();
+    for (const size_t cut : {size_t{0}, size_t{1}, newSize / 2, newSize - 1}) {
+        TempFolder folder;
+        folder.Put("t.ini", old);
+        EXPECT_EXIT(
+            {
+                InjectWriteFault(WriteFault{cut, WriteFault::Kind::Crash});
+                ProfileFile(folder.File("t.ini")).WriteString("s", "key", "new value that is longer");
+            },
+            ::testing::ExitedWithCode(CrashExitCode), "")
+            << "cut at " << cut;
+        EXPECT_EQ(folder.Get("t.ini"), old) << "cut at " << cut;
+        EXPECT_EQ(ProfileFile(folder.File("t.ini")).ReadString("s", "key", ""), "old value");
+    }
+}
+
+TEST(ProfileFileAtomicWrite, FullDiskThrowsKeepsTheOldFileAndLeavesNoTempFile) {
+    TempFolder folder;
+    const std::string old = "[s]\r\nkey=old\r\n";
+    folder.Put("t.ini", old);
+    InjectWriteFault(WriteFault{5, WriteFault::Kind::DiskFull});
+    EXPECT_THROW(ProfileFile(folder.File("t.ini")).WriteString("s", "key", "new"), WriteError);
+    EXPECT_EQ(folder.Get("t.ini"), old);
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{"t.ini"});
+    // The fault fired once: the next write goes through.
+    ProfileFile(folder.File("t.ini")).WriteString("s", "key", "new");
+    EXPECT_EQ(folder.Get("t.ini"), "[s]\r\nkey=new\r\n");
+}
+
+TEST(ProfileFileAtomicWrite, ReplacementKeepsThePermissions) {
+    TempFolder folder;
+    folder.Put("t.ini", "[s]\r\nk=1\r\n");
+    namespace fs = std::filesystem;
+    fs::permissions(folder.File("t.ini"), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    ProfileFile(folder.File("t.ini")).WriteString("s", "k", "2");
+    EXPECT_EQ(fs::status(folder.File("t.ini")).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+// The batch is only a faster road: it must end at the same bytes.
+TEST(ProfileFileBatch, GivesTheBytesOfTheSameWritesMadeOneByOne) {
+    const std::string start = "[b]\r\nx=1\r\n\r\n[a]\nold=1\n";
+    TempFolder folder;
+    folder.Put("single.ini", start);
+    folder.Put("batch.ini", start);
+    ProfileFile single(folder.File("single.ini"));
+    ProfileFile batch(folder.File("batch.ini"));
+    batch.BeginBatch();
+    const auto write = [](ProfileFile& file) {
+        file.WriteString("a", "new", "v");
+        file.WriteInteger("c", "1", 1);
+        file.WriteInteger("b", "x", 2);
+        file.WriteInteger("c", "2", 2);
+        file.WriteString("A", "OLD", "ё");
+    };
+    write(single);
+    write(batch);
+    EXPECT_EQ(batch.ReadInteger("c", "2", 0), 2);               // reads see the pending writes
+    EXPECT_EQ(folder.Get("batch.ini"), start);                  // the file is untouched so far
+    batch.CommitBatch();
+    EXPECT_FALSE(batch.InBatch());
+    EXPECT_EQ(folder.Get("batch.ini"), folder.Get("single.ini"));
+}
+
+TEST(ProfileFileBatch, AFailedCommitLeavesTheFileAsBeforeTheBatch) {
+    TempFolder folder;
+    folder.Put("t.ini", "[s]\r\nk=1\r\n");
+    ProfileFile file(folder.File("t.ini"));
+    file.BeginBatch();
+    file.WriteString("s", "k", "2");
+    file.WriteString("s", "j", "3");
+    InjectWriteFault(WriteFault{3, WriteFault::Kind::DiskFull});
+    EXPECT_THROW(file.CommitBatch(), WriteError);
+    EXPECT_FALSE(file.InBatch());
+    EXPECT_EQ(folder.Get("t.ini"), "[s]\r\nk=1\r\n");
+}
+
+TEST(ProfileFileBatch, ABatchWithoutWritesCreatesNothing) {
+    TempFolder folder;
+    ProfileFile file(folder.File("t.ini"));
+    file.BeginBatch();
+    file.CommitBatch();
+    EXPECT_FALSE(folder.Get("t.ini").has_value());
+}
+
+}  // namespace
+}  // namespace pelm

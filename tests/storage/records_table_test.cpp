@@ -1,0 +1,217 @@
+// The records table is what a player comes back for: a score must land in
+// the right row, push the right row out, and reach scores.ini intact.
+#include "storage/records_table.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/counters.h"
+#include "storage/profile_file.h"
+#include "storage/score_text.h"
+#include "temp_folder.h"
+
+namespace pelm {
+namespace {
+
+using testing::TempFolder;
+
+RecordsTable TableWithScores(const std::vector<std::string>& scores) {
+    RecordsTable table;
+    for (size_t k = 0; k < scores.size(); ++k) {
+        table.Row(static_cast<int>(k)).name = "p" + std::to_string(k);
+        table.Row(static_cast<int>(k)).score = scores[k];
+    }
+    return table;
+}
+
+std::vector<std::string> Scores(const RecordsTable& table) {
+    std::vector<std::string> scores;
+    for (int k = 0; k < RecordRowCount; ++k) scores.push_back(table.Row(k).score);
+    return scores;
+}
+
+const std::vector<std::string> TenToHundred = {"100", "90", "80", "70", "60", "50", "40", "30", "20", "10"};
+
+TEST(RecordsInsertion, FindsTheRowAndShiftsTheRest) {
+    const struct {
+        const char* what;
+        std::vector<std::string> rows;  // scores of rows 0.. (the rest stay "0")
+        const char* score;
+        std::optional<int> row;
+        std::vector<std::string> after;  // all eleven score texts
+    } cases[] = {
+        {"empty table, score 0 goes to the top", {}, "0", 0,
+         {"0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"}},
+        {"equal score goes above", TenToHundred, "50", 5,
+         {"100", "90", "80", "70", "60", "50", "50", "40", "30", "20", "10"}},
+        {"best of all", TenToHundred, "1000", 0,
+         {"1000", "100", "90", "80", "70", "60", "50", "40", "30", "20", "10"}},
+        {"row 9 pushes the old row 9 into the hidden row", TenToHundred, "15", 9,
+         {"100", "90", "80", "70", "60", "50", "40", "30", "20", "15", "10"}},
+        {"below all ten changes nothing", TenToHundred, "5", std::nullopt,
+         {"100", "90", "80", "70", "60", "50", "40", "30", "20", "10", "0"}},
+        {"score text kept unchanged, compared as a number", TenToHundred, "50.0", 5,
+         {"100", "90", "80", "70", "60", "50.0", "50", "40", "30", "20", "10"}},
+        {"a row that is no number counts as 0",
+         {"100", "abc", "80", "", "nan", "inf", "1e999", "0x10", " 5", "5 "}, "1", 1,
+         {"100", "1", "abc", "80", "", "nan", "inf", "1e999", "0x10", " 5", "5 "}},
+        {"numbers too large or not decimal count as 0", {"inf", "1e999", "nan", "0x10"}, "5", 0,
+         {"5", "inf", "1e999", "nan", "0x10", "0", "0", "0", "0", "0", "0"}},
+        {"a negative score never walks past the hidden row", {}, "-5", std::nullopt,
+         {"0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"}},
+        {"a negative row score is beaten by a negative score", {"-10"}, "-5", 0,
+         {"-5", "-10", "0", "0", "0", "0", "0", "0", "0", "0", "0"}},
+        {"a score text that is no number makes no record", {}, "abc", std::nullopt,
+         {"0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"}},
+        {"NaN makes no record", {}, "NaN", std::nullopt,
+         {"0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"}},
+    };
+    for (const auto& c : cases) {
+        RecordsTable table = TableWithScores(c.rows);
+        table.Row(NoRecordSlot).score = "999999";  // whatever row 10 held, the walk resets it
+        const std::optional<int> row = table.EnterScore(c.score, "New");
+        EXPECT_EQ(row, c.row) << c.what;
+        EXPECT_EQ(table.RecordSlot(), c.row.value_or(NoRecordSlot)) << c.what;
+        EXPECT_EQ(Scores(table), c.after) << c.what;
+        if (c.row) {
+            EXPECT_EQ(table.Row(*c.row).name, "New") << c.what;
+            EXPECT_EQ(table.Row(*c.row + 1).name, *c.row < static_cast<int>(c.rows.size()) ? "p" + std::to_string(*c.row) : " ")
+                << c.what;
+        }
+    }
+}
+
+// The table and the side panel must agree on what a score text is worth.
+TEST(ScoreText, ReadsAsTheGameCountersDoAndTellsNoNumberApart) {
+    const struct {
+        const char* text;
+        std::optional<double> value;
+    } cases[] = {
+        {"0", 0.0},  {"15", 15.0},  {"-3", -3.0}, {"2.5", 2.5},  {"1e3", 1000.0},
+        {"abc", {}}, {"", {}},      {" 5", {}},   {"5 ", {}},    {"+5", {}},
+        {"nan", {}}, {"inf", {}},   {"1e999", {}}, {"0x10", {}}, {"12abc", {}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ParseScoreText(c.text), c.value) << c.text;
+        EXPECT_EQ(ParseScoreText(c.text).value_or(0.0), ReadCounter(c.text)) << c.text;
+    }
+}
+
+TEST(RecordsInsertion, EveryGameOverSetsTheSlotAnew) {
+    RecordsTable table = TableWithScores(TenToHundred);
+    ASSERT_EQ(table.EnterScore("75", "A"), 3);
+    EXPECT_EQ(table.EnterScore("1", "B"), std::nullopt);
+    EXPECT_EQ(table.RecordSlot(), NoRecordSlot);
+    table.Rename("C");  // no newest record now: no row follows the field
+    for (int k = 0; k < RecordRowCount; ++k) EXPECT_NE(table.Row(k).name, "C");
+}
+
+TEST(RecordsNames, TheNewestRecordFollowsTheField) {
+    const struct {
+        const char* what;
+        void (RecordsTable::*step)(std::string_view);
+        const char* text;
+        const char* name;
+    } cases[] = {
+        {"typing", &RecordsTable::Rename, "Вася", "Вася"},
+        {"emptied field", &RecordsTable::Rename, "", ""},
+        {"field's first text on typing", &RecordsTable::Rename, "Ваше имя", "Ваше имя"},
+        {"button: a typed name", &RecordsTable::ApplyNameBeforeNewGame, "Петя", "Петя"},
+        {"button: the field's first text keeps the name", &RecordsTable::ApplyNameBeforeNewGame, "Ваше имя", "Old"},
+        {"button: an empty field keeps the name", &RecordsTable::ApplyNameBeforeNewGame, "", "Old"},
+    };
+    for (const auto& c : cases) {
+        RecordsTable table = TableWithScores(TenToHundred);
+        ASSERT_EQ(table.EnterScore("55", "Old"), 5);
+        (table.*c.step)(c.text);
+        EXPECT_EQ(table.Row(5).name, c.name) << c.what;
+        EXPECT_EQ(table.Row(4).name, "p4") << c.what;
+    }
+}
+
+TEST(RecordsFile, AFileWrittenFromNothingHoldsNamesThenScores) {
+    TempFolder folder;
+    RecordsTable table = TableWithScores(TenToHundred);
+    table.Row(NoRecordSlot).name = "hidden";
+    table.Row(0).name = "Ёлка";
+    table.SaveRecords(folder.File("scores.ini"));
+    std::string expected = "[names]\r\n0=\xA8\xEB\xEA\xE0\r\n";
+    for (int k = 1; k < 10; ++k) expected += std::to_string(k) + "=p" + std::to_string(k) + "\r\n";
+    expected += "[scores]\r\n";
+    for (int k = 0; k < 10; ++k) expected += std::to_string(k) + "=" + TenToHundred[static_cast<size_t>(k)] + "\r\n";
+    EXPECT_EQ(folder.Get("scores.ini"), expected);
+}
+
+TEST(RecordsFile, RoundTripKeepsTheTableAndDropsThePushedOutRow) {
+    TempFolder folder;
+    const std::string path = folder.File("scores.ini");
+    RecordsTable table = TableWithScores(TenToHundred);
+    table.SaveRecords(path);
+    ASSERT_EQ(table.EnterScore("15", "Last"), 9);
+    table.Rename("");  // the player empties the field: saved empty
+    table.SaveRecords(path);
+
+    RecordsTable loaded;
+    loaded.LoadRecords(path);
+    for (int k = 0; k < 9; ++k) {
+        EXPECT_EQ(loaded.Row(k).name, "p" + std::to_string(k));
+        EXPECT_EQ(loaded.Row(k).score, TenToHundred[static_cast<size_t>(k)]);
+    }
+    EXPECT_EQ(loaded.Row(9).name, "");
+    EXPECT_EQ(loaded.Row(9).score, "15");
+    EXPECT_EQ(loaded.Row(NoRecordSlot).score, "0");  // the pushed-out "10" is gone
+    EXPECT_EQ(folder.Get("scores.ini")->find("p9"), std::string::npos);
+    EXPECT_EQ(loaded.RecordSlot(), NoRecordSlot);
+}
+
+TEST(RecordsFile, LoadingFillsMissingKeysWithDefaultsAndNeverReadsRow10) {
+    TempFolder folder;
+    folder.Put("scores.ini", "[NAMES]\r\n1=\xC0\xED\xFF\r\n10=ten\r\n[scores]\r\n1=500\r\n2=abc\r\n10=77\r\n");
+    RecordsTable table;
+    table.LoadRecords(folder.File("scores.ini"));
+    EXPECT_EQ(table.Row(0).name, " ");
+    EXPECT_EQ(table.Row(0).score, "0");
+    EXPECT_EQ(table.Row(1).name, "Аня");
+    EXPECT_EQ(table.Row(1).score, "500");
+    EXPECT_EQ(table.Row(2).score, "abc");  // kept as it stands; the walk reads it as 0
+    EXPECT_EQ(table.Row(10).name, " ");
+    EXPECT_EQ(table.Row(10).score, "0");
+
+    RecordsTable none;
+    none.LoadRecords(folder.File("missing.ini"));
+    for (int k = 0; k < RecordRowCount; ++k) {
+        EXPECT_EQ(none.Row(k).name, " ");
+        EXPECT_EQ(none.Row(k).score, "0");
+    }
+}
+
+TEST(RecordsFile, AFailedSaveThrowsWithThePathAndKeepsTheOldFile) {
+    TempFolder folder;
+    const std::string path = folder.File("scores.ini");
+    RecordsTable table = TableWithScores(TenToHundred);
+    table.SaveRecords(path);
+    const auto before = folder.Get("scores.ini");
+    ASSERT_EQ(table.EnterScore("95", "X"), 1);
+    testing::ImmutableFolder locked(folder.Path());
+    if (!locked.Ok()) GTEST_SKIP() << "cannot make a folder immutable here";
+    try {
+        table.SaveRecords(path);
+        ADD_FAILURE() << "no error";
+    } catch (const WriteError& error) {
+        EXPECT_EQ(std::string(error.what()), "Unable to write to " + path);
+    }
+    EXPECT_EQ(folder.Get("scores.ini"), before);
+}
+
+TEST(RecordsFile, BestScoreIsTheStoredRowZero) {
+    TempFolder folder;
+    EXPECT_EQ(ReadBestScore(folder.File("scores.ini")), "0");
+    folder.Put("scores.ini", "[scores]\r\n0=1234\r\n1=5\r\n");
+    EXPECT_EQ(ReadBestScore(folder.File("scores.ini")), "1234");
+}
+
+}  // namespace
+}  // namespace pelm

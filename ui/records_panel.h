@@ -1,0 +1,110 @@
+// Panel3: the records table laid over the playfield, the name field and the
+// one button whose caption is its mode.
+//
+// The panel only shows; the table lives in a pelm::RecordsTable and the window
+// owns both. The window's handlers are then a few lines each:
+//
+//   GameOver:          paint; stop the timer;
+//                      panel.ShowAfterGameOver();        // "Новая игра", show, colours, focus
+//                      if (auto row = table.EnterScore(state.scores, panel.NameText()))
+//                          panel.HighlightRow(*row);
+//                      panel.ShowTable(table);
+//   N19Click:          game.ApplicationEvents1Minimize(); panel.ShowOnDemand();
+//   nameChange:        connect(&panel, &RecordsPanel::nameTextChanged, ...):
+//                      table.Rename(text); panel.ShowTable(table);
+//   FlatButton1Click:  connect(&panel, &RecordsPanel::buttonActivated, ...) (click or Enter):
+//                      if (panel.IsNewGameMode()) {
+//                          table.ApplyNameBeforeNewGame(panel.NameText());
+//                          table.SaveRecords(dir + "scores.ini"); panel.hide(); timer on;
+//                          ResetGame; SpawnColumn; music from track 0;
+//                      } else panel.hide();
+//                      game.ApplicationEvents1Restore();
+//   N1Click:           table.SaveRecords(...); panel.hide(); ...
+//   start-up:          table.LoadRecords(...); panel.ShowTable(table);
+//                      panel.setGeometry(<PaintBox1's geometry>);
+#pragma once
+
+#include <array>
+#include <string>
+
+#include <QColor>
+#include <QLineEdit>
+#include <QString>
+#include <QWidget>
+
+#include "storage/records_table.h"
+
+namespace pelm {
+
+class ShadowLabel;
+class FlatButton;
+
+// The name field: flat, orange, amber while focused or under the mouse; its
+// whole text is selected whenever it receives the focus (mouse included).
+class NameField : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit NameField(QWidget* parent = nullptr);
+    // Orange, or amber while focused or under the mouse.
+    QColor Fill() const;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    void UpdateFill();
+    bool focused_ = false;
+    bool hovered_ = false;
+    bool selectOnPress_ = false;
+};
+
+class RecordsPanel : public QWidget {
+    Q_OBJECT
+public:
+    static inline const QString NewGameCaption = QStringLiteral("Новая игра");
+    static inline const QString BackToGameCaption = QStringLiteral("Вернуться к игре");
+
+    explicit RecordsPanel(QWidget* parent = nullptr);
+
+    // The 22 captions from the table (row 10 stays hidden).
+    void ShowTable(const RecordsTable& table);
+    // All rows lime on green.
+    void ResetRecordColours();
+    // One row red on maroon: the newest record.
+    void HighlightRow(int row);
+
+    // Caption "Новая игра", show on top, normal colours, focus to the name field.
+    void ShowAfterGameOver();
+    // Caption "Вернуться к игре", show on top (again), normal colours, focus.
+    void ShowOnDemand();
+    // The button's mode: true while its caption is "Новая игра".
+    bool IsNewGameMode() const;
+
+    // The name field's text as UTF-8.
+    std::string NameText() const;
+
+    ShadowLabel* NameLabel(int row) const { return nameLabels_.at(static_cast<size_t>(row)); }
+    ShadowLabel* ScoreLabel(int row) const { return scoreLabels_.at(static_cast<size_t>(row)); }
+    NameField* Name() const { return name_; }
+    FlatButton* Button() const { return button_; }
+
+signals:
+    // Every change of the name field's text (typing, emptying, setText).
+    void nameTextChanged(const QString& text);
+    // The button was clicked, or Enter was pressed in the name field.
+    void buttonActivated();
+
+private:
+    void Present(const QString& caption);
+
+    std::array<ShadowLabel*, RecordRowCount> nameLabels_{};   // RxLabel1 .. RxLabel11
+    std::array<ShadowLabel*, RecordRowCount> scoreLabels_{};  // RxLabel12 .. RxLabel22
+    NameField* name_ = nullptr;
+    FlatButton* button_ = nullptr;
+};
+
+}  // namespace pelm
