@@ -39,21 +39,30 @@ public:
     // Handlers.
     void main_timerTimer();                       // one tick of the timer
     void FormKeyDown(uint16_t key);               // every key the window sees
-    void Image20Click();                          // pause toggle
+    void Image20Click();                          // pause toggle; ignored while State().Over
     void ApplicationEvents1Minimize();            // suspend
-    void ApplicationEvents1Restore();             // resume
-    void PaintBox1MouseDown(int32_t x, int32_t y);  // bomb click, any button
-    void PaintBox1MouseMove(int32_t x, int32_t y);  // cursor hint
+    void ApplicationEvents1Restore();             // resume; the timer stays off while State().Over
+    void PaintBox1MouseDown(int32_t x, int32_t y);  // bomb click, any button; ignored while Resolving()
+    // Cursor hint: slot 1 over a ball of the well, else slot 0 (the arrow),
+    // also for every position outside the well's pixels.
+    void PaintBox1MouseMove(int32_t x, int32_t y);
 
     // A resolution (a landing's or a bomb's) is in progress. While it is, the
     // tick that started it has not finished: the timer's next wait starts
-    // only when Resolving() turns false again.
+    // only when Resolving() turns false again (check it after every
+    // main_timerTimer() and Step()). A landing's resolution ends with the
+    // next column's spawn or with the game over, both done inside the last
+    // Step(). Meanwhile ticks (timer or Down) and bomb clicks do nothing;
+    // the pause toggle, minimise and restore act on the timer at once;
+    // during a bomb's resolution Left, Right and Up still steer the column.
     bool Resolving() const;
     // Advance the resolution by one step; the host calls it when the delay it
     // was asked for in ScheduleStep has passed.
     void Step();
     // Run a command that replaces the board (new game, load) now, or, during
-    // a resolution, as soon as that resolution is over.
+    // a resolution, as soon as that resolution is over: in order, inside the
+    // Step() that ends it, after the spawn or game over, with Resolving()
+    // already false, so before any further tick.
     void WhenIdle(std::function<void()> command);
 
 private:

@@ -40,6 +40,9 @@ struct GameState {
     double FallOffset = 0.0;    // row at which the top ball is drawn
     int32_t TickPhase = 0;      // quarter rows taken in the current row, 0 .. 3 between ticks
     bool MagicPending = false;  // the falling (or next) column is magic
+    bool Over = false;          // a landed column came to rest above the well; cleared by ResetGame
+
+    int32_t CellSize = 33;  // pixel size of a cell; the window sets it from the sprite sheet
 
     bool PausedBeforeMinimize = false;
     bool PauseLampRed = false;  // the game button shows the red lamp (paused by the pause toggle)

@@ -1,0 +1,101 @@
+// Costs of the rule engine's hot parts: a matching pass over a crowded well
+// (finding nothing, and finding runs), a full settle, and a whole landing
+// with a three-pass chain driven step by step through the recording host.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+
+#include "game/matching.h"
+#include "game/settle.h"
+#include "tests/game/board_pictures.h"
+#include "tests/game/fake_host.h"
+
+namespace pelm {
+namespace {
+
+// Every cell of the well holds a ball and no two neighbours in any of the
+// four directions share a colour, so a pass finds nothing.
+GameState CrowdedWellWithoutRuns() {
+    GameState state;
+    for (int32_t x = 0; x < ColCount; ++x)
+        for (int32_t y = 0; y < RowCount; ++y) state.Board[x][y] = (x + 2 * y) % 5;
+    return state;
+}
+
+void BM_MatchingPassFindsNothing(benchmark::State& bench) {
+    GameState state = CrowdedWellWithoutRuns();
+    for (auto _ : bench) {
+        benchmark::DoNotOptimize(MarkRuns(state));
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_MatchingPassFindsNothing);
+
+void BM_MatchingPassFindsRuns(benchmark::State& bench) {
+    GameState state = CrowdedWellWithoutRuns();
+    // Runs of three to six in rows, a column and both diagonals.
+    for (int32_t x = 0; x < 6; ++x) state.Board[x][14] = 6;
+    for (int32_t x = 4; x < 7; ++x) state.Board[x][10] = 7;
+    for (int32_t y = 2; y < 6; ++y) state.Board[9][y] = 5;
+    for (int32_t k = 0; k < 4; ++k) state.Board[1 + k][8 - k] = 7;
+    for (int32_t k = 0; k < 3; ++k) state.Board[6 + k][1 + k] = 6;
+    int32_t points = 0;
+    const std::string bombs = state.bombs;
+    for (auto _ : bench) {
+        state.bombs = bombs;  // every pass with runs of four or more adds bombs
+        points = MarkRuns(state);
+        benchmark::DoNotOptimize(points);
+        benchmark::ClobberMemory();
+    }
+    bench.counters["points"] = points;
+}
+BENCHMARK(BM_MatchingPassFindsRuns);
+
+// RowCount settle steps over a well with a gap in every column; the time
+// includes restoring the eleven columns (about 4 KB) before each settle.
+void BM_SettleWell(benchmark::State& bench) {
+    testing::FakeHost host;
+    host.logging = false;
+    GameState holed = CrowdedWellWithoutRuns();
+    for (int32_t x = 0; x < ColCount; ++x)
+        for (int32_t y = 8 + x % 4; y < 11 + x % 4; ++y) holed.Board[x][y] = EmptyCell;
+    GameState state = holed;
+    for (auto _ : bench) {
+        std::copy(holed.Board.begin(), holed.Board.begin() + ColCount, state.Board.begin());
+        SettleWell(state, host);
+        benchmark::ClobberMemory();
+        host.effects.clear();
+    }
+}
+BENCHMARK(BM_SettleWell);
+
+// The chain of the tests: pass 1 a column of three, pass 2 a row of three,
+// pass 3 a column of three (3 + 6 + 9 points), then the next column spawns.
+void BM_LandingWithThreePassChain(benchmark::State& bench) {
+    testing::FakeHost host;
+    host.logging = false;
+    Game game(host);
+    game.InitialiseAtStartup();
+    GameState& s = game.State();
+    int64_t steps = 0;
+    for (auto _ : bench) {
+        game.ResetGame();
+        testing::Draw(s, {"1..........", "1.2........", "002........", "153........"});
+        s.Piece = {4, 0, 2};
+        s.PieceX = 2;
+        s.PieceY = 9;
+        s.TickPhase = 3;
+        game.main_timerTimer();
+        steps += testing::RunResolution(game, host);
+        host.Forget();
+    }
+    if (s.scores != "18") bench.SkipWithError("the chain did not score 18");
+    bench.counters["steps_per_landing"] = benchmark::Counter(static_cast<double>(steps) /
+                                                             static_cast<double>(bench.iterations()));
+}
+BENCHMARK(BM_LandingWithThreePassChain);
+
+}  // namespace
+}  // namespace pelm
+
+BENCHMARK_MAIN();

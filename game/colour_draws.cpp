@@ -1,0 +1,14 @@
+#include "game/colour_draws.h"
+
+#include "game/state.h"
+
+namespace pelm {
+
+void ColourDraws::Seed(uint32_t seed) { engine_.seed(seed); }
+
+int32_t ColourDraws::Next() {
+    std::uniform_int_distribution<int32_t> colour(0, ColourCount - 1);
+    return colour(engine_);
+}
+
+}  // namespace pelm

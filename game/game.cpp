@@ -1,0 +1,166 @@
+#include "game/game.h"
+
+#include <deque>
+#include <utility>
+
+#include "game/colour_draws.h"
+#include "game/lifecycle.h"
+#include "game/resolution.h"
+#include "game/well.h"
+
+namespace pelm {
+
+struct Game::Impl {
+    explicit Impl(Host& h) : host(h), resolution(state, host, draws) {}
+
+    void Land();
+    void RunPendingCommands();
+
+    GameState state;
+    Host& host;
+    ColourDraws draws;
+    Resolution resolution;
+    std::deque<std::function<void()>> pending;  // WhenIdle commands waiting for a resolution to end
+};
+
+Game::Game(Host& host) : impl_(std::make_unique<Impl>(host)) {}
+Game::~Game() = default;
+
+GameState& Game::State() { return impl_->state; }
+const GameState& Game::State() const { return impl_->state; }
+
+void Game::InitialiseAtStartup() { pelm::InitialiseAtStartup(impl_->state, impl_->host, impl_->draws); }
+void Game::ResetGame() { pelm::ResetGame(impl_->state, impl_->host); }
+void Game::SpawnColumn() { pelm::SpawnColumn(impl_->state, impl_->host, impl_->draws); }
+
+bool Game::Resolving() const { return impl_->resolution.InProgress(); }
+
+void Game::main_timerTimer() {
+    // A tick during a resolution would land a second column inside it; a
+    // tick after the game is over would end it twice. Neither runs.
+    if (Resolving() || impl_->state.Over) return;
+    GameState& s = impl_->state;
+    ++s.TickPhase;
+    const bool canFall = CanFall(s);
+    if (canFall) {
+        s.FallOffset = s.PieceY + s.TickPhase / 4.0;
+        impl_->host.PaintField();
+    }
+    if (s.TickPhase != 4) return;
+    s.TickPhase = 0;
+    if (canFall) {
+        ++s.PieceY;
+        impl_->host.PaintField();
+        return;
+    }
+    impl_->Land();
+}
+
+void Game::Impl::Land() {
+    const int32_t landedRow = state.PieceY;
+    std::vector<Job> jobs;
+    if (!state.MagicPending) {
+        host.PaintField();
+        WriteColumn(state);
+        state.Piece[0] = EmptyCell;
+        jobs = {{Job::Kind::ResolveMatches}};
+    } else {
+        state.MagicPending = false;
+        WriteColumn(state);
+        state.Piece[0] = EmptyCell;
+        const int32_t below = CellAt(state.Board, state.PieceX, state.PieceY + 3);
+        jobs.push_back({Job::Kind::ResolveMatches});
+        if (below != EmptyCell) jobs.push_back({.kind = Job::Kind::BlastColour, .colour = below});
+        jobs.push_back({Job::Kind::ResolveMatches});
+    }
+    jobs.push_back({.kind = Job::Kind::EndLanding, .y = landedRow});
+    resolution.Start(std::move(jobs));
+}
+
+void Game::FormKeyDown(uint16_t key) {
+    if (key == KeyPause) Image20Click();
+    GameState& s = impl_->state;
+    if (s.Piece[0] == EmptyCell || !impl_->host.TimerEnabled()) return;
+    switch (key) {
+        case KeyLeft:
+            if (s.PieceX > 0 && SideCellsFree(s, s.PieceX - 1)) {
+                --s.PieceX;
+                impl_->host.PaintField();
+            }
+            break;
+        case KeyUp:
+            s.Piece = {s.Piece[1], s.Piece[2], s.Piece[0]};
+            impl_->host.PaintField();
+            break;
+        case KeyRight:
+            if (s.PieceX < ColCount - 1 && SideCellsFree(s, s.PieceX + 1)) {
+                ++s.PieceX;
+                impl_->host.PaintField();
+            }
+            break;
+        case KeyDown:
+            // Only a column that can still fall is advanced, so Down never lands one.
+            if (CanFall(s)) main_timerTimer();
+            break;
+        default:
+            break;
+    }
+}
+
+void Game::Image20Click() {
+    // Once the game is over only a new game starts the tick again.
+    if (impl_->state.Over) return;
+    const bool running = impl_->host.TimerEnabled();
+    impl_->host.SetTimerEnabled(!running);
+    impl_->state.PauseLampRed = running;
+}
+
+void Game::ApplicationEvents1Minimize() {
+    impl_->state.PausedBeforeMinimize = !impl_->host.TimerEnabled();
+    impl_->host.SetTimerEnabled(false);
+}
+
+void Game::ApplicationEvents1Restore() {
+    // A game that ended while minimised stays stopped, like the pause toggle.
+    if (impl_->state.Over) return;
+    if (!impl_->state.PausedBeforeMinimize) impl_->host.SetTimerEnabled(true);
+}
+
+void Game::PaintBox1MouseDown(int32_t x, int32_t y) {
+    GameState& s = impl_->state;
+    if (Resolving() || !impl_->host.TimerEnabled() || s.bombs == "0") return;
+    const auto cell = CellUnder(x, y, s.CellSize);
+    if (!cell || s.Board[cell->x][cell->y] == EmptyCell) return;
+    impl_->resolution.Start({{.kind = Job::Kind::ClearBombedBall, .x = cell->x, .y = cell->y},
+                             {Job::Kind::ResolveMatches}});
+}
+
+void Game::PaintBox1MouseMove(int32_t x, int32_t y) {
+    // Outside the well (the pointer dragged out with a button held) the arrow shows.
+    const auto cell = CellUnder(x, y, impl_->state.CellSize);
+    const bool overBall = cell && impl_->state.Board[cell->x][cell->y] != EmptyCell;
+    impl_->host.SetCursorSlot(overBall ? 1 : 0);
+}
+
+void Game::Step() {
+    impl_->resolution.Step();
+    impl_->RunPendingCommands();
+}
+
+void Game::WhenIdle(std::function<void()> command) {
+    if (Resolving()) {
+        impl_->pending.push_back(std::move(command));
+        return;
+    }
+    command();
+}
+
+void Game::Impl::RunPendingCommands() {
+    while (!resolution.InProgress() && !pending.empty()) {
+        auto command = std::move(pending.front());
+        pending.pop_front();
+        command();
+    }
+}
+
+}  // namespace pelm

@@ -1,0 +1,48 @@
+#include "game/lifecycle.h"
+
+namespace pelm {
+
+namespace {
+
+void DrawNextPiece(GameState& state, ColourDraws& draws) {
+    for (auto& colour : state.NextPiece) colour = draws.Next();  // top, middle, bottom
+}
+
+}  // namespace
+
+void InitialiseAtStartup(GameState& state, Host& host, ColourDraws& draws) {
+    for (auto& column : state.Board) column.fill(EmptyCell);
+    draws.Seed(host.TimeOfDayMs());
+    DrawNextPiece(state, draws);
+}
+
+void ResetGame(GameState& state, Host& host) {
+    for (int32_t x = 0; x < ColCount; ++x) {
+        for (int32_t y = 0; y <= RowCount; ++y) state.Board[x][y] = EmptyCell;
+    }
+    host.SetTimerInterval(200);
+    state.level = "1";
+    state.bombs = "3";
+    state.scores = "0";
+    if (auto best = host.ReadBestScore()) state.hightscore = std::move(*best);
+    state.Over = false;
+}
+
+void SpawnColumn(GameState& state, Host& host, ColourDraws& draws) {
+    draws.Seed(host.TimeOfDayMs());
+    state.Piece = state.NextPiece;
+    DrawNextPiece(state, draws);
+    host.PaintPreview();
+    state.PieceX = ColCount / 2;
+    state.PieceY = -3;
+    state.FallOffset = -3.0;
+}
+
+void EndGame(GameState& state, Host& host) {
+    host.PaintField();
+    host.SetTimerEnabled(false);
+    state.Over = true;
+    host.GameOver();
+}
+
+}  // namespace pelm

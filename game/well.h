@@ -1,0 +1,46 @@
+// Reading and writing the well around the falling column: bounds, the
+// "can fall" and side-cell tests, writing a landed column, and the cell
+// under a pixel of the playfield.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "game/state.h"
+
+namespace pelm {
+
+struct Cell {
+    int32_t x = 0;
+    int32_t y = 0;
+    friend bool operator==(const Cell&, const Cell&) = default;
+};
+
+// Inside the ColCount x RowCount play area.
+bool InWell(int32_t x, int32_t y);
+
+// Board[x][y], or EmptyCell for a position outside the 100 x 100 grid (a row
+// above the well, or a position brought in by a hand-edited saved game).
+int32_t CellAt(const Grid& board, int32_t x, int32_t y);
+
+// The cell under the column is free and its bottom ball is above the lowest
+// row. (Written as "<" rather than "!=" so that a column loaded below the
+// lowest row lands at once instead of falling out of the grid.)
+bool CanFall(const GameState& state);
+
+// The three cells beside the column in `column`, rows PieceY .. PieceY + 2,
+// are empty; rows above the well count as empty.
+bool SideCellsFree(const GameState& state, int32_t column);
+
+// The landing: Piece into Board at PieceX, rows PieceY .. PieceY + 2. Balls
+// outside the well are dropped, so nothing is ever stored outside it.
+void WriteColumn(GameState& state);
+
+// The well cell under a playfield pixel; nullopt outside the well's pixels.
+std::optional<Cell> CellUnder(int32_t px, int32_t py, int32_t cellSize);
+
+// Set every mark of the well and its border to 0. Marks are only ever set
+// inside the well, so the rest of the grid stays 0 without being touched.
+void ClearMarks(GameState& state);
+
+}  // namespace pelm

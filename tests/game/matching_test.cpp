@@ -1,0 +1,106 @@
+// Which balls a pass takes and what they are worth decides every score; the
+// order of the scans decides the clear sound.
+#include <gtest/gtest.h>
+
+#include "game/matching.h"
+#include "tests/game/board_pictures.h"
+
+namespace pelm::testing {
+namespace {
+
+struct ScanCase {
+    const char* name;
+    std::vector<std::string> well;
+    int32_t firstRow;  // -1: the picture stands on the floor
+    int32_t points;
+    int32_t kind;      // 0: no run found
+    int32_t bombsAdded;
+    std::vector<std::string> marks;
+};
+
+const ScanCase kScanCases[] = {
+    {"row of three", {"...222....."}, -1, 3, 3, 0, {"...xxx....."}},
+    {"row of four at the right wall", {".......1111"}, -1, 5, 4, 1, {".......xxxx"}},
+    {"row of five", {"33333......"}, -1, 10, 5, 1, {"xxxxx......"}},
+    {"row of six", {"444444....."}, -1, 15, 5, 1, {"xxxxxx....."}},
+    {"full row of eleven is one run", {"55555555555"}, -1, 15, 5, 1, {"xxxxxxxxxxx"}},
+    {"column of three on the floor", {"6..........", "6..........", "6.........."}, -1, 3, 3, 0,
+     {"x..........", "x..........", "x.........."}},
+    {"column of three in the top rows", {"..........7", "..........7", "..........7"}, 0, 3, 3, 0,
+     {"..........x", "..........x", "..........x"}},
+    {"gaps and other colours break runs", {"..0........", "..0..3.....", "00.0110220."}, -1, 0, 0, 0,
+     {"...........", "...........", "..........."}},
+    {"rising diagonal ending in the top row", {".....2.....", "....2......", "...2......."}, 0, 3, 3, 0,
+     {".....x.....", "....x......", "...x......."}},
+    {"falling diagonal from the top left corner", {"3..........", ".3.........", "..3........"}, 0, 3, 3, 0,
+     {"x..........", ".x.........", "..x........"}},
+    {"falling diagonal starting in the top row", {".....6.....", "......6....", ".......6..."}, 0, 3, 3, 0,
+     {".....x.....", "......x....", ".......x..."}},
+    {"falling diagonal of four into the bottom right corner",
+     {".......1...", "........1..", ".........1.", "..........1"}, -1, 5, 4, 1,
+     {".......x...", "........x..", ".........x.", "..........x"}},
+    {"rising diagonal of five from the bottom left",
+     {"....4......", "...4.......", "..4........", ".4.........", "4.........."}, -1, 10, 5, 1,
+     {"....x......", "...x.......", "..x........", ".x.........", "x.........."}},
+    {"L of two runs sharing the corner ball", {"0..........", "0..........", "000........"}, -1, 6, 3, 0,
+     {"x..........", "x..........", "xxx........"}},
+    {"row of five, then a column of three: the column's kind",
+     {"........1..", "........1..", "00000...1.."}, -1, 13, 3, 1,
+     {"........x..", "........x..", "xxxxx...x.."}},
+    {"row of three, then a column of four", {"......2....", "......2....", "......2....", "111...2...."}, -1,
+     8, 4, 1, {"......x....", "......x....", "......x....", "xxx...x...."}},
+    {"an upper row is found before a lower one", {"111........", "...........", "2222......."}, -1, 8, 4, 1,
+     {"xxx........", "...........", "xxxx......."}},
+    {"a lower row is found after an upper one", {"2222.......", "...........", "111........"}, -1, 8, 3, 1,
+     {"xxxx.......", "...........", "xxx........"}},
+    {"runs on one row close from left to right", {"0001111...."}, -1, 8, 4, 1, {"xxxxxxx...."}},
+    {"runs on one row close from left to right, reversed", {"1111000...."}, -1, 8, 3, 1, {"xxxxxxx...."}},
+    {"a falling diagonal after a row shares its end ball", {"5..........", ".5.........", "..5555....."}, -1, 8, 3,
+     1, {"x..........", ".x.........", "..xxxx....."}},
+    {"empty well", {}, -1, 0, 0, 0, {}},
+};
+
+TEST(MarkRuns, ScoresMarksAndGrantsBombsForEveryRunInScanOrder) {
+    for (const auto& c : kScanCases) {
+        SCOPED_TRACE(c.name);
+        GameState state;
+        Draw(state, c.well, c.firstRow);
+        const GameState before = state;
+        state.ClearKind = 0;
+        state.Marks[0][0] = -1;  // left over from an earlier pass
+        EXPECT_EQ(MarkRuns(state), c.points);
+        EXPECT_EQ(state.ClearKind, c.kind);
+        EXPECT_EQ(state.bombs, std::to_string(3 + c.bombsAdded));
+        const auto rows = static_cast<int32_t>(c.marks.size());
+        EXPECT_EQ(MarkRows(state, rows, c.firstRow), c.marks);
+        int32_t marked = 0;
+        for (const auto& column : state.Marks)
+            for (int32_t m : column) marked += m == -1;
+        int32_t expected = 0;
+        for (const auto& row : c.marks)
+            for (char ch : row) expected += ch == 'x';
+        EXPECT_EQ(marked, expected) << "no mark outside the picture";
+        EXPECT_EQ(state.Board, before.Board) << "scanning removes nothing";
+    }
+}
+
+TEST(MarkRuns, RunTableAndClearSounds) {
+    struct Row {
+        int32_t length, points, kind;
+        bool bomb;
+        Effect sound;
+    };
+    const Row rows[] = {{3, 3, 3, false, Effect::Wave3},  {4, 5, 4, true, Effect::Wave4},
+                        {5, 10, 5, true, Effect::Wave5}, {6, 15, 5, true, Effect::Wave5},
+                        {11, 15, 5, true, Effect::Wave5}};
+    for (const auto& r : rows) {
+        const RunValue v = ValueOfRun(r.length);
+        EXPECT_EQ(v.points, r.points) << r.length;
+        EXPECT_EQ(v.kind, r.kind) << r.length;
+        EXPECT_EQ(v.grantsBomb, r.bomb) << r.length;
+        EXPECT_EQ(ClearEffect(v.kind), r.sound) << r.length;
+    }
+}
+
+}  // namespace
+}  // namespace pelm::testing
