@@ -1,0 +1,86 @@
+// The two painters of the game: the playfield and the preview of the next
+// column, each composed into an off-screen buffer of the backdrop's size.
+//
+// Usage (the window, once at start-up, then on every paint):
+//   pelm::FieldPainter painter(pelm::LoadPicture("balls"), pelm::LoadPicture("backdrop"));
+//   state.CellSize = painter.CellSize();            // 33 for the 264-pixel sheet
+//   paintBox1->SetImage(&painter.FieldBuffer());     // shown area: painter.FieldArea()
+//   paintBox1->SetPartialComposer([&] { return painter.PaintField(game.State()); });
+//   paintBox2->SetImage(&painter.PreviewBuffer());   // shown area: painter.PreviewArea()
+//   paintBox2->SetPartialComposer([&] { return painter.PaintPreview(game.State()); });
+// The buffers are made once here and never recreated, so a pointer to them
+// stays valid for the painter's life. Hold them by pointer or reference: a
+// QImage copy shares the pixels and would make the next paint copy them all.
+// The painters only read the state.
+#pragma once
+
+#include <QImage>
+#include <QRect>
+#include <QSize>
+
+#include <cstdint>
+#include <vector>
+
+#include "game/state.h"
+
+namespace pelm {
+
+class FieldPainter {
+public:
+    // The sheet is a grid of 8 colours (columns) by 6 frames (rows); the
+    // backdrop is one picture that covers the playfield. Both are copied.
+    FieldPainter(const QImage& ballSheet, const QImage& backdrop);
+
+    // Sheet width / 8 taken to the nearest integer, ties to even (33).
+    int CellSize() const { return cellSize_; }
+
+    // The parts of the buffers that the screen shows: CellSize x ColCount by
+    // CellSize x RowCount (363 x 495) and CellSize x 109 (33 x 109).
+    QSize FieldArea() const { return fieldArea_; }
+    QSize PreviewArea() const { return previewArea_; }
+    static constexpr int PreviewHeight = 109;
+
+    const QImage& Backdrop() const { return backdrop_; }
+    const QImage& FieldBuffer() const { return fieldBuffer_; }
+    const QImage& PreviewBuffer() const { return previewBuffer_; }
+
+    // Backdrop, then the falling column (blinking while magic), then every
+    // board ball with its frame over it. Only the seen part is composed.
+    // Returns the part of the seen area whose pixels may differ from the
+    // previous PaintField (all of it the first time; empty if nothing moved),
+    // so that only that part needs to reach the screen.
+    QRect PaintField(const GameState& state);
+    // Backdrop, then NextPiece[0..2] from the top. Returns the seen area.
+    QRect PaintPreview(const GameState& state);
+
+private:
+    // Copies sheet cell (colour, frame) to the buffer at (x, y), clipped to
+    // `clip` (the seen part); a value without a picture draws nothing.
+    void DrawCell(QImage& buffer, QSize clip, int32_t colour, int32_t frame, int x, int y) const;
+    void DrawBackdrop(QImage& buffer, QSize clip) const;
+    // The sheet cell a value draws, as colour + 8 * frame; -1 for none.
+    static int32_t PictureOf(int32_t colour, int32_t frame);
+    QRect CellRect(int x, int y) const { return {x, y, cellWidth_, cellHeight_}; }
+
+    // What the previous PaintField drew, to tell which part changed.
+    struct DrawnCell {
+        int32_t picture = -1;
+        int x = 0;
+        int y = 0;
+    };
+    bool drawnOnce_ = false;
+    DrawnCell drawnColumn_[3];
+    std::vector<int32_t> drawnBoard_;  // picture per seen cell, [x * GridSize + y]
+
+    int cellSize_ = 0;
+    int cellWidth_ = 0;   // a sheet cell as cut: width / 8 by height / 6
+    int cellHeight_ = 0;
+    std::vector<uint32_t> cells_;  // 48 cells, cell (c, r) at (r * 8 + c) * cellWidth_ * cellHeight_
+    QImage backdrop_;
+    QImage fieldBuffer_;
+    QImage previewBuffer_;
+    QSize fieldArea_;
+    QSize previewArea_;
+};
+
+}  // namespace pelm
