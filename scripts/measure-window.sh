@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Measures the real program on a virtual X server: start-up to the first
+# playfield frame, peak memory, and the mean tick period at several intervals
+# with the real repaint. Runs from a temporary copy of the bin folder.
+#
+# Usage: scripts/measure-window.sh [bin-folder]   (default: build/bin)
+set -euo pipefail
+
+if [ "${1:-}" = "--inside" ]; then
+  cd "$2/bin"
+  export SDL_AUDIODRIVER=dummy
+  echo "== start-up to first frame (5 runs after one warm-up) =="
+  PELM_EXIT_AFTER_FIRST_FRAME=1 ./pelm-balls >/dev/null
+  for _ in 1 2 3 4 5; do PELM_EXIT_AFTER_FIRST_FRAME=1 ./pelm-balls; done
+  echo "== peak memory =="
+  /usr/bin/time -v env PELM_EXIT_AFTER_FIRST_FRAME=1 ./pelm-balls 2>&1 | grep -E "Maximum resident"
+  if command -v hyperfine >/dev/null; then
+    echo "== whole run, start to exit after the first frame =="
+    hyperfine -N --warmup 2 --runs 15 'env PELM_EXIT_AFTER_FIRST_FRAME=1 ./pelm-balls' 2>&1 | grep -E "Time|Range"
+  fi
+  echo "== tick period =="
+  for run in 200,20 20,200 5,500 2,1000 2,1000; do PELM_MEASURE_TICKS=$run ./pelm-balls; done
+  exit 0
+fi
+
+bin=${1:-build/bin}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cp -r "$bin" "$work/bin"
+rm -f "$work/bin/scores.ini" "$work/bin/options.ini" "$work/bin/game.ini"
+unset QT_QPA_PLATFORM
+xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" --inside "$work" 2>&1 | grep -v XDG_RUNTIME_DIR

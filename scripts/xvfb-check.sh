@@ -1,0 +1,131 @@
+#!/usr/bin/env bash
+# Starts the real game on a virtual X server, takes screenshots and checks
+# pixels at known places: the rounded corner, the title bar's chrome, the lime
+# counter text, a ball falling in the playfield, and that dragging the title
+# bar moves the window. Exits non-zero on any failure.
+#
+# Usage: scripts/xvfb-check.sh [bin-folder] [screenshot-folder]
+#   bin-folder         the folder of pelm-balls (default: build/bin)
+#   screenshot-folder  keep the screenshots there (default: thrown away)
+# The program runs from a temporary copy of the bin folder, so no scores.ini
+# or options.ini is left in the build. QT_SCALE_FACTOR is passed on.
+set -euo pipefail
+
+if [ "${1:-}" = "--inside" ]; then
+  work=$2
+  cd "$work"
+  SDL_AUDIODRIVER=dummy ./bin/pelm-balls >"$work/program.log" 2>&1 &
+  pid=$!
+  trap 'kill $pid 2>/dev/null || true' EXIT
+  win=$(timeout 20 xdotool search --sync --name "Шарики" | head -1)
+  sleep 3
+  eval "$(xdotool getwindowgeometry --shell "$win")"
+  echo "window at $X,$Y size ${WIDTH}x$HEIGHT"
+  echo "$X $Y $WIDTH $HEIGHT" >"$work/before.geom"
+  import -window root "$work/shot.png"
+  import -window root -depth 8 ppm:"$work/shot.ppm"
+  sleep 1.2
+  import -window root -depth 8 ppm:"$work/later.ppm"
+  # Drag by the title filler (Image7) with the middle button: 40 right, 30 down.
+  xdotool mousemove $((X + 100)) $((Y + 10)) mousedown 2
+  sleep 0.3
+  xdotool mousemove $((X + 120)) $((Y + 25))
+  sleep 0.3
+  xdotool mousemove $((X + 140)) $((Y + 40))
+  sleep 0.3
+  xdotool mouseup 2
+  sleep 0.5
+  eval "$(xdotool getwindowgeometry --shell "$win")"
+  echo "$X $Y $WIDTH $HEIGHT" >"$work/after.geom"
+  import -window root "$work/moved.png"
+  exit 0
+fi
+
+bin=${1:-build/bin}
+keep=${2:-}
+[ -x "$bin/pelm-balls" ] || { echo "xvfb-check: no $bin/pelm-balls" >&2; exit 2; }
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cp -r "$bin" "$work/bin"
+rm -f "$work/bin/scores.ini" "$work/bin/options.ini" "$work/bin/game.ini"
+unset QT_QPA_PLATFORM
+xvfb-run -a -s "-screen 0 1400x1300x24" bash "$0" --inside "$work"
+[ -n "$keep" ] && mkdir -p "$keep" && cp "$work"/*.png "$keep"/
+
+python3 - "$work" <<'EOF'
+import sys
+work = sys.argv[1]
+
+def read_ppm(path):
+    data = open(path, 'rb').read()
+    fields, pos = [], 0
+    while len(fields) < 4:
+        while data[pos:pos + 1].isspace():
+            pos += 1
+        if data[pos:pos + 1] == b'#':
+            while data[pos:pos + 1] != b'\n':
+                pos += 1
+            continue
+        start = pos
+        while not data[pos:pos + 1].isspace():
+            pos += 1
+        fields.append(data[start:pos])
+    assert fields[0] == b'P6', fields[0]
+    w, h, maxval = int(fields[1]), int(fields[2]), int(fields[3])
+    assert maxval == 255
+    pixels = data[pos + 1:]
+    return w, h, lambda x, y: tuple(pixels[(y * w + x) * 3:(y * w + x) * 3 + 3])
+
+w, h, px = read_ppm(work + '/shot.ppm')
+_, _, later = read_ppm(work + '/later.ppm')
+X, Y, W, H = map(int, open(work + '/before.geom').read().split())
+s = W / 537.0  # the window scales with QT_SCALE_FACTOR
+def at(x, y):  # a point of the window in its own (unscaled) pixels
+    return px(X + int(x * s), Y + int(y * s))
+
+failures = []
+def check(ok, what):
+    print(('ok   ' if ok else 'FAIL ') + what)
+    if not ok:
+        failures.append(what)
+
+check(abs(W - 537 * s) < 1 and abs(H - 558 * s) < 1, f'window size {W}x{H}')
+corner = at(0, 0)
+check(sum(corner) < 30, f'rounded corner shows the screen behind it {corner}')
+title = at(100, 10)
+check(all(90 <= c <= 240 for c in title) and max(title) - min(title) < 60,
+      f'title bar chrome is silver-grey at (100,10): {title}')
+
+def lit_rows(x0, y0, x1, y1, test, image):
+    rows = []
+    for y in range(int(y0 * s), int(y1 * s)):
+        for x in range(int(x0 * s), int(x1 * s)):
+            if test(image(X + x, Y + y)):
+                rows.append(y)
+    return rows
+
+def count(x0, y0, x1, y1, test, image=px):
+    return len(lit_rows(x0, y0, x1, y1, test, image))
+
+lime = lambda p: p[1] > 200 and p[0] < 110 and p[2] < 110
+for name, (bx, by) in {'level': (88, 52), 'bombs': (88, 92)}.items():
+    n = count(383 + bx, 23 + by, 383 + bx + 49, 23 + by + 21, lime)
+    check(n >= 5, f'lime text of the {name} counter ({n} pixels)')
+ball = count(20, 23, 20 + 363, 23 + 495, lambda p: sum(p) > 120)
+check(ball >= 300 * s * s, f'a ball in the playfield ({ball} lit pixels)')
+lit = lambda p: sum(p) > 120
+first = lit_rows(20, 23, 20 + 363, 23 + 495, lit, px)
+second = lit_rows(20, 23, 20 + 363, 23 + 495, lit, later)
+if first and second:
+    drop = (sum(second) / len(second) - sum(first) / len(first)) / s
+    check(drop > 10, f'the column fell {drop:.0f} pixels in 1.2 s')
+else:
+    check(False, 'the column fell (no ball seen)')
+panel = count(383 + 60, 23 + 320, 383 + 93, 23 + 420, lambda p: sum(p) > 120)
+check(panel >= 300 * s * s, f'the next column in the preview ({panel} lit pixels)')
+
+X2, Y2, _, _ = map(int, open(work + '/after.geom').read().split())
+check((X2 - X, Y2 - Y) == (40, 30), f'dragging the title bar moved the window by {(X2 - X, Y2 - Y)}')
+
+sys.exit(1 if failures else 0)
+EOF

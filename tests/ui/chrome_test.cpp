@@ -1,0 +1,45 @@
+// The painted chrome: which pictures move the window, and the rounded outline.
+#include <gtest/gtest.h>
+
+#include "tests/ui/form_fixture.h"
+#include "ui/chrome.h"
+
+namespace pelm::test {
+namespace {
+
+TEST_F(FormTest, OnlyTheTitleFillersTheCaptionAndTheBottomFillerDragTheWindow) {
+    TForm1& form = MakeForm();
+    const struct {
+        const char* element;
+        bool drags;
+    } cases[] = {
+        {"Image6", true},   {"Image7", true},   {"Image4", true},    {"Image14", true},
+        {"Image1", false},  {"Image5", false},  {"Image3", false},   {"Image2", false},
+        {"Image18", false}, {"Image20", false}, {"Image21", false},  {"Image22", false},
+        {"Image9", false},  {"Image12", false}, {"Image17", false},  {"Panel1", false},
+        {"Image8", false},  {"PaintBox1", false}, {"top_panel", false},
+    };
+    for (const auto& c : cases) {
+        const auto* element = form.findChild<QWidget*>(QString::fromLatin1(c.element));
+        ASSERT_NE(element, nullptr) << c.element;
+        EXPECT_EQ(form.Dragger().IsHandle(element), c.drags) << c.element;
+    }
+}
+
+TEST(RoundedWindowRegion, CutsTheFourCornersByA22PixelEllipse) {
+    const QRegion region = RoundedWindowRegion(QSize(537, 558));
+    EXPECT_EQ(region.boundingRect(), QRect(0, 0, 537, 558));
+    const struct {
+        QPoint point;
+        bool inside;
+    } cases[] = {
+        {{0, 0}, false},   {{536, 0}, false},  {{0, 557}, false}, {{536, 557}, false},
+        {{2, 2}, false},   {{534, 555}, false}, {{11, 0}, true},   {{0, 11}, true},
+        {{525, 0}, true},  {{536, 546}, true}, {{268, 279}, true}, {{5, 5}, true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(region.contains(c.point), c.inside) << c.point.x() << "," << c.point.y();
+}
+
+}  // namespace
+}  // namespace pelm::test

@@ -1,0 +1,227 @@
+// The records panel and the saved game as the window drives them: a finished
+// game enters its score, the panel starts the next game, the records on demand
+// return to the game, and a saved game comes back.
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+#include "storage/profile_file.h"
+#include "tests/ui/form_fixture.h"
+#include "ui/records_panel.h"
+#include "ui/shadow_label.h"
+
+namespace pelm::test {
+namespace {
+
+void WriteTable(const QString& dir) {
+    std::string text = "[names]\r\n";
+    for (int k = 0; k < 10; ++k) text += std::to_string(k) + "=P" + std::to_string(k) + "\r\n";
+    text += "[scores]\r\n";
+    const int scores[] = {500, 300, 200, 100, 90, 80, 70, 60, 50, 40};
+    for (int k = 0; k < 10; ++k) text += std::to_string(k) + "=" + std::to_string(scores[k]) + "\r\n";
+    WriteFile(dir + QStringLiteral("scores.ini"), text);
+}
+
+// Column 5 filled to the top with two colours in turn: the next column cannot
+// enter the well and the game ends at its landing.
+void FillColumnFive(GameState& state) {
+    for (int y = 0; y < RowCount; ++y) state.Board[5][y] = y % 2;
+}
+
+class RecordsFlowTest : public FormTest {
+protected:
+    TForm1& PlayToGameOver(const std::string& score) {
+        WriteTable(Dir());
+        TForm1& form = MakeForm();
+        FillColumnFive(form.Rules().State());
+        form.Rules().State().scores = score;
+        form.SetTimerInterval(5);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return form.Panel3->isVisibleTo(&form); }, 3000));
+        return form;
+    }
+};
+
+TEST_F(RecordsFlowTest, GameOverEntersTheScoreAndShowsThePanel) {
+    TForm1& form = PlayToGameOver("250");
+    RecordsPanel& panel = *form.Panel3;
+    EXPECT_FALSE(form.MainTimer().Enabled());
+    EXPECT_TRUE(panel.IsNewGameMode());
+    EXPECT_EQ(form.Records().RecordSlot(), 2);
+    EXPECT_EQ(panel.ScoreLabel(2)->text(), QStringLiteral("250"));
+    EXPECT_EQ(panel.NameLabel(2)->text(), QStringLiteral("Ваше имя"));
+    EXPECT_EQ(panel.ScoreLabel(3)->text(), QStringLiteral("200"));  // the rows below moved down
+    EXPECT_EQ(panel.NameLabel(2)->textColour(), QColor(Qt::red));
+    EXPECT_EQ(panel.NameLabel(1)->textColour(), QColor(0, 255, 0));
+    EXPECT_EQ(form.focusWidget(), panel.Name());
+    EXPECT_TRUE(messages_.texts.isEmpty());
+}
+
+TEST_F(RecordsFlowTest, TypedNameAndEnterSaveTheTableAndStartTheNextGame) {
+    TForm1& form = PlayToGameOver("250");
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    NameField* name = form.Panel3->Name();
+    name->selectAll();
+    QTest::keyClicks(name, QStringLiteral("Ann"));
+    EXPECT_EQ(form.Panel3->NameLabel(2)->text(), QStringLiteral("Ann"));  // follows the typing
+
+    QTest::keyClick(form.windowHandle(), Qt::Key_Return);
+
+    EXPECT_FALSE(form.Panel3->isVisibleTo(&form));
+    EXPECT_TRUE(form.MainTimer().Enabled());
+    const GameState& state = form.Rules().State();
+    EXPECT_EQ(state.Board[5][14], EmptyCell);
+    EXPECT_EQ(state.scores, "0");
+    EXPECT_NE(state.Piece[0], EmptyCell);
+    EXPECT_EQ(state.hightscore, "500");
+    const ProfileFile file((Dir() + QStringLiteral("scores.ini")).toStdString());
+    EXPECT_EQ(file.ReadString("names", "2", ""), "Ann");
+    EXPECT_EQ(file.ReadString("scores", "2", ""), "250");
+    EXPECT_EQ(file.ReadString("scores", "9", ""), "50");
+}
+
+TEST_F(RecordsFlowTest, NewGameCommandSavesTheTableAndStartsAGame) {
+    TForm1& form = PlayToGameOver("250");
+    form.N1Click();
+    EXPECT_FALSE(form.Panel3->isVisibleTo(&form));
+    EXPECT_TRUE(form.MainTimer().Enabled());
+    const GameState& state = form.Rules().State();
+    EXPECT_EQ(state.Board[5][0], EmptyCell);
+    EXPECT_EQ(state.PieceY, -3);
+    EXPECT_NE(state.Piece[0], EmptyCell);
+    EXPECT_EQ(state.scores, "0");
+    EXPECT_EQ(state.level, "1");
+    const ProfileFile file((Dir() + QStringLiteral("scores.ini")).toStdString());
+    EXPECT_EQ(file.ReadString("names", "2", ""), "Ваше имя");
+    EXPECT_EQ(file.ReadString("scores", "2", ""), "250");
+}
+
+TEST_F(FormTest, RecordsOnDemandStopTheGameAndTheButtonReturnsToIt) {
+    TForm1& form = MakeForm();
+    form.N19Click();
+    EXPECT_TRUE(form.Panel3->isVisibleTo(&form));
+    EXPECT_FALSE(form.Panel3->IsNewGameMode());
+    EXPECT_FALSE(form.MainTimer().Enabled());
+    const GameState before = form.Rules().State();
+
+    form.FlatButton1Click();
+
+    EXPECT_FALSE(form.Panel3->isVisibleTo(&form));
+    EXPECT_TRUE(form.MainTimer().Enabled());
+    EXPECT_EQ(form.Rules().State().Piece, before.Piece);  // the same game goes on
+    EXPECT_FALSE(QFile::exists(Dir() + QStringLiteral("scores.ini")));
+}
+
+TEST_F(FormTest, SavedGameComesBackAndThePausedStateStays) {
+    TForm1& form = MakeForm();
+    GameState& state = form.Rules().State();
+    state.Board[3][14] = 6;
+    state.scores = "120";
+    form.SetTimerInterval(91);
+    const GameState saved = state;
+    form.N3Click();
+    ASSERT_TRUE(QFile::exists(Dir() + QStringLiteral("game.ini")));
+
+    form.Image20Click();  // paused
+    state.Board[3][14] = EmptyCell;
+    state.scores = "0";
+    form.SetTimerInterval(200);
+    form.N2Click();
+
+    EXPECT_EQ(state.Board, saved.Board);
+    EXPECT_EQ(state.Piece, saved.Piece);
+    EXPECT_EQ(state.NextPiece, saved.NextPiece);
+    EXPECT_EQ(state.scores, "120");
+    EXPECT_EQ(form.scores->text(), QStringLiteral("120"));
+    EXPECT_EQ(form.MainTimer().Interval(), 91);
+    EXPECT_FALSE(form.MainTimer().Enabled());
+}
+
+TEST_F(FormTest, MinimisingSuspendsTheGameAndRestoringResumesIt) {
+    TForm1& form = MakeForm();
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    form.Image3Click();
+    EXPECT_FALSE(form.MainTimer().Enabled());
+    form.showNormal();
+    EXPECT_TRUE(form.MainTimer().Enabled());
+}
+
+TEST_F(FormTest, SwitchesFollowTheirMenuItemsAndAreStored) {
+    TForm1& form = MakeForm();
+    form.soundClick();
+    EXPECT_FALSE(form.Menus().sound->isChecked());
+    // No music folder, so no track is open: switching the music off reports it,
+    // and the switch is off and stored all the same.
+    form.musicClick();
+    EXPECT_EQ(messages_.texts, QStringList{QStringLiteral("No MCI device open")});
+    EXPECT_FALSE(form.Menus().music->isChecked());
+    const ProfileFile file((Dir() + QStringLiteral("options.ini")).toStdString());
+    EXPECT_EQ(file.ReadString("options", "sound", ""), "0");
+    EXPECT_EQ(file.ReadString("options", "music", ""), "0");
+}
+
+}  // namespace
+}  // namespace pelm::test
+
+namespace pelm::test {
+namespace {
+
+TEST_F(FormTest, ClosingSavesTheRecordsAndClosesEvenWhenTheSaveFails) {
+    const struct {
+        const char* what;
+        bool blocked;  // a folder stands where scores.ini would go
+    } cases[] = {{"writable", false}, {"not writable", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const QString path = dir.path() + QStringLiteral("/");
+        if (c.blocked) {
+            ASSERT_TRUE(QDir(path).mkdir(QStringLiteral("scores.ini")));
+        }
+        WriteCursorFile(path);
+        messages_.texts.clear();
+        TForm1 form(TForm1::Settings{path, false});
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+
+        form.N5Click();  // "Выход"
+
+        EXPECT_FALSE(form.isVisible());
+        if (c.blocked) {
+            EXPECT_EQ(messages_.texts,
+                      QStringList{QStringLiteral("Unable to write to ") + path + QStringLiteral("scores.ini")});
+        } else {
+            EXPECT_TRUE(messages_.texts.isEmpty());
+            const ProfileFile file((path + QStringLiteral("scores.ini")).toStdString());
+            EXPECT_EQ(file.ReadString("scores", "9", "missing"), "0");
+        }
+    }
+}
+
+TEST_F(FormTest, ASaveAskedForDuringAResolutionWaitsForItsEnd) {
+    TForm1& form = MakeForm();
+    GameState& state = form.Rules().State();
+    state.Board[0][14] = 2;
+    state.Board[0][13] = 4;
+    const int cell = state.CellSize;
+    form.PaintBox1MouseDown(5, 14 * cell + 5);  // a bomb on the lower ball
+    ASSERT_TRUE(form.Rules().Resolving());
+
+    form.N3Click();
+    EXPECT_FALSE(QFile::exists(Dir() + QStringLiteral("game.ini")));  // not a half-resolved well
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !form.Rules().Resolving(); }, 3000));
+    ASSERT_TRUE(QFile::exists(Dir() + QStringLiteral("game.ini")));
+    const ProfileFile saved((Dir() + QStringLiteral("game.ini")).toStdString());
+    EXPECT_EQ(saved.ReadInteger("pole", "0|14", 99), 4);  // the upper ball has settled
+    EXPECT_EQ(saved.ReadInteger("pole", "0|13", 99), EmptyCell);
+    EXPECT_EQ(saved.ReadString("game", "bombs", ""), "2");
+}
+
+}  // namespace
+}  // namespace pelm::test

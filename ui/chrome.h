@@ -1,0 +1,69 @@
+// The painted chrome of the borderless window: picture elements (title bar
+// pieces, borders, buttons), the rounded window shape, and dragging the
+// window by some of its pictures.
+#pragma once
+
+#include <QImage>
+#include <QObject>
+#include <QPoint>
+#include <QPointer>
+#include <QRegion>
+#include <QSet>
+#include <QSize>
+#include <QWidget>
+
+#include <functional>
+
+namespace pelm {
+
+// A picture on the window: drawn at its own size from the top-left corner,
+// or stretched over the whole area. Drawn pixel for pixel (no smoothing), so it
+// stays sharp when the screen scales the window.
+class PictureBox : public QWidget {
+public:
+    PictureBox(const QString& name, QWidget* parent);
+
+    void SetPicture(const QImage& picture);
+    const QImage& Picture() const { return picture_; }
+    void SetStretch(bool stretch);
+    bool Stretch() const { return stretch_; }
+    // A click: the left button pressed and released over the picture.
+    void SetOnClick(std::function<void()> onClick);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QImage picture_;
+    bool stretch_ = false;
+    bool pressed_ = false;
+    std::function<void()> onClick_;
+};
+
+// The window's outline: a rectangle whose corners are rounded by an ellipse
+// of 22 x 22 pixels.
+QRegion RoundedWindowRegion(QSize size);
+
+// Moves the window while a mouse button (any button) is held down on one of
+// its drag handles: through the window system's interactive move where it
+// offers one, otherwise by following the mouse until the button is released.
+class WindowDragger : public QObject {
+public:
+    explicit WindowDragger(QWidget* window);
+
+    void AddHandle(QWidget* handle);
+    bool IsHandle(const QWidget* widget) const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QPointer<QWidget> window_;
+    QSet<const QObject*> handles_;
+    bool following_ = false;
+    QPoint grabOffset_;  // mouse position minus window position at the press
+};
+
+}  // namespace pelm

@@ -1,0 +1,26 @@
+// The program's general error report. Every handler the window runs (menu
+// commands, clicks, ticks, resolution steps, keys) goes through RunHandler: an
+// error that escapes the handler ends it there, its text is shown in a message
+// box captioned with the application title, and the program goes on.
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+namespace pelm {
+
+// Shows `text` in a modal message box captioned with the application title and
+// returns when it is closed. Used for the error report and "Cursor not loaded".
+void ShowMessage(const QString& text);
+
+// The function behind ShowMessage. Tests put one in that records the text
+// instead of opening a modal box. Returns the one it replaces.
+using MessageBoxFunction = std::function<void(const QString& text)>;
+MessageBoxFunction SetMessageBoxFunction(MessageBoxFunction function);
+
+// Runs one handler. Returns true when it ran to its end, false when an error
+// ended it (the error has then been reported).
+bool RunHandler(const std::function<void()>& handler);
+
+}  // namespace pelm

@@ -1,0 +1,31 @@
+// Pelm Balls: set the application's title, make the window (which runs the
+// start-up), show it and serve it until it is closed.
+#include <QApplication>
+#include <QIcon>
+#include <QPixmap>
+
+#include <chrono>
+#include <exception>
+#include <memory>
+
+#include "assets/pictures.h"
+#include "ui/error_report.h"
+#include "ui/main_window.h"
+#include "ui/measure_hooks.h"
+
+int main(int argc, char* argv[]) {
+    const auto started = std::chrono::steady_clock::now();
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Pelm Balls"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Pelm Balls"));
+
+    std::unique_ptr<pelm::TForm1> Form1;
+    const bool created = pelm::RunHandler([&] {
+        QApplication::setWindowIcon(QIcon(QPixmap::fromImage(pelm::LoadPicture(QStringLiteral("app")))));
+        Form1 = std::make_unique<pelm::TForm1>(pelm::TForm1::Settings{});
+    });
+    if (!created) return 1;
+    pelm::InstallMeasureHooks(*Form1, started);
+    Form1->show();
+    return QApplication::exec();
+}

@@ -1,0 +1,556 @@
+#include "ui/main_window.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFile>
+#include <QMenu>
+#include <QPixmap>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QShowEvent>
+#include <QTimer>
+#include <QWindowStateChangeEvent>
+
+#include <chrono>
+#include <cmath>
+#include <span>
+
+#include "assets/ani_file.h"
+#include "assets/pictures.h"
+#include "media/audio_device.h"
+#include "media/effects.h"
+#include "media/music_player.h"
+#include "media/options.h"
+#include "media/playlist.h"
+#include "storage/saved_game.h"
+#include "ui/chrome.h"
+#include "ui/error_report.h"
+#include "ui/key_preview.h"
+#include "ui/menu_point.h"
+#include "ui/paint_box.h"
+#include "ui/records_panel.h"
+#include "ui/shadow_label.h"
+
+namespace pelm {
+namespace {
+
+// Sizes of the window's design, before start-up fits it to the playfield.
+constexpr int DesignWidth = 499;
+constexpr int DesignHeight = 585;
+constexpr int TopBarHeight = 23;
+constexpr int BottomBarHeight = 40;
+constexpr int LeftBorderWidth = 20;
+constexpr int DesignPanelWidth = 154;  // the side panel; the playfield takes the rest
+
+const QColor Silver(192, 192, 192);
+const QColor WindowColour(0, 48, 0);
+const QColor CounterText(0, 255, 0);
+const QColor CounterShadow(48, 48, 144);
+
+QWidget* MakePanel(const QString& name, QWidget* parent, const QColor& colour) {
+    auto* panel = new QWidget(parent);
+    panel->setObjectName(name);
+    QPalette palette = panel->palette();
+    palette.setColor(QPalette::Window, colour);
+    panel->setPalette(palette);
+    panel->setAutoFillBackground(true);
+    return panel;
+}
+
+PictureBox* MakePicture(const QString& name, QWidget* parent, const QString& picture,
+                        bool stretch = false) {
+    auto* box = new PictureBox(name, parent);
+    box->SetPicture(LoadPicture(picture));
+    box->SetStretch(stretch);
+    return box;
+}
+
+QIcon MenuIcon(const QString& name) { return QIcon(QPixmap::fromImage(LoadPicture(name))); }
+
+// Nearest integer, a tie to the even one (the default rounding mode).
+int RoundEven(double value) { return static_cast<int>(std::nearbyint(value)); }
+
+}  // namespace
+
+TForm1::TForm1(Settings settings)
+    : settings_(std::move(settings)),
+      game_(*this),
+      steps_([this] {
+          Handle([this] { game_.Step(); });
+          // The tick that started the resolution ends only with it.
+          if (!game_.Resolving()) main_timer.Release();
+      }) {
+    BuildDesign();
+    main_timer.SetHandler([this] { main_timerTimer(); });
+    FormCreate();
+}
+
+TForm1::~TForm1() {
+    main_timer.SetEnabled(false);
+    steps_.Cancel();
+}
+
+void TForm1::BuildDesign() {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Шарики"));
+    setWindowFlag(Qt::FramelessWindowHint);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(11);
+    setFont(font);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, WindowColour);
+    setPalette(palette);
+
+    top_panel = MakePanel(QStringLiteral("top_panel"), this, Silver);
+    Image1 = MakePicture(QStringLiteral("Image1"), top_panel, QStringLiteral("Image1"));
+    Image7 = MakePicture(QStringLiteral("Image7"), top_panel, QStringLiteral("Image7"), true);
+    Image6 = MakePicture(QStringLiteral("Image6"), top_panel, QStringLiteral("Image6"));
+    Image4 = MakePicture(QStringLiteral("Image4"), top_panel, QStringLiteral("Image7"), true);
+    Image5 = MakePicture(QStringLiteral("Image5"), top_panel, QStringLiteral("Image5"));
+    Image3 = MakePicture(QStringLiteral("Image3"), top_panel, QStringLiteral("Image3"));
+    Image2 = MakePicture(QStringLiteral("Image2"), top_panel, QStringLiteral("Image2"));
+
+    Image17 = MakePicture(QStringLiteral("Image17"), this, QStringLiteral("Image17"), true);
+    PaintBox1 = new PaintBox(this);
+    PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
+
+    Panel1 = MakePanel(QStringLiteral("Panel1"), this, Silver);
+    Image8 = MakePicture(QStringLiteral("Image8"), Panel1, QStringLiteral("Image8"));
+    Image11 = MakePicture(QStringLiteral("Image11"), Panel1, QStringLiteral("Image11"));
+    Image13 = MakePicture(QStringLiteral("Image13"), Panel1, QStringLiteral("Image13"), true);
+    Image15 = MakePicture(QStringLiteral("Image15"), Panel1, QStringLiteral("Image15"));
+    Image16 = MakePicture(QStringLiteral("Image16"), Panel1, QStringLiteral("Image16"));
+    Image10 = MakePicture(QStringLiteral("Image10"), Panel1, QStringLiteral("Image10"));
+    PaintBox2 = new PaintBox(Panel1);
+    PaintBox2->setObjectName(QStringLiteral("PaintBox2"));
+    PaintBox2->setGeometry(60, 320, 33, 109);
+
+    struct CounterDesign {
+        const char* name;
+        QRect box;
+        const char* text;
+    };
+    const std::array<CounterDesign, 4> counterDesign{{
+        {"hightscore", {88, 12, 45, 21}, "100"},
+        {"level", {88, 52, 49, 21}, "1"},
+        {"bombs", {88, 92, 49, 21}, "3"},
+        {"scores", {88, 132, 49, 21}, "0"},
+    }};
+    QFont counterFont(QStringLiteral("DejaVu Sans"));
+    counterFont.setPixelSize(13);
+    for (size_t i = 0; i < counterDesign.size(); ++i) {
+        auto* label = new ShadowLabel(Panel1);
+        label->setObjectName(QString::fromLatin1(counterDesign[i].name));
+        label->setGeometry(counterDesign[i].box);
+        label->setFont(counterFont);
+        label->setColours(CounterText, CounterShadow);
+        label->setShadowOffset(-1, 1);  // one pixel to the lower left
+        label->setAlignment(Qt::AlignCenter);
+        label->setText(QString::fromLatin1(counterDesign[i].text));
+        counters_[i] = label;
+    }
+    hightscore = counters_[0];
+    level = counters_[1];
+    bombs = counters_[2];
+    scores = counters_[3];
+
+    bottom_panel = MakePanel(QStringLiteral("bottom_panel"), this, Silver);
+    Image9 = MakePicture(QStringLiteral("Image9"), bottom_panel, QStringLiteral("Image9"));
+    Image14 = MakePicture(QStringLiteral("Image14"), bottom_panel, QStringLiteral("Image14"), true);
+    Image12 = MakePicture(QStringLiteral("Image12"), bottom_panel, QStringLiteral("Image12"));
+    Image18 = MakePicture(QStringLiteral("Image18"), bottom_panel, QStringLiteral("Image18"));
+    Image18->setGeometry(32, 0, 35, 36);
+    Image20 = MakePicture(QStringLiteral("Image20"), bottom_panel, QStringLiteral("Image20"));
+    Image20->setGeometry(66, 0, 36, 36);
+    Image21 = MakePicture(QStringLiteral("Image21"), bottom_panel, QStringLiteral("Image21"));
+    Image21->setGeometry(102, 0, 37, 36);
+    Image22 = MakePicture(QStringLiteral("Image22"), bottom_panel, QStringLiteral("Image22"));
+    Image22->setGeometry(140, 0, 46, 36);
+    lampGreen_ = LoadPicture(QStringLiteral("Image23"));
+    lampRed_ = LoadPicture(QStringLiteral("Image19"));
+
+    Panel3 = new RecordsPanel(this);
+    Panel3->setObjectName(QStringLiteral("Panel3"));
+    Panel3->hide();
+
+    menus_ = std::make_unique<PopupMenus>(this, MenuIcon);
+
+    // The handlers.
+    Image2->SetOnClick([this] { Image2Click(); });
+    Image3->SetOnClick([this] { Image3Click(); });
+    Image18->SetOnClick([this] { Image18Click(); });
+    Image20->SetOnClick([this] { Image20Click(); });
+    Image21->SetOnClick([this] { Image21Click(); });
+    Image22->SetOnClick([this] { Image22Click(); });
+    dragger_ = new WindowDragger(this);
+    for (QWidget* handle : {static_cast<QWidget*>(Image6), static_cast<QWidget*>(Image7),
+                            static_cast<QWidget*>(Image4), static_cast<QWidget*>(Image14)})
+        dragger_->AddHandle(handle);
+    PaintBox1->SetOnPress([this](int x, int y) { PaintBox1MouseDown(x, y); });
+    PaintBox1->SetOnMove([this](int x, int y) { PaintBox1MouseMove(x, y); });
+    connect(menus_->N1, &QAction::triggered, this, [this] { N1Click(); });
+    connect(menus_->N2, &QAction::triggered, this, [this] { N2Click(); });
+    connect(menus_->N3, &QAction::triggered, this, [this] { N3Click(); });
+    connect(menus_->N5, &QAction::triggered, this, [this] { N5Click(); });
+    connect(menus_->N19, &QAction::triggered, this, [this] { N19Click(); });
+    connect(menus_->music, &QAction::triggered, this, [this] { musicClick(); });
+    connect(menus_->sound, &QAction::triggered, this, [this] { soundClick(); });
+    connect(Panel3, &RecordsPanel::buttonActivated, this, [this] { FlatButton1Click(); });
+    connect(Panel3, &RecordsPanel::nameTextChanged, this,
+            [this](const QString& text) { nameChange(text); });
+    keyPreview_ = std::make_unique<KeyPreview>(this, [this](uint16_t key) { FormKeyDown(key); });
+
+    paintBox1Width_ = DesignWidth - LeftBorderWidth - DesignPanelWidth;
+    resize(DesignWidth, DesignHeight);
+    Relayout();
+}
+
+void TForm1::Relayout() {
+    const int w = width();
+    const int h = height();
+    const int middle = h - TopBarHeight - BottomBarHeight;
+
+    top_panel->setGeometry(0, 0, w, TopBarHeight);
+    Image1->setGeometry(0, 0, 31, TopBarHeight);
+    Image7->setGeometry(31, 0, image7Width_, TopBarHeight);
+    Image6->setGeometry(Image7->geometry().right() + 1, 0, 54, TopBarHeight);
+    Image2->setGeometry(w - 17, 0, 17, TopBarHeight);
+    Image3->setGeometry(w - 34, 0, 17, TopBarHeight);
+    Image5->setGeometry(w - 44, 0, 10, TopBarHeight);
+    const int fillerLeft = Image6->geometry().right() + 1;
+    Image4->setGeometry(fillerLeft, 0, std::max(0, Image5->x() - fillerLeft), TopBarHeight);
+
+    Image17->setGeometry(0, TopBarHeight, LeftBorderWidth, middle);
+    PaintBox1->setGeometry(LeftBorderWidth, TopBarHeight, paintBox1Width_, middle);
+    const int panelLeft = LeftBorderWidth + paintBox1Width_;
+    Panel1->setGeometry(panelLeft, TopBarHeight, std::max(0, w - panelLeft), middle);
+    const int pw = Panel1->width();
+    Image8->setGeometry(0, 0, pw, 164);
+    Image11->setGeometry(0, 164, pw, 42);
+    Image10->setGeometry(0, middle - 36, pw, 36);
+    Image16->setGeometry(0, Image10->y() - 222, pw, 222);
+    Image15->setGeometry(0, Image16->y() - 25, pw, 25);
+    Image13->setGeometry(0, 206, pw, std::max(0, Image15->y() - 206));
+
+    bottom_panel->setGeometry(0, h - BottomBarHeight, w, BottomBarHeight);
+    Image9->setGeometry(0, 0, 19, BottomBarHeight);
+    Image12->setGeometry(w - 154, 0, 154, BottomBarHeight);
+    Image14->setGeometry(19, 0, std::max(0, Image12->x() - 19), BottomBarHeight);
+}
+
+std::string TForm1::FilePath(const char* name) const {
+    return (appDir_ + QString::fromLatin1(name)).toStdString();
+}
+
+void TForm1::FormCreate() {
+    // 1-2. The records panel's label rows; RecordSlot starts at "no row".
+    // 3. The folder of every file the game keeps.
+    appDir_ = settings_.appDir.isEmpty() ? QCoreApplication::applicationDirPath() + QLatin1Char('/')
+                                         : settings_.appDir;
+    // 4. The records table; nothing of a failed read is reported.
+    try {
+        records_.LoadRecords(FilePath("scores.ini"));
+    } catch (...) {
+    }
+    Panel3->ShowTable(records_);
+    // 5-6. The players, the playlist of the Music folder, and the music and
+    // sound switches read from options.ini. The first track starts once the
+    // sound output is open, right after the window is shown.
+    effects_ = std::make_unique<EffectPlayer>();
+    music_ = std::make_unique<MusicPlayer>(
+        Playlist::FromFolder(FilePath("Music")), [this](std::function<void()> task) {
+            QMetaObject::invokeMethod(this, [this, task = std::move(task)] { Handle(task); },
+                                      Qt::QueuedConnection);
+        });
+    options_ = std::make_unique<OptionSwitches>(FilePath("options.ini"), *music_, *effects_);
+    options_->Load();
+    menus_->music->setChecked(options_->Music());
+    menus_->sound->setChecked(options_->Sound());
+    // 7. The ball cursor.
+    {
+        QFile file(appDir_ + QStringLiteral("cur.ani"));
+        std::optional<AniCursor> cursor;
+        if (file.open(QIODevice::ReadOnly)) cursor = ParseAni(file.readAll());
+        if (cursor) cursors_.SetBallCursor(*cursor);
+        if (!cursors_.HasBallCursor()) ShowMessage(QStringLiteral("Cursor not loaded"));
+    }
+    // 8-9 and 19: the constants, an empty Board, the clock's seed and the
+    // first next column.
+    game_.InitialiseAtStartup();
+    // 10. The cell size follows the sprite sheet.
+    sheet_ = LoadPicture(QStringLiteral("balls"));
+    backdrop_ = LoadPicture(QStringLiteral("backdrop"));
+    const int cellSize = RoundEven(sheet_.width() / 8.0);
+    game_.State().CellSize = cellSize;
+    // 11-13. Fit the window around a playfield of ColCount x RowCount cells.
+    resize(Image8->Picture().width() + cellSize * ColCount + (width() - PaintBox1->width() - Panel1->width()),
+           height());
+    paintBox1Width_ = cellSize * ColCount;
+    Relayout();
+    resize(width(), height() - PaintBox1->height() + cellSize * RowCount);
+    // 14. The children cover the whole window: it never fills a background.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAutoFillBackground(false);
+    // 15. The rounded outline.
+    setMask(RoundedWindowRegion(size()));
+    // 16. The caption picture in the middle of the title bar.
+    image7Width_ = RoundEven((width() - Image6->width()) / 2.0) - Image1->width();
+    Relayout();
+    // 17.
+    PaintBox2->resize(cellSize, PaintBox2->height());
+    // 18. The records panel lies exactly over the playfield.
+    Panel3->setGeometry(PaintBox1->geometry());
+    Panel3->raise();
+    // 20. The drawing surfaces.
+    painter_.emplace(sheet_, backdrop_);
+    PaintBox1->SetImage(&painter_->FieldBuffer());
+    PaintBox1->SetComposer([this] { painter_->PaintField(game_.State()); });
+    PaintBox2->SetImage(&painter_->PreviewBuffer());
+    PaintBox2->SetComposer([this] { painter_->PaintPreview(game_.State()); });
+    // 21. The first game.
+    game_.ResetGame();
+    game_.SpawnColumn();
+    RefreshView();
+    // The timer is enabled at 200 ms from the design; ticks may come from now on.
+    main_timer.Start();
+}
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    Relayout();
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (event->spontaneous() || audioStarted_) return;
+    audioStarted_ = true;
+    if (QScreen* screen = this->screen()) move(screen->geometry().center() - rect().center());
+    if (settings_.openAudio) QTimer::singleShot(0, this, [this] { StartAudio(); });
+}
+
+void TForm1::StartAudio() {
+    Handle([this] {
+        audio_ = std::make_unique<AudioDevice>();
+        constexpr std::array<Effect, 5> all{Effect::Wave1, Effect::Wave2, Effect::Wave3, Effect::Wave4,
+                                            Effect::Wave5};
+        for (Effect effect : all) {
+            const QByteArray wave = LoadWave(QString::fromLatin1(EffectName(effect)));
+            effects_->Register(effect, std::as_bytes(std::span(wave.constData(), static_cast<size_t>(wave.size()))));
+        }
+        // Start-up's first track (the playlist was read before the window showed).
+        music_->RestartFromFirst();
+    });
+}
+
+void TForm1::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange) return;
+    const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+    const bool wasMinimised = change->oldState().testFlag(Qt::WindowMinimized);
+    const bool minimised = windowState().testFlag(Qt::WindowMinimized);
+    if (minimised && !wasMinimised) ApplicationEvents1Minimize();
+    if (wasMinimised && !minimised) ApplicationEvents1Restore();
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    FormClose();
+    // The window closes even when the records could not be written: the
+    // player has seen why, and a window that cannot be closed is worse.
+    event->accept();
+}
+
+void TForm1::Handle(const std::function<void()>& handler) {
+    RunHandler(handler);
+    RefreshView();
+}
+
+void TForm1::RefreshView() {
+    const GameState& state = game_.State();
+    hightscore->setText(QString::fromStdString(state.hightscore));
+    level->setText(QString::fromStdString(state.level));
+    bombs->setText(QString::fromStdString(state.bombs));
+    scores->setText(QString::fromStdString(state.scores));
+    if (state.PauseLampRed != lampRedShown_) {
+        lampRedShown_ = state.PauseLampRed;
+        Image18->SetPicture(lampRedShown_ ? lampRed_ : lampGreen_);
+    }
+}
+
+QPoint TForm1::MenuPointFor(const QWidget* button) const {
+    return PopupMenuPoint(geometry().topLeft(), button->geometry(), bottom_panel->y());
+}
+
+// ---- Host ----
+
+void TForm1::PaintField() {
+    PaintBox1->ShowNow();
+    RefreshView();
+}
+
+void TForm1::PaintPreview() { PaintBox2->ShowNow(); }
+
+void TForm1::PlayEffect(Effect effect) {
+    if (effects_) effects_->Play(effect);
+}
+
+bool TForm1::TimerEnabled() const { return main_timer.Enabled(); }
+void TForm1::SetTimerEnabled(bool enabled) { main_timer.SetEnabled(enabled); }
+uint16_t TForm1::TimerInterval() const { return main_timer.Interval(); }
+void TForm1::SetTimerInterval(uint16_t ms) { main_timer.SetInterval(ms); }
+void TForm1::ScheduleStep(int delayMs) { steps_.Schedule(delayMs); }
+
+void TForm1::GameOver() {
+    // The rules have drawn the well and stopped the tick.
+    Panel3->ShowAfterGameOver();
+    const std::optional<int> row = records_.EnterScore(game_.State().scores, Panel3->NameText());
+    Panel3->ShowTable(records_);
+    if (row) Panel3->HighlightRow(*row);
+}
+
+void TForm1::SetCursorSlot(int slot) { cursors_.SetSlot(this, slot); }
+
+std::optional<std::string> TForm1::ReadBestScore() { return ::pelm::ReadBestScore(FilePath("scores.ini")); }
+
+uint32_t TForm1::TimeOfDayMs() {
+    using namespace std::chrono;
+    const auto sinceEpoch = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+    return static_cast<uint32_t>(sinceEpoch % (24LL * 60 * 60 * 1000));
+}
+
+// ---- Handlers ----
+
+void TForm1::main_timerTimer() {
+    Handle([this] { game_.main_timerTimer(); });
+    ++ticksRun_;
+    // A landing's resolution runs on after the tick; the next wait starts when it is over.
+    if (game_.Resolving()) main_timer.Hold();
+}
+
+void TForm1::FormKeyDown(uint16_t key) {
+    Handle([this, key] { game_.FormKeyDown(key); });
+}
+
+void TForm1::PaintBox1MouseDown(int x, int y) {
+    Handle([this, x, y] { game_.PaintBox1MouseDown(x, y); });
+}
+
+void TForm1::PaintBox1MouseMove(int x, int y) {
+    Handle([this, x, y] { game_.PaintBox1MouseMove(x, y); });
+}
+
+void TForm1::Image2Click() { close(); }
+
+void TForm1::Image3Click() {
+    Handle([this] { showMinimized(); });
+}
+
+void TForm1::Image18Click() {
+    Handle([this] { menus_->PopupMenu1->popup(MenuPointFor(Image18)); });
+}
+
+void TForm1::Image20Click() {
+    Handle([this] { game_.Image20Click(); });
+}
+
+void TForm1::Image21Click() {
+    Handle([this] { menus_->PopupMenu2->popup(MenuPointFor(Image21)); });
+}
+
+void TForm1::Image22Click() {
+    Handle([this] { menus_->PopupMenu3->popup(MenuPointFor(Image22)); });
+}
+
+void TForm1::ApplicationEvents1Minimize() {
+    Handle([this] { game_.ApplicationEvents1Minimize(); });
+}
+
+void TForm1::ApplicationEvents1Restore() {
+    Handle([this] { game_.ApplicationEvents1Restore(); });
+}
+
+void TForm1::StartNewGame() {
+    records_.SaveRecords(FilePath("scores.ini"));
+    Panel3->hide();
+    main_timer.SetEnabled(true);
+    // A resolution still running finishes first; then the well is cleared.
+    game_.WhenIdle([this] {
+        Handle([this] {
+            game_.ResetGame();
+            game_.SpawnColumn();
+        });
+    });
+    music_->RestartFromFirst();
+}
+
+void TForm1::N1Click() {
+    Handle([this] { StartNewGame(); });
+}
+
+void TForm1::N2Click() {
+    Handle([this] {
+        game_.WhenIdle([this] {
+            Handle([this] {
+                uint16_t interval = main_timer.Interval();
+                LoadGame(FilePath("game.ini"), game_.State(), interval);
+                main_timer.SetInterval(interval);
+                PaintField();
+                PaintPreview();
+            });
+        });
+    });
+}
+
+void TForm1::N3Click() {
+    // Saved when no resolution is running, so a half-resolved well is never stored.
+    Handle([this] {
+        game_.WhenIdle([this] {
+            Handle([this] { SaveGame(FilePath("game.ini"), game_.State(), main_timer.Interval()); });
+        });
+    });
+}
+
+void TForm1::N5Click() { close(); }
+
+void TForm1::N19Click() {
+    Handle([this] {
+        game_.ApplicationEvents1Minimize();
+        Panel3->ShowOnDemand();
+    });
+}
+
+void TForm1::FlatButton1Click() {
+    Handle([this] {
+        if (Panel3->IsNewGameMode()) {
+            records_.ApplyNameBeforeNewGame(Panel3->NameText());
+            Panel3->ShowTable(records_);
+            StartNewGame();
+        } else {
+            Panel3->hide();
+        }
+        game_.ApplicationEvents1Restore();
+    });
+}
+
+void TForm1::nameChange(const QString& text) {
+    Handle([this, &text] {
+        records_.Rename(text.toStdString());
+        Panel3->ShowTable(records_);
+    });
+}
+
+void TForm1::musicClick() {
+    Handle([this] { options_->MusicClick(); });
+    // The switch has changed even when storing it failed.
+    menus_->music->setChecked(options_->Music());
+}
+
+void TForm1::soundClick() {
+    Handle([this] { options_->SoundClick(); });
+    menus_->sound->setChecked(options_->Sound());
+}
+
+void TForm1::FormClose() {
+    RunHandler([this] { records_.SaveRecords(FilePath("scores.ini")); });
+}
+
+}  // namespace pelm

@@ -1,0 +1,56 @@
+// The three pop-up menus of the bottom bar: the game menu (PopupMenu1), the
+// options menu (PopupMenu2) and the help menu (PopupMenu3), with their items
+// named as the window's design names them. Items without an action do nothing.
+#pragma once
+
+#include <QAction>
+#include <QIcon>
+#include <QMenu>
+#include <QWidget>
+
+#include <functional>
+
+namespace pelm {
+
+class FlatMenuStyle;
+
+struct PopupMenus {
+    // `icon` gives the small picture of an item by its name ("icon_N1", ...).
+    PopupMenus(QWidget* owner, const std::function<QIcon(const QString& name)>& icon);
+
+    FlatMenuStyle* style = nullptr;  // owned by the owner widget
+
+    QMenu* PopupMenu1 = nullptr;
+    QAction* N1 = nullptr;  // "Новая"
+    QAction* N2 = nullptr;  // "Открыть..."
+    QAction* N3 = nullptr;  // "Сохранить"
+    QAction* N6 = nullptr;  // "Сохранить как..."
+    QAction* N4 = nullptr;
+    QAction* N5 = nullptr;  // "Выход"
+
+    QMenu* PopupMenu2 = nullptr;
+    QAction* N7 = nullptr;   // "Настройки..."
+    QMenu* N9Menu = nullptr;
+    QAction* N9 = nullptr;   // "Вид шариков  "
+    QAction* N10 = nullptr;
+    QAction* N11 = nullptr;
+    QAction* N12 = nullptr;
+    QAction* N8 = nullptr;
+    QMenu* N13Menu = nullptr;
+    QAction* N13 = nullptr;  // "Скин"
+    QAction* N15 = nullptr;
+    QAction* N14 = nullptr;
+    QAction* sound = nullptr;  // "Звук", ticked while on
+    QAction* music = nullptr;  // "Музыка", ticked while on
+    QAction* N18 = nullptr;
+    QAction* N19 = nullptr;  // "Рекорды..."
+
+    QMenu* PopupMenu3 = nullptr;
+    QAction* N20 = nullptr;  // "Содержание", shows F1 but is bound to no key
+    QAction* N21 = nullptr;
+    QAction* N22 = nullptr;  // "О программе..."
+    QAction* N25 = nullptr;
+    QAction* N26 = nullptr;  // "Посетить сайт разработчика"
+};
+
+}  // namespace pelm
