@@ -166,6 +166,9 @@ void RecordsPanel::Present(const QString& caption) {
     raise();
     ResetRecordColours();
     name_->setFocus(Qt::OtherFocusReason);
+    // The focus-in that selects the text only comes while the window is
+    // active; typing must replace the text even when it is not.
+    name_->selectAll();
 }
 
 void RecordsPanel::ShowAfterGameOver() { Present(NewGameCaption); }

@@ -180,6 +180,24 @@ TEST_F(RecordsPanelTest, EnterInTheFieldAndTheButtonBothActivate) {
     EXPECT_EQ(activated.count(), 3);
 }
 
+// Keys reach the field even while its window is not the active one (no
+// window manager, another window in front); the shown panel must still have
+// its text selected so that the typed name replaces "Ваше имя".
+TEST(RecordsPanelInactiveWindow, TypingReplacesTheTextAfterTheGameOverShow) {
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    QWidget window;
+    auto* panel = new RecordsPanel(&window);
+    window.show();
+    ASSERT_FALSE(window.isActiveWindow());
+
+    panel->ShowAfterGameOver();
+    QTest::keyClicks(panel->Name(), QStringLiteral("Ann"));
+    EXPECT_EQ(panel->Name()->text(), QStringLiteral("Ann"));
+}
+
 }  // namespace
 }  // namespace pelm
 
