@@ -1,20 +1,24 @@
 #!/usr/bin/env bash
-# Fuzzes the readers of the three INI files (profile file, saved game,
-# records) with libFuzzer under ASan and UBSan. Builds on its own, outside
-# the CMake build, into build-fuzz/.
+# Fuzzes the readers and writers of the three INI files (profile file, saved
+# game, records) with libFuzzer under ASan and UBSan. The targets work on the
+# bytes in memory (ProfileFile::FromBytes), no file per run. Builds on its
+# own, outside the CMake build, into build-fuzz/.
 #   bash scripts/fuzz.sh [seconds per target, default 20]
+#   FUZZ_JOBS=n   parallel fuzzing processes per target (default 4)
 # Fails on the first crash, leak or sanitizer report.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+top="$PWD"
 
 seconds="${1:-20}"
-out="build-fuzz"
+jobs="${FUZZ_JOBS:-4}"
+out="$top/build-fuzz"
 mkdir -p "$out"
 
 cxx="${CXX_FUZZ:-clang++}"
-flags=(-std=c++20 -O1 -g -fno-omit-frame-pointer -I.
+flags=(-std=c++20 -O2 -g -fno-omit-frame-pointer -I.
        -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all -DPELM_FUZZ_SKIP_FSYNC)
-sources=(storage/atomic_file.cpp storage/cp1251.cpp storage/profile_file.cpp
+sources=(storage/atomic_file.cpp storage/cp1251.cpp storage/profile_file.cpp storage/profile_text.cpp
          storage/records_table.cpp storage/saved_game.cpp storage/score_text.cpp
          game/state.cpp)
 
@@ -27,20 +31,32 @@ for target in "${targets[@]}"; do
 done
 for pid in "${pids[@]}"; do wait "$pid"; done
 
-export ASAN_OPTIONS=detect_leaks=1:halt_on_error=1
+# A small quarantine still catches a use after a recent free, and spares the
+# fresh pages a large one costs on every allocation.
+export ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:quarantine_size_mb=16
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+total=0
 for target in "${targets[@]}"; do
-  echo "== run $target for ${seconds}s"
+  echo "== run $target for ${seconds}s, $jobs processes"
   work="$out/corpus-$target"
+  logs="$out/logs-$target"
   mkdir -p "$work"
-  # The seeds stay as they are; what the fuzzer finds goes to the work folder.
-  "$out/$target" "$work" fuzz/corpus -max_total_time="$seconds" -max_len=8192 \
-      -timeout=10 -artifact_prefix="$out/$target-" -print_final_stats=1 2>"$out/$target.log" || {
-    tail -n 60 "$out/$target.log"
-    echo "fuzz: $target FAILED (log: $out/$target.log)"
+  rm -rf "$logs" && mkdir -p "$logs"
+  # The seeds stay as they are; what the fuzzer finds goes to the work
+  # folder, which the processes share. Each process writes logs/fuzz-<n>.log.
+  status=0
+  (cd "$logs" && "$out/$target" "$work" "$top/fuzz/corpus" -jobs="$jobs" -workers="$jobs" \
+      -max_total_time="$seconds" -max_len=8192 -timeout=10 -artifact_prefix="$out/$target-" \
+      -print_final_stats=1 >"$out/$target.log" 2>&1) || status=$?
+  if [ "$status" -ne 0 ] || grep -lqE 'ERROR: |runtime error|deadly signal' "$logs"/*.log; then
+    for log in "$logs"/*.log; do
+      if grep -qE 'ERROR: |runtime error|deadly signal' "$log"; then tail -n 60 "$log"; fi
+    done
+    echo "fuzz: $target FAILED (logs: $logs)"
     exit 1
-  }
-  runs=$(grep -m1 '^stat::number_of_executed_units' "$out/$target.log" | awk '{print $2}')
-  echo "$target: ${runs:-?} runs, no crash"
+  fi
+  runs=$(cat "$logs"/*.log | awk '/^stat::number_of_executed_units/ {s += $2} END {print s + 0}')
+  total=$((total + runs))
+  echo "$target: $runs runs in ${seconds}s ($((runs / seconds))/s over $jobs processes), no crash"
 done
-echo "fuzz: all targets passed"
+echo "fuzz: all targets passed, $total runs in all"

@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <optional>
 
@@ -15,7 +14,6 @@ namespace pelm {
 namespace {
 
 constexpr size_t MaxValueLength = 2047;
-constexpr std::string_view LineBreak = "\r\n";
 
 enum class ReadStatus { Ok, Missing, Failed };
 
@@ -49,63 +47,6 @@ std::string_view Trim(std::string_view text) {
     while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
     while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
     return text;
-}
-
-// Where a section and a key stand in the file's bytes.
-struct Location {
-    bool sectionFound = false;
-    bool keyFound = false;
-    size_t valueBegin = 0, valueEnd = 0;  // the value's bytes, if the key was found
-    size_t insertAt = 0;                  // a new key line goes here, if the section was found
-    bool insertNeedsBreak = false;        // the line before insertAt has no line end
-};
-
-// Sections and keys are matched on Windows-1251 names, folded. The key is
-// looked for in every section of that name; a new key goes after the last key
-// line of the first one.
-Location Find(std::string_view bytes, std::string_view section, std::string_view key) {
-    Location where;
-    bool inSection = false;
-    bool inFirstSection = false;
-    size_t lineStart = 0;
-    while (lineStart < bytes.size()) {
-        size_t newline = bytes.find('\n', lineStart);
-        const bool hasBreak = newline != std::string_view::npos;
-        if (!hasBreak) newline = bytes.size();
-        const size_t next = hasBreak ? newline + 1 : bytes.size();
-        size_t lineEnd = newline;
-        if (lineEnd > lineStart && bytes[lineEnd - 1] == '\r') --lineEnd;
-        const std::string_view line = Trim(bytes.substr(lineStart, lineEnd - lineStart));
-
-        if (!line.empty() && line.front() == '[') {
-            const size_t close = line.find(']');
-            const std::string_view name =
-                Trim(line.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1));
-            inSection = cp1251::EqualFolded(name, section);
-            inFirstSection = inSection && !where.sectionFound;
-            if (inFirstSection) {
-                where.sectionFound = true;
-                where.insertAt = next;
-                where.insertNeedsBreak = !hasBreak;
-            }
-        } else if (inSection && !line.empty() && line.front() != ';') {
-            const size_t equals = bytes.substr(lineStart, lineEnd - lineStart).find('=');
-            if (equals != std::string_view::npos) {
-                if (cp1251::EqualFolded(Trim(bytes.substr(lineStart, equals)), key)) {
-                    where.keyFound = true;
-                    where.valueBegin = lineStart + equals + 1;
-                    where.valueEnd = lineEnd;
-                    return where;
-                }
-                if (inFirstSection) {
-                    where.insertAt = next;
-                    where.insertNeedsBreak = !hasBreak;
-                }
-            }
-        }
-        lineStart = next;
-    }
-    return where;
 }
 
 // A value is one line: a line feed inside it would start a line of its own
@@ -155,22 +96,34 @@ WriteError::WriteError(const std::string& path)
 
 ProfileFile::ProfileFile(std::string path) : path_(std::move(path)) {}
 
-ProfileFile::~ProfileFile() = default;
+ProfileFile::ProfileFile(std::string path, bool onDisk, std::optional<ProfileText> view)
+    : path_(std::move(path)), onDisk_(onDisk), view_(std::move(view)) {}
 
-std::string ProfileFile::BytesToRead() const {
-    if (batch_) return batch_->bytes;
-    std::string bytes;
-    if (ReadAllBytes(path_, bytes) != ReadStatus::Ok) bytes.clear();
-    return bytes;
+ProfileFile ProfileFile::FromBytes(std::string bytes) {
+    return ProfileFile(std::string(), false, ProfileText(std::move(bytes)));
+}
+
+ProfileFile::~ProfileFile() = default;
+ProfileFile::ProfileFile(ProfileFile&&) noexcept = default;
+ProfileFile& ProfileFile::operator=(ProfileFile&&) noexcept = default;
+
+const ProfileText& ProfileFile::Text() const {
+    if (batch_) return batch_->text;
+    if (!view_) {
+        // A file that is missing or cannot be read reads as empty: every key
+        // takes its default.
+        std::string bytes;
+        if (ReadAllBytes(path_, bytes) != ReadStatus::Ok) bytes.clear();
+        view_.emplace(std::move(bytes));
+    }
+    return *view_;
 }
 
 std::string ProfileFile::ReadString(std::string_view section, std::string_view key,
                                     std::string_view defaultValue) const {
-    const std::string bytes = BytesToRead();
-    const Location where = Find(bytes, cp1251::FromUtf8(section), cp1251::FromUtf8(key));
-    if (!where.keyFound) return std::string(defaultValue);
-    const size_t length = std::min(where.valueEnd - where.valueBegin, MaxValueLength);
-    return cp1251::ToUtf8(std::string_view(bytes).substr(where.valueBegin, length));
+    const std::optional<std::string_view> value = Text().Value(cp1251::FromUtf8(section), cp1251::FromUtf8(key));
+    if (!value) return std::string(defaultValue);
+    return cp1251::ToUtf8(value->substr(0, MaxValueLength));
 }
 
 int32_t ProfileFile::ReadInteger(std::string_view section, std::string_view key,
@@ -183,22 +136,7 @@ bool ProfileFile::ReadBool(std::string_view section, std::string_view key, bool 
 }
 
 void ProfileFile::Apply(std::string_view section, std::string_view key, std::string_view value) {
-    std::string& bytes = batch_->bytes;
-    const std::string sectionName = cp1251::FromUtf8(section);
-    const std::string keyName = cp1251::FromUtf8(key);
-    const std::string encoded = cp1251::FromUtf8(OneLine(std::string(value)));
-    const Location where = Find(bytes, sectionName, keyName);
-    if (where.keyFound) {
-        bytes.replace(where.valueBegin, where.valueEnd - where.valueBegin, encoded);
-    } else if (where.sectionFound) {
-        std::string line = where.insertNeedsBreak ? std::string(LineBreak) : std::string();
-        line.append(keyName).append("=").append(encoded).append(LineBreak);
-        bytes.insert(where.insertAt, line);
-    } else {
-        if (!bytes.empty() && bytes.back() != '\n') bytes.append(LineBreak);
-        bytes.append("[").append(sectionName).append("]").append(LineBreak);
-        bytes.append(keyName).append("=").append(encoded).append(LineBreak);
-    }
+    batch_->text.Set(cp1251::FromUtf8(section), cp1251::FromUtf8(key), cp1251::FromUtf8(OneLine(std::string(value))));
     batch_->changed = true;
 }
 
@@ -228,15 +166,34 @@ void ProfileFile::WriteBool(std::string_view section, std::string_view key, bool
 void ProfileFile::BeginBatch() {
     if (batch_) return;
     auto batch = std::make_unique<Batch>();
-    // A file that is there but cannot be read must not be replaced by a
-    // file holding only the new keys.
-    if (ReadAllBytes(path_, batch->bytes) == ReadStatus::Failed) throw WriteError(path_);
+    if (!onDisk_) {
+        batch->text = *view_;
+    } else {
+        // Writes start from the file as it is now, whatever this object read
+        // before. A file that is there but cannot be read must not be
+        // replaced by a file holding only the new keys.
+        std::string bytes;
+        if (ReadAllBytes(path_, bytes) == ReadStatus::Failed) {
+            view_.reset();
+            throw WriteError(path_);
+        }
+        batch->text = ProfileText(std::move(bytes));
+    }
     batch_ = std::move(batch);
 }
 
 void ProfileFile::CommitBatch() {
     std::unique_ptr<Batch> batch = std::move(batch_);
-    if (batch && batch->changed) ReplaceFileAtomically(path_, batch->bytes);
+    if (!batch) return;
+    if (onDisk_ && batch->changed) {
+        try {
+            ReplaceFileAtomically(path_, batch->text.Bytes());
+        } catch (...) {
+            view_.reset();  // the file is as it was: read it again
+            throw;
+        }
+    }
+    view_ = std::move(batch->text);
 }
 
 }  // namespace pelm

@@ -1,8 +1,16 @@
 // The game's three INI files (scores.ini, options.ini, game.ini).
 //
 // On disk: Windows-1251 text with CR LF line ends (LF-only lines are read as
-// well). In the program: UTF-8. Every call reads the file anew; nothing is
-// cached between calls, so a ProfileFile is cheap to make and to drop.
+// well). In the program: UTF-8.
+//
+// A ProfileFile lives within one handler: the callers make one per command
+// and drop it before the command returns, so nothing is kept between
+// handlers. Within its life the object reads the file once: the first read
+// reads and indexes the whole file, later reads of the same object look up
+// in that index. Its own writes keep the index equal to what they put in the
+// file (a failed write drops it, so the next read reads the file again).
+// Another object's writes are seen by an object that has not read yet; one
+// that has read goes on seeing the text it read.
 //
 //   [section]
 //   key=value          the value is everything after the first '='
@@ -20,9 +28,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+
+#include "storage/profile_text.h"
 
 namespace pelm {
 
@@ -40,11 +51,18 @@ class ProfileFile {
 public:
     // Never fails and creates nothing, whether or not the file exists.
     explicit ProfileFile(std::string path);
+    // A file held in memory only, with no path: reads see `bytes`, writes
+    // change them by the same rules and never fail; the disk is not touched.
+    static ProfileFile FromBytes(std::string bytes);
     ~ProfileFile();
     ProfileFile(const ProfileFile&) = delete;
     ProfileFile& operator=(const ProfileFile&) = delete;
+    ProfileFile(ProfileFile&&) noexcept;
+    ProfileFile& operator=(ProfileFile&&) noexcept;
 
     const std::string& Path() const { return path_; }
+    // The Windows-1251 text that reads see now (in a batch, the batch's).
+    const std::string& Bytes() const { return Text().Bytes(); }
 
     // The value of the key; "" for a key present with an empty value; the
     // default when the file, the section or the key is missing. At most 2047
@@ -70,8 +88,9 @@ public:
 
     // Batched writing, for the writers that put many keys at once (the saved
     // game, the records). Between BeginBatch and CommitBatch the writes are
-    // applied, in order and by the same rules, to a copy held in memory, and
-    // reads see that copy; CommitBatch replaces the file once, atomically.
+    // applied, in order and by the same rules, to a copy of the file as it is
+    // at BeginBatch, held in memory, and reads see that copy; CommitBatch
+    // replaces the file once, atomically.
     // The bytes are the same as those of the same writes made one by one. A
     // failing commit throws WriteError and leaves the file as it was before
     // the batch. A batch not committed is dropped by the destructor.
@@ -81,13 +100,18 @@ public:
 
 private:
     struct Batch {
-        std::string bytes;     // the file as it will be written
+        ProfileText text;      // the file as it will be written
         bool changed = false;  // a commit without writes touches nothing
     };
-    std::string BytesToRead() const;
+    ProfileFile(std::string path, bool onDisk, std::optional<ProfileText> view);
+    const ProfileText& Text() const;
     void Apply(std::string_view section, std::string_view key, std::string_view value);
 
     std::string path_;
+    bool onDisk_ = true;
+    // What reads see outside a batch: read from the file at the first read,
+    // or left by the last write. Always present for a file in memory.
+    mutable std::optional<ProfileText> view_;
     std::unique_ptr<Batch> batch_;
 };
 

@@ -5,9 +5,10 @@
 
 namespace pelm {
 
-void RecordsTable::LoadRecords(const std::string& path) {
+void RecordsTable::LoadRecords(const std::string& path) { LoadRecords(ProfileFile(path)); }
+
+void RecordsTable::LoadRecords(const ProfileFile& file) {
     try {
-        const ProfileFile file(path);
         for (int k = 0; k < StoredRecordRows; ++k) {
             const std::string key = std::to_string(k);
             Row(k).name = file.ReadString("names", key, " ");
@@ -20,6 +21,10 @@ void RecordsTable::LoadRecords(const std::string& path) {
 
 void RecordsTable::SaveRecords(const std::string& path) const {
     ProfileFile file(path);
+    SaveRecords(file);
+}
+
+void RecordsTable::SaveRecords(ProfileFile& file) const {
     file.BeginBatch();
     for (int k = 0; k < StoredRecordRows; ++k) {
         const std::string key = std::to_string(k);
@@ -55,9 +60,11 @@ void RecordsTable::ApplyNameBeforeNewGame(std::string_view nameText) {
     if (nameText != DefaultPlayerName && !nameText.empty()) Rename(nameText);
 }
 
-std::optional<std::string> ReadBestScore(const std::string& path) {
+std::optional<std::string> ReadBestScore(const std::string& path) { return ReadBestScore(ProfileFile(path)); }
+
+std::optional<std::string> ReadBestScore(const ProfileFile& file) {
     try {
-        return ProfileFile(path).ReadString("scores", "0", "0");
+        return file.ReadString("scores", "0", "0");
     } catch (...) {
         return std::nullopt;
     }

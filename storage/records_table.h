@@ -14,6 +14,8 @@
 
 namespace pelm {
 
+class ProfileFile;
+
 inline constexpr int RecordRowCount = 11;   // rows 0 .. 10
 inline constexpr int StoredRecordRows = 10; // rows 0 .. 9 are shown and stored
 inline constexpr int NoRecordSlot = 10;     // RecordSlot when no row is new
@@ -37,9 +39,12 @@ public:
     // Rows 0..9 from the file (missing keys: " " and "0"); row 10 is not read.
     // Any failure ends the loading silently; the rows read so far stay.
     void LoadRecords(const std::string& path);
-    // names 0, scores 0, names 1, scores 1, ... 9; row 10 never. Throws
-    // WriteError (the file then holds what it held before this save).
+    void LoadRecords(const ProfileFile& file);
+    // names 0, scores 0, names 1, scores 1, ... 9; row 10 never, in one
+    // batch. Throws WriteError (the file then holds what it held before this
+    // save).
     void SaveRecords(const std::string& path) const;
+    void SaveRecords(ProfileFile& file) const;
 
     // The game-over insertion. Row 10's score becomes "0" and the new score
     // walks down while it is less than the row's score; it goes in above the
@@ -66,5 +71,6 @@ private:
 // The stored best score: scores.ini [scores] "0", default "0"; nullopt when
 // reading failed (the caller then keeps the text it had).
 std::optional<std::string> ReadBestScore(const std::string& path);
+std::optional<std::string> ReadBestScore(const ProfileFile& file);
 
 }  // namespace pelm

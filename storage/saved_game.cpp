@@ -27,6 +27,10 @@ constexpr int32_t LowestPieceY = RowCount - 3;
 
 void SaveGame(const std::string& path, const GameState& state, uint16_t interval) {
     ProfileFile file(path);
+    SaveGame(file, state, interval);
+}
+
+void SaveGame(ProfileFile& file, const GameState& state, uint16_t interval) {
     file.BeginBatch();
     for (int32_t x = 0; x < ColCount; ++x)
         for (int32_t y = 0; y < RowCount; ++y)
@@ -46,7 +50,10 @@ void SaveGame(const std::string& path, const GameState& state, uint16_t interval
 }
 
 void LoadGame(const std::string& path, GameState& state, uint16_t& interval) {
-    const ProfileFile file(path);
+    LoadGame(ProfileFile(path), state, interval);
+}
+
+void LoadGame(const ProfileFile& file, GameState& state, uint16_t& interval) {
     for (int32_t x = 0; x < ColCount; ++x)
         for (int32_t y = 0; y < RowCount; ++y)
             state.Board[x][y] = BallOrEmpty(file.ReadInteger("pole", CellKey(x, y), EmptyCell));

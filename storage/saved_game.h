@@ -13,10 +13,13 @@
 
 namespace pelm {
 
+class ProfileFile;
+
 // Writes every key in the order above ([putting] and [coming] interleaved by
-// key) into the file. Throws WriteError; the file then holds what it held
+// key) into the file, in one batch. Throws WriteError; the file then holds what it held
 // before this save.
 void SaveGame(const std::string& path, const GameState& state, uint16_t interval);
+void SaveGame(ProfileFile& file, const GameState& state, uint16_t interval);
 
 // Reads the keys back into the well, Piece, NextPiece, PieceX, PieceY
 // (FallOffset := PieceY), the interval (low 16 bits of speed) and the three
@@ -30,5 +33,6 @@ void SaveGame(const std::string& path, const GameState& state, uint16_t interval
 //   a counter text that is no number -> its default ("1", "3", "0")
 //   speed 0 stays 0 (the tick timer itself runs 0 as 1000 ms)
 void LoadGame(const std::string& path, GameState& state, uint16_t& interval);
+void LoadGame(const ProfileFile& file, GameState& state, uint16_t& interval);
 
 }  // namespace pelm

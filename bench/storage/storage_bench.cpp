@@ -53,6 +53,21 @@ void BM_LoadGame(benchmark::State& bench) {
 }
 BENCHMARK(BM_LoadGame)->Unit(benchmark::kMillisecond);
 
+// The same load from the bytes in memory: the cost of reading the text
+// itself, without the file.
+void BM_LoadGameFromBytes(benchmark::State& bench) {
+    pelm::ProfileFile saved = pelm::ProfileFile::FromBytes("");
+    pelm::SaveGame(saved, FullGame(), 200);
+    const std::string bytes = saved.Bytes();
+    pelm::GameState state;
+    uint16_t interval = 0;
+    for (auto _ : bench) {
+        pelm::LoadGame(pelm::ProfileFile::FromBytes(bytes), state, interval);
+        benchmark::DoNotOptimize(state.Board[3][3]);
+    }
+}
+BENCHMARK(BM_LoadGameFromBytes)->Unit(benchmark::kMicrosecond);
+
 void BM_SaveRecords(benchmark::State& bench) {
     const std::string path = BenchFolder() + "/scores.ini";
     pelm::RecordsTable table;

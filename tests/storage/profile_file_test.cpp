@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -141,12 +143,59 @@ TEST(ProfileFileWrite, PutsTheLineInItsPlaceAndLeavesEveryOtherLine) {
         {"empty file", "", "s", "k", "", "[s]\r\nk=\r\n"},
         {"odd bytes elsewhere stay", "junk\x98\r\n[s]\r\nk=\x98\xFF\r\n", "t", "k", "1",
          "junk\x98\r\n[s]\r\nk=\x98\xFF\r\n[t]\r\nk=1\r\n"},
+        // A last line that ends with a lone CR needs only the LF: another CR
+        // would become part of its value.
+        {"lone CR at the end, new key", "[a]\r\nx=1\r", "a", "y", "2", "[a]\r\nx=1\r\ny=2\r\n"},
+        {"lone CR at the end, new section", "[a]\r\nx=1\r", "b", "y", "2", "[a]\r\nx=1\r\n[b]\r\ny=2\r\n"},
+        {"value ending in CR on a last line without line end", "[a]\r\nx=1", "a", "x", "v\r",
+         "[a]\r\nx=v\r\r\n"},
+        {"value ending in CR on an LF-only line", "[a]\nx=1\ny=2\n", "a", "x", "v\r", "[a]\nx=v\r\r\ny=2\n"},
     };
     for (const auto& c : cases) {
         TempFolder folder;
         if (c.before) folder.Put("t.ini", *c.before);
         ProfileFile(folder.File("t.ini")).WriteString(c.section, c.key, c.value);
         EXPECT_EQ(folder.Get("t.ini"), c.after) << c.what;
+    }
+}
+
+// Whatever the file held, the key written reads back as written and every
+// other key keeps its value: files from every kind of end of line, times
+// values that stress the line end.
+TEST(ProfileFileWrite, TheWrittenKeyReadsBackAndNoOtherKeyChanges) {
+    const std::string starts[] = {
+        "",
+        "[a]\r\nx=1\r\ny=2\r\n[b]\r\nz=3\r\n",
+        "[a]\r\nx=1",
+        "[a]\r\nx=1\r",
+        "[a]\nx=1\n[b]\ny=\r\r\n",
+        "[b]\r\ny=4\r\n[a]\r\ny=5\r\n[a]\r\nx=6\r",
+        "x=0\r\n[A]\r\n;x=7\r\n X = 8 \r\n[a",
+    };
+    const struct {
+        const char* section;
+        const char* key;
+        const char* value;
+    } writes[] = {{"a", "x", "v"}, {"a", "x", "v\r"}, {"a", "new", "w\r"}, {"c", "x", ""}, {"b", "y", "\r"}};
+    const std::pair<const char*, const char*> probes[] = {{"a", "x"}, {"a", "y"}, {"b", "y"}, {"b", "z"},
+                                                          {"a", "new"}, {"c", "x"}};
+    for (const std::string& start : starts) {
+        for (const auto& w : writes) {
+            TempFolder folder;
+            folder.Put("t.ini", start);
+            std::vector<std::string> before;
+            for (const auto& [section, key] : probes)
+                before.push_back(ProfileFile(folder.File("t.ini")).ReadString(section, key, "-"));
+            ProfileFile(folder.File("t.ini")).WriteString(w.section, w.key, w.value);
+            const ProfileFile after(folder.File("t.ini"));
+            for (size_t i = 0; i < std::size(probes); ++i) {
+                const auto& [section, key] = probes[i];
+                const bool written = std::string(section) == w.section && std::string(key) == w.key;
+                EXPECT_EQ(after.ReadString(section, key, "-"), written ? w.value : before[i])
+                    << ::testing::PrintToString(start) << " write " << w.section << "/" << w.key << "="
+                    << ::testing::PrintToString(std::string(w.value)) << ", read " << section << "/" << key;
+            }
+        }
     }
 }
 
@@ -218,6 +267,109 @@ TEST(ProfileFileWrite, AFolderThatTakesNoWritesKeepsTheEarlierKeys) {
     EXPECT_THROW(file.WriteString("s", "second", "2"), WriteError);
     EXPECT_EQ(folder.Get("t.ini"), "[s]\r\nfirst=1\r\n");
     EXPECT_EQ(file.ReadString("s", "first", ""), "1");
+}
+
+// An object reads the file once and then answers from what it read; its own
+// writes must show at once, in every form they take.
+TEST(ProfileFileView, AReadAfterAWriteThroughTheSameObjectSeesTheNewValue) {
+    const struct {
+        const char* what;
+        std::function<void(ProfileFile&)> write;
+        const char* section;
+        const char* key;
+        const char* expected;
+    } cases[] = {
+        {"string", [](ProfileFile& f) { f.WriteString("s", "k", "new"); }, "s", "k", "new"},
+        {"integer", [](ProfileFile& f) { f.WriteInteger("s", "k", -12); }, "s", "k", "-12"},
+        {"flag", [](ProfileFile& f) { f.WriteBool("s", "k", false); }, "s", "k", "0"},
+        {"new key", [](ProfileFile& f) { f.WriteString("s", "j", "2"); }, "s", "j", "2"},
+        {"new section", [](ProfileFile& f) { f.WriteString("t", "k", "3"); }, "t", "k", "3"},
+        {"other key keeps its value", [](ProfileFile& f) { f.WriteString("s", "j", "2"); }, "s", "k", "old"},
+        {"batch",
+         [](ProfileFile& f) {
+             f.BeginBatch();
+             f.WriteString("s", "k", "first");
+             f.WriteString("s", "k", "second");
+             f.CommitBatch();
+         },
+         "s", "k", "second"},
+    };
+    for (const auto& c : cases) {
+        TempFolder folder;
+        folder.Put("t.ini", "[s]\r\nk=old\r\n");
+        ProfileFile file(folder.File("t.ini"));
+        ASSERT_EQ(file.ReadString("s", "k", ""), "old") << c.what;
+        ASSERT_EQ(file.ReadString("s", "j", "none"), "none") << c.what;
+        c.write(file);
+        EXPECT_EQ(file.ReadString(c.section, c.key, "missing"), c.expected) << c.what;
+        EXPECT_EQ(ProfileFile(folder.File("t.ini")).ReadString(c.section, c.key, "missing"), c.expected) << c.what;
+    }
+}
+
+TEST(ProfileFileView, AnObjectSeesWhatAnotherObjectWroteBeforeItsFirstRead) {
+    TempFolder folder;
+    folder.Put("t.ini", "[s]\r\nk=old\r\n");
+    const ProfileFile early(folder.File("t.ini"));  // made before the write, read after it
+    const ProfileFile reader(folder.File("t.ini"));
+    ASSERT_EQ(reader.ReadString("s", "k", ""), "old");
+    ProfileFile(folder.File("t.ini")).WriteString("s", "k", "new");
+    EXPECT_EQ(early.ReadString("s", "k", ""), "new");
+    EXPECT_EQ(ProfileFile(folder.File("t.ini")).ReadString("s", "k", ""), "new");
+    // A write starts from the file, not from what this object read before.
+    ProfileFile(folder.File("t.ini")).WriteString("s", "j", "2");
+    ProfileFile writer(folder.File("t.ini"));
+    ASSERT_EQ(writer.ReadString("s", "j", ""), "2");
+    ProfileFile(folder.File("t.ini")).WriteString("s", "j", "3");
+    writer.WriteString("s", "i", "1");
+    EXPECT_EQ(writer.ReadString("s", "j", ""), "3");
+    EXPECT_EQ(folder.Get("t.ini"), "[s]\r\nk=new\r\nj=3\r\ni=1\r\n");
+}
+
+// After a write that failed the object must not answer from the text it did
+// not manage to store: it reads what the file holds.
+TEST(ProfileFileView, AfterAFailedWriteReadsSeeTheFile) {
+    TempFolder folder;
+    folder.Put("t.ini", "[s]\r\nk=old\r\n");
+    ProfileFile file(folder.File("t.ini"));
+    ASSERT_EQ(file.ReadString("s", "k", ""), "old");
+    ProfileFile(folder.File("t.ini")).WriteString("s", "k", "other");
+    InjectWriteFault(WriteFault{3, WriteFault::Kind::DiskFull});
+    EXPECT_THROW(file.WriteString("s", "k", "lost"), WriteError);
+    EXPECT_EQ(file.ReadString("s", "k", ""), "other");
+
+    file.BeginBatch();
+    file.WriteString("s", "k", "lost too");
+    InjectWriteFault(WriteFault{3, WriteFault::Kind::DiskFull});
+    EXPECT_THROW(file.CommitBatch(), WriteError);
+    EXPECT_EQ(file.ReadString("s", "k", ""), "other");
+}
+
+// A text held in memory is read and changed by the same rules as a file.
+TEST(ProfileFileMemory, BytesInMemoryReadAndChangeAsTheFileDoes) {
+    const std::string starts[] = {"", "[a]\r\nx=1\r\n\r\n[b]\ny=\xC0\n", "[A]\r\n X =2\r"};
+    const auto writes = [](ProfileFile& f) {
+        f.WriteString("a", "x", "Ёж");
+        f.WriteInteger("b", "z", -3);
+        f.BeginBatch();
+        f.WriteString("c", "k", "line\nfeed");
+        f.WriteBool("a", "w", true);
+        f.CommitBatch();
+    };
+    const std::pair<const char*, const char*> probes[] = {{"a", "x"}, {"b", "y"}, {"b", "z"}, {"c", "k"}, {"a", "w"}};
+    for (const std::string& start : starts) {
+        TempFolder folder;
+        folder.Put("t.ini", start);
+        ProfileFile disk(folder.File("t.ini"));
+        ProfileFile memory = ProfileFile::FromBytes(start);
+        for (const auto& [section, key] : probes)
+            EXPECT_EQ(memory.ReadString(section, key, "-"), disk.ReadString(section, key, "-")) << section << key;
+        writes(disk);
+        writes(memory);
+        EXPECT_EQ(memory.Bytes(), folder.Get("t.ini")) << ::testing::PrintToString(start);
+        for (const auto& [section, key] : probes)
+            EXPECT_EQ(memory.ReadString(section, key, "-"), disk.ReadString(section, key, "-")) << section << key;
+        EXPECT_EQ(folder.Names(), std::vector<std::string>{"t.ini"});  // memory wrote no file of its own
+    }
 }
 
 // A crash while the new text is on its way to the disk must leave the old
