@@ -8,14 +8,16 @@
 
 namespace pelm {
 
-double ReadCounter(std::string_view text) {
+std::optional<double> ParseCounter(std::string_view text) {
     double value = 0.0;
     const char* const first = text.data();
     const char* const last = text.data() + text.size();
     const auto [end, error] = std::from_chars(first, last, value, std::chars_format::general);
-    if (error != std::errc{} || end != last || !std::isfinite(value)) return 0.0;
+    if (error != std::errc{} || end != last || !std::isfinite(value)) return std::nullopt;
     return value;
 }
+
+double ReadCounter(std::string_view text) { return ParseCounter(text).value_or(0.0); }
 
 std::string WriteCounter(double value) {
     // Fixed notation of the largest double needs 309 digits, a sign and a point.

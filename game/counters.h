@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,11 @@ namespace pelm {
 // finite decimal number (empty, blanks, a sign "+", "nan", "inf", trailing
 // junk, out of range) reads as 0, so a bad saved game cannot stop the play.
 double ReadCounter(std::string_view text);
+
+// The same reading with "no number" told apart from 0: the whole text as one
+// finite decimal number, nullopt for anything else.
+// ReadCounter(t) == ParseCounter(t).value_or(0).
+std::optional<double> ParseCounter(std::string_view text);
 
 // The shortest decimal text that reads back as `value`, never in exponent
 // form: integral values come out as plain digits ("100000", "-3").

@@ -1,7 +1,7 @@
 #include "storage/records_table.h"
 
 #include "storage/profile_file.h"
-#include "storage/score_text.h"
+#include "game/counters.h"
 
 namespace pelm {
 
@@ -37,12 +37,12 @@ void RecordsTable::SaveRecords(ProfileFile& file) const {
 std::optional<int> RecordsTable::EnterScore(std::string_view scoreText, std::string_view nameText) {
     recordSlot_ = NoRecordSlot;
     Row(NoRecordSlot).score.assign(1, '0');  // (assign: dodges a false -Wrestrict of g++ 12)
-    const std::optional<double> score = ParseScoreText(scoreText);
+    const std::optional<double> score = ParseCounter(scoreText);
     if (!score) return std::nullopt;
 
     int i = 0;
     // Row 10 ends the walk whatever the texts say.
-    while (i < NoRecordSlot && *score < ParseScoreText(Row(i).score).value_or(0.0)) ++i;
+    while (i < NoRecordSlot && *score < ParseCounter(Row(i).score).value_or(0.0)) ++i;
     if (i == NoRecordSlot) return std::nullopt;
 
     recordSlot_ = i;

@@ -1,7 +1,7 @@
 #include "storage/saved_game.h"
 
 #include "storage/profile_file.h"
-#include "storage/score_text.h"
+#include "game/counters.h"
 
 namespace pelm {
 namespace {
@@ -16,7 +16,7 @@ int32_t BallOrEmpty(int32_t value) {
 
 // A counter keeps its text when the game can read it as a number.
 std::string CounterOr(std::string text, const char* fallback) {
-    return ParseScoreText(text) ? text : std::string(fallback);
+    return ParseCounter(text) ? text : std::string(fallback);
 }
 
 constexpr int32_t SpawnX = ColCount / 2;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
 
 #include "game/counters.h"
 
@@ -11,18 +12,24 @@ namespace {
 
 struct ReadCase {
     const char* text;
-    double value;
+    std::optional<double> value;  // nullopt: no number
 };
 
+// The records table needs "no number" told apart from 0; everything else
+// reads such a text as 0.
 TEST(CounterText, ReadsDecimalNumbersAndTakesEverythingElseAsZero) {
     const ReadCase cases[] = {
         {"0", 0.0},       {"3", 3.0},         {"190", 190.0},  {"-2", -2.0},
-        {"12.5", 12.5},   {"1e3", 1000.0},    {"007", 7.0},    {"", 0.0},
-        {" 5", 0.0},      {"5 ", 0.0},        {"+5", 0.0},     {"5x", 0.0},
-        {"abc", 0.0},     {"nan", 0.0},       {"NaN", 0.0},    {"inf", 0.0},
-        {"-infinity", 0.0}, {"1e400", 0.0},   {"0x10", 0.0},   {"1,5", 0.0},
+        {"12.5", 12.5},   {"1e3", 1000.0},    {"007", 7.0},    {"", {}},
+        {" 5", {}},       {"5 ", {}},         {"+5", {}},      {"5x", {}},
+        {"abc", {}},      {"nan", {}},        {"NaN", {}},     {"inf", {}},
+        {"-infinity", {}}, {"1e400", {}},     {"0x10", {}},    {"1,5", {}},
+        {"12abc", {}},
     };
-    for (const auto& c : cases) EXPECT_EQ(ReadCounter(c.text), c.value) << '"' << c.text << '"';
+    for (const auto& c : cases) {
+        EXPECT_EQ(ParseCounter(c.text), c.value) << '"' << c.text << '"';
+        EXPECT_EQ(ReadCounter(c.text), c.value.value_or(0.0)) << '"' << c.text << '"';
+    }
 }
 
 struct WriteCase {

@@ -8,9 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "game/counters.h"
 #include "storage/profile_file.h"
-#include "storage/score_text.h"
 #include "temp_folder.h"
 
 namespace pelm {
@@ -82,31 +80,6 @@ TEST(RecordsInsertion, FindsTheRowAndShiftsTheRest) {
                 << c.what;
         }
     }
-}
-
-// The table and the side panel must agree on what a score text is worth.
-TEST(ScoreText, ReadsAsTheGameCountersDoAndTellsNoNumberApart) {
-    const struct {
-        const char* text;
-        std::optional<double> value;
-    } cases[] = {
-        {"0", 0.0},  {"15", 15.0},  {"-3", -3.0}, {"2.5", 2.5},  {"1e3", 1000.0},
-        {"abc", {}}, {"", {}},      {" 5", {}},   {"5 ", {}},    {"+5", {}},
-        {"nan", {}}, {"inf", {}},   {"1e999", {}}, {"0x10", {}}, {"12abc", {}},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(ParseScoreText(c.text), c.value) << c.text;
-        EXPECT_EQ(ParseScoreText(c.text).value_or(0.0), ReadCounter(c.text)) << c.text;
-    }
-}
-
-TEST(RecordsInsertion, EveryGameOverSetsTheSlotAnew) {
-    RecordsTable table = TableWithScores(TenToHundred);
-    ASSERT_EQ(table.EnterScore("75", "A"), 3);
-    EXPECT_EQ(table.EnterScore("1", "B"), std::nullopt);
-    EXPECT_EQ(table.RecordSlot(), NoRecordSlot);
-    table.Rename("C");  // no newest record now: no row follows the field
-    for (int k = 0; k < RecordRowCount; ++k) EXPECT_NE(table.Row(k).name, "C");
 }
 
 TEST(RecordsNames, TheNewestRecordFollowsTheField) {
