@@ -15,6 +15,8 @@
 
 int main(int argc, char* argv[]) {
     const auto started = std::chrono::steady_clock::now();
+    // X11's shared-memory image put waits for the server on every repaint; our repaints are a few cells.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pelm Balls"));
     QApplication::setApplicationDisplayName(QStringLiteral("Pelm Balls"));

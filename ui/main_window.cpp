@@ -1,9 +1,10 @@
+// The window's design: building its elements, placing them for its size, its
+// own events (show, minimise and restore, close), and running a handler
+// through the error report. The start-up sequence, the Host calls and the
+// handlers live in the files named after them.
 #include "ui/main_window.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
-#include <QFile>
-#include <QMenu>
 #include <QPixmap>
 #include <QResizeEvent>
 #include <QScreen>
@@ -11,18 +12,13 @@
 #include <QTimer>
 #include <QWindowStateChangeEvent>
 
-#include <chrono>
-#include <cmath>
-#include <span>
+#include <algorithm>
 
-#include "assets/ani_file.h"
 #include "assets/pictures.h"
 #include "media/audio_device.h"
 #include "media/effects.h"
 #include "media/music_player.h"
 #include "media/options.h"
-#include "media/playlist.h"
-#include "storage/saved_game.h"
 #include "ui/chrome.h"
 #include "ui/error_report.h"
 #include "ui/key_preview.h"
@@ -66,9 +62,6 @@ PictureBox* MakePicture(const QString& name, QWidget* parent, const QString& pic
 }
 
 QIcon MenuIcon(const QString& name) { return QIcon(QPixmap::fromImage(LoadPicture(name))); }
-
-// Nearest integer, a tie to the even one (the default rounding mode).
-int RoundEven(double value) { return static_cast<int>(std::nearbyint(value)); }
 
 }  // namespace
 
@@ -242,79 +235,6 @@ std::string TForm1::FilePath(const char* name) const {
     return (appDir_ + QString::fromLatin1(name)).toStdString();
 }
 
-void TForm1::FormCreate() {
-    // 1-2. The records panel's label rows; RecordSlot starts at "no row".
-    // 3. The folder of every file the game keeps.
-    appDir_ = settings_.appDir.isEmpty() ? QCoreApplication::applicationDirPath() + QLatin1Char('/')
-                                         : settings_.appDir;
-    // 4. The records table; nothing of a failed read is reported.
-    try {
-        records_.LoadRecords(FilePath("scores.ini"));
-    } catch (...) {
-    }
-    Panel3->ShowTable(records_);
-    // 5-6. The players, the playlist of the Music folder, and the music and
-    // sound switches read from options.ini. The first track starts once the
-    // sound output is open, right after the window is shown.
-    effects_ = std::make_unique<EffectPlayer>();
-    music_ = std::make_unique<MusicPlayer>(
-        Playlist::FromFolder(FilePath("Music")), [this](std::function<void()> task) {
-            QMetaObject::invokeMethod(this, [this, task = std::move(task)] { Handle(task); },
-                                      Qt::QueuedConnection);
-        });
-    options_ = std::make_unique<OptionSwitches>(FilePath("options.ini"), *music_, *effects_);
-    options_->Load();
-    menus_->music->setChecked(options_->Music());
-    menus_->sound->setChecked(options_->Sound());
-    // 7. The ball cursor.
-    {
-        QFile file(appDir_ + QStringLiteral("cur.ani"));
-        std::optional<AniCursor> cursor;
-        if (file.open(QIODevice::ReadOnly)) cursor = ParseAni(file.readAll());
-        if (cursor) cursors_.SetBallCursor(*cursor);
-        if (!cursors_.HasBallCursor()) ShowMessage(QStringLiteral("Cursor not loaded"));
-    }
-    // 8-9 and 19: the constants, an empty Board, the clock's seed and the
-    // first next column.
-    game_.InitialiseAtStartup();
-    // 10. The cell size follows the sprite sheet.
-    sheet_ = LoadPicture(QStringLiteral("balls"));
-    backdrop_ = LoadPicture(QStringLiteral("backdrop"));
-    const int cellSize = RoundEven(sheet_.width() / 8.0);
-    game_.State().CellSize = cellSize;
-    // 11-13. Fit the window around a playfield of ColCount x RowCount cells.
-    resize(Image8->Picture().width() + cellSize * ColCount + (width() - PaintBox1->width() - Panel1->width()),
-           height());
-    paintBox1Width_ = cellSize * ColCount;
-    Relayout();
-    resize(width(), height() - PaintBox1->height() + cellSize * RowCount);
-    // 14. The children cover the whole window: it never fills a background.
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    setAutoFillBackground(false);
-    // 15. The rounded outline.
-    setMask(RoundedWindowRegion(size()));
-    // 16. The caption picture in the middle of the title bar.
-    image7Width_ = RoundEven((width() - Image6->width()) / 2.0) - Image1->width();
-    Relayout();
-    // 17.
-    PaintBox2->resize(cellSize, PaintBox2->height());
-    // 18. The records panel lies exactly over the playfield.
-    Panel3->setGeometry(PaintBox1->geometry());
-    Panel3->raise();
-    // 20. The drawing surfaces.
-    painter_.emplace(sheet_, backdrop_);
-    PaintBox1->SetImage(&painter_->FieldBuffer());
-    PaintBox1->SetComposer([this] { painter_->PaintField(game_.State()); });
-    PaintBox2->SetImage(&painter_->PreviewBuffer());
-    PaintBox2->SetComposer([this] { painter_->PaintPreview(game_.State()); });
-    // 21. The first game.
-    game_.ResetGame();
-    game_.SpawnColumn();
-    RefreshView();
-    // The timer is enabled at 200 ms from the design; ticks may come from now on.
-    main_timer.Start();
-}
-
 void TForm1::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     Relayout();
@@ -326,20 +246,6 @@ void TForm1::showEvent(QShowEvent* event) {
     audioStarted_ = true;
     if (QScreen* screen = this->screen()) move(screen->geometry().center() - rect().center());
     if (settings_.openAudio) QTimer::singleShot(0, this, [this] { StartAudio(); });
-}
-
-void TForm1::StartAudio() {
-    Handle([this] {
-        audio_ = std::make_unique<AudioDevice>();
-        constexpr std::array<Effect, 5> all{Effect::Wave1, Effect::Wave2, Effect::Wave3, Effect::Wave4,
-                                            Effect::Wave5};
-        for (Effect effect : all) {
-            const QByteArray wave = LoadWave(QString::fromLatin1(EffectName(effect)));
-            effects_->Register(effect, std::as_bytes(std::span(wave.constData(), static_cast<size_t>(wave.size()))));
-        }
-        // Start-up's first track (the playlist was read before the window showed).
-        music_->RestartFromFirst();
-    });
 }
 
 void TForm1::changeEvent(QEvent* event) {
@@ -378,179 +284,6 @@ void TForm1::RefreshView() {
 
 QPoint TForm1::MenuPointFor(const QWidget* button) const {
     return PopupMenuPoint(geometry().topLeft(), button->geometry(), bottom_panel->y());
-}
-
-// ---- Host ----
-
-void TForm1::PaintField() {
-    PaintBox1->ShowNow();
-    RefreshView();
-}
-
-void TForm1::PaintPreview() { PaintBox2->ShowNow(); }
-
-void TForm1::PlayEffect(Effect effect) {
-    if (effects_) effects_->Play(effect);
-}
-
-bool TForm1::TimerEnabled() const { return main_timer.Enabled(); }
-void TForm1::SetTimerEnabled(bool enabled) { main_timer.SetEnabled(enabled); }
-uint16_t TForm1::TimerInterval() const { return main_timer.Interval(); }
-void TForm1::SetTimerInterval(uint16_t ms) { main_timer.SetInterval(ms); }
-void TForm1::ScheduleStep(int delayMs) { steps_.Schedule(delayMs); }
-
-void TForm1::GameOver() {
-    // The rules have drawn the well and stopped the tick.
-    Panel3->ShowAfterGameOver();
-    const std::optional<int> row = records_.EnterScore(game_.State().scores, Panel3->NameText());
-    Panel3->ShowTable(records_);
-    if (row) Panel3->HighlightRow(*row);
-}
-
-void TForm1::SetCursorSlot(int slot) { cursors_.SetSlot(this, slot); }
-
-std::optional<std::string> TForm1::ReadBestScore() { return ::pelm::ReadBestScore(FilePath("scores.ini")); }
-
-uint32_t TForm1::TimeOfDayMs() {
-    using namespace std::chrono;
-    const auto sinceEpoch = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
-    return static_cast<uint32_t>(sinceEpoch % (24LL * 60 * 60 * 1000));
-}
-
-// ---- Handlers ----
-
-void TForm1::main_timerTimer() {
-    Handle([this] { game_.main_timerTimer(); });
-    ++ticksRun_;
-    // A landing's resolution runs on after the tick; the next wait starts when it is over.
-    if (game_.Resolving()) main_timer.Hold();
-}
-
-void TForm1::FormKeyDown(uint16_t key) {
-    Handle([this, key] { game_.FormKeyDown(key); });
-}
-
-void TForm1::PaintBox1MouseDown(int x, int y) {
-    Handle([this, x, y] { game_.PaintBox1MouseDown(x, y); });
-}
-
-void TForm1::PaintBox1MouseMove(int x, int y) {
-    Handle([this, x, y] { game_.PaintBox1MouseMove(x, y); });
-}
-
-void TForm1::Image2Click() { close(); }
-
-void TForm1::Image3Click() {
-    Handle([this] { showMinimized(); });
-}
-
-void TForm1::Image18Click() {
-    Handle([this] { menus_->PopupMenu1->popup(MenuPointFor(Image18)); });
-}
-
-void TForm1::Image20Click() {
-    Handle([this] { game_.Image20Click(); });
-}
-
-void TForm1::Image21Click() {
-    Handle([this] { menus_->PopupMenu2->popup(MenuPointFor(Image21)); });
-}
-
-void TForm1::Image22Click() {
-    Handle([this] { menus_->PopupMenu3->popup(MenuPointFor(Image22)); });
-}
-
-void TForm1::ApplicationEvents1Minimize() {
-    Handle([this] { game_.ApplicationEvents1Minimize(); });
-}
-
-void TForm1::ApplicationEvents1Restore() {
-    Handle([this] { game_.ApplicationEvents1Restore(); });
-}
-
-void TForm1::StartNewGame() {
-    records_.SaveRecords(FilePath("scores.ini"));
-    Panel3->hide();
-    main_timer.SetEnabled(true);
-    // A resolution still running finishes first; then the well is cleared.
-    game_.WhenIdle([this] {
-        Handle([this] {
-            game_.ResetGame();
-            game_.SpawnColumn();
-        });
-    });
-    music_->RestartFromFirst();
-}
-
-void TForm1::N1Click() {
-    Handle([this] { StartNewGame(); });
-}
-
-void TForm1::N2Click() {
-    Handle([this] {
-        game_.WhenIdle([this] {
-            Handle([this] {
-                uint16_t interval = main_timer.Interval();
-                LoadGame(FilePath("game.ini"), game_.State(), interval);
-                main_timer.SetInterval(interval);
-                PaintField();
-                PaintPreview();
-            });
-        });
-    });
-}
-
-void TForm1::N3Click() {
-    // Saved when no resolution is running, so a half-resolved well is never stored.
-    Handle([this] {
-        game_.WhenIdle([this] {
-            Handle([this] { SaveGame(FilePath("game.ini"), game_.State(), main_timer.Interval()); });
-        });
-    });
-}
-
-void TForm1::N5Click() { close(); }
-
-void TForm1::N19Click() {
-    Handle([this] {
-        game_.ApplicationEvents1Minimize();
-        Panel3->ShowOnDemand();
-    });
-}
-
-void TForm1::FlatButton1Click() {
-    Handle([this] {
-        if (Panel3->IsNewGameMode()) {
-            records_.ApplyNameBeforeNewGame(Panel3->NameText());
-            Panel3->ShowTable(records_);
-            StartNewGame();
-        } else {
-            Panel3->hide();
-        }
-        game_.ApplicationEvents1Restore();
-    });
-}
-
-void TForm1::nameChange(const QString& text) {
-    Handle([this, &text] {
-        records_.Rename(text.toStdString());
-        Panel3->ShowTable(records_);
-    });
-}
-
-void TForm1::musicClick() {
-    Handle([this] { options_->MusicClick(); });
-    // The switch has changed even when storing it failed.
-    menus_->music->setChecked(options_->Music());
-}
-
-void TForm1::soundClick() {
-    Handle([this] { options_->SoundClick(); });
-    menus_->sound->setChecked(options_->Sound());
-}
-
-void TForm1::FormClose() {
-    RunHandler([this] { records_.SaveRecords(FilePath("scores.ini")); });
 }
 
 }  // namespace pelm

@@ -2,6 +2,12 @@
 // timer, the sounds and the records, runs the start-up sequence, and is the
 // Host through which the rules paint, play, time and end a game. Every handler
 // runs through the general error report (ui/error_report.h).
+//
+// Its parts: main_window.cpp (the design, layout and the window's own events),
+// form_create.cpp (start-up), window_host.cpp (the Host calls),
+// game_handlers.cpp (events handed to the rules), window_commands.cpp (chrome
+// buttons, menus, sound switches), records_commands.cpp and
+// saved_game_commands.cpp (the menu and records panel commands).
 #pragma once
 
 #include <QImage>

@@ -1,5 +1,6 @@
 #include "ui/paint_box.h"
 
+#include <QBackingStore>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPaintEvent>
@@ -57,8 +58,10 @@ void PaintBox::paintEvent(QPaintEvent* event) {
     if (!composed_ && partialComposer_) {
         // A paint the window system asked for: compose, and if that changed
         // pixels outside the asked area, show those too (that paint will find
-        // nothing more changed, so this ends).
-        const QRegion rest = QRegion(partialComposer_()) - event->region();
+        // nothing more changed, so this ends). A grab or render paints
+        // elsewhere, so all it changed is still owed to the screen.
+        const QRegion changed(partialComposer_());
+        const QRegion rest = PaintsToScreen() ? changed - event->region() : changed;
         if (!rest.isEmpty()) update(rest);
     } else if (!composed_ && composer_) {
         composer_();
@@ -79,6 +82,13 @@ void PaintBox::paintEvent(QPaintEvent* event) {
     // A box larger than its buffer shows black beyond it.
     const QRegion rest = QRegion(area) - QRegion(image_->rect());
     for (const QRect& r : rest) painter.fillRect(r, Qt::black);
+}
+
+bool PaintBox::PaintsToScreen() const {
+    // While the window is drawn, a widget's paint goes into the window's
+    // backing store; grab() and render() send it to another device.
+    QBackingStore* store = window()->backingStore();
+    return store != nullptr && redirected(nullptr) == store->paintDevice();
 }
 
 void PaintBox::mousePressEvent(QMouseEvent* event) {

@@ -49,6 +49,8 @@ private:
     const QImage* image_ = nullptr;
     // Runs whichever composer is set; returns the changed part of the image.
     QRect Compose();
+    // Inside paintEvent: the paint goes to the window on the screen.
+    bool PaintsToScreen() const;
 
     std::function<void()> composer_;
     std::function<QRect()> partialComposer_;

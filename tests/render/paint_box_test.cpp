@@ -164,5 +164,16 @@ TEST_F(PartialPaintBoxTest, PaintAskedBySystemAlsoShowsChangesOutsideIt) {
     EXPECT_TRUE(log.paints[1].contains(QRect(20, 10, 6, 6)));
 }
 
+TEST_F(PartialPaintBoxTest, GrabLeavesWhatChangedOwedToTheScreen) {
+    // A grab composes into another picture; the change it found must still
+    // reach the window, or the screen keeps the old pixels there for good.
+    nextChange = QRect(20, 10, 6, 6);
+    const QImage grabbed = box.grab().toImage();
+    ASSERT_EQ(log.paints.size(), 1u) << "the grab's own paint";
+    ASSERT_TRUE(test::WaitUntil([&] { return log.paints.size() >= 2; }, 5000)) << "no paint of the screen followed";
+    EXPECT_TRUE(log.paints[1].contains(QRect(20, 10, 6, 6)));
+    EXPECT_EQ(grabbed.size(), QSize(40, 30));
+}
+
 }  // namespace
 }  // namespace pelm

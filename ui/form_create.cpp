@@ -1,0 +1,119 @@
+// The start-up sequence FormCreate, run once when the window is made, and the
+// sound output it leaves for the moment the window is first shown.
+#include "ui/main_window.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+#include <cmath>
+#include <span>
+
+#include "assets/ani_file.h"
+#include "assets/pictures.h"
+#include "media/audio_device.h"
+#include "media/effects.h"
+#include "media/music_player.h"
+#include "media/options.h"
+#include "media/playlist.h"
+#include "ui/chrome.h"
+#include "ui/error_report.h"
+#include "ui/paint_box.h"
+#include "ui/records_panel.h"
+
+namespace pelm {
+namespace {
+
+// Nearest integer, a tie to the even one (the default rounding mode).
+int RoundEven(double value) { return static_cast<int>(std::nearbyint(value)); }
+
+}  // namespace
+
+void TForm1::FormCreate() {
+    // 1-2. The records panel's label rows; RecordSlot starts at "no row".
+    // 3. The folder of every file the game keeps.
+    appDir_ = settings_.appDir.isEmpty() ? QCoreApplication::applicationDirPath() + QLatin1Char('/')
+                                         : settings_.appDir;
+    // 4. The records table; nothing of a failed read is reported.
+    try {
+        records_.LoadRecords(FilePath("scores.ini"));
+    } catch (...) {
+    }
+    Panel3->ShowTable(records_);
+    // 5-6. The players, the playlist of the Music folder, and the music and
+    // sound switches read from options.ini. The first track starts once the
+    // sound output is open, right after the window is shown.
+    effects_ = std::make_unique<EffectPlayer>();
+    music_ = std::make_unique<MusicPlayer>(
+        Playlist::FromFolder(FilePath("Music")), [this](std::function<void()> task) {
+            QMetaObject::invokeMethod(this, [this, task = std::move(task)] { Handle(task); },
+                                      Qt::QueuedConnection);
+        });
+    options_ = std::make_unique<OptionSwitches>(FilePath("options.ini"), *music_, *effects_);
+    options_->Load();
+    menus_->music->setChecked(options_->Music());
+    menus_->sound->setChecked(options_->Sound());
+    // 7. The ball cursor.
+    {
+        QFile file(appDir_ + QStringLiteral("cur.ani"));
+        std::optional<AniCursor> cursor;
+        if (file.open(QIODevice::ReadOnly)) cursor = ParseAni(file.readAll());
+        if (cursor) cursors_.SetBallCursor(*cursor);
+        if (!cursors_.HasBallCursor()) ShowMessage(QStringLiteral("Cursor not loaded"));
+    }
+    // 8-9 and 19: the constants, an empty Board, the clock's seed and the
+    // first next column.
+    game_.InitialiseAtStartup();
+    // 10. The cell size follows the sprite sheet.
+    sheet_ = LoadPicture(QStringLiteral("balls"));
+    backdrop_ = LoadPicture(QStringLiteral("backdrop"));
+    const int cellSize = RoundEven(sheet_.width() / 8.0);
+    game_.State().CellSize = cellSize;
+    // 11-13. Fit the window around a playfield of ColCount x RowCount cells.
+    resize(Image8->Picture().width() + cellSize * ColCount + (width() - PaintBox1->width() - Panel1->width()),
+           height());
+    paintBox1Width_ = cellSize * ColCount;
+    Relayout();
+    resize(width(), height() - PaintBox1->height() + cellSize * RowCount);
+    // 14. The children cover the whole window: it never fills a background.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAutoFillBackground(false);
+    // 15. The rounded outline.
+    setMask(RoundedWindowRegion(size()));
+    // 16. The caption picture in the middle of the title bar.
+    image7Width_ = RoundEven((width() - Image6->width()) / 2.0) - Image1->width();
+    Relayout();
+    // 17.
+    PaintBox2->resize(cellSize, PaintBox2->height());
+    // 18. The records panel lies exactly over the playfield.
+    Panel3->setGeometry(PaintBox1->geometry());
+    Panel3->raise();
+    // 20. The drawing surfaces. A paint sends to the screen only the part of
+    // the buffer that changed: a falling column moves a few cells, not the well.
+    painter_.emplace(sheet_, backdrop_);
+    PaintBox1->SetImage(&painter_->FieldBuffer());
+    PaintBox1->SetPartialComposer([this] { return painter_->PaintField(game_.State()); });
+    PaintBox2->SetImage(&painter_->PreviewBuffer());
+    PaintBox2->SetPartialComposer([this] { return painter_->PaintPreview(game_.State()); });
+    // 21. The first game.
+    game_.ResetGame();
+    game_.SpawnColumn();
+    RefreshView();
+    // The timer is enabled at 200 ms from the design; ticks may come from now on.
+    main_timer.Start();
+}
+
+void TForm1::StartAudio() {
+    Handle([this] {
+        audio_ = std::make_unique<AudioDevice>();
+        constexpr std::array<Effect, 5> all{Effect::Wave1, Effect::Wave2, Effect::Wave3, Effect::Wave4,
+                                            Effect::Wave5};
+        for (Effect effect : all) {
+            const QByteArray wave = LoadWave(QString::fromLatin1(EffectName(effect)));
+            effects_->Register(effect, std::as_bytes(std::span(wave.constData(), static_cast<size_t>(wave.size()))));
+        }
+        // Start-up's first track (the playlist was read before the window showed).
+        music_->RestartFromFirst();
+    });
+}
+
+}  // namespace pelm

@@ -1,0 +1,61 @@
+// The records table's commands: a new game (from the menu or the records
+// panel's button), showing the panel, renaming the new record's holder, and
+// writing the table when the window closes.
+#include "ui/main_window.h"
+
+#include "media/music_player.h"
+#include "ui/error_report.h"
+#include "ui/records_panel.h"
+
+namespace pelm {
+
+void TForm1::StartNewGame() {
+    records_.SaveRecords(FilePath("scores.ini"));
+    Panel3->hide();
+    main_timer.SetEnabled(true);
+    // A resolution still running finishes first; then the well is cleared.
+    game_.WhenIdle([this] {
+        Handle([this] {
+            game_.ResetGame();
+            game_.SpawnColumn();
+        });
+    });
+    music_->RestartFromFirst();
+}
+
+void TForm1::N1Click() {
+    Handle([this] { StartNewGame(); });
+}
+
+void TForm1::N19Click() {
+    Handle([this] {
+        game_.ApplicationEvents1Minimize();
+        Panel3->ShowOnDemand();
+    });
+}
+
+void TForm1::FlatButton1Click() {
+    Handle([this] {
+        if (Panel3->IsNewGameMode()) {
+            records_.ApplyNameBeforeNewGame(Panel3->NameText());
+            Panel3->ShowTable(records_);
+            StartNewGame();
+        } else {
+            Panel3->hide();
+        }
+        game_.ApplicationEvents1Restore();
+    });
+}
+
+void TForm1::nameChange(const QString& text) {
+    Handle([this, &text] {
+        records_.Rename(text.toStdString());
+        Panel3->ShowTable(records_);
+    });
+}
+
+void TForm1::FormClose() {
+    RunHandler([this] { records_.SaveRecords(FilePath("scores.ini")); });
+}
+
+}  // namespace pelm
