@@ -116,6 +116,29 @@ TEST_F(FormTest, RecordsOnDemandStopTheGameAndTheButtonReturnsToIt) {
     EXPECT_FALSE(QFile::exists(Dir() + QStringLiteral("scores.ini")));
 }
 
+// A load behind the game-over panel changes the well and the counters but
+// must not bring the finished game back to life: only a new game does that.
+TEST_F(RecordsFlowTest, LoadingBehindTheGameOverPanelKeepsTheTickStopped) {
+    TForm1& form = PlayToGameOver("10");
+    GameState& state = form.Rules().State();
+    WriteFile(Dir() + QStringLiteral("game.ini"),
+              "[pole]\r\n4|14=2\r\n[game]\r\nspeed=70\r\nscores=77\r\n");
+    form.N2Click();
+
+    EXPECT_EQ(state.Board[4][14], 2);
+    EXPECT_EQ(state.Board[5][0], EmptyCell);  // the finished well is replaced
+    EXPECT_EQ(form.scores->text(), QStringLiteral("77"));
+    EXPECT_EQ(form.MainTimer().Interval(), 70);
+    EXPECT_FALSE(form.MainTimer().Enabled());
+    EXPECT_TRUE(form.Panel3->isVisibleTo(&form));
+    form.Image20Click();  // the pause toggle cannot start it either
+    EXPECT_FALSE(form.MainTimer().Enabled());
+    const int y = state.PieceY;
+    QTest::qWait(300);  // several intervals of 70 ms: no tick may move anything
+    EXPECT_EQ(state.PieceY, y);
+    EXPECT_EQ(state.TickPhase, 0);
+}
+
 TEST_F(FormTest, SavedGameComesBackAndThePausedStateStays) {
     TForm1& form = MakeForm();
     GameState& state = form.Rules().State();
