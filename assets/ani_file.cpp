@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "assets/riff_bytes.h"
+
 namespace pelm {
 namespace {
 
@@ -100,37 +102,19 @@ std::optional<QImage> ParseCursorImage(QByteArrayView bytes, QPoint* hotspot) {
   return image;
 }
 
-void Put32(QByteArray& out, quint32 value) {
-  char b[4];
-  qToLittleEndian(value, b);
-  out.append(b, 4);
-}
-void Put16(QByteArray& out, quint16 value) {
-  char b[2];
-  qToLittleEndian(value, b);
-  out.append(b, 2);
-}
-
-void PutChunk(QByteArray& out, const char* tag, const QByteArray& body) {
-  out.append(tag, 4);
-  Put32(out, static_cast<quint32>(body.size()));
-  out.append(body);
-  if (body.size() & 1) out.append('\0');
-}
-
 QByteArray CursorImage(const QImage& frame, QPoint hotspot) {
   const QImage image = frame.size() == QSize(kSide, kSide)
                            ? frame.convertToFormat(QImage::Format_ARGB32)
                            : frame.scaled(kSide, kSide).convertToFormat(QImage::Format_ARGB32);
   QByteArray bmp;
-  Put32(bmp, 40);
-  Put32(bmp, kSide);
-  Put32(bmp, 2 * kSide);
-  Put16(bmp, 1);
-  Put16(bmp, 32);
-  Put32(bmp, 0);                       // no compression
-  Put32(bmp, kSide * kSide * 4 + kSide * 4);
-  for (int i = 0; i < 4; ++i) Put32(bmp, 0);  // resolution and palette: unused
+  PutU32(bmp, 40);
+  PutU32(bmp, kSide);
+  PutU32(bmp, 2 * kSide);
+  PutU16(bmp, 1);
+  PutU16(bmp, 32);
+  PutU32(bmp, 0);                       // no compression
+  PutU32(bmp, kSide * kSide * 4 + kSide * 4);
+  for (int i = 0; i < 4; ++i) PutU32(bmp, 0);  // resolution and palette: unused
   for (int y = kSide - 1; y >= 0; --y) {
     const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
     for (int x = 0; x < kSide; ++x) {
@@ -151,17 +135,17 @@ QByteArray CursorImage(const QImage& frame, QPoint hotspot) {
   }
 
   QByteArray cur;
-  Put16(cur, 0);
-  Put16(cur, 2);  // a cursor
-  Put16(cur, 1);
+  PutU16(cur, 0);
+  PutU16(cur, 2);  // a cursor
+  PutU16(cur, 1);
   cur.append(static_cast<char>(kSide));
   cur.append(static_cast<char>(kSide));
   cur.append('\0');
   cur.append('\0');
-  Put16(cur, static_cast<quint16>(hotspot.x()));
-  Put16(cur, static_cast<quint16>(hotspot.y()));
-  Put32(cur, static_cast<quint32>(bmp.size()));
-  Put32(cur, 6 + 16);
+  PutU16(cur, static_cast<quint16>(hotspot.x()));
+  PutU16(cur, static_cast<quint16>(hotspot.y()));
+  PutU32(cur, static_cast<quint32>(bmp.size()));
+  PutU32(cur, 6 + 16);
   cur.append(bmp);
   return cur;
 }
@@ -240,20 +224,20 @@ std::optional<AniCursor> ParseAni(QByteArrayView bytes) {
 QByteArray WriteAni(const AniCursor& cursor) {
   const auto count = static_cast<quint32>(cursor.frames.size());
   QByteArray header;
-  Put32(header, 36);
-  Put32(header, count);  // frames
-  Put32(header, count);  // steps: each frame once, in order
-  Put32(header, kSide);
-  Put32(header, kSide);
-  Put32(header, 32);
-  Put32(header, 1);
-  Put32(header, cursor.jiffies.empty() ? 1u : static_cast<quint32>(cursor.jiffies.front()));
-  Put32(header, kIconFlag);
+  PutU32(header, 36);
+  PutU32(header, count);  // frames
+  PutU32(header, count);  // steps: each frame once, in order
+  PutU32(header, kSide);
+  PutU32(header, kSide);
+  PutU32(header, 32);
+  PutU32(header, 1);
+  PutU32(header, cursor.jiffies.empty() ? 1u : static_cast<quint32>(cursor.jiffies.front()));
+  PutU32(header, kIconFlag);
 
   QByteArray rates;
   for (quint32 i = 0; i < count; ++i) {
     const int jiffies = i < cursor.jiffies.size() ? cursor.jiffies[i] : 1;
-    Put32(rates, static_cast<quint32>(std::max(jiffies, 1)));
+    PutU32(rates, static_cast<quint32>(std::max(jiffies, 1)));
   }
 
   QByteArray list("fram");

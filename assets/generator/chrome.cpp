@@ -16,27 +16,35 @@ constexpr int kTitle = 22;   // title pictures (the bar itself is 23)
 constexpr int kBottom = 40;  // bottom bar
 constexpr int kPanel = 154;  // side panel width
 
-QImage Blank(int w, int h) {
-  QImage image(w, h, QImage::Format_RGB32);
-  image.fill(kWindowGreen);
-  return image;
-}
-
 QImage TitleMetal(int w, int h, std::uint32_t seed) {
-  QImage image = Blank(w, h);
+  QImage image = Filled(w, h, kWindowGreen);
   FillMetalRows(image, image.rect(), 0, kTitle, seed);
   return image;
 }
 
 QImage BottomMetal(int w, int h) {
-  QImage image = Blank(w, h);
+  QImage image = Filled(w, h, kWindowGreen);
   FillMetalRows(image, image.rect(), 0, kBottom, 40);  // one seed: the bar pieces line up
+  return image;
+}
+
+// A piece of the side panel, `height` tall, that starts `panelY` rows down the panel.
+QImage PanelPiece(int height, int panelY, bool horizontalLines = true) {
+  QImage image(kPanel, height, QImage::Format_RGB32);
+  FillPanelGround(image, panelY, horizontalLines);
   return image;
 }
 
 void Antialias(QPainter& p) {
   p.setRenderHint(QPainter::Antialiasing, true);
   p.setRenderHint(QPainter::TextAntialiasing, true);
+}
+
+// A dark plate with a green rim that sets captions off the panel's grid.
+void DrawPlate(QPainter& p, QRectF plate, double radius, const QColor& fill) {
+  p.setPen(QPen(QColor(60, 140, 60), 1));
+  p.setBrush(fill);
+  p.drawRoundedRect(plate, radius, radius);
 }
 
 // Left end of the title bar: a small green ball as the game's badge.
@@ -97,7 +105,7 @@ QImage TitleButton(bool close) {
 
 // The left border strip, stretched to the playfield's height.
 QImage Image17() {
-  QImage image = Blank(18, 20);
+  QImage image = Filled(18, 20, kWindowGreen);
   FillMetalColumns(image, image.rect(), 17);
   return image;
 }
@@ -105,8 +113,7 @@ QImage Image17() {
 // Counters: four captions on the green grid, each beside the black slot that
 // its number is written into by the window.
 QImage Image8() {
-  QImage image(kPanel, 164, QImage::Format_RGB32);
-  FillPanelGround(image, 0);
+  QImage image = PanelPiece(164, 0);
   FillMetalRows(image, QRect(0, 0, kPanel, 4), 14, 22, 8);
   QPainter p(&image);
   Antialias(p);
@@ -123,10 +130,7 @@ QImage Image8() {
   p.setFont(UiFont(size, true));
   for (const Counter& c : counters) {
     // a plate behind each pair
-    const QRectF plate(7.5, c.slot.top() - 6.5, 139, c.slot.height() + 13);
-    p.setPen(QPen(QColor(60, 140, 60), 1));
-    p.setBrush(QColor(0, 30, 0, 200));
-    p.drawRoundedRect(plate, 5, 5);
+    DrawPlate(p, QRectF(7.5, c.slot.top() - 6.5, 139, c.slot.height() + 13), 5, QColor(0, 30, 0, 200));
     DrawEngraved(p, QRectF(9, c.slot.top(), 76, c.slot.height()), QString::fromUtf8(c.caption),
                  QColor(200, 240, 190), QColor(0, 0, 0));
     DrawSunkenFrame(p, c.slot);
@@ -136,14 +140,11 @@ QImage Image8() {
 
 // A strip with the eight balls: also a key to the colours and their marks.
 QImage Image11() {
-  QImage image(kPanel, 42, QImage::Format_RGB32);
-  FillPanelGround(image, 164);
+  QImage image = PanelPiece(42, 164);
   {
     QPainter p(&image);
     Antialias(p);
-    p.setPen(QPen(QColor(60, 140, 60), 1));
-    p.setBrush(QColor(0, 24, 0));
-    p.drawRoundedRect(QRectF(7.5, 4.5, 139, 33), 6, 6);
+    DrawPlate(p, QRectF(7.5, 4.5, 139, 33), 6, QColor(0, 24, 0));
   }
   for (int colour = 0; colour < 8; ++colour) {
     PaintBall(image, QPointF(17 + colour * 17.1, 21), 8, colour, true);
@@ -152,16 +153,11 @@ QImage Image11() {
 }
 
 // A thin filler, stretched a pixel taller: vertical grid lines only.
-QImage Image13() {
-  QImage image(kPanel, 5, QImage::Format_RGB32);
-  FillPanelGround(image, 206, false);
-  return image;
-}
+QImage Image13() { return PanelPiece(5, 206, false); }
 
 // A riveted metal rail across the panel.
 QImage Image15() {
-  QImage image(kPanel, 25, QImage::Format_RGB32);
-  FillPanelGround(image, 212);
+  QImage image = PanelPiece(25, 212);
   FillMetalRows(image, QRect(0, 6, kPanel, 13), 0, 13, 15);
   QPainter p(&image);
   Antialias(p);
@@ -176,14 +172,11 @@ QImage Image15() {
 
 // The caption "Следующая фигура" over the black well of the preview.
 QImage Image16() {
-  QImage image(kPanel, 222, QImage::Format_RGB32);
-  FillPanelGround(image, 237);
+  QImage image = PanelPiece(222, 237);
   QPainter p(&image);
   Antialias(p);
   const QRect well(60, 83, 33, 109);  // where the preview sits, in this picture
-  p.setPen(QPen(QColor(60, 140, 60), 1));
-  p.setBrush(QColor(0, 30, 0, 200));
-  p.drawRoundedRect(QRectF(7.5, 10.5, 139, 202), 8, 8);
+  DrawPlate(p, QRectF(7.5, 10.5, 139, 202), 8, QColor(0, 30, 0, 200));
   const QString first = QStringLiteral("Следующая"), second = QStringLiteral("фигура");
   p.setFont(UiFont(std::min(FitFontSize(first, 128, 14, true), 14.0), true));
   DrawEngraved(p, QRectF(8, 20, 138, 20), first, QColor(200, 240, 190), QColor(0, 0, 0));
@@ -192,12 +185,7 @@ QImage Image16() {
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(90, 220, 90));
   for (double x : {44.0, 110.0}) {
-    QPainterPath arrow;
-    arrow.moveTo(x - 6, 118);
-    arrow.lineTo(x + 6, 118);
-    arrow.lineTo(x, 130);
-    arrow.closeSubpath();
-    p.drawPath(arrow);
+    p.drawPath(ClosedPath({{x - 6, 118}, {x + 6, 118}, {x, 130}}));
     p.drawRect(QRectF(x - 2, 104, 4, 14));
   }
   DrawSunkenFrame(p, well);
@@ -206,8 +194,7 @@ QImage Image16() {
 
 // The foot of the side panel.
 QImage Image10() {
-  QImage image(kPanel, 36, QImage::Format_RGB32);
-  FillPanelGround(image, 459);
+  QImage image = PanelPiece(36, 459);
   FillMetalRows(image, QRect(0, 22, kPanel, 14), 0, 14, 10);
   QPainter p(&image);
   Antialias(p);

@@ -11,6 +11,21 @@
 
 namespace pelm::gen {
 
+QImage Filled(int w, int h, const QColor& colour) {
+  QImage image(w, h, QImage::Format_RGB32);
+  image.fill(colour);
+  return image;
+}
+
+QPainterPath ClosedPath(std::initializer_list<QPointF> corners) {
+  QPainterPath path;
+  for (const QPointF& corner : corners) {
+    path.elementCount() == 0 ? path.moveTo(corner) : path.lineTo(corner);
+  }
+  path.closeSubpath();
+  return path;
+}
+
 QColor Mix(const QColor& a, const QColor& b, double t) {
   t = Clamp01(t);
   auto lerp = [t](int x, int y) { return static_cast<int>(std::lround(x + (y - x) * t)); };
@@ -93,21 +108,17 @@ void FillPanelGround(QImage& image, int panelY, bool horizontalLines) {
 void DrawSunkenFrame(QPainter& p, QRect hole) {
   p.save();
   p.setRenderHint(QPainter::Antialiasing, false);
-  const QRect outer = hole.adjusted(-2, -2, 2, 2);
   // shadowed upper-left edges, lit lower-right edges, one pixel each, two deep
-  p.setPen(QColor(0, 16, 0));
-  p.drawLine(outer.topLeft(), QPoint(outer.right(), outer.top()));
-  p.drawLine(outer.topLeft(), QPoint(outer.left(), outer.bottom()));
-  p.setPen(QColor(150, 200, 150));
-  p.drawLine(QPoint(outer.left(), outer.bottom()), outer.bottomRight());
-  p.drawLine(QPoint(outer.right(), outer.top()), outer.bottomRight());
-  const QRect inner = hole.adjusted(-1, -1, 1, 1);
-  p.setPen(QColor(0, 0, 0));
-  p.drawLine(inner.topLeft(), QPoint(inner.right(), inner.top()));
-  p.drawLine(inner.topLeft(), QPoint(inner.left(), inner.bottom()));
-  p.setPen(QColor(70, 110, 70));
-  p.drawLine(QPoint(inner.left(), inner.bottom()), inner.bottomRight());
-  p.drawLine(QPoint(inner.right(), inner.top()), inner.bottomRight());
+  const auto ring = [&p](QRect r, const QColor& shadow, const QColor& light) {
+    p.setPen(shadow);
+    p.drawLine(r.topLeft(), QPoint(r.right(), r.top()));
+    p.drawLine(r.topLeft(), QPoint(r.left(), r.bottom()));
+    p.setPen(light);
+    p.drawLine(QPoint(r.left(), r.bottom()), r.bottomRight());
+    p.drawLine(QPoint(r.right(), r.top()), r.bottomRight());
+  };
+  ring(hole.adjusted(-2, -2, 2, 2), QColor(0, 16, 0), QColor(150, 200, 150));
+  ring(hole.adjusted(-1, -1, 1, 1), QColor(0, 0, 0), QColor(70, 110, 70));
   p.fillRect(hole, Qt::black);
   p.restore();
 }

@@ -5,10 +5,13 @@
 #include <QFont>
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
+#include <QPointF>
 #include <QRect>
 #include <QString>
 
 #include <cstdint>
+#include <initializer_list>
 #include <random>
 
 namespace pelm::gen {
@@ -28,6 +31,11 @@ class Rng {
 // The window's own green and the metal that frames it.
 inline const QColor kWindowGreen(0, 48, 0);
 inline const QColor kMenuGreen(0, 128, 0);
+
+// A w x h picture of one colour, to draw on.
+QImage Filled(int w, int h, const QColor& colour);
+// The polygon through `corners`, closed back to the first one.
+QPainterPath ClosedPath(std::initializer_list<QPointF> corners);
 
 QColor Mix(const QColor& a, const QColor& b, double t);
 double Clamp01(double v);

@@ -17,8 +17,7 @@ const QColor kDark(10, 40, 10);
 
 // A 16 x 16 icon on the menus' green icon column.
 QImage Icon(const std::function<void(QPainter&)>& draw) {
-  QImage image(16, 16, QImage::Format_RGB32);
-  image.fill(kMenuGreen);
+  QImage image = Filled(16, 16, kMenuGreen);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing, true);
   draw(p);
@@ -26,8 +25,7 @@ QImage Icon(const std::function<void(QPainter&)>& draw) {
 }
 
 QImage NewGame() {
-  QImage image(16, 16, QImage::Format_RGB32);
-  image.fill(kMenuGreen);
+  QImage image = Filled(16, 16, kMenuGreen);
   PaintBall(image, QPointF(7, 9), 6, 4, false);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing, true);
@@ -41,23 +39,9 @@ QImage NewGame() {
 void Folder(QPainter& p) {
   p.setPen(QPen(kDark, 1));
   p.setBrush(QColor(240, 200, 90));
-  QPainterPath back;
-  back.moveTo(1.5, 3.5);
-  back.lineTo(6, 3.5);
-  back.lineTo(7.5, 5);
-  back.lineTo(13.5, 5);
-  back.lineTo(13.5, 13.5);
-  back.lineTo(1.5, 13.5);
-  back.closeSubpath();
-  p.drawPath(back);
+  p.drawPath(ClosedPath({{1.5, 3.5}, {6, 3.5}, {7.5, 5}, {13.5, 5}, {13.5, 13.5}, {1.5, 13.5}}));  // back
   p.setBrush(QColor(255, 228, 140));
-  QPainterPath front;
-  front.moveTo(3.5, 7.5);
-  front.lineTo(15.5, 7.5);
-  front.lineTo(13.5, 13.5);
-  front.lineTo(1.5, 13.5);
-  front.closeSubpath();
-  p.drawPath(front);
+  p.drawPath(ClosedPath({{3.5, 7.5}, {15.5, 7.5}, {13.5, 13.5}, {1.5, 13.5}}));  // front
 }
 
 void Disk(QPainter& p) {
@@ -78,14 +62,7 @@ void SaveAs(QPainter& p) {
   // a pencil across the corner
   p.setPen(QPen(kDark, 1));
   p.setBrush(QColor(250, 210, 60));
-  QPainterPath pencil;
-  pencil.moveTo(15.5, 6);
-  pencil.lineTo(8.5, 13);
-  pencil.lineTo(7, 15.5);
-  pencil.lineTo(9.5, 14.5);
-  pencil.lineTo(16.5, 7.5);
-  pencil.closeSubpath();
-  p.drawPath(pencil);
+  p.drawPath(ClosedPath({{15.5, 6}, {8.5, 13}, {7, 15.5}, {9.5, 14.5}, {16.5, 7.5}}));
 }
 
 void Exit(QPainter& p) {
@@ -104,15 +81,7 @@ void Exit(QPainter& p) {
 void Speaker(QPainter& p) {
   p.setPen(QPen(kDark, 1));
   p.setBrush(kInk);
-  QPainterPath body;
-  body.moveTo(1.5, 5.5);
-  body.lineTo(4.5, 5.5);
-  body.lineTo(8.5, 1.5);
-  body.lineTo(8.5, 14.5);
-  body.lineTo(4.5, 10.5);
-  body.lineTo(1.5, 10.5);
-  body.closeSubpath();
-  p.drawPath(body);
+  p.drawPath(ClosedPath({{1.5, 5.5}, {4.5, 5.5}, {8.5, 1.5}, {8.5, 14.5}, {4.5, 10.5}, {1.5, 10.5}}));
   p.setBrush(Qt::NoBrush);
   p.setPen(QPen(kInk, 1.3, Qt::SolidLine, Qt::RoundCap));
   p.drawArc(QRectF(6, 4, 6, 8), -50 * 16, 100 * 16);
@@ -186,8 +155,7 @@ void Globe(QPainter& p) {
 
 // The program icon: three balls of the game on a framed green tile.
 QImage AppIcon() {
-  QImage image(64, 64, QImage::Format_RGB32);
-  image.fill(kWindowGreen);
+  QImage image = Filled(64, 64, kWindowGreen);
   {
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing, true);

@@ -66,7 +66,7 @@ std::vector<Note> ParseMelody(const char* text) {
 Sound MakeTune() {
   constexpr int kRounds = 1;
   const double length = kRounds * kBars * kBar;
-  Mixdown mix(kRate, static_cast<std::size_t>(std::lround(length * kRate)));
+  Mixdown mix(kRate, length);
   std::uint32_t seed = 100;
   for (int round = 0; round < kRounds; ++round) {
     for (int b = 0; b < kBars; ++b) {
@@ -75,15 +75,11 @@ Sound MakeTune() {
       const bool last = round == kRounds - 1 && b == kBars - 1;
 
       for (const Note& n : ParseMelody(bar.melody)) {
-        Mixdown::Voice lead;
-        lead.start = t0 + n.slot * kEighth;
-        lead.length = n.length * kEighth * 0.95 + 0.08;
-        lead.f0 = lead.f1 = NoteHz(n.midi);
-        lead.level = 0.22;
-        lead.attack = 0.012;
-        lead.decay = 0.9;
-        lead.vibrato = n.length >= 3 ? 0.12 : 0;
-        lead.partials = {{1, 1}, {2, 0.35}, {3, 0.18}, {4, 0.06}};
+        const double hz = NoteHz(n.midi);
+        const Mixdown::Voice lead{.start = t0 + n.slot * kEighth, .length = n.length * kEighth * 0.95 + 0.08,
+                                  .f0 = hz, .f1 = hz, .level = 0.22, .attack = 0.012, .decay = 0.9,
+                                  .partials = {{1, 1}, {2, 0.35}, {3, 0.18}, {4, 0.06}},
+                                  .vibrato = n.length >= 3 ? 0.12 : 0};
         mix.Add(lead);
         if (b >= 8) {  // the second half: an echo an octave down, a beat late
           Mixdown::Voice echo = lead;
@@ -96,29 +92,17 @@ Sound MakeTune() {
 
       // soft pad: the chord held over the bar (the last bar lets it fade early)
       for (int note : bar.chord) {
-        Mixdown::Voice pad;
-        pad.start = t0;
-        pad.length = last ? kBar * 0.6 : kBar;
-        pad.f0 = pad.f1 = NoteHz(note);
-        pad.level = 0.045;
-        pad.attack = 0.15;
-        pad.decay = 3;
-        pad.partials = {{1, 1}, {2, 0.4}, {3, 0.2}, {4, 0.1}, {5, 0.05}};
-        mix.Add(pad);
+        const double hz = NoteHz(note);
+        mix.Add({.start = t0, .length = last ? kBar * 0.6 : kBar, .f0 = hz, .f1 = hz, .level = 0.045,
+                 .attack = 0.15, .decay = 3, .partials = {{1, 1}, {2, 0.4}, {3, 0.2}, {4, 0.1}, {5, 0.05}}});
       }
 
       // plucked bass in eighths: root, root, fifth, octave ...
       const int pattern[8] = {0, 0, 7, 0, 12, 0, 7, 5};
       for (int s = 0; s < (last ? 4 : 8); ++s) {
-        Mixdown::Voice bass;
-        bass.start = t0 + s * kEighth;
-        bass.length = kEighth * 0.9;
-        bass.f0 = bass.f1 = NoteHz(bar.root + pattern[s]);
-        bass.level = 0.30;
-        bass.attack = 0.004;
-        bass.decay = 0.18;
-        bass.partials = {{1, 1}, {2, 0.5}, {3, 0.25}};
-        mix.Add(bass);
+        const double hz = NoteHz(bar.root + pattern[s]);
+        mix.Add({.start = t0 + s * kEighth, .length = kEighth * 0.9, .f0 = hz, .f1 = hz, .level = 0.30,
+                 .attack = 0.004, .decay = 0.18, .partials = {{1, 1}, {2, 0.5}, {3, 0.25}}});
       }
 
       // drums: kick on 1 and 3, snare on 2 and 4, hats on the eighths
@@ -126,16 +110,8 @@ Sound MakeTune() {
         const double tb = t0 + beat * kBeat;
         if (last && beat == 3) break;
         if (beat % 2 == 0) {
-          Mixdown::Voice kick;
-          kick.start = tb;
-          kick.length = 0.25;
-          kick.f0 = 150;
-          kick.f1 = 48;
-          kick.glide = 0.03;
-          kick.level = 0.55;
-          kick.attack = 0.001;
-          kick.decay = 0.09;
-          mix.Add(kick);
+          mix.Add({.start = tb, .length = 0.25, .f0 = 150, .f1 = 48, .glide = 0.03, .level = 0.55,
+                   .attack = 0.001, .decay = 0.09});  // the kick
         } else {
           mix.AddNoise(tb, 0.18, 3500, 0.22, 0.001, 0.05, seed++);
         }
@@ -145,8 +121,7 @@ Sound MakeTune() {
       }
     }
   }
-  mix.Finish(0.8, 0.005, 0.2);
-  return {kRate, mix.samples()};
+  return mix.Finish(0.8, 0.005, 0.2);
 }
 
 }  // namespace pelm::gen

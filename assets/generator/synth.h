@@ -7,24 +7,25 @@
 #include <vector>
 
 #include "assets/generator/draw_kit.h"
+#include "assets/generator/makers.h"
 
 namespace pelm::gen {
 
 inline constexpr double kTau = 2 * std::numbers::pi;
 
-// A mono buffer in seconds that voices are added into.
+// A mono buffer, `seconds` long, that voices are added into.
 class Mixdown {
  public:
-  Mixdown(int rate, std::size_t length) : rate_(rate), samples_(length, 0.0) {}
+  Mixdown(int rate, double seconds)
+      : rate_(rate), samples_(static_cast<std::size_t>(std::lround(rate * seconds)), 0.0) {}
   int rate() const { return rate_; }
-  std::vector<double>& samples() { return samples_; }
 
   // A pitched voice: `partials` are (multiple, level) pairs; the pitch glides
   // exponentially from f0 to f1 with time constant `glide`; the level rises
   // over `attack` and decays with time constant `decay`.
   struct Voice {
     double start = 0, length = 1, f0 = 440, f1 = 440, glide = 0.1, level = 0.5, attack = 0.004, decay = 0.3;
-    std::vector<std::pair<double, double>> partials;  // empty: the fundamental alone
+    std::vector<std::pair<double, double>> partials = {};  // empty: the fundamental alone
     double vibrato = 0;  // depth in semitones, at 5.5 Hz
   };
   void Add(const Voice& v) {
@@ -67,8 +68,9 @@ class Mixdown {
     }
   }
 
-  // Scales to the given peak and fades both ends so the sound starts and stops at rest.
-  void Finish(double peak, double fadeIn, double fadeOut) {
+  // Scales to the given peak and fades both ends so the sound starts and stops
+  // at rest; hands over the finished sound.
+  Sound Finish(double peak, double fadeIn, double fadeOut) {
     double most = 1e-9;
     for (double s : samples_) most = std::max(most, std::abs(s));
     const double gain = peak / most;
@@ -79,6 +81,7 @@ class Mixdown {
       const double in = std::min(1.0, t / fadeIn), out = std::min(1.0, left / fadeOut);
       samples_[i] *= gain * in * out;
     }
+    return {rate_, samples_};
   }
 
  private:

@@ -1,43 +1,29 @@
 #include "assets/generator/wave_writer.h"
 
-#include <QtEndian>
-
 #include <algorithm>
 #include <cmath>
 
 #include "assets/generator/draw_kit.h"
+#include "assets/riff_bytes.h"
 
 namespace pelm::gen {
 namespace {
 
-void Put32(QByteArray& out, quint32 v) {
-  char b[4];
-  qToLittleEndian(v, b);
-  out.append(b, 4);
-}
-void Put16(QByteArray& out, quint16 v) {
-  char b[2];
-  qToLittleEndian(v, b);
-  out.append(b, 2);
-}
-
+// PCM, one channel: a "fmt " chunk and a "data" chunk in a RIFF "WAVE".
 QByteArray Wrap(int rate, int bits, const QByteArray& data) {
   const auto bytesPerSample = static_cast<quint16>(bits / 8);
-  QByteArray out("RIFF");
-  Put32(out, static_cast<quint32>(4 + 8 + 16 + 8 + data.size() + (data.size() & 1)));
-  out.append("WAVE");
-  out.append("fmt ");
-  Put32(out, 16);
-  Put16(out, 1);  // PCM
-  Put16(out, 1);  // mono
-  Put32(out, static_cast<quint32>(rate));
-  Put32(out, static_cast<quint32>(rate) * bytesPerSample);
-  Put16(out, bytesPerSample);
-  Put16(out, static_cast<quint16>(bits));
-  out.append("data");
-  Put32(out, static_cast<quint32>(data.size()));
-  out.append(data);
-  if (data.size() & 1) out.append('\0');
+  QByteArray format;
+  PutU16(format, 1);  // PCM
+  PutU16(format, 1);  // mono
+  PutU32(format, static_cast<quint32>(rate));
+  PutU32(format, static_cast<quint32>(rate) * bytesPerSample);
+  PutU16(format, bytesPerSample);
+  PutU16(format, static_cast<quint16>(bits));
+  QByteArray body("WAVE");
+  PutChunk(body, "fmt ", format);
+  PutChunk(body, "data", data);
+  QByteArray out;
+  PutChunk(out, "RIFF", body);
   return out;
 }
 
@@ -62,7 +48,7 @@ QByteArray EncodeWave16(int rate, const std::vector<double>& samples, std::uint3
   for (double s : samples) {
     const double dither = rng.Uniform() - rng.Uniform();
     const double v = std::clamp(s * 32767.0 + dither, -32767.0, 32767.0);
-    Put16(data, static_cast<quint16>(static_cast<qint16>(std::lround(v))));
+    PutU16(data, static_cast<quint16>(static_cast<qint16>(std::lround(v))));
   }
   return Wrap(rate, 16, data);
 }

@@ -19,16 +19,25 @@ namespace {
 
 using testing::TempFolder;
 
-// One file holds every number form; each case reads one key.
-TEST(ProfileFileRead, IntegersTakeTheirValueOrTheDefault) {
+// Reading from a fresh folder that holds one file, t.ini.
+class ProfileFileRead : public ::testing::Test {
+protected:
+    ProfileFile Holding(const std::string& bytes) const {
+        folder.Put("t.ini", bytes);
+        return ProfileFile(folder.File("t.ini"));
+    }
+
     TempFolder folder;
-    folder.Put("t.ini",
-               "[n]\r\n"
-               "dollar=$1F\r\nhex=0x1F\r\nHEX=0X1f\r\nzx=0x\r\nmax=2147483647\r\nover=2147483648\r\n"
-               "min=-2147483648\r\nunder=-2147483649\r\nplus=+12\r\nword=abc\r\nempty=\r\n"
-               "blanks= 42 \r\nneghex=-$10\r\ndollaronly=$\r\ntail=12abc\r\nminushex=0x-1\r\n"
-               "bighex=$80000000\r\nsignonly=-\r\nzero=0\r\nneg=-1\r\n");
-    const ProfileFile file(folder.File("t.ini"));
+};
+
+// One file holds every number form; each case reads one key.
+TEST_F(ProfileFileRead, IntegersTakeTheirValueOrTheDefault) {
+    const ProfileFile file =
+        Holding("[n]\r\n"
+                "dollar=$1F\r\nhex=0x1F\r\nHEX=0X1f\r\nzx=0x\r\nmax=2147483647\r\nover=2147483648\r\n"
+                "min=-2147483648\r\nunder=-2147483649\r\nplus=+12\r\nword=abc\r\nempty=\r\n"
+                "blanks= 42 \r\nneghex=-$10\r\ndollaronly=$\r\ntail=12abc\r\nminushex=0x-1\r\n"
+                "bighex=$80000000\r\nsignonly=-\r\nzero=0\r\nneg=-1\r\n");
     const struct {
         const char* key;
         int32_t expected;
@@ -42,10 +51,8 @@ TEST(ProfileFileRead, IntegersTakeTheirValueOrTheDefault) {
     for (const auto& c : cases) EXPECT_EQ(file.ReadInteger("n", c.key, 77), c.expected) << c.key;
 }
 
-TEST(ProfileFileRead, FlagsAreAnyNonZeroNumber) {
-    TempFolder folder;
-    folder.Put("t.ini", "[f]\r\ntwo=2\r\nzero=0\r\nminus=-1\r\nword=yes\r\nempty=\r\n");
-    const ProfileFile file(folder.File("t.ini"));
+TEST_F(ProfileFileRead, FlagsAreAnyNonZeroNumber) {
+    const ProfileFile file = Holding("[f]\r\ntwo=2\r\nzero=0\r\nminus=-1\r\nword=yes\r\nempty=\r\n");
     const struct {
         const char* key;
         bool defaultValue;
@@ -59,13 +66,10 @@ TEST(ProfileFileRead, FlagsAreAnyNonZeroNumber) {
         EXPECT_EQ(file.ReadBool("f", c.key, c.defaultValue), c.expected) << c.key << " " << c.defaultValue;
 }
 
-TEST(ProfileFileRead, StringsComeBackAsWrittenOrAsTheDefault) {
-    TempFolder folder;
-    folder.Put("t.ini",
-               "top=outside any section\r\n"
-               "[Names]\r\nempty=\r\nEquals=a=b\r\nspaced= x \r\n;hidden=no\r\nnoequals\r\n"
-               "[other]\r\nempty=other\r\n");
-    const ProfileFile file(folder.File("t.ini"));
+TEST_F(ProfileFileRead, StringsComeBackAsWrittenOrAsTheDefault) {
+    const ProfileFile file = Holding("top=outside any section\r\n"
+                                     "[Names]\r\nempty=\r\nEquals=a=b\r\nspaced= x \r\n;hidden=no\r\nnoequals\r\n"
+                                     "[other]\r\nempty=other\r\n");
     const struct {
         const char* section;
         const char* key;
@@ -87,27 +91,22 @@ TEST(ProfileFileRead, StringsComeBackAsWrittenOrAsTheDefault) {
     EXPECT_EQ(ProfileFile(folder.File("none.ini")).ReadString("names", "empty", "def"), "def");
 }
 
-TEST(ProfileFileRead, LongValuesAreCutAt2047Characters) {
-    TempFolder folder;
+TEST_F(ProfileFileRead, LongValuesAreCutAt2047Characters) {
     const std::string cyrillic(3000, '\xC0');  // 3000 x 'А' in Windows-1251
-    folder.Put("t.ini", "[s]\r\nk=" + cyrillic + "\r\n");
-    const std::string value = ProfileFile(folder.File("t.ini")).ReadString("s", "k", "");
+    const std::string value = Holding("[s]\r\nk=" + cyrillic + "\r\n").ReadString("s", "k", "");
     std::string expected;
     for (int i = 0; i < 2047; ++i) expected += "А";
     EXPECT_EQ(value, expected);
 }
 
-TEST(ProfileFileRead, LfOnlyAndMixedLineEndsRead) {
-    TempFolder folder;
-    folder.Put("t.ini", "[a]\nx=1\ny=two\r\n[b]\nz=3");
-    const ProfileFile file(folder.File("t.ini"));
+TEST_F(ProfileFileRead, LfOnlyAndMixedLineEndsRead) {
+    const ProfileFile file = Holding("[a]\nx=1\ny=two\r\n[b]\nz=3");
     EXPECT_EQ(file.ReadInteger("a", "x", 0), 1);
     EXPECT_EQ(file.ReadString("a", "y", ""), "two");
     EXPECT_EQ(file.ReadInteger("b", "z", 0), 3);
 }
 
-TEST(ProfileFileRead, ReadingNeverCreatesAFile) {
-    TempFolder folder;
+TEST_F(ProfileFileRead, ReadingNeverCreatesAFile) {
     const ProfileFile file(folder.File("t.ini"));
     EXPECT_EQ(file.ReadString("s", "k", "d"), "d");
     EXPECT_EQ(file.ReadInteger("s", "k", 5), 5);
