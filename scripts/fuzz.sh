@@ -22,7 +22,7 @@ sources=(storage/atomic_file.cpp storage/cp1251.cpp storage/profile_file.cpp sto
          storage/records_table.cpp storage/saved_game.cpp
          game/state.cpp game/counters.cpp)
 
-targets=(profile_file_fuzz saved_game_fuzz records_fuzz)
+targets=(profile_read_fuzz profile_file_fuzz saved_game_fuzz records_fuzz)
 echo "== build ${targets[*]}"
 pids=()
 for target in "${targets[@]}"; do
