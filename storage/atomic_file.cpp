@@ -71,6 +71,15 @@ bool WriteWithFault(int fd, std::string_view bytes) {
     return false;
 }
 
+// A file that is there must take writes itself: a read-only file is a write
+// that cannot be done, even where the folder would let a new one replace it.
+bool OldFileTakesWrites(const std::string& path) {
+    const int fd = open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) return errno == ENOENT;
+    close(fd);
+    return true;
+}
+
 }  // namespace
 
 void InjectWriteFault(std::optional<WriteFault> fault) { pendingFault = fault; }
@@ -80,6 +89,7 @@ void ReplaceFileAtomically(const std::string& path, std::string_view bytes) {
     const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
     const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
 
+    if (!OldFileTakesWrites(path)) throw WriteError(path);
     TempFile temp(folder + "." + base + ".XXXXXX");
     if (!temp.IsOpen()) throw WriteError(path);
     // The new file keeps the permissions of the one it replaces.

@@ -12,8 +12,9 @@ namespace pelm {
 
 // The folder is not flushed after the rename: after a power cut the file may
 // still be the old one, but never a mix of both.
-// Throws WriteError(path) when the file cannot be replaced; the old file, if
-// any, is then untouched and no temporary file is left behind.
+// Throws WriteError(path) when the file cannot be replaced, or is there and
+// takes no writes (read-only); the old file, if any, is then untouched and no
+// temporary file is left behind.
 void ReplaceFileAtomically(const std::string& path, std::string_view bytes);
 
 // For tests: the next replacement writes only the first `bytesBeforeFault`

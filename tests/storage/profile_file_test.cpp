@@ -4,7 +4,9 @@
 #include "storage/profile_file.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <functional>
 #include <iterator>
 #include <optional>
@@ -414,6 +416,50 @@ TEST(ProfileFileAtomicWrite, ReplacementKeepsThePermissions) {
     ProfileFile(folder.File("t.ini")).WriteString("s", "k", "2");
     EXPECT_EQ(fs::status(folder.File("t.ini")).permissions(),
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+// A file the player made read-only (to keep a records table, say) cannot be
+// written, even though the folder would let a new file be renamed over it.
+// The writer runs as an ordinary user: root may write any file.
+TEST(ProfileFileAtomicWrite, AReadOnlyFileIsNotReplaced) {
+    GTEST_FLAG_SET(death_test_style, "fast");
+    namespace fs = std::filesystem;
+    const std::string old = "[s]\r\nk=1\r\n";
+    const struct {
+        const char* what;
+        std::function<void(ProfileFile&)> write;
+    } cases[] = {
+        {"one key", [](ProfileFile& f) { f.WriteString("s", "k", "2"); }},
+        {"a batch",
+         [](ProfileFile& f) {
+             f.BeginBatch();
+             f.WriteString("s", "k", "2");
+             f.WriteString("s", "new", "3");
+             f.CommitBatch();
+         }},
+    };
+    for (const auto& c : cases) {
+        TempFolder folder;
+        folder.Put("t.ini", old);
+        fs::permissions(folder.Path(), fs::perms::all);  // anyone may make files in the folder
+        fs::permissions(folder.File("t.ini"), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        EXPECT_EXIT(
+            {
+                constexpr uid_t Nobody = 65534;
+                if (geteuid() == 0 && (setgid(Nobody) != 0 || setuid(Nobody) != 0)) std::_Exit(3);
+                ProfileFile file(folder.File("t.ini"));
+                try {
+                    c.write(file);
+                } catch (const WriteError& error) {
+                    std::_Exit(error.Path() == folder.File("t.ini") ? 0 : 2);
+                }
+                std::_Exit(1);
+            },
+            ::testing::ExitedWithCode(0), "")
+            << c.what << " (1: written, 3: could not leave root)";
+        EXPECT_EQ(folder.Get("t.ini"), old) << c.what;
+        EXPECT_EQ(folder.Names(), std::vector<std::string>{"t.ini"}) << c.what << ": no temporary file left";
+    }
 }
 
 // The batch is only a faster road: it must end at the same bytes.
