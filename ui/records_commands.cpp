@@ -10,16 +10,18 @@
 namespace pelm {
 
 void TForm1::StartNewGame() {
+    // A resolution still running finishes first, and the whole command waits
+    // for it: that resolution may end the game and open the records panel,
+    // which the new game must then close again.
+    if (game_.Resolving()) {
+        game_.WhenIdle([this] { Handle([this] { StartNewGame(); }); });
+        return;
+    }
     records_.SaveRecords(FilePath("scores.ini"));
     Panel3->hide();
     main_timer.SetEnabled(true);
-    // A resolution still running finishes first; then the well is cleared.
-    game_.WhenIdle([this] {
-        Handle([this] {
-            game_.ResetGame();
-            game_.SpawnColumn();
-        });
-    });
+    game_.ResetGame();
+    game_.SpawnColumn();
     music_->RestartFromFirst();
 }
 

@@ -1,4 +1,6 @@
 // The painted chrome: which pictures move the window, and the rounded outline.
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 #include "tests/ui/form_fixture.h"
@@ -19,10 +21,22 @@ TEST_F(FormTest, OnlyTheTitleFillersTheCaptionAndTheBottomFillerDragTheWindow) {
         {"Image9", false},  {"Image12", false}, {"Image17", false},  {"Panel1", false},
         {"Image8", false},  {"PaintBox1", false}, {"top_panel", false},
     };
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     for (const auto& c : cases) {
-        const auto* element = form.findChild<QWidget*>(QString::fromLatin1(c.element));
+        auto* element = form.findChild<QWidget*>(QString::fromLatin1(c.element));
         ASSERT_NE(element, nullptr) << c.element;
         EXPECT_EQ(form.Dragger().IsHandle(element), c.drags) << c.element;
+        // Pressed with the middle button (any button drags; none clicks) and
+        // moved 40 right and 30 down: only a handle takes the window along.
+        form.move(100, 100);
+        QTest::qWait(10);
+        const QPoint start = form.pos();
+        const QPoint at(element->width() / 2, element->height() / 2);
+        QTest::mousePress(element, Qt::MiddleButton, Qt::NoModifier, at);
+        QTest::mouseMove(element, at + QPoint(40, 30));  // one move: the handle moves with the window
+        QTest::mouseRelease(element, Qt::MiddleButton, Qt::NoModifier, at + QPoint(40, 30));
+        EXPECT_EQ(form.pos() - start, c.drags ? QPoint(40, 30) : QPoint(0, 0)) << c.element;
     }
 }
 

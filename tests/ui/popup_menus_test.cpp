@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QMenu>
 #include <QShortcut>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -105,6 +106,40 @@ TEST_F(FormTest, ItemsWithoutACommandChangeNothing) {
     // Nothing was written beside the game either (only the cursor file is there).
     EXPECT_EQ(QDir(Dir()).entryList(QDir::Files), QStringList{QStringLiteral("cur.ani")});
     EXPECT_TRUE(messages_.texts.isEmpty());
+}
+
+// Each button of the bottom bar opens its own menu just under itself.
+TEST_F(FormTest, EachButtonOpensItsMenuUnderItself) {
+    TForm1& form = MakeForm();
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    form.move(10, -400);  // high enough for every menu to open where it is asked to
+    QTest::qWait(10);
+    ASSERT_EQ(form.pos(), QPoint(10, -400));
+    PopupMenus& menus = form.Menus();
+    const struct {
+        const char* button;
+        QMenu* menu;
+        QPoint at;
+    } cases[] = {
+        {"Image18", menus.PopupMenu1, {10 + 34, -400 + 554}},
+        {"Image21", menus.PopupMenu2, {10 + 104, -400 + 554}},
+        {"Image22", menus.PopupMenu3, {10 + 142, -400 + 554}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        auto* button = form.findChild<QWidget*>(QString::fromLatin1(c.button));
+        ASSERT_NE(button, nullptr);
+        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return c.menu->isVisible(); }, 1000));
+        EXPECT_EQ(c.menu->pos(), c.at);
+        for (QMenu* other : {menus.PopupMenu1, menus.PopupMenu2, menus.PopupMenu3}) {
+            if (other != c.menu) {
+                EXPECT_FALSE(other->isVisible());
+            }
+        }
+        c.menu->close();
+    }
 }
 
 TEST_F(FormTest, MenusAreFlatWithAGreenIconColumn) {

@@ -100,6 +100,37 @@ TEST_F(RecordsFlowTest, NewGameCommandSavesTheTableAndStartsAGame) {
     EXPECT_EQ(file.ReadString("scores", "2", ""), "250");
 }
 
+// "Новая" chosen while the landing that ends the game is still resolving: the
+// game over comes first (and enters the score), then the new game, whole: the
+// panel is hidden and the tick runs, not a fresh well stopped under the panel.
+TEST_F(RecordsFlowTest, NewGameChosenDuringTheLastLandingStartsAfterTheGameOver) {
+    WriteTable(Dir());
+    TForm1& form = MakeForm();
+    GameState& state = form.Rules().State();
+    for (int y = 2; y < RowCount; ++y) state.Board[5][y] = 4 + y % 2;
+    state.Board[5][2] = 3;
+    state.Piece = {3, 3, 3};  // lands at row -1: rows 0, 1 and 2 of column 5 make a run of three
+    state.PieceX = 5;
+    state.PieceY = -1;
+    state.FallOffset = -1.0;
+    state.TickPhase = 3;
+    state.scores = "250";
+    form.main_timerTimer();
+    ASSERT_TRUE(form.Rules().Resolving());
+
+    form.N1Click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !form.Rules().Resolving(); }, 3000));
+
+    EXPECT_FALSE(form.Panel3->isVisibleTo(&form));
+    EXPECT_TRUE(form.MainTimer().Enabled());
+    EXPECT_FALSE(state.Over);
+    EXPECT_NE(state.Piece[0], EmptyCell);
+    EXPECT_EQ(state.Board[5][14], EmptyCell);
+    EXPECT_EQ(state.scores, "0");
+    const ProfileFile file((Dir() + QStringLiteral("scores.ini")).toStdString());
+    EXPECT_EQ(file.ReadString("scores", "2", ""), "253");  // the finished game's score, three points for the run
+}
+
 TEST_F(FormTest, RecordsOnDemandStopTheGameAndTheButtonReturnsToIt) {
     TForm1& form = MakeForm();
     form.N19Click();
