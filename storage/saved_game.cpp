@@ -71,6 +71,9 @@ void LoadGame(const ProfileFile& file, GameState& state, uint16_t& interval) {
     state.level = CounterOr(file.ReadString("game", "level", "1"), "1");
     state.bombs = CounterOr(file.ReadString("game", "bombs", "3"), "3");
     state.scores = CounterOr(file.ReadString("game", "scores", "0"), "0");
+    // A loaded game is a game in progress, also when the last one had ended:
+    // once the player lets the tick run again, it plays on.
+    state.Over = false;
 }
 
 }  // namespace pelm

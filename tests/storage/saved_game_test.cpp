@@ -77,6 +77,7 @@ TEST(SavedGame, LoadGivesBackTheGameAndTouchesNothingElse) {
     loaded.hightscore = "777";
     loaded.Board[ColCount][3] = 4;  // outside the well: neither saved nor loaded
     loaded.Marks[1][1] = -1;
+    loaded.Over = true;  // loaded behind the game-over panel
     uint16_t interval = 1;
     LoadGame(folder.File("game.ini"), loaded, interval);
     ExpectSameGame(loaded, saved);
@@ -86,6 +87,7 @@ TEST(SavedGame, LoadGivesBackTheGameAndTouchesNothingElse) {
     EXPECT_EQ(loaded.hightscore, "777");
     EXPECT_EQ(loaded.Board[ColCount][3], 4);
     EXPECT_EQ(loaded.Marks[1][1], -1);
+    EXPECT_FALSE(loaded.Over) << "the loaded game is a game in progress";
 }
 
 TEST(SavedGame, AHandWrittenFileInAnotherOrderLoadsTheSame) {

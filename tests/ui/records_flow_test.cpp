@@ -153,7 +153,8 @@ TEST_F(RecordsFlowTest, LoadingBehindTheGameOverPanelKeepsTheTickStopped) {
     TForm1& form = PlayToGameOver("10");
     GameState& state = form.Rules().State();
     WriteFile(Dir() + QStringLiteral("game.ini"),
-              "[pole]\r\n4|14=2\r\n[game]\r\nspeed=70\r\nscores=77\r\n");
+              "[pole]\r\n4|14=2\r\n[putting]\r\n1=3\r\n2=3\r\n3=1\r\n[coordinates]\r\nputy=2\r\n"
+              "[game]\r\nspeed=70\r\nscores=77\r\n");
     form.N2Click();
 
     EXPECT_EQ(state.Board[4][14], 2);
@@ -162,12 +163,19 @@ TEST_F(RecordsFlowTest, LoadingBehindTheGameOverPanelKeepsTheTickStopped) {
     EXPECT_EQ(form.MainTimer().Interval(), 70);
     EXPECT_FALSE(form.MainTimer().Enabled());
     EXPECT_TRUE(form.Panel3->isVisibleTo(&form));
-    form.Image20Click();  // the pause toggle cannot start it either
-    EXPECT_FALSE(form.MainTimer().Enabled());
-    const int y = state.PieceY;
     QTest::qWait(300);  // several intervals of 70 ms: no tick may move anything
-    EXPECT_EQ(state.PieceY, y);
+    EXPECT_EQ(state.PieceY, 2);
     EXPECT_EQ(state.TickPhase, 0);
+
+    // Back from the table the loaded game stands still until the pause
+    // toggle lets it run; then it plays on as any game does.
+    form.N19Click();
+    form.FlatButton1Click();
+    EXPECT_FALSE(form.Panel3->isVisibleTo(&form));
+    EXPECT_FALSE(form.MainTimer().Enabled());
+    form.Image20Click();
+    EXPECT_TRUE(form.MainTimer().Enabled());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return state.PieceY > 2; }, 3000));
 }
 
 TEST_F(FormTest, SavedGameComesBackAndThePausedStateStays) {
