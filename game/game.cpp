@@ -26,16 +26,20 @@ struct Game::Impl {
 Game::Game(Host& host) : impl_(std::make_unique<Impl>(host)) {}
 Game::~Game() = default;
 
-GameState& Game::State() { return impl_->state; }
 const GameState& Game::State() const { return impl_->state; }
+GameState& Game::EditState() { return impl_->state; }
 
 void Game::InitialiseAtStartup() { pelm::InitialiseAtStartup(impl_->state, impl_->host, impl_->draws); }
 void Game::ResetGame() { pelm::ResetGame(impl_->state, impl_->host); }
 void Game::SpawnColumn() { pelm::SpawnColumn(impl_->state, impl_->host, impl_->draws); }
 
+void Game::LoadSavedGame(const std::function<void(GameState&)>& read) {
+    read(impl_->state);
+}
+
 bool Game::Resolving() const { return impl_->resolution.InProgress(); }
 
-void Game::main_timerTimer() {
+void Game::Tick() {
     // A tick during a resolution would land a second column inside it; a
     // tick after the game is over would end it twice. Neither runs.
     if (Resolving() || impl_->state.Over) return;
@@ -77,8 +81,8 @@ void Game::Impl::Land() {
     resolution.Start(std::move(jobs));
 }
 
-void Game::FormKeyDown(uint16_t key) {
-    if (key == KeyPause) Image20Click();
+void Game::KeyPressed(uint16_t key) {
+    if (key == KeyPause) TogglePause();
     GameState& s = impl_->state;
     if (s.Piece[0] == EmptyCell || !impl_->host.TimerEnabled()) return;
     switch (key) {
@@ -100,14 +104,14 @@ void Game::FormKeyDown(uint16_t key) {
             break;
         case KeyDown:
             // Only a column that can still fall is advanced, so Down never lands one.
-            if (CanFall(s)) main_timerTimer();
+            if (CanFall(s)) Tick();
             break;
         default:
             break;
     }
 }
 
-void Game::Image20Click() {
+void Game::TogglePause() {
     // Once the game is over only a new game starts the tick again.
     if (impl_->state.Over) return;
     const bool running = impl_->host.TimerEnabled();
@@ -115,30 +119,27 @@ void Game::Image20Click() {
     impl_->state.PauseLampRed = running;
 }
 
-void Game::ApplicationEvents1Minimize() {
+void Game::Suspend() {
     impl_->state.PausedBeforeMinimize = !impl_->host.TimerEnabled();
     impl_->host.SetTimerEnabled(false);
 }
 
-void Game::ApplicationEvents1Restore() {
+void Game::Resume() {
     // A game that ended while minimised stays stopped, like the pause toggle.
     if (impl_->state.Over) return;
     if (!impl_->state.PausedBeforeMinimize) impl_->host.SetTimerEnabled(true);
 }
 
-void Game::PaintBox1MouseDown(int32_t x, int32_t y) {
+void Game::BombAt(int32_t x, int32_t y) {
     GameState& s = impl_->state;
     if (Resolving() || !impl_->host.TimerEnabled() || s.bombs == "0") return;
-    const auto cell = CellUnder(x, y, s.CellSize);
-    if (!cell || s.Board[cell->x][cell->y] == EmptyCell) return;
-    impl_->resolution.Start({{.kind = Job::Kind::ClearBombedBall, .x = cell->x, .y = cell->y},
-                             {Job::Kind::ResolveMatches}});
+    if (!InWell(x, y) || s.Board[x][y] == EmptyCell) return;
+    impl_->resolution.Start({{.kind = Job::Kind::ClearBombedBall, .x = x, .y = y}, {Job::Kind::ResolveMatches}});
 }
 
-void Game::PaintBox1MouseMove(int32_t x, int32_t y) {
+void Game::HoverAt(int32_t x, int32_t y) {
     // Outside the well (the pointer dragged out with a button held) the arrow shows.
-    const auto cell = CellUnder(x, y, impl_->state.CellSize);
-    const bool overBall = cell && impl_->state.Board[cell->x][cell->y] != EmptyCell;
+    const bool overBall = InWell(x, y) && impl_->state.Board[x][y] != EmptyCell;
     impl_->host.SetCursorSlot(overBall ? 1 : 0);
 }
 

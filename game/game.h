@@ -26,8 +26,11 @@ public:
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
-    GameState& State();
+    // What the rules hold now, for painting and saving.
     const GameState& State() const;
+    // Direct access for tests and measuring harnesses that set up a position;
+    // the window changes the state only through the operations below.
+    GameState& EditState();
 
     // Start-up: clear the whole Board, seed from the clock, draw NextPiece.
     void InitialiseAtStartup();
@@ -35,22 +38,27 @@ public:
     void ResetGame();
     // The next column starts falling from row -3 in column 5; a new one is previewed.
     void SpawnColumn();
+    // A saved game replaces the one in play: `read` fills the well, the
+    // columns and the counters from the file.
+    void LoadSavedGame(const std::function<void(GameState&)>& read);
 
-    // Handlers.
-    void main_timerTimer();                       // one tick of the timer
-    void FormKeyDown(uint16_t key);               // every key the window sees
-    void Image20Click();                          // pause toggle; ignored while State().Over
-    void ApplicationEvents1Minimize();            // suspend
-    void ApplicationEvents1Restore();             // resume; the timer stays off while State().Over
-    void PaintBox1MouseDown(int32_t x, int32_t y);  // bomb click, any button; ignored while Resolving()
-    // Cursor hint: slot 1 over a ball of the well, else slot 0 (the arrow),
-    // also for every position outside the well's pixels.
-    void PaintBox1MouseMove(int32_t x, int32_t y);
+    // What the player and the timer do.
+    void Tick();                    // one tick of the timer
+    void KeyPressed(uint16_t key);  // every key the window sees
+    void TogglePause();             // ignored while State().Over
+    void Suspend();                 // the window was minimised
+    void Resume();                  // ... and restored; the timer stays off while State().Over
+    // A bomb thrown at a cell of the well; ignored while Resolving(), outside
+    // the well and on an empty cell.
+    void BombAt(int32_t x, int32_t y);
+    // The pointer is over a cell (the window maps pixels to cells): the ball
+    // cursor over a ball of the well, else the arrow, also outside the well.
+    void HoverAt(int32_t x, int32_t y);
 
     // A resolution (a landing's or a bomb's) is in progress. While it is, the
     // tick that started it has not finished: the timer's next wait starts
     // only when Resolving() turns false again (check it after every
-    // main_timerTimer() and Step()). A landing's resolution ends with the
+    // Tick() and Step()). A landing's resolution ends with the
     // next column's spawn or with the game over, both done inside the last
     // Step(). Meanwhile ticks (timer or Down) and bomb clicks do nothing;
     // the pause toggle, minimise and restore act on the timer at once;

@@ -6,14 +6,10 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <string_view>
+
+#include "game/effect.h"
 
 namespace pelm {
-
-enum class Effect { Wave1, Wave2, Wave3, Wave4, Wave5 };
-
-// "WAVE1" .. "WAVE5": the names the effects are stored under.
-std::string_view EffectName(Effect effect);
 
 class Host {
 public:

@@ -42,7 +42,7 @@ void BlastColour(GameState& state, Host& host, int32_t colour) {
         }
     }
     SettleWell(state, host);
-    host.PlayEffect(Effect::Wave5);
+    host.PlayEffect(Effect::ClearFive);
     host.PaintField();
 }
 

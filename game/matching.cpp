@@ -15,9 +15,9 @@ RunValue ValueOfRun(int32_t length) {
 }
 
 Effect ClearEffect(int32_t kind) {
-    if (kind == 4) return Effect::Wave4;
-    if (kind == 5) return Effect::Wave5;
-    return Effect::Wave3;
+    if (kind == 4) return Effect::ClearFour;
+    if (kind == 5) return Effect::ClearFive;
+    return Effect::ClearThree;
 }
 
 namespace {

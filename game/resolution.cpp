@@ -49,7 +49,7 @@ void Resolution::PauseForFrame() {
 Resolution::Progress Resolution::Begin(const Job& job) {
     switch (job.kind) {
         case Job::Kind::ClearBombedBall:
-            host_.PlayEffect(Effect::Wave3);
+            host_.PlayEffect(Effect::ClearThree);
             SpendBomb(state_);
             // Marks left over from a resolution cut off after its last pass
             // would make other balls play the vanish too; only this one goes.

@@ -16,7 +16,7 @@ bool SettleStep(GameState& state, Host& host) {
     }
     if (moved) {
         state.DropSoundToggle = !state.DropSoundToggle;
-        host.PlayEffect(state.DropSoundToggle ? Effect::Wave1 : Effect::Wave2);
+        host.PlayEffect(state.DropSoundToggle ? Effect::SettleFirst : Effect::SettleSecond);
     }
     return moved;
 }

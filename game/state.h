@@ -42,8 +42,6 @@ struct GameState {
     bool MagicPending = false;  // the falling (or next) column is magic
     bool Over = false;          // a landed column came to rest above the well; cleared by ResetGame
 
-    int32_t CellSize = 33;  // pixel size of a cell; the window sets it from the sprite sheet
-
     bool PausedBeforeMinimize = false;
     bool PauseLampRed = false;  // the game button shows the red lamp (paused by the pause toggle)
 

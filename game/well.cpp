@@ -28,13 +28,6 @@ void WriteColumn(GameState& state) {
     }
 }
 
-std::optional<Cell> CellUnder(int32_t px, int32_t py, int32_t cellSize) {
-    if (cellSize <= 0 || px < 0 || py < 0) return std::nullopt;
-    const Cell cell{px / cellSize, py / cellSize};
-    if (!InWell(cell.x, cell.y)) return std::nullopt;
-    return cell;
-}
-
 void ClearMarks(GameState& state) {
     for (int32_t x = 0; x <= ColCount; ++x) {
         for (int32_t y = 0; y <= RowCount; ++y) state.Marks[x][y] = 0;

@@ -1,20 +1,12 @@
 // Reading and writing the well around the falling column: bounds, the
-// "can fall" and side-cell tests, writing a landed column, and the cell
-// under a pixel of the playfield.
+// "can fall" and side-cell tests, and writing a landed column.
 #pragma once
 
 #include <cstdint>
-#include <optional>
 
 #include "game/state.h"
 
 namespace pelm {
-
-struct Cell {
-    int32_t x = 0;
-    int32_t y = 0;
-    friend bool operator==(const Cell&, const Cell&) = default;
-};
 
 // Inside the ColCount x RowCount play area.
 bool InWell(int32_t x, int32_t y);
@@ -35,9 +27,6 @@ bool SideCellsFree(const GameState& state, int32_t column);
 // The landing: Piece into Board at PieceX, rows PieceY .. PieceY + 2. Balls
 // outside the well are dropped, so nothing is ever stored outside it.
 void WriteColumn(GameState& state);
-
-// The well cell under a playfield pixel; nullopt outside the well's pixels.
-std::optional<Cell> CellUnder(int32_t px, int32_t py, int32_t cellSize);
 
 // Set every mark of the well and its border to 0. Marks are only ever set
 // inside the well, so the rest of the grid stays 0 without being touched.

@@ -3,7 +3,7 @@
 //
 // Usage (the window, once at start-up, then on every paint):
 //   pelm::FieldPainter painter(pelm::LoadPicture("balls"), pelm::LoadPicture("backdrop"));
-//   state.CellSize = painter.CellSize();            // 33 for the 264-pixel sheet
+//   cell = painter.CellSize();                       // 33 for the 264-pixel sheet: pixels to cells
 //   paintBox1->SetImage(&painter.FieldBuffer());     // shown area: painter.FieldArea()
 //   paintBox1->SetPartialComposer([&] { return painter.PaintField(game.State()); });
 //   paintBox2->SetImage(&painter.PreviewBuffer());   // shown area: painter.PreviewArea()

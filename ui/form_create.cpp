@@ -63,11 +63,11 @@ void TForm1::FormCreate() {
     // 8-9 and 19: the constants, an empty Board, the clock's seed and the
     // first next column.
     game_.InitialiseAtStartup();
-    // 10. The cell size follows the sprite sheet.
+    // 10. The cell size follows the sprite sheet; the painter works it out.
     sheet_ = LoadPicture(QStringLiteral("balls"));
     backdrop_ = LoadPicture(QStringLiteral("backdrop"));
-    const int cellSize = RoundEven(sheet_.width() / 8.0);
-    game_.State().CellSize = cellSize;
+    painter_.emplace(sheet_, backdrop_);
+    const int cellSize = painter_->CellSize();
     // 11-13. Fit the window around a playfield of ColCount x RowCount cells.
     resize(Image8->Picture().width() + cellSize * ColCount + (width() - PaintBox1->width() - Panel1->width()),
            height());
@@ -89,7 +89,6 @@ void TForm1::FormCreate() {
     Panel3->raise();
     // 20. The drawing surfaces. A paint sends to the screen only the part of
     // the buffer that changed: a falling column moves a few cells, not the well.
-    painter_.emplace(sheet_, backdrop_);
     PaintBox1->SetImage(&painter_->FieldBuffer());
     PaintBox1->SetPartialComposer([this] { return painter_->PaintField(game_.State()); });
     PaintBox2->SetImage(&painter_->PreviewBuffer());
@@ -105,10 +104,8 @@ void TForm1::FormCreate() {
 void TForm1::StartAudio() {
     Handle([this] {
         audio_ = std::make_unique<AudioDevice>();
-        constexpr std::array<Effect, 5> all{Effect::Wave1, Effect::Wave2, Effect::Wave3, Effect::Wave4,
-                                            Effect::Wave5};
-        for (Effect effect : all) {
-            const QByteArray wave = LoadWave(QString::fromLatin1(EffectName(effect)));
+        for (const auto& [effect, name] : EffectNames) {
+            const QByteArray wave = LoadWave(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
             effects_->Register(effect, std::as_bytes(std::span(wave.constData(), static_cast<size_t>(wave.size()))));
         }
         // Start-up's first track (the playlist was read before the window showed).

@@ -20,6 +20,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "game/game.h"
 #include "game/host.h"
@@ -101,6 +102,8 @@ public:
     PopupMenus& Menus() { return *menus_; }
     const RecordsTable& Records() const { return records_; }
     const CursorSlots& Cursors() const { return cursors_; }
+    // The pixel size of a well cell, from the sprite sheet (33).
+    int CellSize() const { return painter_ ? painter_->CellSize() : 0; }
     WindowDragger& Dragger() { return *dragger_; }
     // Ticks that reached the game since start.
     int TicksRun() const { return ticksRun_; }
@@ -160,6 +163,9 @@ private:
     void StartAudio();
     void FormClose();
     std::string FilePath(const char* name) const;
+    // The well cell (column, row) under a playfield pixel; outside the well
+    // for pixels outside it.
+    std::pair<int, int> CellUnder(int x, int y) const;
     void StartNewGame();
 
     Settings settings_;

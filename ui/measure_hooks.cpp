@@ -47,7 +47,7 @@ private:
 };
 
 void MeasureTicks(TForm1& form, int intervalMs, int count) {
-    GameState& state = form.Rules().State();
+    GameState& state = form.Rules().EditState();
     // A well that keeps the painter busy but never forms a run.
     for (int x = 0; x < ColCount; ++x)
         for (int y = 9; y < RowCount; ++y) state.Board[x][y] = (x + 3 * y) % ColourCount;
@@ -62,7 +62,7 @@ void MeasureTicks(TForm1& form, int intervalMs, int count) {
         const Clock::time_point start = Clock::now();
         if (run->done == 0) run->first = start;
         form.main_timerTimer();
-        GameState& s = form.Rules().State();
+        GameState& s = form.Rules().EditState();
         if (s.PieceY >= 4) s.PieceY = 0;  // keep the column falling above the stack
         if (run->done > 0) run->inHandlerMs += MsSince(start);
         if (++run->done == count + 1) {

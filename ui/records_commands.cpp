@@ -31,7 +31,7 @@ void TForm1::N1Click() {
 
 void TForm1::N19Click() {
     Handle([this] {
-        game_.ApplicationEvents1Minimize();
+        game_.Suspend();
         Panel3->ShowOnDemand();
     });
 }
@@ -45,7 +45,7 @@ void TForm1::FlatButton1Click() {
         } else {
             Panel3->hide();
         }
-        game_.ApplicationEvents1Restore();
+        game_.Resume();
     });
 }
 

@@ -10,7 +10,7 @@ void TForm1::N2Click() {
         game_.WhenIdle([this] {
             Handle([this] {
                 uint16_t interval = main_timer.Interval();
-                LoadGame(FilePath("game.ini"), game_.State(), interval);
+                game_.LoadSavedGame([&](GameState& state) { LoadGame(FilePath("game.ini"), state, interval); });
                 main_timer.SetInterval(interval);
                 PaintField();
                 PaintPreview();

@@ -76,7 +76,7 @@ void BM_LandingWithThreePassChain(benchmark::State& bench) {
     host.logging = false;
     Game game(host);
     game.InitialiseAtStartup();
-    GameState& s = game.State();
+    GameState& s = game.EditState();
     int64_t steps = 0;
     for (auto _ : bench) {
         game.ResetGame();
@@ -85,7 +85,7 @@ void BM_LandingWithThreePassChain(benchmark::State& bench) {
         s.PieceX = 2;
         s.PieceY = 9;
         s.TickPhase = 3;
-        game.main_timerTimer();
+        game.Tick();
         steps += testing::RunResolution(game, host);
         host.Forget();
     }

@@ -100,8 +100,8 @@ int main(int argc, char** argv) {
     }
 
     pelm::EffectPlayer effects;
-    const pelm::Effect all[] = {pelm::Effect::Wave1, pelm::Effect::Wave2, pelm::Effect::Wave3,
-                                pelm::Effect::Wave4, pelm::Effect::Wave5};
+    const pelm::Effect all[] = {pelm::Effect::SettleFirst, pelm::Effect::SettleSecond, pelm::Effect::ClearThree,
+                                pelm::Effect::ClearFour, pelm::Effect::ClearFive};
     for (pelm::Effect e : all) {
         const std::string path = folder + "/WAVE" + std::to_string(static_cast<int>(e) + 1) + ".wav";
         const std::vector<std::byte> bytes = ReadFile(path);
@@ -118,11 +118,11 @@ int main(int argc, char** argv) {
         std::this_thread::sleep_for(200ms);
     }
     // A run of four, then the settling steps cut it off, one after another.
-    effects.Play(pelm::Effect::Wave4);
+    effects.Play(pelm::Effect::ClearFour);
     std::this_thread::sleep_for(400ms);
-    effects.Play(pelm::Effect::Wave1);
+    effects.Play(pelm::Effect::SettleFirst);
     std::this_thread::sleep_for(150ms);
-    effects.Play(pelm::Effect::Wave2);
+    effects.Play(pelm::Effect::SettleSecond);
     WaitWhilePlaying(effects);
 
     Mix_Music* music = argc > 3 ? Mix_LoadMUS(argv[3]) : nullptr;
@@ -130,7 +130,7 @@ int main(int argc, char** argv) {
     if (music != nullptr) {
         Mix_PlayMusic(music, 0);
         std::this_thread::sleep_for(500ms);
-        effects.Play(pelm::Effect::Wave3);
+        effects.Play(pelm::Effect::ClearThree);
         std::this_thread::sleep_for(1500ms);
         Mix_HaltMusic();
         Mix_FreeMusic(music);

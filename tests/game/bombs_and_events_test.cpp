@@ -7,26 +7,22 @@
 namespace pelm::testing {
 namespace {
 
-constexpr int32_t kCell = 33;
-
-// Pixel inside the cell (x, y), near its far corner.
-int32_t Px(int32_t cell) { return cell * kCell + kCell - 1; }
-
 TEST_F(GameTest, BombClickThatCannotBeCarriedOutDoesNothing) {
     struct Case {
         const char* name;
         const char* bombs;
         bool enabled;
-        int32_t px, py;
+        int32_t x, y;
     };
     const Case cases[] = {
-        {"no bombs", "0", true, Px(3), Px(14)},
-        {"an empty cell", "3", true, Px(3), Px(13)},
-        {"the falling column", "3", true, Px(5), Px(3)},
-        {"paused", "3", false, Px(3), Px(14)},
-        {"left of the well", "3", true, -1, Px(14)},
-        {"right of the well", "3", true, ColCount * kCell, Px(14)},
-        {"below the well", "3", true, Px(3), RowCount * kCell},
+        {"no bombs", "0", true, 3, 14},
+        {"an empty cell", "3", true, 3, 13},
+        {"the falling column", "3", true, 5, 3},
+        {"paused", "3", false, 3, 14},
+        {"left of the well", "3", true, -1, 14},
+        {"right of the well", "3", true, ColCount, 14},
+        {"below the well", "3", true, 3, RowCount},
+        {"far outside", "3", true, -100000, 100000},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -37,7 +33,7 @@ TEST_F(GameTest, BombClickThatCannotBeCarriedOutDoesNothing) {
         host.enabled = c.enabled;
         const GameState before = s;
         host.Forget();
-        game.PaintBox1MouseDown(c.px, c.py);
+        game.BombAt(c.x, c.y);
         EXPECT_FALSE(game.Resolving());
         EXPECT_TRUE(host.log.empty());
         EXPECT_EQ(s.bombs, c.bombs);
@@ -49,7 +45,7 @@ TEST_F(GameTest, BombClickThatCannotBeCarriedOutDoesNothing) {
 TEST_F(GameTest, BombUnderAStackFallsAndResolvesWithPassesFromOne) {
     Draw(s, {"...4.......", "...2.......", ".225......."});
     PlaceColumn(8, 2, {1, 2, 3});
-    game.PaintBox1MouseDown(3 * kCell, 14 * kCell);  // the cell's first pixel
+    game.BombAt(3, 14);
     EXPECT_EQ(host.log.front(), "WAVE3");
     EXPECT_EQ(s.bombs, "2");
     EXPECT_TRUE(game.Resolving());
@@ -68,7 +64,7 @@ TEST_F(GameTest, BombUnderAStackFallsAndResolvesWithPassesFromOne) {
 TEST_F(GameTest, BombLeavesMarksOfAnEarlierResolutionAlone) {
     Draw(s, {"1.2........"});
     s.Marks[0][RowCount - 1] = -1;  // as a resolution cut off after its last pass leaves them
-    game.PaintBox1MouseDown(Px(2), Px(14));
+    game.BombAt(2, 14);
     game.Step();
     EXPECT_EQ(s.Frames[0][RowCount - 1], 0) << "only the bombed ball plays the vanish";
     EXPECT_EQ(s.Frames[2][RowCount - 1], 2);
@@ -80,7 +76,7 @@ TEST_F(GameTest, ALevelUpAfterABombMakesTheFallingColumnMagic) {
     s.scores = "199";
     Draw(s, {"...4.......", "...2.......", ".225......."});
     PlaceColumn(8, 2, {1, 2, 3});
-    game.PaintBox1MouseDown(Px(3), Px(14));
+    game.BombAt(3, 14);
     RunResolution(game, host);
     EXPECT_EQ(s.level, "2");
     EXPECT_TRUE(s.MagicPending);
@@ -91,30 +87,25 @@ TEST_F(GameTest, CursorShowsTheBallOnlyOverABallOfTheWell) {
     Draw(s, {"0.........."});
     PlaceColumn(5, 2, {1, 2, 3});
     struct Case {
-        int32_t px, py, slot;
+        int32_t x, y, slot;
     };
     const Case cases[] = {
-        {0, Px(14), 1},           {Px(0), RowCount * kCell - 1, 1}, {Px(1), Px(14), 0},
-        {Px(5), Px(3), 0},        {-1, Px(14), 0},                  {-32, Px(14), 0},
-        {Px(0), RowCount * kCell, 0}, {ColCount * kCell, 0, 0},     {-100000, 100000, 0},
+        {0, 14, 1},  {1, 14, 0},  {5, 3, 0} /* the falling column */,
+        {-1, 14, 0}, {0, RowCount, 0}, {ColCount, 0, 0}, {-100000, 100000, 0},
     };
     for (const auto& c : cases) {
         host.Forget();
-        game.PaintBox1MouseMove(c.px, c.py);
-        EXPECT_EQ(host.cursorSlots, std::vector<int>{c.slot}) << c.px << ", " << c.py;
+        game.HoverAt(c.x, c.y);
+        EXPECT_EQ(host.cursorSlots, std::vector<int>{c.slot}) << c.x << ", " << c.y;
     }
-    s.CellSize = 10;  // the cell follows the window's cell size
-    host.Forget();
-    game.PaintBox1MouseMove(5, 145);
-    EXPECT_EQ(host.cursorSlots, std::vector<int>{1});
 }
 
 TEST_F(GameTest, PauseTwiceGivesTheGreenLampBackAndKeepsTheSubStep) {
-    game.main_timerTimer();
-    game.FormKeyDown(KeyPause);
+    game.Tick();
+    game.KeyPressed(KeyPause);
     EXPECT_FALSE(host.enabled);
     EXPECT_TRUE(s.PauseLampRed);
-    game.Image20Click();
+    game.TogglePause();
     EXPECT_TRUE(host.enabled);
     EXPECT_FALSE(s.PauseLampRed);
     EXPECT_EQ(s.TickPhase, 1);
@@ -132,10 +123,10 @@ TEST_F(GameTest, MinimiseAndRestoreKeepThePauseState) {
     for (const auto& c : cases) {
         host.enabled = c.enabledBefore;
         s.PauseLampRed = !c.enabledBefore;
-        game.ApplicationEvents1Minimize();
+        game.Suspend();
         EXPECT_FALSE(host.enabled);
         EXPECT_EQ(s.PausedBeforeMinimize, c.pausedFlag);
-        game.ApplicationEvents1Restore();
+        game.Resume();
         EXPECT_EQ(host.enabled, c.enabledAfter);
         EXPECT_EQ(s.PausedBeforeMinimize, c.pausedFlag);
         EXPECT_EQ(s.PauseLampRed, !c.enabledBefore) << "the lamp belongs to the pause toggle";
@@ -149,7 +140,7 @@ protected:
     void SetUp() override {
         Draw(s, {"000........", "2321......."});
         PlaceColumn(3, 11, {1, 1, 0});
-        game.main_timerTimer();
+        game.Tick();
         ASSERT_TRUE(game.Resolving());
         host.Forget();
     }
@@ -157,10 +148,10 @@ protected:
 
 TEST_F(DuringALanding, TicksDownAndBombClicksAreIgnored) {
     const GameState before = s;
-    game.main_timerTimer();
-    game.FormKeyDown(KeyDown);
-    game.FormKeyDown(KeyLeft);
-    game.PaintBox1MouseDown(Px(1), Px(14));
+    game.Tick();
+    game.KeyPressed(KeyDown);
+    game.KeyPressed(KeyLeft);
+    game.BombAt(1, 14);
     EXPECT_TRUE(host.log.empty());
     EXPECT_EQ(s.TickPhase, before.TickPhase);
     EXPECT_EQ(s.Board, before.Board);
@@ -170,22 +161,22 @@ TEST_F(DuringALanding, TicksDownAndBombClicksAreIgnored) {
 }
 
 TEST_F(DuringALanding, PauseStopsTheTimerAndTheResolutionStillEnds) {
-    game.FormKeyDown(KeyPause);
+    game.KeyPressed(KeyPause);
     EXPECT_EQ(host.log, std::vector<std::string>{"timer off"});
     EXPECT_TRUE(s.PauseLampRed);
     ASSERT_GE(RunResolution(game, host), 0);
     EXPECT_EQ(s.scores, "11");
     EXPECT_EQ(host.previews, 1) << "the next column spawned";
     EXPECT_FALSE(host.enabled) << "and the game is paused";
-    game.ApplicationEvents1Minimize();
-    game.ApplicationEvents1Restore();
+    game.Suspend();
+    game.Resume();
     EXPECT_FALSE(host.enabled);
 }
 
 TEST_F(DuringALanding, MinimiseActsAtOnce) {
-    game.ApplicationEvents1Minimize();
+    game.Suspend();
     EXPECT_EQ(host.log, std::vector<std::string>{"timer off"});
-    game.ApplicationEvents1Restore();
+    game.Resume();
     EXPECT_TRUE(host.enabled);
     ASSERT_GE(RunResolution(game, host), 0);
 }
@@ -218,17 +209,17 @@ TEST_F(GameTest, DuringABombTheColumnStillMovesAndTurnsButDoesNotFall) {
     Draw(s, {"...4.......", "...2.......", ".225......."});
     PlaceColumn(6, 2, {1, 2, 3});
     s.TickPhase = 1;
-    game.PaintBox1MouseDown(Px(3), Px(14));
+    game.BombAt(3, 14);
     ASSERT_TRUE(game.Resolving());
-    game.FormKeyDown(KeyLeft);
+    game.KeyPressed(KeyLeft);
     EXPECT_EQ(s.PieceX, 5);
-    game.FormKeyDown(KeyUp);
+    game.KeyPressed(KeyUp);
     EXPECT_EQ(s.Piece, (Column{2, 3, 1}));
-    game.FormKeyDown(KeyRight);
-    game.FormKeyDown(KeyRight);
+    game.KeyPressed(KeyRight);
+    game.KeyPressed(KeyRight);
     EXPECT_EQ(s.PieceX, 7);
-    game.FormKeyDown(KeyDown);
-    game.main_timerTimer();
+    game.KeyPressed(KeyDown);
+    game.Tick();
     EXPECT_EQ(s.TickPhase, 1);
     EXPECT_EQ(s.PieceY, 2);
     ASSERT_GE(RunResolution(game, host), 0);

@@ -88,7 +88,7 @@ public:
     std::vector<std::string> ClearSounds() const {
         std::vector<std::string> names;
         for (Effect e : effects)
-            if (e == Effect::Wave3 || e == Effect::Wave4 || e == Effect::Wave5) names.emplace_back(EffectName(e));
+            if (e == Effect::ClearThree || e == Effect::ClearFour || e == Effect::ClearFive) names.emplace_back(EffectName(e));
         return names;
     }
 

@@ -78,7 +78,7 @@ TEST_F(GameTest, FreeColumnFallsAQuarterRowPerTick) {
     const int32_t paints[] = {1, 1, 1, 2, 1};
     for (size_t k = 0; k < 5; ++k) {
         host.Forget();
-        game.main_timerTimer();
+        game.Tick();
         EXPECT_EQ(s.FallOffset, offsets[k]) << k;
         EXPECT_EQ(s.PieceY, rows[k]) << k;
         EXPECT_EQ(host.paints, paints[k]) << k;
@@ -90,12 +90,12 @@ TEST_F(GameTest, RestingColumnLandsOnlyAtTheFourthSubStep) {
     PlaceColumn(5, 11, {1, 3, 4});
     s.TickPhase = 0;
     for (int32_t k = 1; k <= 3; ++k) {
-        game.main_timerTimer();
+        game.Tick();
         EXPECT_EQ(s.TickPhase, k);
         EXPECT_EQ(host.paints, 0) << "a resting column is not repainted";
         EXPECT_NE(s.Piece[0], EmptyCell);
     }
-    game.main_timerTimer();
+    game.Tick();
     EXPECT_EQ(s.TickPhase, 0);
     EXPECT_EQ(BoardRows(s, 4), (std::vector<std::string>{".....1.....", ".....3.....", ".....4.....", ".....2....."}));
     EXPECT_EQ(s.PieceY, -3) << "the next column is falling";
@@ -105,30 +105,30 @@ TEST_F(GameTest, RestingColumnMovedOverAGapFallsOnFromItsSubStep) {
     Draw(s, {".....2....."});
     PlaceColumn(5, 11, {1, 2, 3});
     s.TickPhase = 0;
-    game.main_timerTimer();  // at rest: phase 1, drawn where it was
+    game.Tick();  // at rest: phase 1, drawn where it was
     EXPECT_EQ(s.FallOffset, 11.0);
-    game.FormKeyDown(KeyRight);
+    game.KeyPressed(KeyRight);
     EXPECT_EQ(s.PieceX, 6);
-    game.main_timerTimer();
+    game.Tick();
     EXPECT_EQ(s.FallOffset, 11.5);
-    game.main_timerTimer();
+    game.Tick();
     EXPECT_EQ(s.FallOffset, 11.75);
-    game.main_timerTimer();  // completes the row: one down, no landing
+    game.Tick();  // completes the row: one down, no landing
     EXPECT_EQ(s.PieceY, 12);
     EXPECT_EQ(s.FallOffset, 12.0);
     EXPECT_EQ(s.Piece, (Column{1, 2, 3}));
-    for (int32_t k = 0; k < 4; ++k) game.main_timerTimer();
+    for (int32_t k = 0; k < 4; ++k) game.Tick();
     EXPECT_EQ(BoardRows(s, 3), (std::vector<std::string>{"......1....", "......2....", ".....23...."}));
 }
 
 TEST_F(GameTest, DownSharesTheCountOfFourWithTheTimer) {
-    game.FormKeyDown(KeyDown);
-    game.FormKeyDown(KeyDown);
-    game.FormKeyDown(KeyDown);
+    game.KeyPressed(KeyDown);
+    game.KeyPressed(KeyDown);
+    game.KeyPressed(KeyDown);
     EXPECT_EQ(s.TickPhase, 3);
     EXPECT_EQ(s.PieceY, -3);
     EXPECT_EQ(s.FallOffset, -2.25);
-    game.main_timerTimer();
+    game.Tick();
     EXPECT_EQ(s.PieceY, -2);
     EXPECT_EQ(s.TickPhase, 0);
 }
@@ -147,7 +147,7 @@ TEST_F(GameTest, DownDoesNothingToAColumnThatCannotFall) {
         PlaceColumn(5, c.y, {1, 2, 3});
         const GameState before = s;
         host.Forget();
-        for (int32_t k = 0; k < 5; ++k) game.FormKeyDown(KeyDown);
+        for (int32_t k = 0; k < 5; ++k) game.KeyPressed(KeyDown);
         EXPECT_EQ(s.TickPhase, 3);
         EXPECT_EQ(s.Board, before.Board);
         EXPECT_EQ(s.Piece, before.Piece);
@@ -187,9 +187,9 @@ TEST_F(GameTest, ColumnRestingAboveTheWellEndsTheGameAfterItsResolution) {
         EXPECT_EQ(s.Piece[0], EmptyCell);
         // No further tick runs and the pause toggle cannot restart one.
         host.Forget();
-        game.Image20Click();
-        game.FormKeyDown(KeyPause);
-        game.main_timerTimer();
+        game.TogglePause();
+        game.KeyPressed(KeyPause);
+        game.Tick();
         EXPECT_TRUE(host.log.empty());
         EXPECT_FALSE(host.enabled);
         EXPECT_FALSE(s.PauseLampRed);
@@ -215,7 +215,7 @@ TEST_F(GameTest, SideCellsAboveTheWellCountAsEmpty) {
         for (int32_t y = 0; y < RowCount; ++y) s.Board[0][y] = EmptyCell;
         for (int32_t y : c.blockedRows) s.Board[0][y] = 4;
         PlaceColumn(1, c.y, {1, 2, 3});
-        game.FormKeyDown(KeyLeft);
+        game.KeyPressed(KeyLeft);
         EXPECT_EQ(s.PieceX, c.x);
     }
 }
@@ -223,16 +223,16 @@ TEST_F(GameTest, SideCellsAboveTheWellCountAsEmpty) {
 TEST_F(GameTest, MovesStopAtTheWallsAndAtBalls) {
     Draw(s, {"...5......."});
     PlaceColumn(1, 12, {1, 2, 3});
-    game.FormKeyDown(KeyLeft);
+    game.KeyPressed(KeyLeft);
     EXPECT_EQ(s.PieceX, 0);
-    game.FormKeyDown(KeyLeft);
+    game.KeyPressed(KeyLeft);
     EXPECT_EQ(s.PieceX, 0);
-    game.FormKeyDown(KeyRight);
-    game.FormKeyDown(KeyRight);
+    game.KeyPressed(KeyRight);
+    game.KeyPressed(KeyRight);
     EXPECT_EQ(s.PieceX, 2) << "column 3 holds a ball beside the column's bottom";
     s.PieceX = 9;
-    game.FormKeyDown(KeyRight);
-    game.FormKeyDown(KeyRight);
+    game.KeyPressed(KeyRight);
+    game.KeyPressed(KeyRight);
     EXPECT_EQ(s.PieceX, 10);
     EXPECT_EQ(s.TickPhase, 3) << "moves leave the sub-step alone";
 }
@@ -242,7 +242,7 @@ TEST_F(GameTest, UpRotatesTheColoursUpwards) {
     const Column expected[] = {{2, 3, 1}, {3, 1, 2}, {1, 2, 3}};
     for (const auto& colours : expected) {
         host.Forget();
-        game.FormKeyDown(KeyUp);
+        game.KeyPressed(KeyUp);
         EXPECT_EQ(s.Piece, colours);
         EXPECT_EQ(host.log, std::vector<std::string>{"field 0"});
     }
@@ -260,7 +260,7 @@ TEST_F(GameTest, KeysDoNothingWhilePausedOrWithoutAColumn) {
         PlaceColumn(4, 5, {c.top, 2, 3});
         host.enabled = c.enabled;
         host.Forget();
-        for (uint16_t key : {KeyLeft, KeyRight, KeyUp, KeyDown, uint16_t{65}}) game.FormKeyDown(key);
+        for (uint16_t key : {KeyLeft, KeyRight, KeyUp, KeyDown, uint16_t{65}}) game.KeyPressed(key);
         EXPECT_EQ(s.PieceX, 4);
         EXPECT_EQ(s.Piece, (Column{c.top, 2, 3}));
         EXPECT_EQ(s.TickPhase, 3);
@@ -277,11 +277,11 @@ TEST_F(GameTest, AColumnWithoutColoursLandsAsEmptyCells) {
     s.FallOffset = -3.0;
     s.TickPhase = 0;
     const Column next = s.NextPiece;
-    for (int32_t tick = 0; tick < 4 * 12; ++tick) game.main_timerTimer();
+    for (int32_t tick = 0; tick < 4 * 12; ++tick) game.Tick();
     EXPECT_EQ(s.PieceY, 9);
-    game.FormKeyDown(KeyLeft);
+    game.KeyPressed(KeyLeft);
     EXPECT_EQ(s.PieceX, 4) << "keys do not move a column without colours";
-    for (int32_t tick = 0; tick < 4; ++tick) game.main_timerTimer();
+    for (int32_t tick = 0; tick < 4; ++tick) game.Tick();
     EXPECT_EQ(CountBalls(s), 3);
     EXPECT_EQ(s.Piece, next) << "the column after it is a normal one";
     EXPECT_EQ(s.PieceY, -3);
@@ -299,12 +299,12 @@ TEST_F(GameTest, AGameThatEndsWhileMinimisedStaysStoppedOnRestore) {
     for (int32_t y = 2; y < RowCount; ++y) s.Board[5][y] = 2 + y % 2;
     s.Board[5][2] = 7;
     PlaceColumn(5, -1, {6, 7, 7});
-    game.main_timerTimer();
+    game.Tick();
     ASSERT_TRUE(game.Resolving());
-    game.ApplicationEvents1Minimize();
+    game.Suspend();
     ASSERT_GE(RunResolution(game, host), 0);
     ASSERT_TRUE(s.Over);
-    game.ApplicationEvents1Restore();
+    game.Resume();
     EXPECT_FALSE(host.enabled) << "no tick may run without a game";
 }
 
@@ -324,8 +324,8 @@ TEST_F(GameTest, PositionsFromAHandEditedSaveNeverReachOutsideTheGrid) {
         s.FallOffset = c.y;
         s.TickPhase = 0;
         for (int32_t k = 0; k < 4 * 40; ++k) {
-            game.FormKeyDown(k % 3 == 0 ? KeyLeft : KeyDown);
-            game.main_timerTimer();
+            game.KeyPressed(k % 3 == 0 ? KeyLeft : KeyDown);
+            game.Tick();
             RunResolution(game, host);
         }
         // Whatever became of it, nothing was stored outside the well.

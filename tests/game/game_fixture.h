@@ -33,14 +33,14 @@ protected:
     // Lands it with one timer tick and answers every step asked for.
     void Land(int32_t x, int32_t y, Column colours) {
         PlaceColumn(x, y, colours);
-        game.main_timerTimer();
+        game.Tick();
         ASSERT_GE(RunResolution(game, host), 0) << "a step was needed that had not been asked for";
         ASSERT_EQ(host.stepsAsked, 0) << "a step was asked for after the end";
     }
 
     FakeHost host;
     Game game{host};
-    GameState& s = game.State();
+    GameState& s = game.EditState();
 };
 
 }  // namespace pelm::testing

@@ -90,9 +90,9 @@ TEST(MarkRuns, RunTableAndClearSounds) {
         bool bomb;
         Effect sound;
     };
-    const Row rows[] = {{3, 3, 3, false, Effect::Wave3},  {4, 5, 4, true, Effect::Wave4},
-                        {5, 10, 5, true, Effect::Wave5}, {6, 15, 5, true, Effect::Wave5},
-                        {11, 15, 5, true, Effect::Wave5}};
+    const Row rows[] = {{3, 3, 3, false, Effect::ClearThree},  {4, 5, 4, true, Effect::ClearFour},
+                        {5, 10, 5, true, Effect::ClearFive}, {6, 15, 5, true, Effect::ClearFive},
+                        {11, 15, 5, true, Effect::ClearFive}};
     for (const auto& r : rows) {
         const RunValue v = ValueOfRun(r.length);
         EXPECT_EQ(v.points, r.points) << r.length;

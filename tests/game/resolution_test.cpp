@@ -82,7 +82,7 @@ TEST_F(GameTest, ResolutionKeepsTheOrderOfItsEffects) {
 TEST_F(GameTest, ScoringWaitsForTheEndOfTheAnimation) {
     Draw(s, {"000........", "2321......."});
     PlaceColumn(3, 11, {1, 1, 0});
-    game.main_timerTimer();
+    game.Tick();
     EXPECT_EQ(s.bombs, "4") << "the bomb of a long run comes when the run is found";
     for (int32_t step = 0; step < 4; ++step) {
         game.Step();

@@ -59,7 +59,7 @@ TEST(SettleStep, SoundsTakeTurnsAcrossGamesAndASettledWellIsSilent) {
     dropOneBall();
     EXPECT_FALSE(SettleStep(state, host)) << "nothing left to fall";
     dropOneBall();
-    EXPECT_EQ(host.effects, (std::vector<Effect>{Effect::Wave1, Effect::Wave2, Effect::Wave1}));
+    EXPECT_EQ(host.effects, (std::vector<Effect>{Effect::SettleFirst, Effect::SettleSecond, Effect::SettleFirst}));
     EXPECT_TRUE(state.DropSoundToggle);
 
     ResetGame(state, host);  // the turn carries over into the next game
@@ -67,7 +67,7 @@ TEST(SettleStep, SoundsTakeTurnsAcrossGamesAndASettledWellIsSilent) {
     state.Board[7][0] = 6;
     state.Board[8][RowCount - 3] = 6;  // two balls, one step
     SettleWell(state, host);
-    EXPECT_EQ(host.effects, std::vector<Effect>{Effect::Wave2});
+    EXPECT_EQ(host.effects, std::vector<Effect>{Effect::SettleSecond});
     EXPECT_FALSE(state.DropSoundToggle);
 }
 

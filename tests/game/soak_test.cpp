@@ -70,7 +70,7 @@ public:
 
 private:
     void Act() {
-        const GameState& s = game_.State();
+        const GameState& s = game_.EditState();
         if (s.Over && !newGameQueued_ && Chance(20)) {
             ++overs_;
             QueueNewGame();
@@ -79,7 +79,7 @@ private:
         const uint32_t roll = Draw(1000);
         if (roll < 500) {
             // The window's timer: a tick only while enabled and no landing is resolving.
-            if (host_.enabled && !game_.Resolving()) game_.main_timerTimer();
+            if (host_.enabled && !game_.Resolving()) game_.Tick();
         } else if (roll < 700) {
             if (host_.stepsAsked > 0) {
                 --host_.stepsAsked;
@@ -88,19 +88,19 @@ private:
         } else if (roll < 900) {
             // Mostly Down and turns; sideways moves are rarer so that wells fill and games end.
             const uint16_t keys[] = {KeyLeft, KeyRight, KeyUp, KeyUp, KeyDown, KeyDown, KeyDown, KeyDown, 13, 65};
-            game_.FormKeyDown(keys[Draw(10)]);
+            game_.KeyPressed(keys[Draw(10)]);
         } else if (roll < 930) {
-            game_.PaintBox1MouseDown(Pixel(ColCount), Pixel(RowCount));
+            game_.BombAt(AnyCell(ColCount), AnyCell(RowCount));
         } else if (roll < 960) {
-            game_.PaintBox1MouseMove(Pixel(ColCount), Pixel(RowCount));
+            game_.HoverAt(AnyCell(ColCount), AnyCell(RowCount));
         } else if (roll < 968) {
-            game_.FormKeyDown(KeyPause);
+            game_.KeyPressed(KeyPause);
         } else if (roll < 974) {
-            game_.Image20Click();
+            game_.TogglePause();
         } else if (roll < 981) {
-            game_.ApplicationEvents1Minimize();
+            game_.Suspend();
         } else if (roll < 990) {
-            game_.ApplicationEvents1Restore();
+            game_.Resume();
         } else if (roll < 990 + static_cast<uint32_t>(Draw(2))) {
             QueueNewGame();  // one in two thousand
         } else if (roll < 996) {
@@ -126,7 +126,7 @@ private:
         const uint32_t seed = static_cast<uint32_t>(rng_());
         game_.WhenIdle([this, seed] {
             std::mt19937 r(seed);
-            GameState& s = game_.State();
+            GameState& s = game_.EditState();
             for (int32_t x = 0; x < ColCount; ++x) {
                 const auto height = static_cast<int32_t>(r() % 14);
                 for (int32_t y = 0; y < RowCount; ++y)
@@ -145,7 +145,7 @@ private:
     }
 
     void Check() {
-        const GameState& s = game_.State();
+        const GameState& s = game_.EditState();
         ASSERT_TRUE(OutsideTheWellIs(s.Board, EmptyCell));
         ASSERT_TRUE(OutsideTheWellIs(s.Marks, 0));
         ASSERT_TRUE(OutsideTheWellIs(s.Frames, 0));
@@ -182,7 +182,7 @@ private:
     uint32_t Draw(uint32_t n) { return static_cast<uint32_t>(rng_() % n); }
     bool Chance(uint32_t percent) { return Draw(100) < percent; }
     // Mostly inside the well, sometimes beyond any edge.
-    int32_t Pixel(int32_t cells) { return static_cast<int32_t>(Draw(static_cast<uint32_t>(cells * 33 + 80))) - 40; }
+    int32_t AnyCell(int32_t cells) { return static_cast<int32_t>(Draw(static_cast<uint32_t>(cells + 4))) - 2; }
 
     FakeHost host_;
     Game game_{host_};

@@ -24,8 +24,8 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(device_.MixerOpen());
         // Long enough to still sound when the next request comes.
-        for (Effect e : {Effect::Wave1, Effect::Wave2, Effect::Wave3, Effect::Wave4, Effect::Wave5}) {
-            const int rate = e == Effect::Wave1 || e == Effect::Wave2 ? 22050 : 11025;
+        for (Effect e : {Effect::SettleFirst, Effect::SettleSecond, Effect::ClearThree, Effect::ClearFour, Effect::ClearFive}) {
+            const int rate = e == Effect::SettleFirst || e == Effect::SettleSecond ? 22050 : 11025;
             waves_.push_back(pelm::testing::ToneWave(2000, rate, 300.0 + 100.0 * static_cast<int>(e)));
             ASSERT_TRUE(effects_.Register(e, Bytes(waves_.back())));
         }
@@ -38,8 +38,8 @@ protected:
 };
 
 TEST_F(EffectsTest, EachRequestCutsOffTheEffectStillPlaying) {
-    const std::array sequence = {Effect::Wave4, Effect::Wave1, Effect::Wave2, Effect::Wave1, Effect::Wave5,
-                                 Effect::Wave3};
+    const std::array sequence = {Effect::ClearFour, Effect::SettleFirst, Effect::SettleSecond, Effect::SettleFirst, Effect::ClearFive,
+                                 Effect::ClearThree};
     for (Effect e : sequence) {
         effects_.Play(e);
         EXPECT_EQ(effects_.Playing(), e);
@@ -50,18 +50,18 @@ TEST_F(EffectsTest, EachRequestCutsOffTheEffectStillPlaying) {
 }
 
 TEST_F(EffectsTest, SoundSwitchOffSilencesEffectsAndOnBringsThemBack) {
-    effects_.Play(Effect::Wave3);
+    effects_.Play(Effect::ClearThree);
     effects_.SetEnabled(false);
     EXPECT_FALSE(effects_.Enabled());
     EXPECT_EQ(effects_.Playing(), std::nullopt);
-    for (Effect e : {Effect::Wave1, Effect::Wave4}) {
+    for (Effect e : {Effect::SettleFirst, Effect::ClearFour}) {
         effects_.Play(e);
         EXPECT_EQ(effects_.Playing(), std::nullopt);
         EXPECT_EQ(Mix_Playing(-1), 0);
     }
     effects_.SetEnabled(true);
-    effects_.Play(Effect::Wave2);
-    EXPECT_EQ(effects_.Playing(), Effect::Wave2);
+    effects_.Play(Effect::SettleSecond);
+    EXPECT_EQ(effects_.Playing(), Effect::SettleSecond);
 }
 
 TEST_F(EffectsTest, EffectsAndMusicSoundSideBySide) {
@@ -71,10 +71,10 @@ TEST_F(EffectsTest, EffectsAndMusicSoundSideBySide) {
     Mix_Music* music = Mix_LoadMUS(track.string().c_str());
     ASSERT_NE(music, nullptr) << Mix_GetError();
     ASSERT_EQ(Mix_PlayMusic(music, 0), 0);
-    effects_.Play(Effect::Wave5);
-    effects_.Play(Effect::Wave1);
+    effects_.Play(Effect::ClearFive);
+    effects_.Play(Effect::SettleFirst);
     EXPECT_EQ(Mix_PlayingMusic(), 1);
-    EXPECT_EQ(effects_.Playing(), Effect::Wave1);
+    EXPECT_EQ(effects_.Playing(), Effect::SettleFirst);
     Mix_HaltMusic();
     Mix_FreeMusic(music);
 }
@@ -98,20 +98,20 @@ TEST(EffectsLoadTest, OnlyWholeWaveFilesAreTaken) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         pelm::EffectPlayer player;
-        EXPECT_EQ(player.Register(Effect::Wave3, c.bytes), c.taken);
-        player.Play(Effect::Wave3);
-        EXPECT_EQ(player.Playing(), c.taken ? std::optional(Effect::Wave3) : std::nullopt);
+        EXPECT_EQ(player.Register(Effect::ClearThree, c.bytes), c.taken);
+        player.Play(Effect::ClearThree);
+        EXPECT_EQ(player.Playing(), c.taken ? std::optional(Effect::ClearThree) : std::nullopt);
     }
     // An effect never registered stays silent.
-    effects.Play(Effect::Wave2);
+    effects.Play(Effect::SettleSecond);
     EXPECT_EQ(effects.Playing(), std::nullopt);
 }
 
 TEST(EffectsLoadTest, WithoutAnOpenMixerNothingLoadsAndNothingBreaks) {
     pelm::EffectPlayer effects;
     const std::vector<std::byte> wave = pelm::testing::ToneWave(100);
-    EXPECT_FALSE(effects.Register(Effect::Wave1, Bytes(wave)));
-    effects.Play(Effect::Wave1);
+    EXPECT_FALSE(effects.Register(Effect::SettleFirst, Bytes(wave)));
+    effects.Play(Effect::SettleFirst);
     EXPECT_EQ(effects.Playing(), std::nullopt);
 }
 

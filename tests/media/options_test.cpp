@@ -59,7 +59,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(device_.MixerOpen());
         const std::vector<std::byte> wave = pelm::testing::ToneWave(2000);
-        ASSERT_TRUE(effects_.Register(pelm::Effect::Wave1, {wave.data(), wave.size()}));
+        ASSERT_TRUE(effects_.Register(pelm::Effect::SettleFirst, {wave.data(), wave.size()}));
     }
 
     void MakeTrack(const std::string& name) {
@@ -139,7 +139,7 @@ TEST_F(OptionSwitchesTest, SoundSwitchSilencesEffectsAndIsStored) {
     switches.SoundClick();
     EXPECT_FALSE(switches.Sound());
     EXPECT_FALSE(effects_.Enabled());
-    effects_.Play(pelm::Effect::Wave1);
+    effects_.Play(pelm::Effect::SettleFirst);
     EXPECT_EQ(effects_.Playing(), std::nullopt);
     EXPECT_EQ(pelm::testing::ReadText(OptionsFile()), "[options]\r\nsound=0\r\n");
 
@@ -152,8 +152,8 @@ TEST_F(OptionSwitchesTest, SoundSwitchSilencesEffectsAndIsStored) {
 
     switches.SoundClick();
     EXPECT_TRUE(switches.Sound());
-    effects_.Play(pelm::Effect::Wave1);
-    EXPECT_EQ(effects_.Playing(), pelm::Effect::Wave1);
+    effects_.Play(pelm::Effect::SettleFirst);
+    EXPECT_EQ(effects_.Playing(), pelm::Effect::SettleFirst);
     EXPECT_TRUE(pelm::ReadSwitches(OptionsFile().string()).sound);
 }
 

@@ -55,7 +55,7 @@ TEST_F(FormTest, AFailedSaveEndsTheNewGameCommandAndTheGameGoesOn) {
     TForm1& form = MakeForm();
     form.Image20Click();  // pause
     ASSERT_FALSE(form.MainTimer().Enabled());
-    form.Rules().State().scores = "70";
+    form.Rules().EditState().scores = "70";
 
     form.N1Click();
 

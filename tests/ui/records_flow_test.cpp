@@ -37,8 +37,8 @@ protected:
     TForm1& PlayToGameOver(const std::string& score) {
         WriteTable(Dir());
         TForm1& form = MakeForm();
-        FillColumnFive(form.Rules().State());
-        form.Rules().State().scores = score;
+        FillColumnFive(form.Rules().EditState());
+        form.Rules().EditState().scores = score;
         form.SetTimerInterval(5);
         EXPECT_TRUE(QTest::qWaitFor([&] { return form.Panel3->isVisibleTo(&form); }, 3000));
         return form;
@@ -73,7 +73,7 @@ TEST_F(RecordsFlowTest, TypedNameAndEnterSaveTheTableAndStartTheNextGame) {
 
     EXPECT_FALSE(form.Panel3->isVisibleTo(&form));
     EXPECT_TRUE(form.MainTimer().Enabled());
-    const GameState& state = form.Rules().State();
+    const GameState& state = form.Rules().EditState();
     EXPECT_EQ(state.Board[5][14], EmptyCell);
     EXPECT_EQ(state.scores, "0");
     EXPECT_NE(state.Piece[0], EmptyCell);
@@ -89,7 +89,7 @@ TEST_F(RecordsFlowTest, NewGameCommandSavesTheTableAndStartsAGame) {
     form.N1Click();
     EXPECT_FALSE(form.Panel3->isVisibleTo(&form));
     EXPECT_TRUE(form.MainTimer().Enabled());
-    const GameState& state = form.Rules().State();
+    const GameState& state = form.Rules().EditState();
     EXPECT_EQ(state.Board[5][0], EmptyCell);
     EXPECT_EQ(state.PieceY, -3);
     EXPECT_NE(state.Piece[0], EmptyCell);
@@ -106,7 +106,7 @@ TEST_F(RecordsFlowTest, NewGameCommandSavesTheTableAndStartsAGame) {
 TEST_F(RecordsFlowTest, NewGameChosenDuringTheLastLandingStartsAfterTheGameOver) {
     WriteTable(Dir());
     TForm1& form = MakeForm();
-    GameState& state = form.Rules().State();
+    GameState& state = form.Rules().EditState();
     for (int y = 2; y < RowCount; ++y) state.Board[5][y] = 4 + y % 2;
     state.Board[5][2] = 3;
     state.Piece = {3, 3, 3};  // lands at row -1: rows 0, 1 and 2 of column 5 make a run of three
@@ -151,7 +151,7 @@ TEST_F(FormTest, RecordsOnDemandStopTheGameAndTheButtonReturnsToIt) {
 // must not bring the finished game back to life: only a new game does that.
 TEST_F(RecordsFlowTest, LoadingBehindTheGameOverPanelKeepsTheTickStopped) {
     TForm1& form = PlayToGameOver("10");
-    GameState& state = form.Rules().State();
+    GameState& state = form.Rules().EditState();
     WriteFile(Dir() + QStringLiteral("game.ini"),
               "[pole]\r\n4|14=2\r\n[putting]\r\n1=3\r\n2=3\r\n3=1\r\n[coordinates]\r\nputy=2\r\n"
               "[game]\r\nspeed=70\r\nscores=77\r\n");
@@ -180,7 +180,7 @@ TEST_F(RecordsFlowTest, LoadingBehindTheGameOverPanelKeepsTheTickStopped) {
 
 TEST_F(FormTest, SavedGameComesBackAndThePausedStateStays) {
     TForm1& form = MakeForm();
-    GameState& state = form.Rules().State();
+    GameState& state = form.Rules().EditState();
     state.Board[3][14] = 6;
     state.scores = "120";
     form.SetTimerInterval(91);
@@ -267,10 +267,10 @@ TEST_F(FormTest, ClosingSavesTheRecordsAndClosesEvenWhenTheSaveFails) {
 
 TEST_F(FormTest, ASaveAskedForDuringAResolutionWaitsForItsEnd) {
     TForm1& form = MakeForm();
-    GameState& state = form.Rules().State();
+    GameState& state = form.Rules().EditState();
     state.Board[0][14] = 2;
     state.Board[0][13] = 4;
-    const int cell = state.CellSize;
+    const int cell = form.CellSize();
     form.PaintBox1MouseDown(5, 14 * cell + 5);  // a bomb on the lower ball
     ASSERT_TRUE(form.Rules().Resolving());
 

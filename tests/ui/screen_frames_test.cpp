@@ -71,12 +71,12 @@ TEST_F(FormTest, ScreenShowsThePlayfieldAfterEveryKindOfChange) {
         {"changes painted under the records panel", [](TForm1& f) {
              f.N19Click();
              QTest::qWait(20);
-             f.Rules().State().Board[1][14] = 2;
+             f.Rules().EditState().Board[1][14] = 2;
              f.PaintField();
              f.FlatButton1Click();
          }},
         {"a grab between two frames", [](TForm1& f) {
-             f.Rules().State().Board[2][14] = 4;  // not painted yet
+             f.Rules().EditState().Board[2][14] = 4;  // not painted yet
              (void)f.grab();
          }},
     };

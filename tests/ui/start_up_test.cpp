@@ -17,7 +17,7 @@ namespace {
 TEST_F(FormTest, EveryElementSitsAtItsPlaceAfterStartUp) {
     TForm1& form = MakeForm();
     EXPECT_EQ(form.size(), QSize(537, 558));
-    EXPECT_EQ(form.Rules().State().CellSize, 33);
+    EXPECT_EQ(form.CellSize(), 33);
     EXPECT_TRUE(form.windowFlags().testFlag(Qt::FramelessWindowHint));
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Шарики"));
     EXPECT_EQ(form.mask().boundingRect(), QRect(0, 0, 537, 558));
@@ -69,7 +69,7 @@ TEST_F(FormTest, CountersShowTheGamesNumbersAfterEveryHandler) {
     EXPECT_EQ(form.scores->textColour(), QColor(0, 255, 0));
     EXPECT_EQ(form.scores->shadowColour(), QColor(48, 48, 144));
 
-    GameState& state = form.Rules().State();
+    GameState& state = form.Rules().EditState();
     state.scores = "415";
     state.bombs = "7";
     form.FormKeyDown(0);  // any handler
