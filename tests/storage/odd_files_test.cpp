@@ -70,6 +70,13 @@ std::vector<std::string> SortedNames(const std::string& path) {
     return names;
 }
 
+// A FIFO anyone may open, so that only its type keeps a write out.
+void MakeFifo(const std::string& path) {
+    ASSERT_EQ(mkfifo(path.c_str(), 0666), 0);
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                              fs::perms::group_write | fs::perms::others_read | fs::perms::others_write);
+}
+
 bool IsFifo(const std::string& path) { return fs::is_fifo(fs::symlink_status(path)); }
 bool LinksTo(const std::string& path, const std::string& target) {
     return fs::is_symlink(fs::symlink_status(path)) && fs::read_symlink(path) == target;
@@ -79,14 +86,14 @@ const std::vector<OddThing>& OddThings() {
     static const std::vector<OddThing> things = {
         {"a FIFO",
          [](const TempFolder& f) {
-             EXPECT_EQ(mkfifo(f.File("t.ini").c_str(), 0666), 0);
+             MakeFifo(f.File("t.ini"));
              return -1;
          },
          [](const TempFolder& f) { return IsFifo(f.File("t.ini")); }},
         // A reader at the other end: the FIFO opens for writing at once.
         {"a FIFO that something reads",
          [](const TempFolder& f) {
-             EXPECT_EQ(mkfifo(f.File("t.ini").c_str(), 0666), 0);
+             MakeFifo(f.File("t.ini"));
              return open(f.File("t.ini").c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
          },
          [](const TempFolder& f) { return IsFifo(f.File("t.ini")); }},
@@ -98,7 +105,7 @@ const std::vector<OddThing>& OddThings() {
          [](const TempFolder& f) { return LinksTo(f.File("t.ini"), "/dev/zero"); }},
         {"a link to a FIFO",
          [](const TempFolder& f) {
-             EXPECT_EQ(mkfifo(f.File("pipe").c_str(), 0666), 0);
+             MakeFifo(f.File("pipe"));
              fs::create_symlink("pipe", f.File("t.ini"));
              return -1;
          },
