@@ -137,8 +137,10 @@ bool IsTemporaryName(std::string_view name, std::string_view base) {
 // folder are removed before the next write of it. Only what is surely ours
 // and surely dead goes: a plain file (no link, no folder) of our name
 // pattern, owned by this user, untouched for ten minutes (a write takes
-// milliseconds) and not locked (a live writer holds the lock on its file
-// until it is renamed). Anything else is never touched; a failure is no error.
+// milliseconds; the age also covers the moment between a writer's close and
+// its rename) and not locked (a live writer, even a stalled one, holds the
+// lock on its file while it writes). Anything else is never touched; a
+// failure here is no error.
 void RemoveStaleTemporaries(const std::string& folder, const std::string& base) {
     constexpr time_t StaleAfterSeconds = 10 * 60;
     DIR* dir = opendir(folder.empty() ? "." : folder.c_str());
