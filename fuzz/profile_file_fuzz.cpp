@@ -63,7 +63,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         size_t section, key;
         std::string value;
     } writes[] = {{1, 1, "12345 Ёж"}, {0, 1, values[1][0]}};
-    std::string walked = bytes;  // the same writes made by the plain walk over the text
+    // The same writes made by the plain walk over the text, from the text the
+    // file object holds (a UTF-8 file with a byte-order mark is converted).
+    std::string walked = pelm::cp1251::FromFileBytes(bytes);
+    if (file.Bytes() != walked) std::abort();
     for (const auto& write : writes) {
         file.WriteString(Sections[write.section], Keys[write.key], write.value);
         pelm::SetInBytes(walked, pelm::cp1251::FromUtf8(Sections[write.section]),

@@ -12,9 +12,14 @@ namespace pelm {
 
 // The folder is not flushed after the rename: after a power cut the file may
 // still be the old one, but never a mix of both.
+// A symbolic link is written through: the file at the end of its chain is
+// replaced, in that file's own folder, and the link stays as it was (a link
+// to nothing yet creates its target). Stale temporary files that a killed
+// write left for the same file are removed first (see atomic_file.cpp).
 // Throws WriteError(path) when the file cannot be replaced, or is there and
-// takes no writes (read-only); the old file, if any, is then untouched and no
-// temporary file is left behind.
+// takes no writes (read-only), or is no plain file (a FIFO, a device, a
+// folder); the old file, if any, is then untouched and no temporary file is
+// left behind.
 void ReplaceFileAtomically(const std::string& path, std::string_view bytes);
 
 // For tests: the next replacement writes only the first `bytesBeforeFault`

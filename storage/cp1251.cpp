@@ -111,6 +111,12 @@ std::string FromUtf8(std::string_view text) {
     return out;
 }
 
+std::string FromFileBytes(std::string bytes) {
+    constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+    if (!std::string_view(bytes).starts_with(ByteOrderMark)) return bytes;
+    return FromUtf8(std::string_view(bytes).substr(ByteOrderMark.size()));
+}
+
 unsigned char FoldCase(unsigned char byte) { return FoldTable[byte]; }
 
 bool EqualFolded(std::string_view a, std::string_view b) {

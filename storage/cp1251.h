@@ -14,6 +14,12 @@ std::string ToUtf8(std::string_view bytes);
 // become '?'; U+0098 becomes the byte 0x98.
 std::string FromUtf8(std::string_view text);
 
+// A profile file's bytes as Windows-1251 text. A file that starts with the
+// UTF-8 byte-order mark was saved as UTF-8 (by a text editor): the mark goes
+// and the rest is converted as FromUtf8 does. Any other file is taken as
+// Windows-1251 already and comes back unchanged.
+std::string FromFileBytes(std::string bytes);
+
 // The byte of the lower-case letter for an upper-case letter of the table
 // (ASCII and Cyrillic); any other byte unchanged.
 unsigned char FoldCase(unsigned char byte);

@@ -1,45 +1,15 @@
 #include "storage/profile_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <optional>
 
 #include "storage/atomic_file.h"
 #include "storage/cp1251.h"
+#include "storage/regular_file.h"
 
 namespace pelm {
 namespace {
 
 constexpr size_t MaxValueLength = 2047;
-
-enum class ReadStatus { Ok, Missing, Failed };
-
-// The whole file, or Missing when there is none; Failed when it is there but
-// cannot be read (a folder in its place, for instance).
-ReadStatus ReadAllBytes(const std::string& path, std::string& bytes) {
-    bytes.clear();
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return errno == ENOENT || errno == ENOTDIR ? ReadStatus::Missing : ReadStatus::Failed;
-    struct stat info {};
-    if (fstat(fd, &info) == 0 && info.st_size > 0) bytes.reserve(static_cast<size_t>(info.st_size));
-    char buffer[16384];
-    ReadStatus status = ReadStatus::Ok;
-    for (;;) {
-        const ssize_t got = read(fd, buffer, sizeof buffer);
-        if (got == 0) break;
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            status = ReadStatus::Failed;
-            break;
-        }
-        bytes.append(buffer, static_cast<size_t>(got));
-    }
-    close(fd);
-    return status;
-}
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -100,7 +70,7 @@ ProfileFile::ProfileFile(std::string path, bool onDisk, std::optional<ProfileTex
     : path_(std::move(path)), onDisk_(onDisk), view_(std::move(view)) {}
 
 ProfileFile ProfileFile::FromBytes(std::string bytes) {
-    return ProfileFile(std::string(), false, ProfileText(std::move(bytes)));
+    return ProfileFile(std::string(), false, ProfileText(cp1251::FromFileBytes(std::move(bytes))));
 }
 
 ProfileFile::~ProfileFile() = default;
@@ -110,11 +80,11 @@ ProfileFile& ProfileFile::operator=(ProfileFile&&) noexcept = default;
 const ProfileText& ProfileFile::Text() const {
     if (batch_) return batch_->text;
     if (!view_) {
-        // A file that is missing or cannot be read reads as empty: every key
-        // takes its default.
+        // A file that is missing, cannot be read or is no plain file reads
+        // as empty: every key takes its default.
         std::string bytes;
-        if (ReadAllBytes(path_, bytes) != ReadStatus::Ok) bytes.clear();
-        view_.emplace(std::move(bytes));
+        if (ReadRegularFile(path_, bytes) != FileRead::Ok) bytes.clear();
+        view_.emplace(cp1251::FromFileBytes(std::move(bytes)));
     }
     return *view_;
 }
@@ -171,13 +141,15 @@ void ProfileFile::BeginBatch() {
     } else {
         // Writes start from the file as it is now, whatever this object read
         // before. A file that is there but cannot be read must not be
-        // replaced by a file holding only the new keys.
+        // replaced by a file holding only the new keys, and a FIFO or a
+        // device in its place is no file to write.
         std::string bytes;
-        if (ReadAllBytes(path_, bytes) == ReadStatus::Failed) {
+        const FileRead read = ReadRegularFile(path_, bytes);
+        if (read == FileRead::Failed || read == FileRead::NotRegular) {
             view_.reset();
             throw WriteError(path_);
         }
-        batch->text = ProfileText(std::move(bytes));
+        batch->text = ProfileText(cp1251::FromFileBytes(std::move(bytes)));
     }
     batch_ = std::move(batch);
 }

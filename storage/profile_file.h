@@ -1,7 +1,11 @@
 // The game's three INI files (scores.ini, options.ini, game.ini).
 //
 // On disk: Windows-1251 text with CR LF line ends (LF-only lines are read as
-// well). In the program: UTF-8.
+// well). In the program: UTF-8. A file that starts with the UTF-8 byte-order
+// mark (saved by a text editor) is read as UTF-8 without the mark; the next
+// write puts it back in Windows-1251, without the mark.
+// Only a plain file is read: a FIFO, a device or a folder in its place reads
+// as missing and is not written (WriteError).
 //
 // A ProfileFile lives within one handler: the callers make one per command
 // and drop it before the command returns, so nothing is kept between
@@ -23,7 +27,8 @@
 //
 // A write replaces the whole file at once (temp file in the same folder,
 // fsync, rename): after a crash or a full disk the file holds either all of
-// the old text or all of the new, never a mix.
+// the old text or all of the new, never a mix. A symbolic link is written
+// through: its target is replaced and the link stays (ReplaceFileAtomically).
 #pragma once
 
 #include <cstdint>
@@ -51,7 +56,8 @@ class ProfileFile {
 public:
     // Never fails and creates nothing, whether or not the file exists.
     explicit ProfileFile(std::string path);
-    // A file held in memory only, with no path: reads see `bytes`, writes
+    // A file held in memory only, with no path: reads see `bytes` (a leading
+    // byte-order mark is taken as on disk), writes
     // change them by the same rules and never fail; the disk is not touched.
     static ProfileFile FromBytes(std::string bytes);
     ~ProfileFile();
@@ -61,7 +67,8 @@ public:
     ProfileFile& operator=(ProfileFile&&) noexcept;
 
     const std::string& Path() const { return path_; }
-    // The Windows-1251 text that reads see now (in a batch, the batch's).
+    // The Windows-1251 text that reads see now (in a batch, the batch's): for
+    // a UTF-8 file with a byte-order mark, its text converted.
     const std::string& Bytes() const { return Text().Bytes(); }
 
     // The value of the key; "" for a key present with an empty value; the

@@ -3,7 +3,6 @@
 #include "ui/main_window.h"
 
 #include <QCoreApplication>
-#include <QFile>
 
 #include <cmath>
 #include <span>
@@ -15,6 +14,7 @@
 #include "media/music_player.h"
 #include "media/options.h"
 #include "media/playlist.h"
+#include "storage/regular_file.h"
 #include "ui/chrome.h"
 #include "ui/error_report.h"
 #include "ui/paint_box.h"
@@ -52,11 +52,13 @@ void TForm1::FormCreate() {
     options_->Load();
     menus_->music->setChecked(options_->Music());
     menus_->sound->setChecked(options_->Sound());
-    // 7. The ball cursor.
+    // 7. The ball cursor. Only a plain file is read: a FIFO or a link to a
+    // device in its place would hold start-up for ever; it reads as missing.
     {
-        QFile file(appDir_ + QStringLiteral("cur.ani"));
+        std::string bytes;
         std::optional<AniCursor> cursor;
-        if (file.open(QIODevice::ReadOnly)) cursor = ParseAni(file.readAll());
+        if (ReadRegularFile(FilePath("cur.ani"), bytes) == FileRead::Ok)
+            cursor = ParseAni(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
         if (cursor) cursors_.SetBallCursor(*cursor);
         if (!cursors_.HasBallCursor()) ShowMessage(QStringLiteral("Cursor not loaded"));
     }

@@ -228,6 +228,41 @@ TEST(ProfileFileText, CyrillicIsWindows1251OnDiskAndMatchesWithoutCase) {
     EXPECT_EQ(folder.Get("t.ini"), "[\xC8\xEC\xE5\xED\xE0]\r\n\xCA\xEB\xFE\xF7=\xB8\xEB\xEA\xE0\r\n");
 }
 
+// A text editor saves the file as UTF-8 with a byte-order mark in front: the
+// mark must not hide the first section, and the next write puts the file
+// back into the game's own Windows-1251 without the mark.
+TEST(ProfileFileText, AFileWithAByteOrderMarkReadsAsUtf8AndIsWrittenBackInWindows1251) {
+    const std::string bom = "\xEF\xBB\xBF";
+    const struct {
+        const char* what;
+        std::string bytes;
+        const char* section;
+        const char* key;
+        const char* expected;
+    } reads[] = {
+        {"first key of the first section", bom + "[names]\r\n0=Ёж\r\n", "names", "0", "Ёж"},
+        {"any case, LF-only lines", bom + "[Имена]\nКлюч=ёлка\n", "ИМЕНА", "ключ", "ёлка"},
+        {"broken UTF-8 becomes '?'", bom + "[s]\r\nk=a\xFF\xC3z\r\n", "s", "k", "a??z"},
+        {"only the mark: an empty file", bom, "s", "k", "default"},
+        {"a mark later in the file is no mark", "[s]\r\nk=" + bom + "\r\n", "s", "k", "\xD0\xBF\xC2\xBB\xD1\x97"},
+        {"Windows-1251 without the mark stays Windows-1251", "[s]\r\nk=\xC0\r\n", "s", "k", "А"},
+    };
+    for (const auto& c : reads) {
+        TempFolder folder;
+        folder.Put("t.ini", c.bytes);
+        EXPECT_EQ(ProfileFile(folder.File("t.ini")).ReadString(c.section, c.key, "default"), c.expected) << c.what;
+        EXPECT_EQ(ProfileFile::FromBytes(c.bytes).ReadString(c.section, c.key, "default"), c.expected) << c.what;
+    }
+
+    TempFolder folder;
+    folder.Put("t.ini", bom + "[names]\r\n0=Ёж\r\n1=Bob\r\n[scores]\r\n0=1500\r\n");
+    ProfileFile file(folder.File("t.ini"));
+    EXPECT_EQ(file.ReadInteger("scores", "0", 0), 1500);
+    file.WriteString("names", "0", "Юля");
+    EXPECT_EQ(folder.Get("t.ini"), "[names]\r\n0=\xDE\xEB\xFF\r\n1=Bob\r\n[scores]\r\n0=1500\r\n");
+    EXPECT_EQ(file.ReadString("names", "1", ""), "Bob");
+}
+
 TEST(ProfileFileText, BytesWithoutACharacterAndCharactersWithoutAByte) {
     TempFolder folder;
     folder.Put("t.ini", "[s]\r\nodd=a\x98z\r\n");
@@ -347,7 +382,8 @@ TEST(ProfileFileView, AfterAFailedWriteReadsSeeTheFile) {
 
 // A text held in memory is read and changed by the same rules as a file.
 TEST(ProfileFileMemory, BytesInMemoryReadAndChangeAsTheFileDoes) {
-    const std::string starts[] = {"", "[a]\r\nx=1\r\n\r\n[b]\ny=\xC0\n", "[A]\r\n X =2\r"};
+    const std::string starts[] = {"", "[a]\r\nx=1\r\n\r\n[b]\ny=\xC0\n", "[A]\r\n X =2\r",
+                                  "\xEF\xBB\xBF[a]\r\nx=\xD0\x81\r\n[b]\r\ny=1\r\n"};
     const auto writes = [](ProfileFile& f) {
         f.WriteString("a", "x", "Ёж");
         f.WriteInteger("b", "z", -3);

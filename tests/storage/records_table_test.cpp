@@ -161,6 +161,29 @@ TEST(RecordsFile, LoadingFillsMissingKeysWithDefaultsAndNeverReadsRow10) {
     }
 }
 
+// A scores.ini saved by a text editor as UTF-8 with a byte-order mark: row
+// 0's name shows, and the next save keeps one [names] section.
+TEST(RecordsFile, AFileWithAByteOrderMarkLoadsRowZeroAndSavesOneNamesSection) {
+    TempFolder folder;
+    const std::string path = folder.File("scores.ini");
+    folder.Put("scores.ini", "\xEF\xBB\xBF[names]\r\n0=Аня\r\n1=Bob\r\n[scores]\r\n0=900\r\n1=500\r\n");
+    RecordsTable table;
+    table.LoadRecords(path);
+    EXPECT_EQ(table.Row(0).name, "Аня");
+    EXPECT_EQ(table.Row(1).name, "Bob");
+    EXPECT_EQ(table.Row(0).score, "900");
+    table.SaveRecords(path);
+    const std::string saved = folder.Get("scores.ini").value_or("");
+    EXPECT_TRUE(saved.starts_with("[names]\r\n0=\xC0\xED\xFF\r\n1=Bob\r\n")) << ::testing::PrintToString(saved);
+    EXPECT_EQ(saved.find("[names]", 1), std::string::npos);
+    RecordsTable loaded;
+    loaded.LoadRecords(path);
+    for (int k = 0; k < StoredRecordRows; ++k) {
+        EXPECT_EQ(loaded.Row(k).name, table.Row(k).name) << k;
+        EXPECT_EQ(loaded.Row(k).score, table.Row(k).score) << k;
+    }
+}
+
 TEST(RecordsFile, AFailedSaveThrowsWithThePathAndKeepsTheOldFile) {
     TempFolder folder;
     const std::string path = folder.File("scores.ini");

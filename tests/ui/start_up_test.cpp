@@ -2,7 +2,16 @@
 // cursor file, and the rule that no tick reaches the game before start-up ends.
 #include <QTest>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <mutex>
+#include <thread>
 
 #include "assets/pictures.h"
 #include "tests/ui/form_fixture.h"
@@ -102,6 +111,43 @@ TEST_F(FormTest, WithTheCursorFileNoMessageAndTheBallCursorIsInSlotOne) {
     TForm1& form = MakeForm(true);
     EXPECT_TRUE(messages_.texts.isEmpty());
     EXPECT_TRUE(form.Cursors().HasBallCursor());
+}
+
+// FIFOs in place of every file start-up reads must not hold it: they read
+// as missing. A helper thread plays the other end: a FIFO that it can open
+// for writing has a reader, which means start-up opened it (and would have
+// waited for ever); the helper then lets it go on with an empty file.
+TEST_F(FormTest, FifosInPlaceOfTheFilesReadAsMissingAndStartUpGoesOn) {
+    const char* const names[] = {"scores.ini", "options.ini", "game.ini", "cur.ani"};
+    for (const char* name : names) ASSERT_EQ(mkfifo((Dir() + QLatin1String(name)).toLocal8Bit().constData(), 0600), 0);
+    std::atomic<bool> done{false};
+    std::mutex openedLock;
+    QStringList opened;
+    std::thread otherEnd([&] {
+        while (!done) {
+            for (const char* name : names) {
+                const int fd = open((Dir() + QLatin1String(name)).toLocal8Bit().constData(), O_WRONLY | O_NONBLOCK);
+                if (fd < 0) continue;
+                close(fd);
+                const std::lock_guard guard(openedLock);
+                opened.push_back(QLatin1String(name));
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    });
+    TForm1& form = MakeForm(false);
+    done = true;
+    otherEnd.join();
+    EXPECT_TRUE(opened.isEmpty()) << opened.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(messages_.texts, QStringList{QStringLiteral("Cursor not loaded")});
+    EXPECT_FALSE(form.Cursors().HasBallCursor());
+    EXPECT_EQ(form.hightscore->text(), QStringLiteral("0"));
+    EXPECT_TRUE(form.MainTimer().Started());
+    for (const char* name : names) {
+        struct stat info {};
+        EXPECT_TRUE(stat((Dir() + QLatin1String(name)).toLocal8Bit().constData(), &info) == 0 && S_ISFIFO(info.st_mode))
+            << name;
+    }
 }
 
 TEST_F(FormTest, NoTickReachesTheGameBeforeStartUpEnds) {
