@@ -29,6 +29,11 @@ QImage LoadPicture(const QString& name) {
   }
 }
 
+QImage LoadPicture(ChromePicture picture) {
+  const std::string_view role = Entry(picture).role;
+  return LoadPicture(QString::fromLatin1(role.data(), static_cast<qsizetype>(role.size())));
+}
+
 QByteArray LoadWave(const QString& name) {
   return ReadResource(QStringLiteral(":/waves/%1.wav").arg(name), QStringLiteral("sound \"%1\"").arg(name));
 }

@@ -32,24 +32,37 @@ place() {  # picture, width x height it is shown at, x, y
   args+=( \( "$pic/$1.jpg" -resize "$2!" \) -geometry "+$3+$4" -composite )
 }
 args=( -size 537x558 xc:'rgb(0,48,0)' -fill silver -draw 'rectangle 0,0 536,22' -draw 'rectangle 0,518 536,557' )
-place Image1 31x22 0 0;      place Image7 211x22 31 0;   place Image6 54x22 242 0
-place Image7 197x22 296 0;   place Image5 10x23 493 0;   place Image3 17x23 503 0
-place Image2 17x23 520 0;    place Image17 20x495 0 23
+place title_badge 31x22 0 0
+place title_filler 211x22 31 0
+place title_caption 54x22 242 0
+place title_filler 197x22 296 0
+place title_end 10x23 493 0
+place minimise_button 17x23 503 0
+place close_button 17x23 520 0
+place left_border 20x495 0 23
 args+=( -fill black -draw 'rectangle 20,23 382,517' )
 for c in 0 1 2 3 4 5 6 7; do
   args+=( \( "$pic/balls.jpg" -crop "33x33+$((c * 33))+0" +repage \) -geometry "+$((20 + c * 33 + 33))+$((23 + 14 * 33))" -composite )
 done
 args+=( \( "$pic/balls.jpg" -crop "33x33+33+66" +repage \) -geometry "+$((20 + 33))+$((23 + 13 * 33))" -composite )
-place Image8 154x164 383 23;  place Image11 154x42 383 187; place Image13 154x6 383 229
-place Image15 154x25 383 235; place Image16 154x222 383 260; place Image10 154x36 383 482
+place counter_plates 154x164 383 23
+place ball_key 154x42 383 187
+place panel_filler 154x6 383 229
+place panel_rail 154x25 383 235
+place next_figure 154x222 383 260
+place panel_foot 154x36 383 482
 for k in 0 1 2; do
   args+=( \( "$pic/balls.jpg" -crop "33x33+$((k * 66))+0" +repage \) -geometry "+443+$((343 + k * 33))" -composite )
 done
 args+=( -font "$font" -pointsize 13 -fill lime -gravity NorthWest
         -annotate +486+38 100 -annotate +492+78 1 -annotate +492+118 3 -annotate +492+158 0 )
-place Image9 19x40 0 518;     place Image14 364x40 19 518; place Image12 154x40 383 518
-place Image18 35x36 32 518;   place Image20 36x36 66 518;  place Image21 37x36 102 518
-place Image22 46x36 140 518
+place bottom_left_end 19x40 0 518
+place bottom_filler 364x40 19 518
+place bottom_nameplate 154x40 383 518
+place game_button 35x36 32 518
+place pause_button 36x36 66 518
+place options_button 37x36 102 518
+place help_button 46x36 140 518
 convert "${args[@]}" -filter point -resize 200% "$work/window.png"
 
 convert "$work/window.png" "$work/sheet.png" -background '#202020' -gravity center -append +repage "$out"

@@ -53,7 +53,7 @@ QWidget* MakePanel(const QString& name, QWidget* parent, const QColor& colour) {
     return panel;
 }
 
-PictureBox* MakePicture(const QString& name, QWidget* parent, const QString& picture,
+PictureBox* MakePicture(const QString& name, QWidget* parent, ChromePicture picture,
                         bool stretch = false) {
     auto* box = new PictureBox(name, parent);
     box->SetPicture(LoadPicture(picture));
@@ -61,7 +61,7 @@ PictureBox* MakePicture(const QString& name, QWidget* parent, const QString& pic
     return box;
 }
 
-QIcon MenuIcon(const QString& name) { return QIcon(QPixmap::fromImage(LoadPicture(name))); }
+QIcon MenuIcon(ChromePicture icon) { return QIcon(QPixmap::fromImage(LoadPicture(icon))); }
 
 }  // namespace
 
@@ -95,25 +95,25 @@ void TForm1::BuildDesign() {
     setPalette(palette);
 
     top_panel = MakePanel(QStringLiteral("top_panel"), this, Silver);
-    Image1 = MakePicture(QStringLiteral("Image1"), top_panel, QStringLiteral("Image1"));
-    Image7 = MakePicture(QStringLiteral("Image7"), top_panel, QStringLiteral("Image7"), true);
-    Image6 = MakePicture(QStringLiteral("Image6"), top_panel, QStringLiteral("Image6"));
-    Image4 = MakePicture(QStringLiteral("Image4"), top_panel, QStringLiteral("Image7"), true);
-    Image5 = MakePicture(QStringLiteral("Image5"), top_panel, QStringLiteral("Image5"));
-    Image3 = MakePicture(QStringLiteral("Image3"), top_panel, QStringLiteral("Image3"));
-    Image2 = MakePicture(QStringLiteral("Image2"), top_panel, QStringLiteral("Image2"));
+    Image1 = MakePicture(QStringLiteral("Image1"), top_panel, ChromePicture::TitleBadge);
+    Image7 = MakePicture(QStringLiteral("Image7"), top_panel, ChromePicture::TitleFiller, true);
+    Image6 = MakePicture(QStringLiteral("Image6"), top_panel, ChromePicture::TitleCaption);
+    Image4 = MakePicture(QStringLiteral("Image4"), top_panel, ChromePicture::TitleFiller, true);
+    Image5 = MakePicture(QStringLiteral("Image5"), top_panel, ChromePicture::TitleEnd);
+    Image3 = MakePicture(QStringLiteral("Image3"), top_panel, ChromePicture::MinimiseButton);
+    Image2 = MakePicture(QStringLiteral("Image2"), top_panel, ChromePicture::CloseButton);
 
-    Image17 = MakePicture(QStringLiteral("Image17"), this, QStringLiteral("Image17"), true);
+    Image17 = MakePicture(QStringLiteral("Image17"), this, ChromePicture::LeftBorder, true);
     PaintBox1 = new PaintBox(this);
     PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
 
     Panel1 = MakePanel(QStringLiteral("Panel1"), this, Silver);
-    Image8 = MakePicture(QStringLiteral("Image8"), Panel1, QStringLiteral("Image8"));
-    Image11 = MakePicture(QStringLiteral("Image11"), Panel1, QStringLiteral("Image11"));
-    Image13 = MakePicture(QStringLiteral("Image13"), Panel1, QStringLiteral("Image13"), true);
-    Image15 = MakePicture(QStringLiteral("Image15"), Panel1, QStringLiteral("Image15"));
-    Image16 = MakePicture(QStringLiteral("Image16"), Panel1, QStringLiteral("Image16"));
-    Image10 = MakePicture(QStringLiteral("Image10"), Panel1, QStringLiteral("Image10"));
+    Image8 = MakePicture(QStringLiteral("Image8"), Panel1, ChromePicture::CounterPlates);
+    Image11 = MakePicture(QStringLiteral("Image11"), Panel1, ChromePicture::BallKey);
+    Image13 = MakePicture(QStringLiteral("Image13"), Panel1, ChromePicture::PanelFiller, true);
+    Image15 = MakePicture(QStringLiteral("Image15"), Panel1, ChromePicture::PanelRail);
+    Image16 = MakePicture(QStringLiteral("Image16"), Panel1, ChromePicture::NextFigure);
+    Image10 = MakePicture(QStringLiteral("Image10"), Panel1, ChromePicture::PanelFoot);
     PaintBox2 = new PaintBox(Panel1);
     PaintBox2->setObjectName(QStringLiteral("PaintBox2"));
     PaintBox2->setGeometry(60, 320, 33, 109);
@@ -148,19 +148,19 @@ void TForm1::BuildDesign() {
     scores = counters_[3];
 
     bottom_panel = MakePanel(QStringLiteral("bottom_panel"), this, Silver);
-    Image9 = MakePicture(QStringLiteral("Image9"), bottom_panel, QStringLiteral("Image9"));
-    Image14 = MakePicture(QStringLiteral("Image14"), bottom_panel, QStringLiteral("Image14"), true);
-    Image12 = MakePicture(QStringLiteral("Image12"), bottom_panel, QStringLiteral("Image12"));
-    Image18 = MakePicture(QStringLiteral("Image18"), bottom_panel, QStringLiteral("Image18"));
+    Image9 = MakePicture(QStringLiteral("Image9"), bottom_panel, ChromePicture::BottomLeftEnd);
+    Image14 = MakePicture(QStringLiteral("Image14"), bottom_panel, ChromePicture::BottomFiller, true);
+    Image12 = MakePicture(QStringLiteral("Image12"), bottom_panel, ChromePicture::BottomNameplate);
+    Image18 = MakePicture(QStringLiteral("Image18"), bottom_panel, ChromePicture::GameButton);
     Image18->setGeometry(32, 0, 35, 36);
-    Image20 = MakePicture(QStringLiteral("Image20"), bottom_panel, QStringLiteral("Image20"));
+    Image20 = MakePicture(QStringLiteral("Image20"), bottom_panel, ChromePicture::PauseButton);
     Image20->setGeometry(66, 0, 36, 36);
-    Image21 = MakePicture(QStringLiteral("Image21"), bottom_panel, QStringLiteral("Image21"));
+    Image21 = MakePicture(QStringLiteral("Image21"), bottom_panel, ChromePicture::OptionsButton);
     Image21->setGeometry(102, 0, 37, 36);
-    Image22 = MakePicture(QStringLiteral("Image22"), bottom_panel, QStringLiteral("Image22"));
+    Image22 = MakePicture(QStringLiteral("Image22"), bottom_panel, ChromePicture::HelpButton);
     Image22->setGeometry(140, 0, 46, 36);
-    lampGreen_ = LoadPicture(QStringLiteral("Image23"));
-    lampRed_ = LoadPicture(QStringLiteral("Image19"));
+    lampGreen_ = LoadPicture(ChromePicture::LampGreen);
+    lampRed_ = LoadPicture(ChromePicture::LampRed);
 
     Panel3 = new RecordsPanel(this);
     Panel3->setObjectName(QStringLiteral("Panel3"));

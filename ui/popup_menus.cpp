@@ -40,18 +40,18 @@ QMenu* AddSubmenu(QMenu* menu, const QString& name, const QString& caption, Flat
 
 }  // namespace
 
-PopupMenus::PopupMenus(QWidget* owner, const std::function<QIcon(const QString&)>& icon) {
+PopupMenus::PopupMenus(QWidget* owner, const std::function<QIcon(ChromePicture)>& icon) {
     style = new FlatMenuStyle;
     style->setParent(owner);
 
     PopupMenu1 = MakeMenu(QStringLiteral("PopupMenu1"), owner, style);
-    N1 = AddItem(PopupMenu1, QStringLiteral("N1"), QStringLiteral("Новая"), icon(QStringLiteral("icon_N1")));
-    N2 = AddItem(PopupMenu1, QStringLiteral("N2"), QStringLiteral("Открыть..."), icon(QStringLiteral("icon_N2")));
-    N3 = AddItem(PopupMenu1, QStringLiteral("N3"), QStringLiteral("Сохранить"), icon(QStringLiteral("icon_N3")));
+    N1 = AddItem(PopupMenu1, QStringLiteral("N1"), QStringLiteral("Новая"), icon(ChromePicture::MenuNewGame));
+    N2 = AddItem(PopupMenu1, QStringLiteral("N2"), QStringLiteral("Открыть..."), icon(ChromePicture::MenuOpen));
+    N3 = AddItem(PopupMenu1, QStringLiteral("N3"), QStringLiteral("Сохранить"), icon(ChromePicture::MenuSave));
     N6 = AddItem(PopupMenu1, QStringLiteral("N6"), QStringLiteral("Сохранить как..."),
-                 icon(QStringLiteral("icon_N6")));
+                 icon(ChromePicture::MenuSaveAs));
     N4 = AddSeparator(PopupMenu1, QStringLiteral("N4"));
-    N5 = AddItem(PopupMenu1, QStringLiteral("N5"), QStringLiteral("Выход"), icon(QStringLiteral("icon_N5")));
+    N5 = AddItem(PopupMenu1, QStringLiteral("N5"), QStringLiteral("Выход"), icon(ChromePicture::MenuExit));
 
     PopupMenu2 = MakeMenu(QStringLiteral("PopupMenu2"), owner, style);
     N7 = AddItem(PopupMenu2, QStringLiteral("N7"), QStringLiteral("Настройки..."));
@@ -65,25 +65,25 @@ PopupMenus::PopupMenus(QWidget* owner, const std::function<QIcon(const QString&)
     N13 = N13Menu->menuAction();
     N15 = AddItem(N13Menu, QStringLiteral("N15"), QStringLiteral("Основной"));
     N14 = AddSeparator(PopupMenu2, QStringLiteral("N14"));
-    sound = AddItem(PopupMenu2, QStringLiteral("sound"), QStringLiteral("Звук"), icon(QStringLiteral("icon_sound")));
-    music = AddItem(PopupMenu2, QStringLiteral("music"), QStringLiteral("Музыка"), icon(QStringLiteral("icon_music")));
+    sound = AddItem(PopupMenu2, QStringLiteral("sound"), QStringLiteral("Звук"), icon(ChromePicture::MenuSound));
+    music = AddItem(PopupMenu2, QStringLiteral("music"), QStringLiteral("Музыка"), icon(ChromePicture::MenuMusic));
     for (QAction* item : {sound, music}) {
         item->setCheckable(true);
         item->setChecked(true);
     }
     N18 = AddSeparator(PopupMenu2, QStringLiteral("N18"));
-    N19 = AddItem(PopupMenu2, QStringLiteral("N19"), QStringLiteral("Рекорды..."), icon(QStringLiteral("icon_N19")));
+    N19 = AddItem(PopupMenu2, QStringLiteral("N19"), QStringLiteral("Рекорды..."), icon(ChromePicture::MenuRecords));
 
     PopupMenu3 = MakeMenu(QStringLiteral("PopupMenu3"), owner, style);
     // The tab puts "F1" at the right edge of the item; no key is bound to it.
     N20 = AddItem(PopupMenu3, QStringLiteral("N20"), QStringLiteral("Содержание\tF1"),
-                  icon(QStringLiteral("icon_N20")));
+                  icon(ChromePicture::MenuContents));
     N21 = AddSeparator(PopupMenu3, QStringLiteral("N21"));
     N22 = AddItem(PopupMenu3, QStringLiteral("N22"), QStringLiteral("О программе..."),
-                  icon(QStringLiteral("icon_N22")));
+                  icon(ChromePicture::MenuAbout));
     N25 = AddSeparator(PopupMenu3, QStringLiteral("N25"));
     N26 = AddItem(PopupMenu3, QStringLiteral("N26"), QStringLiteral("Посетить сайт разработчика"),
-                  icon(QStringLiteral("icon_N26")));
+                  icon(ChromePicture::MenuWebsite));
 }
 
 }  // namespace pelm

@@ -10,13 +10,15 @@
 
 #include <functional>
 
+#include "assets/chrome_pictures.h"
+
 namespace pelm {
 
 class FlatMenuStyle;
 
 struct PopupMenus {
-    // `icon` gives the small picture of an item by its name ("icon_N1", ...).
-    PopupMenus(QWidget* owner, const std::function<QIcon(const QString& name)>& icon);
+    // `icon` gives the small picture of an item by its role (ChromePicture::MenuNewGame, ...).
+    PopupMenus(QWidget* owner, const std::function<QIcon(ChromePicture icon)>& icon);
 
     FlatMenuStyle* style = nullptr;  // owned by the owner widget
 

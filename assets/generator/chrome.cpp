@@ -5,6 +5,8 @@
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <stdexcept>
+#include <string>
 
 #include "assets/generator/draw_kit.h"
 #include "assets/generator/makers.h"
@@ -48,14 +50,14 @@ void DrawPlate(QPainter& p, QRectF plate, double radius, const QColor& fill) {
 }
 
 // Left end of the title bar: a small green ball as the game's badge.
-QImage Image1() {
+QImage TitleBadge() {
   QImage image = TitleMetal(31, kTitle, 22);
   PaintBall(image, QPointF(15.5, 11), 7.5, 0, false);
   return image;
 }
 
 // The caption plate with the game's name.
-QImage Image6() {
+QImage TitleCaption() {
   QImage image = TitleMetal(54, kTitle, 22);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing, true);
@@ -72,7 +74,7 @@ QImage Image6() {
 }
 
 // A metal block with a groove, before the two buttons.
-QImage Image5() {
+QImage TitleEnd() {
   QImage image = TitleMetal(10, 23, 22);
   QPainter p(&image);
   p.setPen(QColor(40, 64, 40));
@@ -104,7 +106,7 @@ QImage TitleButton(bool close) {
 }
 
 // The left border strip, stretched to the playfield's height.
-QImage Image17() {
+QImage LeftBorder() {
   QImage image = Filled(18, 20, kWindowGreen);
   FillMetalColumns(image, image.rect(), 17);
   return image;
@@ -112,7 +114,7 @@ QImage Image17() {
 
 // Counters: four captions on the green grid, each beside the black slot that
 // its number is written into by the window.
-QImage Image8() {
+QImage CounterPlates() {
   QImage image = PanelPiece(164, 0);
   FillMetalRows(image, QRect(0, 0, kPanel, 4), 14, 22, 8);
   QPainter p(&image);
@@ -139,7 +141,7 @@ QImage Image8() {
 }
 
 // A strip with the eight balls: also a key to the colours and their marks.
-QImage Image11() {
+QImage BallKey() {
   QImage image = PanelPiece(42, 164);
   {
     QPainter p(&image);
@@ -153,10 +155,10 @@ QImage Image11() {
 }
 
 // A thin filler, stretched a pixel taller: vertical grid lines only.
-QImage Image13() { return PanelPiece(5, 206, false); }
+QImage PanelFiller() { return PanelPiece(5, 206, false); }
 
 // A riveted metal rail across the panel.
-QImage Image15() {
+QImage PanelRail() {
   QImage image = PanelPiece(25, 212);
   FillMetalRows(image, QRect(0, 6, kPanel, 13), 0, 13, 15);
   QPainter p(&image);
@@ -171,7 +173,7 @@ QImage Image15() {
 }
 
 // The caption "Следующая фигура" over the black well of the preview.
-QImage Image16() {
+QImage NextFigure() {
   QImage image = PanelPiece(222, 237);
   QPainter p(&image);
   Antialias(p);
@@ -193,7 +195,7 @@ QImage Image16() {
 }
 
 // The foot of the side panel.
-QImage Image10() {
+QImage PanelFoot() {
   QImage image = PanelPiece(36, 459);
   FillMetalRows(image, QRect(0, 22, kPanel, 14), 0, 14, 10);
   QPainter p(&image);
@@ -203,7 +205,7 @@ QImage Image10() {
   return image;
 }
 
-QImage Image9() {
+QImage BottomLeftEnd() {
   QImage image = BottomMetal(19, kBottom);
   QPainter p(&image);
   Antialias(p);
@@ -211,9 +213,9 @@ QImage Image9() {
   return image;
 }
 
-QImage Image14() { return BottomMetal(4, kBottom); }
+QImage BottomFiller() { return BottomMetal(4, kBottom); }
 
-QImage Image12() {
+QImage BottomNameplate() {
   QImage image = BottomMetal(kPanel, kBottom);
   QPainter p(&image);
   Antialias(p);
@@ -303,32 +305,34 @@ QImage HelpButton() {
 
 }  // namespace
 
-std::vector<NamedPicture> MakeChrome() {
-  QImage green = Lamp(35, true);
-  return {
-      {"Image1", Image1()},
-      {"Image7", TitleMetal(100, kTitle, 22)},
-      {"Image6", Image6()},
-      {"Image5", Image5()},
-      {"Image3", TitleButton(false)},
-      {"Image2", TitleButton(true)},
-      {"Image17", Image17()},
-      {"Image8", Image8()},
-      {"Image11", Image11()},
-      {"Image13", Image13()},
-      {"Image15", Image15()},
-      {"Image16", Image16()},
-      {"Image10", Image10()},
-      {"Image9", Image9()},
-      {"Image14", Image14()},
-      {"Image12", Image12()},
-      {"Image18", green},
-      {"Image23", green},
-      {"Image19", Lamp(35, false)},
-      {"Image20", PauseButton()},
-      {"Image21", OptionsButton()},
-      {"Image22", HelpButton()},
-  };
+QImage DrawWindowPiece(ChromePicture picture) {
+  switch (picture) {
+    case ChromePicture::TitleBadge: return TitleBadge();
+    case ChromePicture::TitleFiller: return TitleMetal(100, kTitle, 22);
+    case ChromePicture::TitleCaption: return TitleCaption();
+    case ChromePicture::TitleEnd: return TitleEnd();
+    case ChromePicture::MinimiseButton: return TitleButton(false);
+    case ChromePicture::CloseButton: return TitleButton(true);
+    case ChromePicture::LeftBorder: return LeftBorder();
+    case ChromePicture::CounterPlates: return CounterPlates();
+    case ChromePicture::BallKey: return BallKey();
+    case ChromePicture::PanelFiller: return PanelFiller();
+    case ChromePicture::PanelRail: return PanelRail();
+    case ChromePicture::NextFigure: return NextFigure();
+    case ChromePicture::PanelFoot: return PanelFoot();
+    case ChromePicture::BottomLeftEnd: return BottomLeftEnd();
+    case ChromePicture::BottomFiller: return BottomFiller();
+    case ChromePicture::BottomNameplate: return BottomNameplate();
+    // the button shows the green lamp until the game is paused
+    case ChromePicture::GameButton:
+    case ChromePicture::LampGreen: return Lamp(35, true);
+    case ChromePicture::LampRed: return Lamp(35, false);
+    case ChromePicture::PauseButton: return PauseButton();
+    case ChromePicture::OptionsButton: return OptionsButton();
+    case ChromePicture::HelpButton: return HelpButton();
+    default: break;
+  }
+  throw std::logic_error("no window piece is drawn for \"" + std::string(Entry(picture).role) + "\"");
 }
 
 }  // namespace pelm::gen

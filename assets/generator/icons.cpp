@@ -4,6 +4,8 @@
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <stdexcept>
+#include <string>
 
 #include "assets/generator/draw_kit.h"
 #include "assets/generator/makers.h"
@@ -153,8 +155,10 @@ void Globe(QPainter& p) {
   p.drawLine(QPointF(8, 1.2), QPointF(8, 14.8));
 }
 
+}  // namespace
+
 // The program icon: three balls of the game on a framed green tile.
-QImage AppIcon() {
+QImage MakeAppIcon() {
   QImage image = Filled(64, 64, kWindowGreen);
   {
     QPainter p(&image);
@@ -172,23 +176,22 @@ QImage AppIcon() {
   return image;
 }
 
-}  // namespace
-
-std::vector<NamedPicture> MakeIcons() {
-  return {
-      {"icon_N1", NewGame()},
-      {"icon_N2", Icon(Folder)},
-      {"icon_N3", Icon(Disk)},
-      {"icon_N6", Icon(SaveAs)},
-      {"icon_N5", Icon(Exit)},
-      {"icon_sound", Icon(Speaker)},
-      {"icon_music", Icon(Note)},
-      {"icon_N19", Icon(Cup)},
-      {"icon_N20", Icon(Book)},
-      {"icon_N22", Icon(About)},
-      {"icon_N26", Icon(Globe)},
-      {"app", AppIcon()},
-  };
+QImage DrawMenuIcon(ChromePicture picture) {
+  switch (picture) {
+    case ChromePicture::MenuNewGame: return NewGame();
+    case ChromePicture::MenuOpen: return Icon(Folder);
+    case ChromePicture::MenuSave: return Icon(Disk);
+    case ChromePicture::MenuSaveAs: return Icon(SaveAs);
+    case ChromePicture::MenuExit: return Icon(Exit);
+    case ChromePicture::MenuSound: return Icon(Speaker);
+    case ChromePicture::MenuMusic: return Icon(Note);
+    case ChromePicture::MenuRecords: return Icon(Cup);
+    case ChromePicture::MenuContents: return Icon(Book);
+    case ChromePicture::MenuAbout: return Icon(About);
+    case ChromePicture::MenuWebsite: return Icon(Globe);
+    default: break;
+  }
+  throw std::logic_error("no menu icon is drawn for \"" + std::string(Entry(picture).role) + "\"");
 }
 
 }  // namespace pelm::gen

@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "assets/ani_file.h"
+#include "assets/chrome_pictures.h"
 #include "assets/generator/jpeg_writer.h"
 #include "assets/generator/makers.h"
 #include "assets/generator/wave_writer.h"
@@ -47,12 +48,24 @@ int main(int argc, char** argv) {
     // balls, thin lines and text stay clean.
     Write(out + "/pictures/balls.jpg", EncodeJpeg(MakeBallSheet(), 95, true));
     Write(out + "/pictures/backdrop.jpg", EncodeJpeg(MakeBackdrop(), 92, false));
-    for (const NamedPicture& picture : MakeChrome()) {
-      Write(out + "/pictures/" + picture.name + ".jpg", EncodeJpeg(picture.image, 95, true));
+    // Every chrome picture and menu icon of the table, under its role and at
+    // its size: none can be left out or added beside it.
+    for (const pelm::ChromePictureEntry& entry : pelm::kChromePictures) {
+      const QImage image = entry.kind == pelm::ChromeKind::MenuIcon ? DrawMenuIcon(entry.picture)
+                                                                    : DrawWindowPiece(entry.picture);
+      const QString role = QString::fromLatin1(entry.role.data(), static_cast<qsizetype>(entry.role.size()));
+      if (image.size() != QSize(entry.width, entry.height)) {
+        throw std::runtime_error(QStringLiteral("%1 is drawn %2 x %3, the table says %4 x %5")
+                                     .arg(role)
+                                     .arg(image.width())
+                                     .arg(image.height())
+                                     .arg(entry.width)
+                                     .arg(entry.height)
+                                     .toStdString());
+      }
+      Write(out + "/pictures/" + role + ".jpg", EncodeJpeg(image, 95, true));
     }
-    for (const NamedPicture& picture : MakeIcons()) {
-      Write(out + "/pictures/" + picture.name + ".jpg", EncodeJpeg(picture.image, 95, true));
-    }
+    Write(out + "/pictures/app.jpg", EncodeJpeg(MakeAppIcon(), 95, true));
 
     const std::vector<Sound> effects = MakeEffects();
     for (std::size_t i = 0; i < effects.size(); ++i) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "assets/ani_file.h"
+#include "assets/chrome_pictures.h"
 
 namespace pelm::gen {
 
@@ -29,14 +30,15 @@ QImage MakeBallSheet();
 // 600 x 600 plain black.
 QImage MakeBackdrop();
 
-struct NamedPicture {
-  QString name;
-  QImage image;
-};
-// The window's chrome: title bar, borders, side panel, bottom bar and buttons.
-std::vector<NamedPicture> MakeChrome();
-// The menu icons (16 x 16 on the menus' green) and the 64 x 64 program icon.
-std::vector<NamedPicture> MakeIcons();
+// A piece of the window's chrome (title bar, borders, side panel, bottom bar
+// and buttons): every kChromePictures entry of ChromeKind::WindowPiece.
+// Throws std::logic_error for a menu icon.
+QImage DrawWindowPiece(ChromePicture picture);
+// A 16 x 16 menu icon on the menus' green: every entry of ChromeKind::MenuIcon.
+// Throws std::logic_error for a window piece.
+QImage DrawMenuIcon(ChromePicture picture);
+// The 64 x 64 program icon.
+QImage MakeAppIcon();
 
 // Eight frames of a spinning ball.
 AniCursor MakeCursor();

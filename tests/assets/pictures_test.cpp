@@ -7,52 +7,71 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <QDir>
 #include <QFile>
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
+#include "assets/chrome_pictures.h"
 #include "assets/jpeg_decoder.h"
 
 namespace pelm {
 namespace {
 
 struct PictureSize {
-  const char* name;
+  QString name;
   int width;
   int height;
 };
 
-const PictureSize kPictures[] = {
-    {"balls", 264, 198},   {"backdrop", 600, 600}, {"app", 64, 64},        {"Image1", 31, 22},
-    {"Image7", 100, 22},   {"Image6", 54, 22},     {"Image5", 10, 23},     {"Image3", 17, 23},
-    {"Image2", 17, 23},    {"Image17", 18, 20},    {"Image8", 154, 164},   {"Image11", 154, 42},
-    {"Image13", 154, 5},   {"Image15", 154, 25},   {"Image16", 154, 222},  {"Image10", 154, 36},
-    {"Image9", 19, 40},    {"Image14", 4, 40},     {"Image12", 154, 40},   {"Image18", 35, 36},
-    {"Image19", 35, 36},   {"Image23", 35, 36},    {"Image20", 36, 36},    {"Image21", 37, 36},
-    {"Image22", 46, 36},   {"icon_N1", 16, 16},    {"icon_N2", 16, 16},    {"icon_N3", 16, 16},
-    {"icon_N6", 16, 16},   {"icon_N5", 16, 16},    {"icon_sound", 16, 16}, {"icon_music", 16, 16},
-    {"icon_N19", 16, 16},  {"icon_N20", 16, 16},   {"icon_N22", 16, 16},   {"icon_N26", 16, 16},
-};
+// Every picture the window and the painters ask for: the three beside the
+// chrome, then each chrome picture and menu icon under its role.
+std::vector<PictureSize> AllPictures() {
+  std::vector<PictureSize> pictures{{"balls", 264, 198}, {"backdrop", 600, 600}, {"app", 64, 64}};
+  for (const ChromePictureEntry& entry : kChromePictures) {
+    pictures.push_back({QString::fromLatin1(entry.role.data(), static_cast<qsizetype>(entry.role.size())),
+                        entry.width, entry.height});
+  }
+  return pictures;
+}
 
 TEST(Pictures, EveryEmbeddedPictureDecodesAtItsSize) {
-  for (const PictureSize& p : kPictures) {
-    SCOPED_TRACE(p.name);
-    QFile file(QStringLiteral(":/pictures/%1.jpg").arg(QLatin1String(p.name)));
+  for (const PictureSize& p : AllPictures()) {
+    SCOPED_TRACE(p.name.toStdString());
+    QFile file(QStringLiteral(":/pictures/%1.jpg").arg(p.name));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QImage direct = DecodeJpeg(file.readAll());
     EXPECT_EQ(direct.size(), QSize(p.width, p.height));
-    EXPECT_EQ(LoadPicture(QLatin1String(p.name)).size(), QSize(p.width, p.height));
+    EXPECT_EQ(LoadPicture(p.name).size(), QSize(p.width, p.height));
+  }
+  for (const ChromePictureEntry& entry : kChromePictures) {
+    SCOPED_TRACE(std::string(entry.role));
+    EXPECT_EQ(LoadPicture(entry.picture).size(), QSize(entry.width, entry.height));
   }
 }
 
+// The build reads the embedded list out of the chrome table: nothing in it
+// may be lost on the way, and nothing else may ride along.
+TEST(Pictures, TheEmbeddedPicturesAreExactlyTheTable) {
+  QStringList expected;
+  for (const PictureSize& p : AllPictures()) expected << p.name + QStringLiteral(".jpg");
+  QStringList embedded = QDir(QStringLiteral(":/pictures")).entryList(QDir::Files);
+  expected.sort();
+  embedded.sort();
+  EXPECT_EQ(embedded.join(QLatin1Char(' ')).toStdString(), expected.join(QLatin1Char(' ')).toStdString());
+}
+
 TEST(Pictures, MissingPictureOrSoundThrowsNamingIt) {
-  for (auto load : {+[] { LoadPicture(QStringLiteral("Image99")); }, +[] { LoadWave(QStringLiteral("Image99")); }}) {
+  for (auto load : {+[] { LoadPicture(QStringLiteral("no_such_picture")); },
+                    +[] { LoadWave(QStringLiteral("no_such_picture")); }}) {
     try {
       load();
       ADD_FAILURE() << "no error for a missing resource";
     } catch (const std::runtime_error& e) {
-      EXPECT_NE(std::string(e.what()).find("Image99"), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find("no_such_picture"), std::string::npos) << e.what();
     }
   }
 }
@@ -134,17 +153,18 @@ TEST(BallSheet, TheEightBallsDifferInColour) {
 
 TEST(Chrome, BlackWhereTheWindowDrawsCountersAndPreview) {
   struct Hole {
-    const char* picture;
+    ChromePicture picture;
     QRect area;
   };
   // counters' boxes inside the side panel, and the preview in the lower frame
+  constexpr ChromePicture kCounters = ChromePicture::CounterPlates;
   const Hole holes[] = {
-      {"Image8", QRect(88, 12, 45, 21)}, {"Image8", QRect(88, 52, 49, 21)},  {"Image8", QRect(88, 92, 49, 21)},
-      {"Image8", QRect(88, 132, 49, 21)}, {"Image16", QRect(60, 83, 33, 109)},
+      {kCounters, QRect(88, 12, 45, 21)}, {kCounters, QRect(88, 52, 49, 21)},  {kCounters, QRect(88, 92, 49, 21)},
+      {kCounters, QRect(88, 132, 49, 21)}, {ChromePicture::NextFigure, QRect(60, 83, 33, 109)},
   };
   for (const Hole& h : holes) {
-    SCOPED_TRACE(testing::Message() << h.picture << " " << h.area.x() << "," << h.area.y());
-    const QImage image = LoadPicture(QLatin1String(h.picture));
+    SCOPED_TRACE(testing::Message() << Entry(h.picture).role << " " << h.area.x() << "," << h.area.y());
+    const QImage image = LoadPicture(h.picture);
     EXPECT_LE(Brightest(image, h.area), kBlackEnough);
     // and the frame around it is not black: the hole is drawn, not the whole picture
     EXPECT_GT(Brightest(image, h.area.adjusted(-3, -3, 3, 3)), 80);
@@ -152,9 +172,9 @@ TEST(Chrome, BlackWhereTheWindowDrawsCountersAndPreview) {
 }
 
 TEST(Chrome, LampPicturesShowGreenAndRed) {
-  const QImage green = LoadPicture(QStringLiteral("Image18"));
-  EXPECT_EQ(LoadPicture(QStringLiteral("Image23")), green);
-  const QImage red = LoadPicture(QStringLiteral("Image19"));
+  const QImage green = LoadPicture(ChromePicture::GameButton);
+  EXPECT_EQ(LoadPicture(ChromePicture::LampGreen), green);
+  const QImage red = LoadPicture(ChromePicture::LampRed);
   const QColor g = green.pixelColor(17, 24), r = red.pixelColor(17, 24);
   EXPECT_GT(g.green(), g.red() + 60);
   EXPECT_GT(r.red(), r.green() + 60);

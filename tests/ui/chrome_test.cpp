@@ -1,8 +1,12 @@
-// The painted chrome: which pictures move the window, and the rounded outline.
+// The painted chrome: which pictures move the window, the rounded outline, and
+// which picture each element shows.
+#include <QAction>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include "assets/chrome_pictures.h"
+#include "assets/pictures.h"
 #include "tests/ui/form_fixture.h"
 #include "ui/chrome.h"
 
@@ -53,6 +57,31 @@ TEST(RoundedWindowRegion, CutsTheFourCornersByA22PixelEllipse) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(region.contains(c.point), c.inside) << c.point.x() << "," << c.point.y();
+}
+
+// The chrome table names the element of the window beside each picture: that
+// element shows it, and each menu item its icon.
+TEST_F(FormTest, EachElementShowsThePictureTheChromeTableGivesIt) {
+    TForm1& form = MakeForm();
+    for (const ChromePictureEntry& entry : kChromePictures) {
+        const QImage picture = LoadPicture(entry.picture);
+        const QString widgets = QString::fromLatin1(entry.widget.data(), static_cast<qsizetype>(entry.widget.size()));
+        for (const QString& name : widgets.split(QStringLiteral(", "))) {
+            SCOPED_TRACE(std::string(entry.role) + " on " + name.toStdString());
+            if (entry.kind == ChromeKind::MenuIcon) {
+                const auto* item = form.findChild<QAction*>(name);
+                ASSERT_NE(item, nullptr);
+                EXPECT_EQ(item->icon().pixmap(picture.size()).toImage().convertToFormat(picture.format()), picture);
+            } else if (entry.picture == ChromePicture::LampGreen || entry.picture == ChromePicture::LampRed) {
+                // kept aside for the game button, not shown by an element of their own
+                EXPECT_EQ(form.findChild<QWidget*>(name), nullptr);
+            } else {
+                const auto* box = form.findChild<PictureBox*>(name);
+                ASSERT_NE(box, nullptr);
+                EXPECT_EQ(box->Picture(), picture);
+            }
+        }
+    }
 }
 
 }  // namespace

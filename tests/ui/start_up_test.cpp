@@ -66,7 +66,7 @@ TEST_F(FormTest, EveryElementSitsAtItsPlaceAfterStartUp) {
         EXPECT_TRUE(stretched->Stretch()) << stretched->objectName().toStdString();
     for (const PictureBox* plain : {form.Image1, form.Image6, form.Image8, form.Image18})
         EXPECT_FALSE(plain->Stretch()) << plain->objectName().toStdString();
-    EXPECT_EQ(form.Image4->Picture(), LoadPicture(QStringLiteral("Image7")));
+    EXPECT_EQ(form.Image4->Picture(), LoadPicture(ChromePicture::TitleFiller));
 }
 
 TEST_F(FormTest, CountersShowTheGamesNumbersAfterEveryHandler) {
@@ -88,8 +88,8 @@ TEST_F(FormTest, CountersShowTheGamesNumbersAfterEveryHandler) {
 
 TEST_F(FormTest, TheGameButtonShowsTheRedLampWhilePaused) {
     TForm1& form = MakeForm();
-    const QImage red = LoadPicture(QStringLiteral("Image19"));
-    const QImage green = LoadPicture(QStringLiteral("Image23"));
+    const QImage red = LoadPicture(ChromePicture::LampRed);
+    const QImage green = LoadPicture(ChromePicture::LampGreen);
     form.Image20Click();
     EXPECT_EQ(form.Image18->Picture(), red);
     form.Image20Click();
