@@ -79,6 +79,10 @@ void TForm1::FormCreate() {
     setAutoFillBackground(false);
     // 15. The rounded outline.
     setMask(RoundedWindowRegion(size()));
+    // The window has this one size: told to the window manager as equal
+    // minimum and maximum sizes, a tiling manager floats it and maximising is
+    // refused, instead of stretching it past what is drawn.
+    setFixedSize(size());
     // 16. The caption picture in the middle of the title bar.
     image7Width_ = RoundEven((width() - Image6->width()) / 2.0) - Image1->width();
     Relayout();
