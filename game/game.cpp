@@ -33,6 +33,12 @@ void Game::InitialiseAtStartup() { pelm::InitialiseAtStartup(impl_->state, impl_
 void Game::ResetGame() { pelm::ResetGame(impl_->state, impl_->host); }
 void Game::SpawnColumn() { pelm::SpawnColumn(impl_->state, impl_->host, impl_->draws); }
 
+void Game::TakeLoadedGame() {
+    GameState& s = impl_->state;
+    s.Over = s.Piece[0] == EmptyCell;
+    if (s.Over) impl_->host.SetTimerEnabled(false);
+}
+
 bool Game::Resolving() const { return impl_->resolution.InProgress(); }
 
 void Game::main_timerTimer() {

@@ -35,6 +35,11 @@ public:
     void ResetGame();
     // The next column starts falling from row -3 in column 5; a new one is previewed.
     void SpawnColumn();
+    // A saved game has just been loaded into State(). One whose falling
+    // column is empty had ended when it was saved: it is over again and the
+    // tick stops, so that column never lands twice and the score is not
+    // entered into the records a second time. Any other is a game in progress.
+    void TakeLoadedGame();
 
     // Handlers.
     void main_timerTimer();                       // one tick of the timer

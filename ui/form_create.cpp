@@ -115,8 +115,9 @@ void TForm1::StartAudio() {
             const QByteArray wave = LoadWave(QString::fromLatin1(EffectName(effect)));
             effects_->Register(effect, std::as_bytes(std::span(wave.constData(), static_cast<size_t>(wave.size()))));
         }
-        // Start-up's first track (the playlist was read before the window showed).
-        music_->RestartFromFirst();
+        // Start-up's first track (the playlist was read before the window
+        // showed), when the stored switch has the music on.
+        if (options_->Music()) music_->RestartFromFirst();
     });
 }
 
