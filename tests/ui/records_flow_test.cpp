@@ -84,6 +84,18 @@ TEST_F(RecordsFlowTest, TypedNameAndEnterSaveTheTableAndStartTheNextGame) {
     EXPECT_EQ(file.ReadString("scores", "9", ""), "50");
 }
 
+// However long the name, the panel shows it cut before the score and the
+// file keeps it whole.
+TEST_F(RecordsFlowTest, ALongNameIsSavedWhole) {
+    TForm1& form = PlayToGameOver("250");
+    const QString longName = QString(300, QLatin1Char('N'));
+    form.Panel3->Name()->setText(longName);
+    EXPECT_LT(form.Panel3->NameLabel(2)->geometry().right(), form.Panel3->ScoreLabel(2)->x());
+    form.FlatButton1Click();
+    const ProfileFile file((Dir() + QStringLiteral("scores.ini")).toStdString());
+    EXPECT_EQ(file.ReadString("names", "2", ""), longName.toStdString());
+}
+
 TEST_F(RecordsFlowTest, NewGameCommandSavesTheTableAndStartsAGame) {
     TForm1& form = PlayToGameOver("250");
     form.N1Click();
