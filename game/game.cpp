@@ -35,6 +35,11 @@ void Game::SpawnColumn() { pelm::SpawnColumn(impl_->state, impl_->host, impl_->d
 
 void Game::LoadSavedGame(const std::function<void(GameState&)>& read) {
     read(impl_->state);
+    // One saved with an empty falling column had ended: it is over again and
+    // the tick stops, so that column never lands twice.
+    GameState& s = impl_->state;
+    s.Over = s.Piece[0] == EmptyCell;
+    if (s.Over) impl_->host.SetTimerEnabled(false);
 }
 
 bool Game::Resolving() const { return impl_->resolution.InProgress(); }

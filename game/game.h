@@ -39,7 +39,10 @@ public:
     // The next column starts falling from row -3 in column 5; a new one is previewed.
     void SpawnColumn();
     // A saved game replaces the one in play: `read` fills the well, the
-    // columns and the counters from the file.
+    // columns and the counters from the file. One whose falling column is
+    // empty had ended when it was saved: it is over again and the tick stops,
+    // so that column never lands twice and the score is not entered into the
+    // records a second time. Any other is a game in progress.
     void LoadSavedGame(const std::function<void(GameState&)>& read);
 
     // What the player and the timer do.

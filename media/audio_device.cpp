@@ -36,6 +36,9 @@ AudioDevice::AudioDevice() {
 AudioDevice::~AudioDevice() { Close(); }
 
 bool AudioDevice::TryOpen() {
+    // SDL would take SIGINT and SIGTERM for an event queue the game never
+    // reads, and the game could then not be stopped: the window handles them.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     subsystemUp_ = true;
     if (Mix_OpenAudio(kFrequency, AUDIO_S16SYS, kChannels, kChunkSize) != 0) return false;

@@ -27,8 +27,8 @@ public:
     OptionSwitches(std::string optionsPath, MusicPlayer& music, EffectPlayer& effects);
 
     // Start-up: read both switches from the file and let the effects follow
-    // the sound switch. The music is left alone: start-up plays it whatever
-    // the switch shows.
+    // the sound switch. The music is left alone: the window starts it at
+    // start-up and at a new game when Music() is on.
     void Load();
 
     bool Music() const { return switches_.music; }

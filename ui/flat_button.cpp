@@ -21,6 +21,19 @@ QSize FlatButton::sizeHint() const {
     return {metrics.horizontalAdvance(text()) + 12, metrics.height() + 4};
 }
 
+QFont FlatButton::CaptionFont() const {
+    // A caption wider than the face would lose its ends on both sides: the
+    // font steps down a pixel at a time until it fits inside the border.
+    constexpr int Padding = 4;
+    constexpr int SmallestPixels = 6;
+    QFont fitted = font();
+    if (fitted.pixelSize() <= 0) return fitted;
+    while (fitted.pixelSize() > SmallestPixels &&
+           QFontMetricsF(fitted).horizontalAdvance(text()) > width() - 2 * Padding)
+        fitted.setPixelSize(fitted.pixelSize() - 1);
+    return fitted;
+}
+
 void FlatButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QRect box = rect();
@@ -39,6 +52,7 @@ void FlatButton::paintEvent(QPaintEvent*) {
     painter.setPen(border_);
     painter.drawRect(box.adjusted(0, 0, -1, -1));
     painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    painter.setFont(CaptionFont());
     const QRect textBox = isDown() ? box.translated(1, 1) : box;
     painter.drawText(textBox, Qt::AlignCenter, text());
 }

@@ -19,6 +19,10 @@ public:
 
     QSize sizeHint() const override;
 
+    // The font the caption is drawn in: the button's own, made smaller when
+    // the caption would not fit inside the border.
+    QFont CaptionFont() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 

@@ -81,6 +81,10 @@ void TForm1::FormCreate() {
     setAutoFillBackground(false);
     // 15. The rounded outline.
     setMask(RoundedWindowRegion(size()));
+    // The window has this one size: told to the window manager as equal
+    // minimum and maximum sizes, a tiling manager floats it and maximising is
+    // refused, instead of stretching it past what is drawn.
+    setFixedSize(size());
     // 16. The caption picture in the middle of the title bar.
     image7Width_ = RoundEven((width() - Image6->width()) / 2.0) - Image1->width();
     Relayout();
@@ -110,8 +114,9 @@ void TForm1::StartAudio() {
             const QByteArray wave = LoadWave(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
             effects_->Register(effect, std::as_bytes(std::span(wave.constData(), static_cast<size_t>(wave.size()))));
         }
-        // Start-up's first track (the playlist was read before the window showed).
-        music_->RestartFromFirst();
+        // Start-up's first track (the playlist was read before the window
+        // showed), when the stored switch has the music on.
+        if (options_->Music()) music_->RestartFromFirst();
     });
 }
 

@@ -1,5 +1,6 @@
 // Pelm Balls: set the application's title, make the window (which runs the
-// start-up), show it and serve it until it is closed.
+// start-up), show it and serve it until it is closed, by the player or by a
+// signal (kill, Ctrl+C, hang-up), which closes it the same way.
 #include <QApplication>
 #include <QIcon>
 #include <QPixmap>
@@ -12,6 +13,7 @@
 #include "ui/error_report.h"
 #include "ui/main_window.h"
 #include "ui/measure_hooks.h"
+#include "ui/quit_signals.h"
 
 int main(int argc, char* argv[]) {
     const auto started = std::chrono::steady_clock::now();
@@ -28,6 +30,12 @@ int main(int argc, char* argv[]) {
     });
     if (!created) return 1;
     pelm::InstallMeasureHooks(*Form1, started);
+    // The records are written by the window's close, then the loop ends with 0,
+    // also from inside a message box's own loop.
+    pelm::QuitSignals quitSignals([&] {
+        Form1->close();
+        QCoreApplication::exit(0);
+    });
     Form1->show();
     return QApplication::exec();
 }

@@ -100,6 +100,9 @@ public:
     Game& Rules() { return game_; }
     TickTimer& MainTimer() { return main_timer; }
     PopupMenus& Menus() { return *menus_; }
+    const MusicPlayer& Music() const { return *music_; }
+    // The sound output has been opened (right after the window first shows).
+    bool AudioStarted() const { return audio_ != nullptr; }
     const RecordsTable& Records() const { return records_; }
     const CursorSlots& Cursors() const { return cursors_; }
     // The pixel size of a well cell, from the sprite sheet (33).

@@ -4,6 +4,7 @@
 #include "ui/main_window.h"
 
 #include "media/music_player.h"
+#include "media/options.h"
 #include "ui/error_report.h"
 #include "ui/records_panel.h"
 
@@ -22,7 +23,9 @@ void TForm1::StartNewGame() {
     main_timer.SetEnabled(true);
     game_.ResetGame();
     game_.SpawnColumn();
-    music_->RestartFromFirst();
+    // The music switch is the player's choice: with it on, the music starts
+    // again from the first track; with it off, it stays silent.
+    if (options_->Music()) music_->RestartFromFirst();
 }
 
 void TForm1::N1Click() {

@@ -17,6 +17,10 @@ constexpr std::array<QPoint, RecordRowCount> NamePositions{{{68, 12}, {60, 36}, 
     {44, 104}, {40, 128}, {36, 152}, {32, 176}, {28, 200}, {24, 224}, {16, 248}}};
 constexpr std::array<QPoint, RecordRowCount> ScorePositions{{{216, 12}, {208, 36}, {204, 60}, {196, 80},
     {192, 104}, {188, 128}, {184, 152}, {180, 176}, {176, 200}, {168, 224}, {164, 248}}};
+// A name ends (its shadow included) this far before its score begins; a
+// longer name is shown cut with "…", and kept whole in the table and the file.
+constexpr int NameScoreGap = 6;
+constexpr int RecordShadow = 5;
 
 const QColor Lime(0, 255, 0);
 const QColor Green(0, 128, 0);
@@ -39,7 +43,7 @@ ShadowLabel* MakeRecordLabel(QWidget* parent, const QString& name, QPoint positi
     label->setObjectName(name);
     label->setFont(PixelFont(19));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setShadowOffset(5, 5);
+    label->setShadowOffset(RecordShadow, RecordShadow);
     label->setAutoSize(true);
     label->setColours(Lime, Green);
     label->move(position);
@@ -113,6 +117,7 @@ RecordsPanel::RecordsPanel(QWidget* parent) : QWidget(parent) {
         const auto i = static_cast<size_t>(row);
         nameLabels_[i] = MakeRecordLabel(this, QStringLiteral("RxLabel%1").arg(row + 1), NamePositions[i]);
         scoreLabels_[i] = MakeRecordLabel(this, QStringLiteral("RxLabel%1").arg(row + 12), ScorePositions[i]);
+        nameLabels_[i]->setMaxTextWidth(ScorePositions[i].x() - NamePositions[i].x() - RecordShadow - NameScoreGap);
     }
     // The hidden row only catches the row an insertion pushes out.
     nameLabels_[NoRecordSlot]->hide();

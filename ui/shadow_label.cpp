@@ -18,6 +18,17 @@ void ShadowLabel::setText(const QString& text) {
     update();
 }
 
+QString ShadowLabel::shownText() const {
+    if (maxTextWidth_ <= 0) return text_;
+    return QFontMetrics(font()).elidedText(text_, Qt::ElideRight, maxTextWidth_);
+}
+
+void ShadowLabel::setMaxTextWidth(int pixels) {
+    maxTextWidth_ = pixels;
+    fitToText();
+    update();
+}
+
 void ShadowLabel::setColours(const QColor& text, const QColor& shadow) {
     textColour_ = text;
     shadowColour_ = shadow;
@@ -44,7 +55,7 @@ void ShadowLabel::setAutoSize(bool autoSize) {
 void ShadowLabel::fitToText() {
     if (!autoSize_) return;
     const QFontMetrics metrics(font());
-    resize(metrics.horizontalAdvance(text_) + std::abs(dx_), metrics.height() + std::abs(dy_));
+    resize(metrics.horizontalAdvance(shownText()) + std::abs(dx_), metrics.height() + std::abs(dy_));
 }
 
 void ShadowLabel::changeEvent(QEvent* event) {
@@ -58,10 +69,11 @@ void ShadowLabel::paintEvent(QPaintEvent*) {
     // The text's box leaves room for the shadow on the side it falls to.
     const QRect box = rect().adjusted(std::max(0, -dx_), std::max(0, -dy_), -std::max(0, dx_),
                                       -std::max(0, dy_));
+    const QString shown = shownText();
     painter.setPen(shadowColour_);
-    painter.drawText(box.translated(dx_, dy_), static_cast<int>(alignment_), text_);
+    painter.drawText(box.translated(dx_, dy_), static_cast<int>(alignment_), shown);
     painter.setPen(textColour_);
-    painter.drawText(box, static_cast<int>(alignment_), text_);
+    painter.drawText(box, static_cast<int>(alignment_), shown);
 }
 
 }  // namespace pelm

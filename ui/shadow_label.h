@@ -14,6 +14,11 @@ public:
 
     QString text() const { return text_; }
     void setText(const QString& text);
+    // The text as drawn: cut with "…" when it is wider than the limit.
+    QString shownText() const;
+    // The widest the drawn text may be, in pixels (the shadow not counted);
+    // 0: no limit.
+    void setMaxTextWidth(int pixels);
 
     QColor textColour() const { return textColour_; }
     QColor shadowColour() const { return shadowColour_; }
@@ -39,6 +44,7 @@ private:
     int dy_ = 1;
     Qt::Alignment alignment_ = Qt::AlignLeft | Qt::AlignTop;
     bool autoSize_ = false;
+    int maxTextWidth_ = 0;
 };
 
 }  // namespace pelm

@@ -10,6 +10,7 @@ add_library(pelm_ui STATIC
   ${CMAKE_CURRENT_LIST_DIR}/measure_hooks.cpp
   ${CMAKE_CURRENT_LIST_DIR}/menu_point.cpp
   ${CMAKE_CURRENT_LIST_DIR}/popup_menus.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/quit_signals.cpp
   ${CMAKE_CURRENT_LIST_DIR}/records_commands.cpp
   ${CMAKE_CURRENT_LIST_DIR}/saved_game_commands.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window_commands.cpp

@@ -207,3 +207,72 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
+
+namespace pelm {
+namespace {
+
+// The leftmost and rightmost columns of the caption's dark pixels on the
+// button drawn at `ratio` device pixels per pixel, in device pixels.
+std::pair<int, int> CaptionColumns(FlatButton& button, qreal ratio) {
+    QImage image((QSizeF(button.size()) * ratio).toSize(), QImage::Format_ARGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    button.render(&image);
+    int left = image.width(), right = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.red() < 110 && c.green() < 110 && c.blue() < 110) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+    }
+    return {left, right};
+}
+
+// Both captions stand whole inside the button's border, at scale 1 and 2.
+TEST_F(RecordsPanelTest, ButtonCaptionsFitTheButton) {
+    FlatButton& button = *panel->Button();
+    for (const QString& caption : {RecordsPanel::NewGameCaption, RecordsPanel::BackToGameCaption}) {
+        button.setText(caption);
+        for (qreal ratio : {1.0, 2.0}) {
+            SCOPED_TRACE(caption.toStdString() + " at scale " + std::to_string(int(ratio)));
+            const auto [left, right] = CaptionColumns(button, ratio);
+            const int width = int(button.width() * ratio);
+            ASSERT_LE(left, right) << "no caption drawn";
+            EXPECT_GE(left, int(3 * ratio));
+            EXPECT_LE(right, width - 1 - int(3 * ratio));
+            EXPECT_LE(std::abs(left - (width - 1 - right)), int(3 * ratio)) << "centred";
+        }
+    }
+}
+
+// A name of any length stays left of its score: a long one is cut with "…"
+// on the panel, while the label and the table keep it whole.
+TEST_F(RecordsPanelTest, ALongNameIsCutBeforeItsScore) {
+    const std::string longName = std::string(200, 'W') + " the end";
+    RecordsTable table;
+    for (int row = 0; row < RecordRowCount; ++row) {
+        table.Row(row).name = row % 2 == 0 ? longName : "Ann";
+        table.Row(row).score = "123456";
+    }
+    panel->ShowTable(table);
+    panel->ShowOnDemand();
+    for (int row = 0; row < RecordRowCount; ++row) {
+        SCOPED_TRACE(row);
+        const ShadowLabel& name = *panel->NameLabel(row);
+        EXPECT_EQ(name.text().toStdString(), table.Row(row).name);
+        EXPECT_LT(name.geometry().right(), panel->ScoreLabel(row)->x());
+        if (row % 2 == 0) {
+            EXPECT_TRUE(name.shownText().endsWith(QChar(0x2026))) << name.shownText().toStdString();
+            EXPECT_TRUE(name.shownText().startsWith(QStringLiteral("WWW")));
+        } else {
+            EXPECT_EQ(name.shownText(), QStringLiteral("Ann"));
+        }
+    }
+    EXPECT_EQ(table.Row(0).name, longName);
+}
+
+}  // namespace
+}  // namespace pelm

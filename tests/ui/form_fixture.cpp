@@ -44,6 +44,7 @@ void FormTest::SetUp() { ASSERT_TRUE(dir_.isValid()); }
 
 TForm1& FormTest::MakeForm(bool withCursor) {
     if (withCursor) WriteCursorFile(Dir());
+    form_.reset();  // one window (and music player) at a time
     form_ = std::make_unique<TForm1>(TForm1::Settings{Dir(), false});
     return *form_;
 }

@@ -84,6 +84,18 @@ TEST_F(RecordsFlowTest, TypedNameAndEnterSaveTheTableAndStartTheNextGame) {
     EXPECT_EQ(file.ReadString("scores", "9", ""), "50");
 }
 
+// However long the name, the panel shows it cut before the score and the
+// file keeps it whole.
+TEST_F(RecordsFlowTest, ALongNameIsSavedWhole) {
+    TForm1& form = PlayToGameOver("250");
+    const QString longName = QString(300, QLatin1Char('N'));
+    form.Panel3->Name()->setText(longName);
+    EXPECT_LT(form.Panel3->NameLabel(2)->geometry().right(), form.Panel3->ScoreLabel(2)->x());
+    form.FlatButton1Click();
+    const ProfileFile file((Dir() + QStringLiteral("scores.ini")).toStdString());
+    EXPECT_EQ(file.ReadString("names", "2", ""), longName.toStdString());
+}
+
 TEST_F(RecordsFlowTest, NewGameCommandSavesTheTableAndStartsAGame) {
     TForm1& form = PlayToGameOver("250");
     form.N1Click();
@@ -176,6 +188,97 @@ TEST_F(RecordsFlowTest, LoadingBehindTheGameOverPanelKeepsTheTickStopped) {
     form.Image20Click();
     EXPECT_TRUE(form.MainTimer().Enabled());
     EXPECT_TRUE(QTest::qWaitFor([&] { return state.PieceY > 2; }, 3000));
+}
+
+// A game saved after its end holds an empty falling column: loaded again it
+// stays finished, so its last column does not land a second time and its
+// score is not entered (nor saved) twice. Behind the game-over panel the
+// pause toggle cannot start it; in a running game the load stops the tick.
+TEST_F(RecordsFlowTest, AFinishedGameLoadedAgainEntersItsScoreOnce) {
+    const struct {
+        const char* what;
+        bool newGameFirst;  // load into a running game instead of behind the panel
+    } cases[] = {{"behind the game-over panel, then the pause toggle", false},
+                 {"into a running game", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(Dir() + QStringLiteral("game.ini"));
+        TForm1& form = PlayToGameOver("250");
+        GameState& state = form.Rules().EditState();
+        ASSERT_EQ(form.Panel3->ScoreLabel(2)->text(), QStringLiteral("250"));
+        form.N3Click();
+        ASSERT_TRUE(QFile::exists(Dir() + QStringLiteral("game.ini")));
+        if (c.newGameFirst) {
+            form.N1Click();
+            ASSERT_TRUE(form.MainTimer().Enabled());
+        }
+
+        form.N2Click();
+        if (!c.newGameFirst) form.Image20Click();
+
+        // The saved interval is 5 ms: a second landing would come at once.
+        EXPECT_FALSE(QTest::qWaitFor(
+            [&] { return form.Panel3->ScoreLabel(3)->text() == QStringLiteral("250"); }, 1500));
+        EXPECT_TRUE(state.Over);
+        EXPECT_FALSE(form.MainTimer().Enabled());
+        EXPECT_EQ(state.Board[5][0], 0);  // the finished well is in view
+        EXPECT_EQ(form.Panel3->isVisibleTo(&form), !c.newGameFirst);
+        int entries = 0;
+        for (int row = 0; row < RecordRowCount; ++row) entries += form.Records().Row(row).score == "250";
+        EXPECT_EQ(entries, 1);
+
+        form.N1Click();  // only a new game goes on
+        EXPECT_FALSE(state.Over);
+        EXPECT_TRUE(form.MainTimer().Enabled());
+        const ProfileFile file((Dir() + QStringLiteral("scores.ini")).toStdString());
+        EXPECT_EQ(file.ReadString("scores", "2", ""), "250");
+        EXPECT_EQ(file.ReadString("scores", "3", ""), "200");
+    }
+}
+
+// "Открыть..." with nothing saved keeps the game in progress as it is and
+// says so; a file with any key of a saved game, even one, still loads.
+TEST_F(FormTest, OpeningWithoutASavedGameKeepsTheGameAndSaysSo) {
+    const struct {
+        const char* what;
+        const char* file;  // nullptr: no game.ini
+        bool loads;
+    } cases[] = {
+        {"no game.ini", nullptr, false},
+        {"an empty game.ini", "", false},
+        {"only sections of other files", "[options]\r\nmusic=0\r\n[names]\r\n0=Ann\r\n", false},
+        {"the sections without their keys", "[pole]\r\n[putting]\r\n[game]\r\nspeedy=9\r\n", false},
+        {"one cell written by hand", "[pole]\r\n2|14=6\r\n", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        messages_.texts.clear();
+        QFile::remove(Dir() + QStringLiteral("game.ini"));
+        if (c.file) WriteFile(Dir() + QStringLiteral("game.ini"), c.file);
+        TForm1& form = MakeForm();
+        GameState& state = form.Rules().EditState();
+        state.Board[2][14] = 3;
+        state.scores = "40";
+        form.SetTimerInterval(120);
+        const GameState before = state;
+
+        form.N2Click();
+
+        if (c.loads) {
+            EXPECT_TRUE(messages_.texts.isEmpty());
+            EXPECT_EQ(state.Board[2][14], 6);
+            continue;
+        }
+        EXPECT_EQ(messages_.texts, QStringList{QStringLiteral("Нет сохранённой игры")});
+        EXPECT_TRUE(state.Board == before.Board) << "the well changed";
+        EXPECT_EQ(state.Piece, before.Piece);
+        EXPECT_EQ(state.NextPiece, before.NextPiece);
+        EXPECT_EQ(state.PieceX, before.PieceX);
+        EXPECT_EQ(state.PieceY, before.PieceY);
+        EXPECT_EQ(state.scores, "40");
+        EXPECT_EQ(form.MainTimer().Interval(), 120);
+        EXPECT_TRUE(form.MainTimer().Enabled());
+    }
 }
 
 TEST_F(FormTest, SavedGameComesBackAndThePausedStateStays) {
