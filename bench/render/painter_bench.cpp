@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/render/bench_scene.h"
-#include "ui/field_painter.h"
+#include "ui/render/field_painter.h"
 
 namespace {
 

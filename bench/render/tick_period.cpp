@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "bench/render/bench_scene.h"
-#include "ui/field_painter.h"
-#include "ui/paint_box.h"
-#include "ui/tick_timer.h"
+#include "ui/render/field_painter.h"
+#include "ui/render/paint_box.h"
+#include "ui/render/tick_timer.h"
 
 namespace {
 

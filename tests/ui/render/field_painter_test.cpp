@@ -1,0 +1,394 @@
+// The playfield and preview painters: what shows where, what blinks, what is
+// clipped away, and that values without a picture draw nothing.
+#include "ui/render/field_painter.h"
+
+#include <QPainter>
+#include <QRegion>
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/ui/render/test_pictures.h"
+
+namespace pelm {
+namespace {
+
+using test::Black;
+using test::CellColour;
+
+constexpr int Cell = 33;
+constexpr int FieldW = 363;
+constexpr int FieldH = 495;
+
+// Where the first pixel of the seen area differs from `colour`, if anywhere.
+std::optional<QPoint> FirstPixelNot(const QImage& image, QSize area, QRgb colour) {
+    for (int y = 0; y < area.height(); ++y)
+        for (int x = 0; x < area.width(); ++x)
+            if (image.pixel(x, y) != colour) return QPoint(x, y);
+    return std::nullopt;
+}
+
+std::string Where(std::optional<QPoint> p) {
+    if (!p) return "nowhere";
+    std::ostringstream out;
+    out << '(' << p->x() << ", " << p->y() << ')';
+    return out.str();
+}
+
+GameState FullWell(std::mt19937& random) {
+    GameState state;
+    for (int x = 0; x < ColCount; ++x)
+        for (int y = 0; y < RowCount; ++y) {
+            state.Board[x][y] = static_cast<int32_t>(random() % 8);
+            state.Frames[x][y] = static_cast<int32_t>(random() % 6);
+        }
+    return state;
+}
+
+class FieldPainterTest : public ::testing::Test {
+protected:
+    FieldPainter painter{test::MakeSheet(), test::MakeBlackBackdrop()};
+    GameState state;
+
+    QRgb FieldAt(int x, int y) const { return painter.FieldBuffer().pixel(x, y); }
+    std::optional<QPoint> FieldNotBlack() const { return FirstPixelNot(painter.FieldBuffer(), {FieldW, FieldH}, Black); }
+
+    void SetColumn(int x, double offset, Column colours = {2, 5, 7}) {
+        state.Piece = colours;
+        state.PieceX = x;
+        state.FallOffset = offset;
+        state.PieceY = static_cast<int32_t>(std::floor(offset));
+    }
+};
+
+TEST_F(FieldPainterTest, SizesFollowTheSheet) {
+    EXPECT_EQ(painter.CellSize(), Cell);
+    EXPECT_EQ(painter.FieldArea(), QSize(FieldW, FieldH));
+    EXPECT_EQ(painter.PreviewArea(), QSize(Cell, 109));
+    EXPECT_EQ(painter.FieldBuffer().size(), QSize(600, 600));
+    EXPECT_EQ(painter.PreviewBuffer().size(), QSize(600, 600));
+    EXPECT_EQ(painter.Backdrop().size(), QSize(600, 600));
+}
+
+TEST(FieldPainterCellSize, IsSheetWidthOverEightRoundedHalfToEven) {
+    struct Case { int sheetWidth; int cellSize; };
+    const Case cases[] = {{264, 33}, {260, 32} /* 32.5 */, {268, 34} /* 33.5 */, {270, 34}, {266, 33}, {8, 1}};
+    for (const Case& c : cases) {
+        FieldPainter p(test::MakeSheet(c.sheetWidth, 198), test::MakeBlackBackdrop());
+        EXPECT_EQ(p.CellSize(), c.cellSize) << "sheet width " << c.sheetWidth;
+    }
+}
+
+TEST_F(FieldPainterTest, EmptyBoardWithoutColumnIsPlainBlack) {
+    // First paint a full well, so that a painter that forgets to clear shows it.
+    std::mt19937 random(1);
+    state = FullWell(random);
+    SetColumn(4, 3.0);
+    painter.PaintField(state);
+    ASSERT_TRUE(FieldNotBlack().has_value());
+
+    state = GameState();
+    state.PieceX = 4;
+    state.FallOffset = 3.0;
+    state.Piece = {EmptyCell, 5, 7};  // the lower two are left from the landed column
+    painter.PaintField(state);
+    EXPECT_EQ(FieldNotBlack(), std::nullopt) << "first non-black pixel at " << Where(FieldNotBlack());
+}
+
+TEST_F(FieldPainterTest, MagicColumnBlinksOrdinaryOneDoesNot) {
+    struct Case { bool magic; int phase; bool shown; };
+    const Case cases[] = {
+        {false, 0, true}, {false, 1, true}, {false, 2, true}, {false, 3, true}, {false, 4, true},
+        {true, 0, true},  {true, 1, true},  {true, 2, false}, {true, 3, false}, {true, 4, false},
+    };
+    for (const Case& c : cases) {
+        SetColumn(3, 4.0);
+        state.MagicPending = c.magic;
+        state.TickPhase = c.phase;
+        painter.PaintField(state);
+        for (int k = 0; k < 3; ++k) {
+            const QRgb expected = c.shown ? CellColour(state.Piece[k], 0) : Black;
+            EXPECT_EQ(FieldAt(3 * Cell + 16, (4 + k) * Cell + 16), expected)
+                << "magic " << c.magic << " phase " << c.phase << " ball " << k;
+        }
+        if (!c.shown) {
+            EXPECT_EQ(FieldNotBlack(), std::nullopt) << "phase " << c.phase;
+        }
+    }
+}
+
+// The falling column at fractional rows: the top of each ball is the nearest
+// integer (ties to even) of (FallOffset + k) * 33; later balls cover earlier ones.
+TEST_F(FieldPainterTest, ColumnIsPlacedAtRoundedOffsetsAndClipped) {
+    struct Case { double offset; int tops[3]; };
+    const Case cases[] = {
+        {2.5, {82, 116, 148}},
+        {2.25, {74, 107, 140}},
+        {-2.75, {-91, -58, -25}},
+        {-3.0, {-99, -66, -33}},
+        {-0.5, {-16, 16, 50}},  // -16.5, 16.5 and 49.5 all go to the even neighbour
+        {12.0, {396, 429, 462}},
+        {12.75, {421, 454, 487}},  // the bottom ball is cut at the lower edge
+    };
+    const int x = 6;
+    for (const Case& c : cases) {
+        SetColumn(x, c.offset);
+        painter.PaintField(state);
+        for (int y = 0; y < FieldH; ++y) {
+            QRgb expected = Black;
+            for (int k = 0; k < 3; ++k)
+                if (y >= c.tops[k] && y < c.tops[k] + Cell) expected = CellColour(state.Piece[k], 0);
+            ASSERT_EQ(FieldAt(x * Cell + 1, y), expected) << "offset " << c.offset << " y " << y;
+            ASSERT_EQ(FieldAt(x * Cell + Cell - 1, y), expected) << "offset " << c.offset << " y " << y;
+            ASSERT_EQ(FieldAt(x * Cell - 1, y), Black) << "left of the column, offset " << c.offset;
+            ASSERT_EQ(FieldAt(x * Cell + Cell, y), Black) << "right of the column, offset " << c.offset;
+        }
+    }
+}
+
+TEST_F(FieldPainterTest, ColumnAtMinusTwoAndThreeQuartersShowsEightRowsOfItsBottomBall) {
+    SetColumn(0, -2.75);
+    painter.PaintField(state);
+    for (int y = 0; y < 8; ++y) EXPECT_EQ(FieldAt(10, y), CellColour(7, 0)) << "row " << y;
+    EXPECT_EQ(FieldAt(10, 8), Black);
+    SetColumn(0, -3.0);
+    painter.PaintField(state);
+    EXPECT_EQ(FieldNotBlack(), std::nullopt) << "at " << Where(FieldNotBlack());
+}
+
+TEST_F(FieldPainterTest, BoardBallCoversTheFallingColumn) {
+    SetColumn(5, 6.5);  // balls at y 214, 247, 280
+    state.Board[5][7] = 1;  // y 231 .. 263, over the lower part of the top ball and most of the middle one
+    painter.PaintField(state);
+    EXPECT_EQ(FieldAt(5 * Cell + 3, 220), CellColour(2, 0));  // top ball above the board ball
+    for (int y = 231; y < 264; ++y) ASSERT_EQ(FieldAt(5 * Cell + 3, y), CellColour(1, 0)) << "y " << y;
+    EXPECT_EQ(FieldAt(5 * Cell + 3, 264), CellColour(5, 0));  // middle ball below it
+}
+
+TEST_F(FieldPainterTest, CellsBeyondTheWellShowNothing) {
+    const QPoint cells[] = {{11, 0}, {0, 15}, {11, 15}, {12, 3}, {4, 16}, {99, 99}, {99, 0}, {0, 99}};
+    for (QPoint cell : cells) {
+        state = GameState();
+        state.Board[cell.x()][cell.y()] = 3;
+        painter.PaintField(state);
+        EXPECT_EQ(FieldNotBlack(), std::nullopt) << "cell " << cell.x() << ", " << cell.y();
+    }
+}
+
+TEST_F(FieldPainterTest, BoardBallsShowTheirFrame) {
+    for (int frame = 0; frame <= 5; ++frame) {
+        state.Board[2][9] = 6;
+        state.Frames[2][9] = frame;
+        state.Board[10][14] = 0;  // the last cell of the well
+        state.Frames[10][14] = frame;
+        painter.PaintField(state);
+        EXPECT_EQ(FieldAt(2 * Cell, 9 * Cell), CellColour(6, frame)) << "frame " << frame;
+        EXPECT_EQ(FieldAt(2 * Cell + 32, 9 * Cell + 32), CellColour(6, frame)) << "frame " << frame;
+        EXPECT_EQ(FieldAt(FieldW - 1, FieldH - 1), CellColour(0, frame)) << "frame " << frame;
+        EXPECT_EQ(FieldAt(2 * Cell - 1, 9 * Cell), Black);
+        EXPECT_EQ(FieldAt(2 * Cell + 33, 9 * Cell), Black);
+    }
+    // After the animation the cell is empty again.
+    state.Board[2][9] = EmptyCell;
+    state.Frames[2][9] = 0;
+    painter.PaintField(state);
+    EXPECT_EQ(FieldAt(2 * Cell + 16, 9 * Cell + 16), Black);
+}
+
+TEST_F(FieldPainterTest, PreviewShowsNextPieceFromTheTop) {
+    state.NextPiece = {4, 0, 7};
+    painter.PaintPreview(state);
+    const QImage& preview = painter.PreviewBuffer();
+    for (int y = 0; y < 109; ++y) {
+        const QRgb expected = y < 33 ? CellColour(4, 0) : y < 66 ? CellColour(0, 0) : y < 99 ? CellColour(7, 0) : Black;
+        ASSERT_EQ(preview.pixel(0, y), expected) << "y " << y;
+        ASSERT_EQ(preview.pixel(32, y), expected) << "y " << y;
+    }
+}
+
+// Values a hand-written saved game can bring in have no picture: nothing is
+// drawn and nothing outside the sheet is read (the sanitizer build checks that).
+TEST_F(FieldPainterTest, ValuesWithoutPictureDrawNothing) {
+    struct Case { int32_t colour; int32_t frame; };
+    const Case cases[] = {{8, 0}, {-2, 0}, {100, 0}, {INT32_MIN, 0}, {INT32_MAX, 0},
+                          {0, 6}, {3, 6}, {3, -1}, {3, INT32_MAX}, {3, INT32_MIN}, {-1, 2}};
+    for (const Case& c : cases) {
+        state = GameState();
+        state.Board[4][4] = c.colour;
+        state.Frames[4][4] = c.frame;
+        painter.PaintField(state);
+        EXPECT_EQ(FieldNotBlack(), std::nullopt) << "board colour " << c.colour << " frame " << c.frame;
+        if (c.colour >= 0 && c.colour < ColourCount) continue;  // the column and preview always use frame 0
+
+        state = GameState();
+        SetColumn(2, 3.0, {c.colour == EmptyCell ? 9 : c.colour, c.colour, c.colour});
+        painter.PaintField(state);
+        EXPECT_EQ(FieldNotBlack(), std::nullopt) << "column colour " << c.colour;
+
+        state.NextPiece = {c.colour, c.colour, c.colour};
+        painter.PaintPreview(state);
+        EXPECT_EQ(FirstPixelNot(painter.PreviewBuffer(), {Cell, 109}, Black), std::nullopt)
+            << "next colour " << c.colour;
+    }
+}
+
+TEST_F(FieldPainterTest, ColumnFarOutsideTheFieldDrawsNothing) {
+    struct Case { int32_t x; double offset; };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const Case cases[] = {{-1, 3.0}, {11, 3.0}, {INT32_MAX, 3.0}, {INT32_MIN, 3.0}, {3, 15.0},
+                          {3, -1e300}, {3, 1e300}, {3, nan}, {3, inf}, {3, -inf}};
+    for (const Case& c : cases) {
+        state = GameState();
+        SetColumn(0, 0.0);
+        state.PieceX = c.x;
+        state.FallOffset = c.offset;
+        painter.PaintField(state);
+        EXPECT_EQ(FieldNotBlack(), std::nullopt) << "x " << c.x << " offset " << c.offset;
+    }
+}
+
+TEST_F(FieldPainterTest, ReportsWhatChangedSinceThePreviousPaint) {
+    EXPECT_EQ(painter.PaintField(state), QRect(0, 0, FieldW, FieldH)) << "the first paint shows everything";
+    EXPECT_TRUE(painter.PaintField(state).isEmpty()) << "nothing changed";
+
+    SetColumn(5, 2.25);  // balls at y 74 .. 172
+    EXPECT_EQ(painter.PaintField(state), QRect(5 * Cell, 74, Cell, 99));
+    state.FallOffset = 2.5;  // now at y 82 .. 180
+    EXPECT_EQ(painter.PaintField(state), QRect(5 * Cell, 74, Cell, 107));
+
+    state.Board[1][14] = 3;
+    EXPECT_EQ(painter.PaintField(state), QRect(Cell, 14 * Cell, Cell, Cell));
+    state.Frames[1][14] = 2;
+    EXPECT_EQ(painter.PaintField(state), QRect(Cell, 14 * Cell, Cell, Cell));
+    state.Board[20][3] = 3;  // beyond the well: nothing seen changes
+    EXPECT_TRUE(painter.PaintField(state).isEmpty());
+
+    state.MagicPending = true;
+    state.TickPhase = 2;  // the magic column blinks off
+    EXPECT_EQ(painter.PaintField(state), QRect(5 * Cell, 82, Cell, 99));
+}
+
+// The painter composes only the seen part and walks only the cells that can
+// reach it. A plain painter that follows the rules word for word (the whole
+// backdrop, the whole 100 x 100 grid, QPainter copies) must give the same seen
+// pixels, on random wells, for the game's sheet and for sheets whose cells are
+// not CellSize square, and for a backdrop smaller than the playfield.
+struct ReferenceCase {
+    QSize sheet;
+    QSize backdrop;
+};
+
+class FieldPainterReferenceTest : public ::testing::TestWithParam<ReferenceCase> {};
+
+QImage ReferencePaint(const QImage& sheet, const QImage& backdrop, const GameState& s) {
+    const int cellSize = static_cast<int>(std::nearbyint(sheet.width() / 8.0));  // default mode: ties to even
+    const int cw = sheet.width() / 8;
+    const int ch = sheet.height() / 6;
+    QImage buffer(backdrop.size(), QImage::Format_RGB32);
+    QPainter p(&buffer);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.drawImage(0, 0, backdrop);
+    auto cell = [&](int c, int r) { return sheet.copy(c * sheet.width() / 8, r * sheet.height() / 6, cw, ch); };
+    auto valid = [](int c, int r) { return c >= 0 && c < 8 && r >= 0 && r < 6; };
+    if (s.Piece[0] != EmptyCell && (!s.MagicPending || s.TickPhase / 2 == 0)) {
+        for (int k = 0; k < 3; ++k) {
+            if (!valid(s.Piece[k], 0)) continue;
+            const int y = static_cast<int>(std::nearbyint((s.FallOffset + k) * cellSize));
+            p.drawImage(s.PieceX * cellSize, y, cell(s.Piece[k], 0));
+        }
+    }
+    for (int x = 0; x < GridSize; ++x)
+        for (int y = 0; y < GridSize; ++y)
+            if (s.Board[x][y] != EmptyCell && valid(s.Board[x][y], s.Frames[x][y]))
+                p.drawImage(x * cellSize, y * cellSize, cell(s.Board[x][y], s.Frames[x][y]));
+    return buffer;
+}
+
+// Where two images first differ inside `area`, if anywhere.
+std::optional<QPoint> FirstDifference(const QImage& a, const QImage& b, QRect area) {
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const auto* rowA = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* rowB = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = area.left(); x <= area.right(); ++x)
+            if ((rowA[x] | 0xff000000u) != (rowB[x] | 0xff000000u)) return QPoint(x, y);
+    }
+    return std::nullopt;
+}
+
+TEST_P(FieldPainterReferenceTest, SeenPixelsEqualAPlainFullPaint) {
+    const ReferenceCase param = GetParam();
+    const QImage sheet = test::MakeSheet(param.sheet.width(), param.sheet.height());
+    const QImage backdrop = test::MakeNoiseBackdrop(param.backdrop.width(), param.backdrop.height(), 7);
+    FieldPainter painter(sheet, backdrop);
+    const QSize seen(std::min(painter.FieldArea().width(), backdrop.width()),
+                     std::min(painter.FieldArea().height(), backdrop.height()));
+    std::mt19937 random(42);
+    auto pick = [&](int n) { return static_cast<int32_t>(random() % static_cast<unsigned>(n)); };
+    GameState s;
+    for (int round = 0; round < 120; ++round) {
+        if (round % 12 == 0) {
+            // A fresh well, from empty to full, with holes.
+            s = GameState();
+            const int fill = pick(101);
+            for (int x = 0; x < ColCount; ++x)
+                for (int y = 0; y < RowCount; ++y)
+                    if (pick(100) < fill) {
+                        s.Board[x][y] = pick(8);
+                        s.Frames[x][y] = pick(6);
+                    }
+            // A few balls outside the well, as a hand-written saved game could hold.
+            for (int i = 0; i < 5; ++i) s.Board[pick(GridSize)][pick(GridSize)] = pick(8);
+            s.Piece = {pick(9) - 1, pick(8), pick(8)};
+            s.PieceX = pick(ColCount);
+            s.PieceY = pick(RowCount + 3) - 3;
+            s.TickPhase = pick(5);
+            s.FallOffset = s.PieceY + s.TickPhase / 4.0;
+            s.MagicPending = pick(2) == 0;
+        } else {
+            // Then small steps, as a game makes them, so that the reported change is small.
+            switch (pick(6)) {
+                case 0: s.TickPhase = (s.TickPhase + 1) % 5; s.FallOffset = s.PieceY + s.TickPhase / 4.0; break;
+                case 1: s.PieceX = pick(ColCount); break;
+                case 2: { const int x = pick(ColCount), y = pick(RowCount); s.Board[x][y] = pick(9) - 1; break; }
+                case 3: s.Frames[pick(ColCount)][pick(RowCount)] = pick(6); break;
+                case 4: s.Piece = {s.Piece[1], s.Piece[2], s.Piece[0]}; break;
+                default: s.MagicPending = !s.MagicPending; break;
+            }
+        }
+
+        const QImage before = painter.FieldBuffer().copy();
+        const QRect changed = painter.PaintField(s);
+        const QImage expected = ReferencePaint(sheet, backdrop, s);
+        ASSERT_EQ(FirstDifference(painter.FieldBuffer(), expected, QRect(QPoint(0, 0), seen)), std::nullopt)
+            << "round " << round;
+        // Every seen pixel that differs from the previous paint lies in the reported part.
+        const QRegion unreported = QRegion(QRect(QPoint(0, 0), seen)) - changed;
+        for (const QRect& part : unreported)
+            ASSERT_EQ(FirstDifference(painter.FieldBuffer(), before, part), std::nullopt)
+                << "round " << round << ": changed but not reported";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sheets, FieldPainterReferenceTest,
+                         ::testing::Values(ReferenceCase{{264, 198}, {600, 600}},
+                                           ReferenceCase{{268, 210}, {600, 600}},  // cells 33 x 35, CellSize 34
+                                           ReferenceCase{{261, 180}, {600, 600}},  // cells 32 x 30, CellSize 33
+                                           ReferenceCase{{264, 198}, {300, 250}}),  // backdrop smaller than the field
+                         [](const ::testing::TestParamInfo<ReferenceCase>& param) {
+                             const ReferenceCase& c = param.param;
+                             return "sheet" + std::to_string(c.sheet.width()) + "x" + std::to_string(c.sheet.height()) +
+                                    "_backdrop" + std::to_string(c.backdrop.width()) + "x" +
+                                    std::to_string(c.backdrop.height());
+                         });
+
+}  // namespace
+}  // namespace pelm

@@ -1,0 +1,74 @@
+// An error that escapes a handler must end only that handler: the player sees
+// its text in a box captioned with the game's title, and the game goes on.
+#include <QApplication>
+#include <QDir>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "tests/ui/window/form_fixture.h"
+#include "ui/window/error_report.h"
+#include "ui/render/shadow_label.h"
+
+namespace pelm::test {
+namespace {
+
+TEST(ErrorReport, ShowsTheTextOfAnEscapingErrorAndEndsOnlyThatHandler) {
+    CaughtMessages messages;
+    bool rest = false;
+    EXPECT_FALSE(RunHandler([&] {
+        throw std::runtime_error("Unable to write to /games/scores.ini");
+        rest = true;
+    }));
+    EXPECT_FALSE(rest);
+    EXPECT_EQ(messages.texts, QStringList{QStringLiteral("Unable to write to /games/scores.ini")});
+
+    // The next handler runs as usual and reports nothing.
+    bool ran = false;
+    EXPECT_TRUE(RunHandler([&] { ran = true; }));
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(messages.texts.size(), 1);
+}
+
+TEST(ErrorReport, TheRealBoxIsCaptionedWithTheApplicationTitle) {
+    QString title;
+    QString text;
+    // The box is modal: look at it and close it from inside its event loop.
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        title = box->windowTitle();
+        text = box->text();
+        box->accept();
+    });
+    EXPECT_FALSE(RunHandler([] { throw std::runtime_error("No MCI device open"); }));
+    EXPECT_EQ(title, QStringLiteral("Pelm Balls"));
+    EXPECT_EQ(text, QStringLiteral("No MCI device open"));
+}
+
+TEST_F(FormTest, AFailedSaveEndsTheNewGameCommandAndTheGameGoesOn) {
+    // A folder in the way of scores.ini: every write of the records fails.
+    ASSERT_TRUE(QDir(Dir()).mkdir(QStringLiteral("scores.ini")));
+    TForm1& form = MakeForm();
+    form.Image20Click();  // pause
+    ASSERT_FALSE(form.MainTimer().Enabled());
+    form.Rules().EditState().scores = "70";
+
+    form.N1Click();
+
+    EXPECT_EQ(messages_.texts, QStringList{QStringLiteral("Unable to write to ") + Dir() +
+                                           QStringLiteral("scores.ini")});
+    // The steps after the save did not run: still paused, the game not reset.
+    EXPECT_FALSE(form.MainTimer().Enabled());
+    EXPECT_EQ(form.Rules().State().scores, "70");
+    EXPECT_EQ(form.Counter(3)->text(), QStringLiteral("70"));
+    // And the game goes on.
+    form.Image20Click();
+    EXPECT_TRUE(form.MainTimer().Enabled());
+}
+
+}  // namespace
+}  // namespace pelm::test

@@ -1,0 +1,53 @@
+// A window made in a folder of its own, with the message boxes caught instead
+// of shown, and no sound output.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "ui/window/error_report.h"
+#include "ui/window/main_window.h"
+
+namespace pelm::test {
+
+// Collects the texts of the message boxes while it lives.
+class CaughtMessages {
+public:
+    CaughtMessages();
+    ~CaughtMessages();
+    CaughtMessages(const CaughtMessages&) = delete;
+    CaughtMessages& operator=(const CaughtMessages&) = delete;
+
+    QStringList texts;
+    // Runs inside each box, before it "closes".
+    std::function<void()> whileOpen;
+
+private:
+    MessageBoxFunction previous_;
+};
+
+// A valid ball cursor file in `dir`.
+void WriteCursorFile(const QString& dir);
+// Writes text as a file (ASCII content).
+void WriteFile(const QString& path, const std::string& text);
+std::string ReadFile(const QString& path);
+
+class FormTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    // Makes the window; with a cursor file unless told otherwise.
+    TForm1& MakeForm(bool withCursor = true);
+    QString Dir() const { return dir_.path() + QLatin1Char('/'); }
+
+    QTemporaryDir dir_;
+    CaughtMessages messages_;
+    std::unique_ptr<TForm1> form_;
+};
+
+}  // namespace pelm::test

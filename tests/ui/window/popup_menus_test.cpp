@@ -1,0 +1,158 @@
+// The three menus, item by item as the player sees them, and the items that
+// have no command.
+#include <QAction>
+#include <QDir>
+#include <QImage>
+#include <QMenu>
+#include <QShortcut>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "tests/ui/window/form_fixture.h"
+#include "ui/window/flat_menu_style.h"
+#include "ui/window/popup_menus.h"
+#include "ui/records/records_panel.h"
+
+namespace pelm::test {
+namespace {
+
+struct ItemCase {
+    const char* name;
+    const char* caption;  // empty: a separator
+    bool icon;
+    bool ticked;          // checkable and ticked at start
+    QStringList submenu;  // captions of a submenu's items
+};
+
+QStringList Captions(const QMenu* menu) {
+    QStringList captions;
+    for (const QAction* action : menu->actions()) captions << action->text();
+    return captions;
+}
+
+void ExpectMenu(const QMenu* menu, const std::vector<ItemCase>& items) {
+    const QList<QAction*> actions = menu->actions();
+    ASSERT_EQ(actions.size(), static_cast<qsizetype>(items.size())) << menu->objectName().toStdString();
+    for (size_t i = 0; i < items.size(); ++i) {
+        const QAction* action = actions[static_cast<qsizetype>(i)];
+        const ItemCase& item = items[i];
+        SCOPED_TRACE(item.name);
+        EXPECT_EQ(action->objectName(), QString::fromLatin1(item.name));
+        EXPECT_EQ(action->isSeparator(), *item.caption == '\0');
+        EXPECT_EQ(action->text(), QString::fromUtf8(item.caption));
+        EXPECT_EQ(!action->icon().isNull(), item.icon);
+        EXPECT_EQ(action->isCheckable(), item.ticked);
+        EXPECT_EQ(action->isChecked(), item.ticked);
+        EXPECT_TRUE(action->shortcut().isEmpty());
+        if (item.submenu.isEmpty()) {
+            EXPECT_EQ(action->menu(), nullptr);
+        } else {
+            ASSERT_NE(action->menu(), nullptr);
+            EXPECT_EQ(Captions(action->menu()), item.submenu);
+        }
+    }
+}
+
+TEST_F(FormTest, TheThreeMenusHoldTheirItemsInOrder) {
+    TForm1& form = MakeForm();
+    PopupMenus& menus = form.Menus();
+    ExpectMenu(menus.PopupMenu1, {
+        {"N1", "Новая", true, false, {}},
+        {"N2", "Открыть...", true, false, {}},
+        {"N3", "Сохранить", true, false, {}},
+        {"N6", "Сохранить как...", true, false, {}},
+        {"N4", "", false, false, {}},
+        {"N5", "Выход", true, false, {}},
+    });
+    ExpectMenu(menus.PopupMenu2, {
+        {"N7", "Настройки...", false, false, {}},
+        {"N9", "Вид шариков  ", false, false, {"Первый", "Второй", "Третий"}},
+        {"N8", "", false, false, {}},
+        {"N13", "Скин", false, false, {"Основной"}},
+        {"N14", "", false, false, {}},
+        {"sound", "Звук", true, true, {}},
+        {"music", "Музыка", true, true, {}},
+        {"N18", "", false, false, {}},
+        {"N19", "Рекорды...", true, false, {}},
+    });
+    // "F1" shows beside "Содержание" and no key is bound to it.
+    ExpectMenu(menus.PopupMenu3, {
+        {"N20", "Содержание\tF1", true, false, {}},
+        {"N21", "", false, false, {}},
+        {"N22", "О программе...", true, false, {}},
+        {"N25", "", false, false, {}},
+        {"N26", "Посетить сайт разработчика", true, false, {}},
+    });
+    EXPECT_TRUE(form.findChildren<QShortcut*>().isEmpty());
+}
+
+TEST_F(FormTest, ItemsWithoutACommandChangeNothing) {
+    TForm1& form = MakeForm();
+    PopupMenus& menus = form.Menus();
+    const GameState before = form.Rules().State();
+    for (QAction* item : {menus.N6, menus.N7, menus.N10, menus.N11, menus.N12, menus.N15, menus.N20,
+                          menus.N22, menus.N26}) {
+        SCOPED_TRACE(item->objectName().toStdString());
+        item->trigger();
+        const GameState& now = form.Rules().State();
+        EXPECT_EQ(now.Board, before.Board);
+        EXPECT_EQ(now.Piece, before.Piece);
+        EXPECT_EQ(now.PieceX, before.PieceX);
+        EXPECT_EQ(now.scores, before.scores);
+        EXPECT_TRUE(form.MainTimer().Enabled());
+        EXPECT_FALSE(form.Panel3->isVisibleTo(&form));
+    }
+    // Nothing was written beside the game either (only the cursor file is there).
+    EXPECT_EQ(QDir(Dir()).entryList(QDir::Files), QStringList{QStringLiteral("cur.ani")});
+    EXPECT_TRUE(messages_.texts.isEmpty());
+}
+
+// Each button of the bottom bar opens its own menu just under itself.
+TEST_F(FormTest, EachButtonOpensItsMenuUnderItself) {
+    TForm1& form = MakeForm();
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    form.move(10, -400);  // high enough for every menu to open where it is asked to
+    QTest::qWait(10);
+    ASSERT_EQ(form.pos(), QPoint(10, -400));
+    PopupMenus& menus = form.Menus();
+    const struct {
+        const char* button;
+        QMenu* menu;
+        QPoint at;
+    } cases[] = {
+        {"Image18", menus.PopupMenu1, {10 + 34, -400 + 554}},
+        {"Image21", menus.PopupMenu2, {10 + 104, -400 + 554}},
+        {"Image22", menus.PopupMenu3, {10 + 142, -400 + 554}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        auto* button = form.findChild<QWidget*>(QString::fromLatin1(c.button));
+        ASSERT_NE(button, nullptr);
+        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return c.menu->isVisible(); }, 1000));
+        EXPECT_EQ(c.menu->pos(), c.at);
+        for (QMenu* other : {menus.PopupMenu1, menus.PopupMenu2, menus.PopupMenu3}) {
+            if (other != c.menu) {
+                EXPECT_FALSE(other->isVisible());
+            }
+        }
+        c.menu->close();
+    }
+}
+
+TEST_F(FormTest, MenusAreFlatWithAGreenIconColumn) {
+    TForm1& form = MakeForm();
+    QMenu* menu = form.Menus().PopupMenu1;
+    menu->adjustSize();
+    const QImage image = menu->grab().toImage();
+    const QRect first = menu->actionGeometry(form.Menus().N1);
+    const int y = first.center().y();
+    EXPECT_EQ(image.pixelColor(first.left() + 2, y), QColor(0, 128, 0));
+    EXPECT_EQ(image.pixelColor(first.left() + FlatMenuStyle::IconColumn - 1, y), QColor(0, 128, 0));
+    EXPECT_EQ(image.pixelColor(first.right() - 3, y), menu->palette().color(QPalette::Button));
+}
+
+}  // namespace
+}  // namespace pelm::test

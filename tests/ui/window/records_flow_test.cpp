@@ -1,0 +1,392 @@
+// The records panel and the saved game as the window drives them: a finished
+// game enters its score, the panel starts the next game, the records on demand
+// return to the game, and a saved game comes back.
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+#include "storage/profile_file.h"
+#include "tests/ui/window/form_fixture.h"
+#include "ui/records/records_panel.h"
+#include "ui/render/shadow_label.h"
+
+namespace pelm::test {
+namespace {
+
+void WriteTable(const QString& dir) {
+    std::string text = "[names]\r\n";
+    for (int k = 0; k < 10; ++k) text += std::to_string(k) + "=P" + std::to_string(k) + "\r\n";
+    text += "[scores]\r\n";
+    const int scores[] = {500, 300, 200, 100, 90, 80, 70, 60, 50, 40};
+    for (int k = 0; k < 10; ++k) text += std::to_string(k) + "=" + std::to_string(scores[k]) + "\r\n";
+    WriteFile(dir + QStringLiteral("scores.ini"), text);
+}
+
+// Column 5 filled to the top with two colours in turn: the next column cannot
+// enter the well and the game ends at its landing.
+void FillColumnFive(GameState& state) {
+    for (int y = 0; y < RowCount; ++y) state.Board[5][y] = y % 2;
+}
+
+class RecordsFlowTest : public FormTest {
+protected:
+    TForm1& PlayToGameOver(const std::string& score) {
+        WriteTable(Dir());
+        TForm1& form = MakeForm();
+        FillColumnFive(form.Rules().EditState());
+        form.Rules().EditState().scores = score;
+        form.SetTimerInterval(5);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return form.Panel3->isVisibleTo(&form); }, 3000));
+        return form;
+    }
+};
+
+TEST_F(RecordsFlowTest, GameOverEntersTheScoreAndShowsThePanel) {
+    TForm1& form = PlayToGameOver("250");
+    RecordsPanel& panel = *form.Panel3;
+    EXPECT_FALSE(form.MainTimer().Enabled());
+    EXPECT_TRUE(panel.IsNewGameMode());
+    EXPECT_EQ(form.Records().RecordSlot(), 2);
+    EXPECT_EQ(panel.ScoreLabel(2)->text(), QStringLiteral("250"));
+    EXPECT_EQ(panel.NameLabel(2)->text(), QStringLiteral("Ваше имя"));
+    EXPECT_EQ(panel.ScoreLabel(3)->text(), QStringLiteral("200"));  // the rows below moved down
+    EXPECT_EQ(panel.NameLabel(2)->textColour(), QColor(Qt::red));
+    EXPECT_EQ(panel.NameLabel(1)->textColour(), QColor(0, 255, 0));
+    EXPECT_EQ(form.focusWidget(), panel.Name());
+    EXPECT_TRUE(messages_.texts.isEmpty());
+}
+
+TEST_F(RecordsFlowTest, TypedNameAndEnterSaveTheTableAndStartTheNextGame) {
+    TForm1& form = PlayToGameOver("250");
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    NameField* name = form.Panel3->Name();
+    name->selectAll();
+    QTest::keyClicks(name, QStringLiteral("Ann"));
+    EXPECT_EQ(form.Panel3->NameLabel(2)->text(), QStringLiteral("Ann"));  // follows the typing
+
+    QTest::keyClick(form.windowHandle(), Qt::Key_Return);
+
+    EXPECT_FALSE(form.Panel3->isVisibleTo(&form));
+    EXPECT_TRUE(form.MainTimer().Enabled());
+    const GameState& state = form.Rules().EditState();
+    EXPECT_EQ(state.Board[5][14], EmptyCell);
+    EXPECT_EQ(state.scores, "0");
+    EXPECT_NE(state.Piece[0], EmptyCell);
+    EXPECT_EQ(state.hightscore, "500");
+    const ProfileFile file((Dir() + QStringLiteral("scores.ini")).toStdString());
+    EXPECT_EQ(file.ReadString("names", "2", ""), "Ann");
+    EXPECT_EQ(file.ReadString("scores", "2", ""), "250");
+    EXPECT_EQ(file.ReadString("scores", "9", ""), "50");
+}
+
+// However long the name, the panel shows it cut before the score and the
+// file keeps it whole.
+TEST_F(RecordsFlowTest, ALongNameIsSavedWhole) {
+    TForm1& form = PlayToGameOver("250");
+    const QString longName = QString(300, QLatin1Char('N'));
+    form.Panel3->Name()->setText(longName);
+    EXPECT_LT(form.Panel3->NameLabel(2)->geometry().right(), form.Panel3->ScoreLabel(2)->x());
+    form.FlatButton1Click();
+    const ProfileFile file((Dir() + QStringLiteral("scores.ini")).toStdString());
+    EXPECT_EQ(file.ReadString("names", "2", ""), longName.toStdString());
+}
+
+TEST_F(RecordsFlowTest, NewGameCommandSavesTheTableAndStartsAGame) {
+    TForm1& form = PlayToGameOver("250");
+    form.N1Click();
+    EXPECT_FALSE(form.Panel3->isVisibleTo(&form));
+    EXPECT_TRUE(form.MainTimer().Enabled());
+    const GameState& state = form.Rules().EditState();
+    EXPECT_EQ(state.Board[5][0], EmptyCell);
+    EXPECT_EQ(state.PieceY, -3);
+    EXPECT_NE(state.Piece[0], EmptyCell);
+    EXPECT_EQ(state.scores, "0");
+    EXPECT_EQ(state.level, "1");
+    const ProfileFile file((Dir() + QStringLiteral("scores.ini")).toStdString());
+    EXPECT_EQ(file.ReadString("names", "2", ""), "Ваше имя");
+    EXPECT_EQ(file.ReadString("scores", "2", ""), "250");
+}
+
+// "Новая" chosen while the landing that ends the game is still resolving: the
+// game over comes first (and enters the score), then the new game, whole: the
+// panel is hidden and the tick runs, not a fresh well stopped under the panel.
+TEST_F(RecordsFlowTest, NewGameChosenDuringTheLastLandingStartsAfterTheGameOver) {
+    WriteTable(Dir());
+    TForm1& form = MakeForm();
+    GameState& state = form.Rules().EditState();
+    for (int y = 2; y < RowCount; ++y) state.Board[5][y] = 4 + y % 2;
+    state.Board[5][2] = 3;
+    state.Piece = {3, 3, 3};  // lands at row -1: rows 0, 1 and 2 of column 5 make a run of three
+    state.PieceX = 5;
+    state.PieceY = -1;
+    state.FallOffset = -1.0;
+    state.TickPhase = 3;
+    state.scores = "250";
+    form.main_timerTimer();
+    ASSERT_TRUE(form.Rules().Resolving());
+
+    form.N1Click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !form.Rules().Resolving(); }, 3000));
+
+    EXPECT_FALSE(form.Panel3->isVisibleTo(&form));
+    EXPECT_TRUE(form.MainTimer().Enabled());
+    EXPECT_FALSE(state.Over);
+    EXPECT_NE(state.Piece[0], EmptyCell);
+    EXPECT_EQ(state.Board[5][14], EmptyCell);
+    EXPECT_EQ(state.scores, "0");
+    const ProfileFile file((Dir() + QStringLiteral("scores.ini")).toStdString());
+    EXPECT_EQ(file.ReadString("scores", "2", ""), "253");  // the finished game's score, three points for the run
+}
+
+TEST_F(FormTest, RecordsOnDemandStopTheGameAndTheButtonReturnsToIt) {
+    TForm1& form = MakeForm();
+    form.N19Click();
+    EXPECT_TRUE(form.Panel3->isVisibleTo(&form));
+    EXPECT_FALSE(form.Panel3->IsNewGameMode());
+    EXPECT_FALSE(form.MainTimer().Enabled());
+    const GameState before = form.Rules().State();
+
+    form.FlatButton1Click();
+
+    EXPECT_FALSE(form.Panel3->isVisibleTo(&form));
+    EXPECT_TRUE(form.MainTimer().Enabled());
+    EXPECT_EQ(form.Rules().State().Piece, before.Piece);  // the same game goes on
+    EXPECT_FALSE(QFile::exists(Dir() + QStringLiteral("scores.ini")));
+}
+
+// A load behind the game-over panel changes the well and the counters but
+// must not bring the finished game back to life: only a new game does that.
+TEST_F(RecordsFlowTest, LoadingBehindTheGameOverPanelKeepsTheTickStopped) {
+    TForm1& form = PlayToGameOver("10");
+    GameState& state = form.Rules().EditState();
+    WriteFile(Dir() + QStringLiteral("game.ini"),
+              "[pole]\r\n4|14=2\r\n[putting]\r\n1=3\r\n2=3\r\n3=1\r\n[coordinates]\r\nputy=2\r\n"
+              "[game]\r\nspeed=70\r\nscores=77\r\n");
+    form.N2Click();
+
+    EXPECT_EQ(state.Board[4][14], 2);
+    EXPECT_EQ(state.Board[5][0], EmptyCell);  // the finished well is replaced
+    EXPECT_EQ(form.scores->text(), QStringLiteral("77"));
+    EXPECT_EQ(form.MainTimer().Interval(), 70);
+    EXPECT_FALSE(form.MainTimer().Enabled());
+    EXPECT_TRUE(form.Panel3->isVisibleTo(&form));
+    QTest::qWait(300);  // several intervals of 70 ms: no tick may move anything
+    EXPECT_EQ(state.PieceY, 2);
+    EXPECT_EQ(state.TickPhase, 0);
+
+    // Back from the table the loaded game stands still until the pause
+    // toggle lets it run; then it plays on as any game does.
+    form.N19Click();
+    form.FlatButton1Click();
+    EXPECT_FALSE(form.Panel3->isVisibleTo(&form));
+    EXPECT_FALSE(form.MainTimer().Enabled());
+    form.Image20Click();
+    EXPECT_TRUE(form.MainTimer().Enabled());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return state.PieceY > 2; }, 3000));
+}
+
+// A game saved after its end holds an empty falling column: loaded again it
+// stays finished, so its last column does not land a second time and its
+// score is not entered (nor saved) twice. Behind the game-over panel the
+// pause toggle cannot start it; in a running game the load stops the tick.
+TEST_F(RecordsFlowTest, AFinishedGameLoadedAgainEntersItsScoreOnce) {
+    const struct {
+        const char* what;
+        bool newGameFirst;  // load into a running game instead of behind the panel
+    } cases[] = {{"behind the game-over panel, then the pause toggle", false},
+                 {"into a running game", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(Dir() + QStringLiteral("game.ini"));
+        TForm1& form = PlayToGameOver("250");
+        GameState& state = form.Rules().EditState();
+        ASSERT_EQ(form.Panel3->ScoreLabel(2)->text(), QStringLiteral("250"));
+        form.N3Click();
+        ASSERT_TRUE(QFile::exists(Dir() + QStringLiteral("game.ini")));
+        if (c.newGameFirst) {
+            form.N1Click();
+            ASSERT_TRUE(form.MainTimer().Enabled());
+        }
+
+        form.N2Click();
+        if (!c.newGameFirst) form.Image20Click();
+
+        // The saved interval is 5 ms: a second landing would come at once.
+        EXPECT_FALSE(QTest::qWaitFor(
+            [&] { return form.Panel3->ScoreLabel(3)->text() == QStringLiteral("250"); }, 1500));
+        EXPECT_TRUE(state.Over);
+        EXPECT_FALSE(form.MainTimer().Enabled());
+        EXPECT_EQ(state.Board[5][0], 0);  // the finished well is in view
+        EXPECT_EQ(form.Panel3->isVisibleTo(&form), !c.newGameFirst);
+        int entries = 0;
+        for (int row = 0; row < RecordRowCount; ++row) entries += form.Records().Row(row).score == "250";
+        EXPECT_EQ(entries, 1);
+
+        form.N1Click();  // only a new game goes on
+        EXPECT_FALSE(state.Over);
+        EXPECT_TRUE(form.MainTimer().Enabled());
+        const ProfileFile file((Dir() + QStringLiteral("scores.ini")).toStdString());
+        EXPECT_EQ(file.ReadString("scores", "2", ""), "250");
+        EXPECT_EQ(file.ReadString("scores", "3", ""), "200");
+    }
+}
+
+// "Открыть..." with nothing saved keeps the game in progress as it is and
+// says so; a file with any key of a saved game, even one, still loads.
+TEST_F(FormTest, OpeningWithoutASavedGameKeepsTheGameAndSaysSo) {
+    const struct {
+        const char* what;
+        const char* file;  // nullptr: no game.ini
+        bool loads;
+    } cases[] = {
+        {"no game.ini", nullptr, false},
+        {"an empty game.ini", "", false},
+        {"only sections of other files", "[options]\r\nmusic=0\r\n[names]\r\n0=Ann\r\n", false},
+        {"the sections without their keys", "[pole]\r\n[putting]\r\n[game]\r\nspeedy=9\r\n", false},
+        {"one cell written by hand", "[pole]\r\n2|14=6\r\n", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        messages_.texts.clear();
+        QFile::remove(Dir() + QStringLiteral("game.ini"));
+        if (c.file) WriteFile(Dir() + QStringLiteral("game.ini"), c.file);
+        TForm1& form = MakeForm();
+        GameState& state = form.Rules().EditState();
+        state.Board[2][14] = 3;
+        state.scores = "40";
+        form.SetTimerInterval(120);
+        const GameState before = state;
+
+        form.N2Click();
+
+        if (c.loads) {
+            EXPECT_TRUE(messages_.texts.isEmpty());
+            EXPECT_EQ(state.Board[2][14], 6);
+            continue;
+        }
+        EXPECT_EQ(messages_.texts, QStringList{QStringLiteral("Нет сохранённой игры")});
+        EXPECT_TRUE(state.Board == before.Board) << "the well changed";
+        EXPECT_EQ(state.Piece, before.Piece);
+        EXPECT_EQ(state.NextPiece, before.NextPiece);
+        EXPECT_EQ(state.PieceX, before.PieceX);
+        EXPECT_EQ(state.PieceY, before.PieceY);
+        EXPECT_EQ(state.scores, "40");
+        EXPECT_EQ(form.MainTimer().Interval(), 120);
+        EXPECT_TRUE(form.MainTimer().Enabled());
+    }
+}
+
+TEST_F(FormTest, SavedGameComesBackAndThePausedStateStays) {
+    TForm1& form = MakeForm();
+    GameState& state = form.Rules().EditState();
+    state.Board[3][14] = 6;
+    state.scores = "120";
+    form.SetTimerInterval(91);
+    const GameState saved = state;
+    form.N3Click();
+    ASSERT_TRUE(QFile::exists(Dir() + QStringLiteral("game.ini")));
+
+    form.Image20Click();  // paused
+    state.Board[3][14] = EmptyCell;
+    state.scores = "0";
+    form.SetTimerInterval(200);
+    form.N2Click();
+
+    EXPECT_EQ(state.Board, saved.Board);
+    EXPECT_EQ(state.Piece, saved.Piece);
+    EXPECT_EQ(state.NextPiece, saved.NextPiece);
+    EXPECT_EQ(state.scores, "120");
+    EXPECT_EQ(form.scores->text(), QStringLiteral("120"));
+    EXPECT_EQ(form.MainTimer().Interval(), 91);
+    EXPECT_FALSE(form.MainTimer().Enabled());
+}
+
+TEST_F(FormTest, MinimisingSuspendsTheGameAndRestoringResumesIt) {
+    TForm1& form = MakeForm();
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    form.Image3Click();
+    EXPECT_FALSE(form.MainTimer().Enabled());
+    form.showNormal();
+    EXPECT_TRUE(form.MainTimer().Enabled());
+}
+
+TEST_F(FormTest, SwitchesFollowTheirMenuItemsAndAreStored) {
+    TForm1& form = MakeForm();
+    form.soundClick();
+    EXPECT_FALSE(form.Menus().sound->isChecked());
+    // No music folder, so no track is open: switching the music off reports it,
+    // and the switch is off and stored all the same.
+    form.musicClick();
+    EXPECT_EQ(messages_.texts, QStringList{QStringLiteral("No MCI device open")});
+    EXPECT_FALSE(form.Menus().music->isChecked());
+    const ProfileFile file((Dir() + QStringLiteral("options.ini")).toStdString());
+    EXPECT_EQ(file.ReadString("options", "sound", ""), "0");
+    EXPECT_EQ(file.ReadString("options", "music", ""), "0");
+}
+
+}  // namespace
+}  // namespace pelm::test
+
+namespace pelm::test {
+namespace {
+
+TEST_F(FormTest, ClosingSavesTheRecordsAndClosesEvenWhenTheSaveFails) {
+    const struct {
+        const char* what;
+        bool blocked;  // a folder stands where scores.ini would go
+    } cases[] = {{"writable", false}, {"not writable", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const QString path = dir.path() + QStringLiteral("/");
+        if (c.blocked) {
+            ASSERT_TRUE(QDir(path).mkdir(QStringLiteral("scores.ini")));
+        }
+        WriteCursorFile(path);
+        messages_.texts.clear();
+        TForm1 form(TForm1::Settings{path, false});
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+
+        form.N5Click();  // "Выход"
+
+        EXPECT_FALSE(form.isVisible());
+        if (c.blocked) {
+            EXPECT_EQ(messages_.texts,
+                      QStringList{QStringLiteral("Unable to write to ") + path + QStringLiteral("scores.ini")});
+        } else {
+            EXPECT_TRUE(messages_.texts.isEmpty());
+            const ProfileFile file((path + QStringLiteral("scores.ini")).toStdString());
+            EXPECT_EQ(file.ReadString("scores", "9", "missing"), "0");
+        }
+    }
+}
+
+TEST_F(FormTest, ASaveAskedForDuringAResolutionWaitsForItsEnd) {
+    TForm1& form = MakeForm();
+    GameState& state = form.Rules().EditState();
+    state.Board[0][14] = 2;
+    state.Board[0][13] = 4;
+    const int cell = form.CellSize();
+    form.PaintBox1MouseDown(5, 14 * cell + 5);  // a bomb on the lower ball
+    ASSERT_TRUE(form.Rules().Resolving());
+
+    form.N3Click();
+    EXPECT_FALSE(QFile::exists(Dir() + QStringLiteral("game.ini")));  // not a half-resolved well
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !form.Rules().Resolving(); }, 3000));
+    ASSERT_TRUE(QFile::exists(Dir() + QStringLiteral("game.ini")));
+    const ProfileFile saved((Dir() + QStringLiteral("game.ini")).toStdString());
+    EXPECT_EQ(saved.ReadInteger("pole", "0|14", 99), 4);  // the upper ball has settled
+    EXPECT_EQ(saved.ReadInteger("pole", "0|13", 99), EmptyCell);
+    EXPECT_EQ(saved.ReadString("game", "bombs", ""), "2");
+}
+
+}  // namespace
+}  // namespace pelm::test

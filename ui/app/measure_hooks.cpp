@@ -1,0 +1,92 @@
+#include "ui/app/measure_hooks.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "ui/window/main_window.h"
+#include "ui/render/paint_box.h"
+
+namespace pelm {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double MsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// Quits once the first paint of the playfield has reached the screen.
+class FirstFrameExit : public QObject {
+public:
+    FirstFrameExit(QObject* parent, Clock::time_point start) : QObject(parent), start_(start) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !seen_) {
+            seen_ = true;
+            // The paint is flushed to the window before the event loop runs
+            // the next timer.
+            QTimer::singleShot(0, this, [this] {
+                std::printf("first frame after %.1f ms\n", MsSince(start_));
+                std::fflush(stdout);
+                QCoreApplication::exit(0);
+            });
+        }
+        return false;
+    }
+
+private:
+    Clock::time_point start_;
+    bool seen_ = false;
+};
+
+void MeasureTicks(TForm1& form, int intervalMs, int count) {
+    GameState& state = form.Rules().EditState();
+    // A well that keeps the painter busy but never forms a run.
+    for (int x = 0; x < ColCount; ++x)
+        for (int y = 9; y < RowCount; ++y) state.Board[x][y] = (x + 3 * y) % ColourCount;
+    form.MainTimer().SetInterval(static_cast<uint16_t>(intervalMs));
+    struct Run {
+        int done = 0;
+        Clock::time_point first;
+        double inHandlerMs = 0;  // time spent inside the tick handler
+    };
+    auto run = std::make_shared<Run>();
+    form.MainTimer().SetHandler([&form, run, count, intervalMs] {
+        const Clock::time_point start = Clock::now();
+        if (run->done == 0) run->first = start;
+        form.main_timerTimer();
+        GameState& s = form.Rules().EditState();
+        if (s.PieceY >= 4) s.PieceY = 0;  // keep the column falling above the stack
+        if (run->done > 0) run->inHandlerMs += MsSince(start);
+        if (++run->done == count + 1) {
+            const double mean = MsSince(run->first) / count;
+            std::printf("interval %d ms: mean tick period %.3f ms over %d ticks (%.3f ms in the handler)\n",
+                        intervalMs, mean, count, run->inHandlerMs / count);
+            std::fflush(stdout);
+            QCoreApplication::exit(0);
+        }
+    });
+}
+
+}  // namespace
+
+void InstallMeasureHooks(TForm1& form, Clock::time_point programStart) {
+    if (const char* value = std::getenv("PELM_EXIT_AFTER_FIRST_FRAME"); value && std::string(value) == "1")
+        form.PaintBox1->installEventFilter(new FirstFrameExit(&form, programStart));
+    if (const char* value = std::getenv("PELM_MEASURE_TICKS"); value && *value) {
+        const std::string text(value);
+        const auto comma = text.find(',');
+        const int interval = std::atoi(text.substr(0, comma).c_str());
+        const int count = comma == std::string::npos ? 500 : std::atoi(text.substr(comma + 1).c_str());
+        if (interval > 0 && interval <= 65535 && count > 0) MeasureTicks(form, interval, count);
+    }
+}
+
+}  // namespace pelm

@@ -1,0 +1,187 @@
+#include "ui/records/records_panel.h"
+
+#include <QFocusEvent>
+#include <QFont>
+#include <QPalette>
+#include <QPoint>
+#include <limits>
+
+#include "ui/records/flat_button.h"
+#include "ui/render/shadow_label.h"
+
+namespace pelm {
+namespace {
+
+// Top left corners of the rows; they step to the left as they go down.
+constexpr std::array<QPoint, RecordRowCount> NamePositions{{{68, 12}, {60, 36}, {56, 60}, {48, 80},
+    {44, 104}, {40, 128}, {36, 152}, {32, 176}, {28, 200}, {24, 224}, {16, 248}}};
+constexpr std::array<QPoint, RecordRowCount> ScorePositions{{{216, 12}, {208, 36}, {204, 60}, {196, 80},
+    {192, 104}, {188, 128}, {184, 152}, {180, 176}, {176, 200}, {168, 224}, {164, 248}}};
+// A name ends (its shadow included) this far before its score begins; a
+// longer name is shown cut with "…", and kept whole in the table and the file.
+constexpr int NameScoreGap = 6;
+constexpr int RecordShadow = 5;
+
+const QColor Lime(0, 255, 0);
+const QColor Green(0, 128, 0);
+const QColor Red(255, 0, 0);
+const QColor Maroon(128, 0, 0);
+const QColor Orange(255, 104, 0);
+const QColor Amber(255, 200, 0);
+const QColor Silver(192, 192, 192);
+const QColor White(255, 255, 255);
+
+QFont PixelFont(int pixels) {
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(pixels);
+    return font;
+}
+
+ShadowLabel* MakeRecordLabel(QWidget* parent, const QString& name, QPoint position) {
+    auto* label = new ShadowLabel(parent);
+    label->setObjectName(name);
+    label->setFont(PixelFont(19));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setShadowOffset(RecordShadow, RecordShadow);
+    label->setAutoSize(true);
+    label->setColours(Lime, Green);
+    label->move(position);
+    return label;
+}
+
+}  // namespace
+
+NameField::NameField(QWidget* parent) : QLineEdit(parent) {
+    setAttribute(Qt::WA_Hover);
+    setFrame(false);
+    setAutoFillBackground(true);
+    UpdateFill();
+}
+
+void NameField::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    focused_ = true;
+    selectAll();
+    // A click that brings the focus would put the cursor where it landed
+    // and drop the selection: select again after that press.
+    selectOnPress_ = event->reason() == Qt::MouseFocusReason;
+    UpdateFill();
+}
+
+void NameField::focusOutEvent(QFocusEvent* event) {
+    QLineEdit::focusOutEvent(event);
+    focused_ = false;
+    selectOnPress_ = false;
+    UpdateFill();
+}
+
+void NameField::mousePressEvent(QMouseEvent* event) {
+    QLineEdit::mousePressEvent(event);
+    if (selectOnPress_) {
+        selectOnPress_ = false;
+        selectAll();
+    }
+}
+
+void NameField::enterEvent(QEnterEvent* event) {
+    QLineEdit::enterEvent(event);
+    hovered_ = true;
+    UpdateFill();
+}
+
+void NameField::leaveEvent(QEvent* event) {
+    QLineEdit::leaveEvent(event);
+    hovered_ = false;
+    UpdateFill();
+}
+
+QColor NameField::Fill() const { return palette().color(QPalette::Base); }
+
+void NameField::UpdateFill() {
+    QPalette colours = palette();
+    const QColor fill = focused_ || hovered_ ? Amber : Orange;
+    colours.setColor(QPalette::Base, fill);
+    colours.setColor(QPalette::Window, fill);
+    setPalette(colours);
+}
+
+RecordsPanel::RecordsPanel(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("Panel3"));
+    setAutoFillBackground(true);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, Qt::black);
+    setPalette(colours);
+
+    for (int row = 0; row < RecordRowCount; ++row) {
+        const auto i = static_cast<size_t>(row);
+        nameLabels_[i] = MakeRecordLabel(this, QStringLiteral("RxLabel%1").arg(row + 1), NamePositions[i]);
+        scoreLabels_[i] = MakeRecordLabel(this, QStringLiteral("RxLabel%1").arg(row + 12), ScorePositions[i]);
+        nameLabels_[i]->setMaxTextWidth(ScorePositions[i].x() - NamePositions[i].x() - RecordShadow - NameScoreGap);
+    }
+    // The hidden row only catches the row an insertion pushes out.
+    nameLabels_[NoRecordSlot]->hide();
+    scoreLabels_[NoRecordSlot]->hide();
+    ShowTable(RecordsTable{});
+
+    name_ = new NameField(this);
+    name_->setObjectName(QStringLiteral("name"));
+    name_->setGeometry(100, 292, 121, 19);
+    name_->setFont(PixelFont(11));
+    name_->setMaxLength(std::numeric_limits<int>::max());
+    name_->setText(QString::fromUtf8(DefaultPlayerName.data(), static_cast<qsizetype>(DefaultPlayerName.size())));
+    connect(name_, &QLineEdit::textChanged, this, &RecordsPanel::nameTextChanged);
+    connect(name_, &QLineEdit::returnPressed, this, &RecordsPanel::buttonActivated);
+
+    button_ = new FlatButton(this);
+    button_->setObjectName(QStringLiteral("FlatButton1"));
+    button_->setGeometry(108, 326, 101, 17);
+    button_->setFont(PixelFont(11));
+    button_->setColours(Silver, Green, White);
+    button_->setText(NewGameCaption);
+    connect(button_, &QAbstractButton::clicked, this, &RecordsPanel::buttonActivated);
+
+    hide();
+}
+
+void RecordsPanel::ShowTable(const RecordsTable& table) {
+    for (int row = 0; row < RecordRowCount; ++row) {
+        const RecordRow& record = table.Row(row);
+        NameLabel(row)->setText(QString::fromStdString(record.name));
+        ScoreLabel(row)->setText(QString::fromStdString(record.score));
+    }
+}
+
+void RecordsPanel::ResetRecordColours() {
+    for (int row = 0; row < RecordRowCount; ++row) {
+        NameLabel(row)->setColours(Lime, Green);
+        ScoreLabel(row)->setColours(Lime, Green);
+    }
+}
+
+void RecordsPanel::HighlightRow(int row) {
+    if (row < 0 || row >= RecordRowCount) return;
+    NameLabel(row)->setColours(Red, Maroon);
+    ScoreLabel(row)->setColours(Red, Maroon);
+}
+
+void RecordsPanel::Present(const QString& caption) {
+    button_->setText(caption);
+    show();
+    raise();
+    ResetRecordColours();
+    name_->setFocus(Qt::OtherFocusReason);
+    // The focus-in that selects the text only comes while the window is
+    // active; typing must replace the text even when it is not.
+    name_->selectAll();
+}
+
+void RecordsPanel::ShowAfterGameOver() { Present(NewGameCaption); }
+
+void RecordsPanel::ShowOnDemand() { Present(BackToGameCaption); }
+
+bool RecordsPanel::IsNewGameMode() const { return button_->text() == NewGameCaption; }
+
+std::string RecordsPanel::NameText() const { return name_->text().toStdString(); }
+
+}  // namespace pelm

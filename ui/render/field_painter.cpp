@@ -1,0 +1,172 @@
+#include "ui/render/field_painter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace pelm {
+
+namespace {
+
+constexpr int SheetColumns = 8;  // one per colour
+constexpr int SheetRows = 6;     // the whole ball, then five vanish frames
+
+// Nearest integer, a tie going to the even one, whatever the FPU's mode.
+double RoundHalfEven(double v) {
+    const double lower = std::floor(v);
+    const double diff = v - lower;
+    if (diff < 0.5) return lower;
+    if (diff > 0.5) return lower + 1.0;
+    return std::fmod(lower, 2.0) == 0.0 ? lower : lower + 1.0;
+}
+
+// A position far outside any buffer, for values that do not fit in an int.
+constexpr double FarAway = 1e9;
+
+int ToPixel(double v) {
+    if (!std::isfinite(v) || v > FarAway || v < -FarAway) return static_cast<int>(FarAway);
+    return static_cast<int>(v);
+}
+
+QSize Clip(QSize area, const QImage& buffer) {
+    return {std::min(area.width(), buffer.width()), std::min(area.height(), buffer.height())};
+}
+
+// Cells whose top-left corner lies at index * cellSize < extent can touch the
+// seen part; later ones start beyond it.
+int SeenCells(int extent, int cellSize) {
+    if (cellSize <= 0) return 0;
+    return std::min(GridSize, (extent + cellSize - 1) / cellSize);
+}
+
+}  // namespace
+
+FieldPainter::FieldPainter(const QImage& ballSheet, const QImage& backdrop)
+    : backdrop_(backdrop.convertToFormat(QImage::Format_RGB32)),
+      fieldBuffer_(backdrop_.copy()),
+      previewBuffer_(backdrop_.copy()) {
+    const QImage sheet = ballSheet.convertToFormat(QImage::Format_RGB32);
+    cellSize_ = static_cast<int>(RoundHalfEven(sheet.width() / static_cast<double>(SheetColumns)));
+    cellWidth_ = sheet.width() / SheetColumns;
+    cellHeight_ = sheet.height() / SheetRows;
+    fieldArea_ = QSize(cellSize_ * ColCount, cellSize_ * RowCount);
+    previewArea_ = QSize(cellSize_, PreviewHeight);
+
+    // Cut the 48 cells once into one packed block: a cell's rows lie one after
+    // another, so a copy to a buffer is one memcpy per row.
+    const auto cellPixels = static_cast<size_t>(cellWidth_) * static_cast<size_t>(cellHeight_);
+    cells_.resize(cellPixels * SheetColumns * SheetRows);
+    for (int r = 0; r < SheetRows; ++r) {
+        for (int c = 0; c < SheetColumns; ++c) {
+            const int left = c * sheet.width() / SheetColumns;
+            const int top = r * sheet.height() / SheetRows;
+            uint32_t* cell = cells_.data() + static_cast<size_t>(r * SheetColumns + c) * cellPixels;
+            for (int y = 0; y < cellHeight_; ++y) {
+                const auto* src = reinterpret_cast<const uint32_t*>(sheet.constScanLine(top + y)) + left;
+                std::memcpy(cell + static_cast<size_t>(y) * cellWidth_, src, sizeof(uint32_t) * cellWidth_);
+            }
+        }
+    }
+}
+
+void FieldPainter::DrawBackdrop(QImage& buffer, QSize clip) const {
+    const int width = clip.width();
+    if (width <= 0) return;
+    uchar* dst = buffer.bits();
+    const uchar* src = backdrop_.constBits();
+    const auto dstStride = buffer.bytesPerLine();
+    const auto srcStride = backdrop_.bytesPerLine();
+    for (int y = 0; y < clip.height(); ++y)
+        std::memcpy(dst + y * dstStride, src + y * srcStride, sizeof(uint32_t) * width);
+}
+
+int32_t FieldPainter::PictureOf(int32_t colour, int32_t frame) {
+    if (colour < 0 || colour >= SheetColumns || frame < 0 || frame >= SheetRows) return -1;
+    return frame * SheetColumns + colour;
+}
+
+void FieldPainter::DrawCell(QImage& buffer, QSize clip, int32_t colour, int32_t frame, int x,
+                            int y) const {
+    const int32_t picture = PictureOf(colour, frame);
+    if (picture < 0) return;
+    const int left = std::max(x, 0);
+    const int top = std::max(y, 0);
+    // Compare in 64 bits: x and y may come from a hand-written saved game.
+    const int right = static_cast<int>(std::min<int64_t>(int64_t{x} + cellWidth_, clip.width()));
+    const int bottom = static_cast<int>(std::min<int64_t>(int64_t{y} + cellHeight_, clip.height()));
+    if (left >= right || top >= bottom) return;
+
+    const uint32_t* cell = cells_.data() + static_cast<size_t>(picture) * cellWidth_ * cellHeight_;
+    uchar* dst = buffer.bits();
+    const auto stride = buffer.bytesPerLine();
+    const size_t bytes = sizeof(uint32_t) * static_cast<size_t>(right - left);
+    for (int row = top; row < bottom; ++row) {
+        const uint32_t* src = cell + static_cast<size_t>(row - y) * cellWidth_ + (left - x);
+        std::memcpy(dst + row * stride + static_cast<qsizetype>(left) * 4, src, bytes);
+    }
+}
+
+// Only the top-left part of the buffer that the paint area shows is composed.
+// Outside it the buffer keeps the backdrop it was made with; drawing there, as
+// a full repaint of the 100 x 100 grid would, changes nothing that is ever seen,
+// and skipping it makes a paint several times cheaper.
+//
+// The buffer is a function of the backdrop (fixed), the column's three cells
+// and the board's cells; a pixel can change only inside the old or the new
+// place of a cell that changed, so the union of those is all that must be
+// shown again.
+QRect FieldPainter::PaintField(const GameState& state) {
+    const QSize clip = Clip(fieldArea_, fieldBuffer_);
+    DrawBackdrop(fieldBuffer_, clip);
+    QRect changed;
+
+    const bool columnShown = state.Piece[0] != EmptyCell && (!state.MagicPending || state.TickPhase / 2 == 0);
+    const int columnX = ToPixel(static_cast<double>(state.PieceX) * cellSize_);
+    for (int k = 0; k < 3; ++k) {
+        DrawnCell now;
+        if (columnShown) {
+            now = {PictureOf(state.Piece[k], 0), columnX, ToPixel(RoundHalfEven((state.FallOffset + k) * cellSize_))};
+            DrawCell(fieldBuffer_, clip, state.Piece[k], 0, now.x, now.y);
+        }
+        DrawnCell& before = drawnColumn_[k];
+        if (now.picture != before.picture || (now.picture >= 0 && (now.x != before.x || now.y != before.y))) {
+            if (before.picture >= 0) changed |= CellRect(before.x, before.y);
+            if (now.picture >= 0) changed |= CellRect(now.x, now.y);
+        }
+        before = now;
+    }
+
+    // Board balls come after the column and cover it where they overlap.
+    const int columns = SeenCells(clip.width(), cellSize_);
+    const int rows = SeenCells(clip.height(), cellSize_);
+    if (drawnBoard_.empty()) drawnBoard_.assign(static_cast<size_t>(GridSize) * GridSize, -1);
+    for (int x = 0; x < columns; ++x) {
+        const auto& board = state.Board[x];
+        const auto& frames = state.Frames[x];
+        int32_t* drawn = drawnBoard_.data() + static_cast<size_t>(x) * GridSize;
+        for (int y = 0; y < rows; ++y) {
+            const int32_t picture = board[y] == EmptyCell ? -1 : PictureOf(board[y], frames[y]);
+            if (picture >= 0) DrawCell(fieldBuffer_, clip, board[y], frames[y], x * cellSize_, y * cellSize_);
+            if (picture != drawn[y]) {
+                changed |= CellRect(x * cellSize_, y * cellSize_);
+                drawn[y] = picture;
+            }
+        }
+    }
+
+    const QRect seen(QPoint(0, 0), clip);
+    if (!drawnOnce_) {
+        drawnOnce_ = true;
+        return seen;
+    }
+    return changed & seen;
+}
+
+QRect FieldPainter::PaintPreview(const GameState& state) {
+    const QSize clip = Clip(previewArea_, previewBuffer_);
+    DrawBackdrop(previewBuffer_, clip);
+    for (int k = 0; k < 3; ++k) DrawCell(previewBuffer_, clip, state.NextPiece[k], 0, 0, k * cellSize_);
+    return {QPoint(0, 0), clip};
+}
+
+}  // namespace pelm

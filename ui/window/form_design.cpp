@@ -1,0 +1,289 @@
+// The window's design: building its elements, placing them for its size, its
+// own events (show, minimise and restore, close), and running a handler
+// through the error report. The start-up sequence, the Host calls and the
+// handlers live in the files named after them.
+#include "ui/window/main_window.h"
+
+#include <QCloseEvent>
+#include <QPixmap>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QShowEvent>
+#include <QTimer>
+#include <QWindowStateChangeEvent>
+
+#include <algorithm>
+
+#include "assets/pictures.h"
+#include "media/audio_device.h"
+#include "media/effects.h"
+#include "media/music_player.h"
+#include "media/options.h"
+#include "ui/window/chrome.h"
+#include "ui/window/error_report.h"
+#include "ui/window/key_preview.h"
+#include "ui/window/menu_point.h"
+#include "ui/render/paint_box.h"
+#include "ui/records/records_panel.h"
+#include "ui/render/shadow_label.h"
+
+namespace pelm {
+namespace {
+
+// Sizes of the window's design, before start-up fits it to the playfield.
+constexpr int DesignWidth = 499;
+constexpr int DesignHeight = 585;
+constexpr int TopBarHeight = 23;
+constexpr int BottomBarHeight = 40;
+constexpr int LeftBorderWidth = 20;
+constexpr int DesignPanelWidth = 154;  // the side panel; the playfield takes the rest
+
+const QColor Silver(192, 192, 192);
+const QColor WindowColour(0, 48, 0);
+const QColor CounterText(0, 255, 0);
+const QColor CounterShadow(48, 48, 144);
+
+QWidget* MakePanel(const QString& name, QWidget* parent, const QColor& colour) {
+    auto* panel = new QWidget(parent);
+    panel->setObjectName(name);
+    QPalette palette = panel->palette();
+    palette.setColor(QPalette::Window, colour);
+    panel->setPalette(palette);
+    panel->setAutoFillBackground(true);
+    return panel;
+}
+
+PictureBox* MakePicture(const QString& name, QWidget* parent, ChromePicture picture,
+                        bool stretch = false) {
+    auto* box = new PictureBox(name, parent);
+    box->SetPicture(LoadPicture(picture));
+    box->SetStretch(stretch);
+    return box;
+}
+
+QIcon MenuIcon(ChromePicture icon) { return QIcon(QPixmap::fromImage(LoadPicture(icon))); }
+
+}  // namespace
+
+TForm1::TForm1(Settings settings)
+    : settings_(std::move(settings)),
+      game_(*this),
+      steps_([this] {
+          Handle([this] { game_.Step(); });
+          // The tick that started the resolution ends only with it.
+          if (!game_.Resolving()) main_timer.Release();
+      }) {
+    BuildDesign();
+    main_timer.SetHandler([this] { main_timerTimer(); });
+    FormCreate();
+}
+
+TForm1::~TForm1() {
+    main_timer.SetEnabled(false);
+    steps_.Cancel();
+}
+
+void TForm1::BuildDesign() {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Шарики"));
+    setWindowFlag(Qt::FramelessWindowHint);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(11);
+    setFont(font);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, WindowColour);
+    setPalette(palette);
+
+    top_panel = MakePanel(QStringLiteral("top_panel"), this, Silver);
+    Image1 = MakePicture(QStringLiteral("Image1"), top_panel, ChromePicture::TitleBadge);
+    Image7 = MakePicture(QStringLiteral("Image7"), top_panel, ChromePicture::TitleFiller, true);
+    Image6 = MakePicture(QStringLiteral("Image6"), top_panel, ChromePicture::TitleCaption);
+    Image4 = MakePicture(QStringLiteral("Image4"), top_panel, ChromePicture::TitleFiller, true);
+    Image5 = MakePicture(QStringLiteral("Image5"), top_panel, ChromePicture::TitleEnd);
+    Image3 = MakePicture(QStringLiteral("Image3"), top_panel, ChromePicture::MinimiseButton);
+    Image2 = MakePicture(QStringLiteral("Image2"), top_panel, ChromePicture::CloseButton);
+
+    Image17 = MakePicture(QStringLiteral("Image17"), this, ChromePicture::LeftBorder, true);
+    PaintBox1 = new PaintBox(this);
+    PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
+
+    Panel1 = MakePanel(QStringLiteral("Panel1"), this, Silver);
+    Image8 = MakePicture(QStringLiteral("Image8"), Panel1, ChromePicture::CounterPlates);
+    Image11 = MakePicture(QStringLiteral("Image11"), Panel1, ChromePicture::BallKey);
+    Image13 = MakePicture(QStringLiteral("Image13"), Panel1, ChromePicture::PanelFiller, true);
+    Image15 = MakePicture(QStringLiteral("Image15"), Panel1, ChromePicture::PanelRail);
+    Image16 = MakePicture(QStringLiteral("Image16"), Panel1, ChromePicture::NextFigure);
+    Image10 = MakePicture(QStringLiteral("Image10"), Panel1, ChromePicture::PanelFoot);
+    PaintBox2 = new PaintBox(Panel1);
+    PaintBox2->setObjectName(QStringLiteral("PaintBox2"));
+    PaintBox2->setGeometry(60, 320, 33, 109);
+
+    struct CounterDesign {
+        const char* name;
+        QRect box;
+        const char* text;
+    };
+    const std::array<CounterDesign, 4> counterDesign{{
+        {"hightscore", {88, 12, 45, 21}, "100"},
+        {"level", {88, 52, 49, 21}, "1"},
+        {"bombs", {88, 92, 49, 21}, "3"},
+        {"scores", {88, 132, 49, 21}, "0"},
+    }};
+    QFont counterFont(QStringLiteral("DejaVu Sans"));
+    counterFont.setPixelSize(13);
+    for (size_t i = 0; i < counterDesign.size(); ++i) {
+        auto* label = new ShadowLabel(Panel1);
+        label->setObjectName(QString::fromLatin1(counterDesign[i].name));
+        label->setGeometry(counterDesign[i].box);
+        label->setFont(counterFont);
+        label->setColours(CounterText, CounterShadow);
+        label->setShadowOffset(-1, 1);  // one pixel to the lower left
+        label->setAlignment(Qt::AlignCenter);
+        label->setText(QString::fromLatin1(counterDesign[i].text));
+        counters_[i] = label;
+    }
+    hightscore = counters_[0];
+    level = counters_[1];
+    bombs = counters_[2];
+    scores = counters_[3];
+
+    bottom_panel = MakePanel(QStringLiteral("bottom_panel"), this, Silver);
+    Image9 = MakePicture(QStringLiteral("Image9"), bottom_panel, ChromePicture::BottomLeftEnd);
+    Image14 = MakePicture(QStringLiteral("Image14"), bottom_panel, ChromePicture::BottomFiller, true);
+    Image12 = MakePicture(QStringLiteral("Image12"), bottom_panel, ChromePicture::BottomNameplate);
+    Image18 = MakePicture(QStringLiteral("Image18"), bottom_panel, ChromePicture::GameButton);
+    Image18->setGeometry(32, 0, 35, 36);
+    Image20 = MakePicture(QStringLiteral("Image20"), bottom_panel, ChromePicture::PauseButton);
+    Image20->setGeometry(66, 0, 36, 36);
+    Image21 = MakePicture(QStringLiteral("Image21"), bottom_panel, ChromePicture::OptionsButton);
+    Image21->setGeometry(102, 0, 37, 36);
+    Image22 = MakePicture(QStringLiteral("Image22"), bottom_panel, ChromePicture::HelpButton);
+    Image22->setGeometry(140, 0, 46, 36);
+    lampGreen_ = LoadPicture(ChromePicture::LampGreen);
+    lampRed_ = LoadPicture(ChromePicture::LampRed);
+
+    Panel3 = new RecordsPanel(this);
+    Panel3->setObjectName(QStringLiteral("Panel3"));
+    Panel3->hide();
+
+    menus_ = std::make_unique<PopupMenus>(this, MenuIcon);
+
+    // The handlers.
+    Image2->SetOnClick([this] { Image2Click(); });
+    Image3->SetOnClick([this] { Image3Click(); });
+    Image18->SetOnClick([this] { Image18Click(); });
+    Image20->SetOnClick([this] { Image20Click(); });
+    Image21->SetOnClick([this] { Image21Click(); });
+    Image22->SetOnClick([this] { Image22Click(); });
+    dragger_ = new WindowDragger(this);
+    for (QWidget* handle : {static_cast<QWidget*>(Image6), static_cast<QWidget*>(Image7),
+                            static_cast<QWidget*>(Image4), static_cast<QWidget*>(Image14)})
+        dragger_->AddHandle(handle);
+    PaintBox1->SetOnPress([this](int x, int y) { PaintBox1MouseDown(x, y); });
+    PaintBox1->SetOnMove([this](int x, int y) { PaintBox1MouseMove(x, y); });
+    connect(menus_->N1, &QAction::triggered, this, [this] { N1Click(); });
+    connect(menus_->N2, &QAction::triggered, this, [this] { N2Click(); });
+    connect(menus_->N3, &QAction::triggered, this, [this] { N3Click(); });
+    connect(menus_->N5, &QAction::triggered, this, [this] { N5Click(); });
+    connect(menus_->N19, &QAction::triggered, this, [this] { N19Click(); });
+    connect(menus_->music, &QAction::triggered, this, [this] { musicClick(); });
+    connect(menus_->sound, &QAction::triggered, this, [this] { soundClick(); });
+    connect(Panel3, &RecordsPanel::buttonActivated, this, [this] { FlatButton1Click(); });
+    connect(Panel3, &RecordsPanel::nameTextChanged, this,
+            [this](const QString& text) { nameChange(text); });
+    keyPreview_ = std::make_unique<KeyPreview>(this, [this](uint16_t key) { FormKeyDown(key); });
+
+    paintBox1Width_ = DesignWidth - LeftBorderWidth - DesignPanelWidth;
+    resize(DesignWidth, DesignHeight);
+    Relayout();
+}
+
+void TForm1::Relayout() {
+    const int w = width();
+    const int h = height();
+    const int middle = h - TopBarHeight - BottomBarHeight;
+
+    top_panel->setGeometry(0, 0, w, TopBarHeight);
+    Image1->setGeometry(0, 0, 31, TopBarHeight);
+    Image7->setGeometry(31, 0, image7Width_, TopBarHeight);
+    Image6->setGeometry(Image7->geometry().right() + 1, 0, 54, TopBarHeight);
+    Image2->setGeometry(w - 17, 0, 17, TopBarHeight);
+    Image3->setGeometry(w - 34, 0, 17, TopBarHeight);
+    Image5->setGeometry(w - 44, 0, 10, TopBarHeight);
+    const int fillerLeft = Image6->geometry().right() + 1;
+    Image4->setGeometry(fillerLeft, 0, std::max(0, Image5->x() - fillerLeft), TopBarHeight);
+
+    Image17->setGeometry(0, TopBarHeight, LeftBorderWidth, middle);
+    PaintBox1->setGeometry(LeftBorderWidth, TopBarHeight, paintBox1Width_, middle);
+    const int panelLeft = LeftBorderWidth + paintBox1Width_;
+    Panel1->setGeometry(panelLeft, TopBarHeight, std::max(0, w - panelLeft), middle);
+    const int pw = Panel1->width();
+    Image8->setGeometry(0, 0, pw, 164);
+    Image11->setGeometry(0, 164, pw, 42);
+    Image10->setGeometry(0, middle - 36, pw, 36);
+    Image16->setGeometry(0, Image10->y() - 222, pw, 222);
+    Image15->setGeometry(0, Image16->y() - 25, pw, 25);
+    Image13->setGeometry(0, 206, pw, std::max(0, Image15->y() - 206));
+
+    bottom_panel->setGeometry(0, h - BottomBarHeight, w, BottomBarHeight);
+    Image9->setGeometry(0, 0, 19, BottomBarHeight);
+    Image12->setGeometry(w - 154, 0, 154, BottomBarHeight);
+    Image14->setGeometry(19, 0, std::max(0, Image12->x() - 19), BottomBarHeight);
+}
+
+std::string TForm1::FilePath(const char* name) const {
+    return (appDir_ + QString::fromLatin1(name)).toStdString();
+}
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    Relayout();
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (event->spontaneous() || audioStarted_) return;
+    audioStarted_ = true;
+    if (QScreen* screen = this->screen()) move(screen->geometry().center() - rect().center());
+    if (settings_.openAudio) QTimer::singleShot(0, this, [this] { StartAudio(); });
+}
+
+void TForm1::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange) return;
+    const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+    const bool wasMinimised = change->oldState().testFlag(Qt::WindowMinimized);
+    const bool minimised = windowState().testFlag(Qt::WindowMinimized);
+    if (minimised && !wasMinimised) ApplicationEvents1Minimize();
+    if (wasMinimised && !minimised) ApplicationEvents1Restore();
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    FormClose();
+    // The window closes even when the records could not be written: the
+    // player has seen why, and a window that cannot be closed is worse.
+    event->accept();
+}
+
+void TForm1::Handle(const std::function<void()>& handler) {
+    RunHandler(handler);
+    RefreshView();
+}
+
+void TForm1::RefreshView() {
+    const GameState& state = game_.State();
+    hightscore->setText(QString::fromStdString(state.hightscore));
+    level->setText(QString::fromStdString(state.level));
+    bombs->setText(QString::fromStdString(state.bombs));
+    scores->setText(QString::fromStdString(state.scores));
+    if (state.PauseLampRed != lampRedShown_) {
+        lampRedShown_ = state.PauseLampRed;
+        Image18->SetPicture(lampRedShown_ ? lampRed_ : lampGreen_);
+    }
+}
+
+QPoint TForm1::MenuPointFor(const QWidget* button) const {
+    return PopupMenuPoint(geometry().topLeft(), button->geometry(), bottom_panel->y());
+}
+
+}  // namespace pelm

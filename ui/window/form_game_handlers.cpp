@@ -1,0 +1,55 @@
+// The handlers that hand the player's and the timer's events to the rules:
+// the tick, keys, the mouse over the playfield, the pause button, and the
+// window being minimised or restored.
+#include "ui/window/main_window.h"
+
+#include <algorithm>
+
+namespace pelm {
+
+std::pair<int, int> TForm1::CellUnder(int x, int y) const {
+    // Floor division, so that a pixel left of or above the playfield maps to
+    // a cell outside the well rather than to column or row 0.
+    const int cell = std::max(CellSize(), 1);
+    const auto floorDiv = [cell](int v) { return v >= 0 ? v / cell : -1 - (-1 - v) / cell; };
+    return {floorDiv(x), floorDiv(y)};
+}
+
+void TForm1::main_timerTimer() {
+    Handle([this] { game_.Tick(); });
+    ++ticksRun_;
+    // A landing's resolution runs on after the tick; the next wait starts when it is over.
+    if (game_.Resolving()) main_timer.Hold();
+}
+
+void TForm1::FormKeyDown(uint16_t key) {
+    Handle([this, key] { game_.KeyPressed(key); });
+}
+
+void TForm1::PaintBox1MouseDown(int x, int y) {
+    Handle([this, x, y] {
+        const auto [col, row] = CellUnder(x, y);
+        game_.BombAt(col, row);
+    });
+}
+
+void TForm1::PaintBox1MouseMove(int x, int y) {
+    Handle([this, x, y] {
+        const auto [col, row] = CellUnder(x, y);
+        game_.HoverAt(col, row);
+    });
+}
+
+void TForm1::Image20Click() {
+    Handle([this] { game_.TogglePause(); });
+}
+
+void TForm1::ApplicationEvents1Minimize() {
+    Handle([this] { game_.Suspend(); });
+}
+
+void TForm1::ApplicationEvents1Restore() {
+    Handle([this] { game_.Resume(); });
+}
+
+}  // namespace pelm

@@ -1,0 +1,49 @@
+// The Host calls: what the rules ask of the window (paint, play a sound, the
+// tick timer and the resolution's steps, the end of a game, the cursor, the
+// best score on file and the time of day).
+#include "ui/window/main_window.h"
+
+#include <chrono>
+
+#include "media/effects.h"
+#include "ui/render/paint_box.h"
+#include "ui/records/records_panel.h"
+
+namespace pelm {
+
+void TForm1::PaintField() {
+    PaintBox1->ShowNow();
+    RefreshView();
+}
+
+void TForm1::PaintPreview() { PaintBox2->ShowNow(); }
+
+void TForm1::PlayEffect(Effect effect) {
+    if (effects_) effects_->Play(effect);
+}
+
+bool TForm1::TimerEnabled() const { return main_timer.Enabled(); }
+void TForm1::SetTimerEnabled(bool enabled) { main_timer.SetEnabled(enabled); }
+uint16_t TForm1::TimerInterval() const { return main_timer.Interval(); }
+void TForm1::SetTimerInterval(uint16_t ms) { main_timer.SetInterval(ms); }
+void TForm1::ScheduleStep(int delayMs) { steps_.Schedule(delayMs); }
+
+void TForm1::GameOver() {
+    // The rules have drawn the well and stopped the tick.
+    Panel3->ShowAfterGameOver();
+    const std::optional<int> row = records_.EnterScore(game_.State().scores, Panel3->NameText());
+    Panel3->ShowTable(records_);
+    if (row) Panel3->HighlightRow(*row);
+}
+
+void TForm1::SetCursorSlot(int slot) { cursors_.SetSlot(this, slot); }
+
+std::optional<std::string> TForm1::ReadBestScore() { return ::pelm::ReadBestScore(FilePath("scores.ini")); }
+
+uint32_t TForm1::TimeOfDayMs() {
+    using namespace std::chrono;
+    const auto sinceEpoch = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+    return static_cast<uint32_t>(sinceEpoch % (24LL * 60 * 60 * 1000));
+}
+
+}  // namespace pelm

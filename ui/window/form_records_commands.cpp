@@ -1,0 +1,66 @@
+// The records table's commands: a new game (from the menu or the records
+// panel's button), showing the panel, renaming the new record's holder, and
+// writing the table when the window closes.
+#include "ui/window/main_window.h"
+
+#include "media/music_player.h"
+#include "media/options.h"
+#include "ui/window/error_report.h"
+#include "ui/records/records_panel.h"
+
+namespace pelm {
+
+void TForm1::StartNewGame() {
+    // A resolution still running finishes first, and the whole command waits
+    // for it: that resolution may end the game and open the records panel,
+    // which the new game must then close again.
+    if (game_.Resolving()) {
+        game_.WhenIdle([this] { Handle([this] { StartNewGame(); }); });
+        return;
+    }
+    records_.SaveRecords(FilePath("scores.ini"));
+    Panel3->hide();
+    main_timer.SetEnabled(true);
+    game_.ResetGame();
+    game_.SpawnColumn();
+    // The music switch is the player's choice: with it on, the music starts
+    // again from the first track; with it off, it stays silent.
+    if (options_->Music()) music_->RestartFromFirst();
+}
+
+void TForm1::N1Click() {
+    Handle([this] { StartNewGame(); });
+}
+
+void TForm1::N19Click() {
+    Handle([this] {
+        game_.Suspend();
+        Panel3->ShowOnDemand();
+    });
+}
+
+void TForm1::FlatButton1Click() {
+    Handle([this] {
+        if (Panel3->IsNewGameMode()) {
+            records_.ApplyNameBeforeNewGame(Panel3->NameText());
+            Panel3->ShowTable(records_);
+            StartNewGame();
+        } else {
+            Panel3->hide();
+        }
+        game_.Resume();
+    });
+}
+
+void TForm1::nameChange(const QString& text) {
+    Handle([this, &text] {
+        records_.Rename(text.toStdString());
+        Panel3->ShowTable(records_);
+    });
+}
+
+void TForm1::FormClose() {
+    RunHandler([this] { records_.SaveRecords(FilePath("scores.ini")); });
+}
+
+}  // namespace pelm

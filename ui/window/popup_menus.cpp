@@ -1,0 +1,89 @@
+#include "ui/window/popup_menus.h"
+
+#include <QFont>
+
+#include "ui/window/flat_menu_style.h"
+
+namespace pelm {
+namespace {
+
+QMenu* MakeMenu(const QString& name, QWidget* parent, FlatMenuStyle* style) {
+    auto* menu = new QMenu(parent);
+    menu->setObjectName(name);
+    menu->setStyle(style);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(11);  // a Tahoma-sized 8 pt at 96 dpi
+    menu->setFont(font);
+    return menu;
+}
+
+QAction* AddItem(QMenu* menu, const QString& name, const QString& caption, const QIcon& icon = {}) {
+    auto* action = menu->addAction(icon, caption);
+    action->setObjectName(name);
+    action->setIconVisibleInMenu(true);
+    return action;
+}
+
+QAction* AddSeparator(QMenu* menu, const QString& name) {
+    auto* action = menu->addSeparator();
+    action->setObjectName(name);
+    return action;
+}
+
+QMenu* AddSubmenu(QMenu* menu, const QString& name, const QString& caption, FlatMenuStyle* style) {
+    QMenu* sub = MakeMenu(name + QStringLiteral("Menu"), menu, style);
+    sub->setTitle(caption);
+    sub->menuAction()->setObjectName(name);
+    menu->addMenu(sub);
+    return sub;
+}
+
+}  // namespace
+
+PopupMenus::PopupMenus(QWidget* owner, const std::function<QIcon(ChromePicture)>& icon) {
+    style = new FlatMenuStyle;
+    style->setParent(owner);
+
+    PopupMenu1 = MakeMenu(QStringLiteral("PopupMenu1"), owner, style);
+    N1 = AddItem(PopupMenu1, QStringLiteral("N1"), QStringLiteral("Новая"), icon(ChromePicture::MenuNewGame));
+    N2 = AddItem(PopupMenu1, QStringLiteral("N2"), QStringLiteral("Открыть..."), icon(ChromePicture::MenuOpen));
+    N3 = AddItem(PopupMenu1, QStringLiteral("N3"), QStringLiteral("Сохранить"), icon(ChromePicture::MenuSave));
+    N6 = AddItem(PopupMenu1, QStringLiteral("N6"), QStringLiteral("Сохранить как..."),
+                 icon(ChromePicture::MenuSaveAs));
+    N4 = AddSeparator(PopupMenu1, QStringLiteral("N4"));
+    N5 = AddItem(PopupMenu1, QStringLiteral("N5"), QStringLiteral("Выход"), icon(ChromePicture::MenuExit));
+
+    PopupMenu2 = MakeMenu(QStringLiteral("PopupMenu2"), owner, style);
+    N7 = AddItem(PopupMenu2, QStringLiteral("N7"), QStringLiteral("Настройки..."));
+    N9Menu = AddSubmenu(PopupMenu2, QStringLiteral("N9"), QStringLiteral("Вид шариков  "), style);
+    N9 = N9Menu->menuAction();
+    N10 = AddItem(N9Menu, QStringLiteral("N10"), QStringLiteral("Первый"));
+    N11 = AddItem(N9Menu, QStringLiteral("N11"), QStringLiteral("Второй"));
+    N12 = AddItem(N9Menu, QStringLiteral("N12"), QStringLiteral("Третий"));
+    N8 = AddSeparator(PopupMenu2, QStringLiteral("N8"));
+    N13Menu = AddSubmenu(PopupMenu2, QStringLiteral("N13"), QStringLiteral("Скин"), style);
+    N13 = N13Menu->menuAction();
+    N15 = AddItem(N13Menu, QStringLiteral("N15"), QStringLiteral("Основной"));
+    N14 = AddSeparator(PopupMenu2, QStringLiteral("N14"));
+    sound = AddItem(PopupMenu2, QStringLiteral("sound"), QStringLiteral("Звук"), icon(ChromePicture::MenuSound));
+    music = AddItem(PopupMenu2, QStringLiteral("music"), QStringLiteral("Музыка"), icon(ChromePicture::MenuMusic));
+    for (QAction* item : {sound, music}) {
+        item->setCheckable(true);
+        item->setChecked(true);
+    }
+    N18 = AddSeparator(PopupMenu2, QStringLiteral("N18"));
+    N19 = AddItem(PopupMenu2, QStringLiteral("N19"), QStringLiteral("Рекорды..."), icon(ChromePicture::MenuRecords));
+
+    PopupMenu3 = MakeMenu(QStringLiteral("PopupMenu3"), owner, style);
+    // The tab puts "F1" at the right edge of the item; no key is bound to it.
+    N20 = AddItem(PopupMenu3, QStringLiteral("N20"), QStringLiteral("Содержание\tF1"),
+                  icon(ChromePicture::MenuContents));
+    N21 = AddSeparator(PopupMenu3, QStringLiteral("N21"));
+    N22 = AddItem(PopupMenu3, QStringLiteral("N22"), QStringLiteral("О программе..."),
+                  icon(ChromePicture::MenuAbout));
+    N25 = AddSeparator(PopupMenu3, QStringLiteral("N25"));
+    N26 = AddItem(PopupMenu3, QStringLiteral("N26"), QStringLiteral("Посетить сайт разработчика"),
+                  icon(ChromePicture::MenuWebsite));
+}
+
+}  // namespace pelm
