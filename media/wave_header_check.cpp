@@ -110,6 +110,40 @@ std::string ReadSampler(const Bytes& file, std::uint64_t body, std::uint32_t len
     return {};
 }
 
+// A LIST chunk as the mixer reads it: "INFO" compared without a length
+// check, then a byte-by-byte search for title, artist, album and copyright
+// entries, each copied up to the first NUL however far that is.
+std::string ReadList(const Bytes& file, std::uint64_t body, std::uint32_t length) {
+    if (length < 4) return "list chunk too short";
+    const auto kind = file.At<4>(body);
+    if (!kind) return "list chunk cut short";
+    if (!Tag(*kind, 0, "INFO")) return {};
+    std::uint64_t i = 4;
+    while (i < length - 4u) {
+        const auto tag = file.At<4>(body + i);
+        if (!tag) return "list chunk cut short";
+        if (!(Tag(*tag, 0, "INAM") || Tag(*tag, 0, "IART") || Tag(*tag, 0, "IALB") || Tag(*tag, 0, "BCPR"))) {
+            ++i;
+            continue;
+        }
+        i += 4;
+        const auto size = file.At<4>(body + i);
+        if (i + 4 > length || !size) return "list entry outside its chunk";
+        const std::uint32_t n = LE(*size, 0, 4);
+        if (n > length) continue;  // the mixer gives up on this entry
+        i += 4;
+        bool terminated = false;
+        for (std::uint64_t at = i; at < length && !terminated; ++at) {
+            const auto c = file.At<1>(body + at);
+            if (!c) return "list chunk cut short";
+            terminated = (*c)[0] == std::byte{0};
+        }
+        if (!terminated) return "list entry without an end";
+        i += n;
+    }
+    return {};
+}
+
 // Walks the chunks after the 12-byte RIFF header. `padded`: as the format
 // lays them out (an odd body is followed by a pad byte). Otherwise as the
 // mixer reads them: no pad, and a chunk of size 0 ends the walk; every
@@ -143,6 +177,12 @@ WaveHeaderCheck WalkRiff(const Bytes& file, bool padded) {
                 return Refuse("sampler chunk cut short");
             }
             if (std::string p = ReadSampler(file, body, length); !p.empty()) return Refuse(p);
+        } else if (Tag(*h, 0, "LIST")) {
+            if (!fits) {
+                if (!padded) break;
+                return Refuse("list chunk cut short");
+            }
+            if (std::string p = ReadList(file, body, length); !p.empty()) return Refuse(p);
         } else if (Tag(*h, 0, "data") && !haveData) {
             // A recording cut short keeps its old size: play what is there.
             haveData = true;

@@ -124,6 +124,8 @@ Bytes ListInfo(std::uint32_t claimed) {
     Put(body, "INAM");
     PutLE(body, claimed, 4);
     Put(body, "Tune");
+    body.push_back(std::byte{0});
+    body.push_back(std::byte{0});  // the entry's pad byte
     return Chunk("LIST", body);
 }
 
@@ -395,7 +397,7 @@ std::vector<MusicFile> SoundWaves() {
         {"Extensible16", ".wav", Riff(Cat({FmtExtensible(1, 16, 1), Data(4000)}))},
         {"OddChunkBeforeFormat", ".wav", Riff(Cat({Chunk("junk", Bytes(3, std::byte{7})), Fmt({}), Data(3001)}))},
         {"ListAndLoopChunks", ".wav",
-         Riff(Cat({Fmt({}), ListInfo(4), Smpl(1, 1, 100, 1900), Data(4000)}))},
+         Riff(Cat({Fmt({}), ListInfo(5), Smpl(1, 1, 100, 1900), Data(4000)}))},
         {"RiffSizeTooLarge", ".wav", Riff(Cat({Fmt({}), Data(4000)}), 0x7FFFFFFF)},
         {"DataSizeTooLarge", ".wav", Riff(Cat({Fmt({}), Data(4000, 8000)}))},
         {"EightChannels", ".wav", Wave({1, 8, 22050, 16})},
@@ -441,6 +443,12 @@ std::vector<MusicFile> DamagedMusicFiles() {
         {"WavOddChunkHidesFormat", ".wav", OddChunkHidesFormat()},
         {"WavNineChannels", ".wav", Wave({.channels = 9})},
         {"WavZeroChannelsNoExtension", "", Wave({.channels = 0})},
+        {"WavListTitleUnterminated", ".wav",
+         Riff(Cat({Fmt({}), Chunk("LIST", Cat({Bytes{std::byte{'I'}, std::byte{'N'}, std::byte{'F'}, std::byte{'O'},
+                                                    std::byte{'I'}, std::byte{'N'}, std::byte{'A'}, std::byte{'M'},
+                                                    std::byte{4}, std::byte{0}, std::byte{0}, std::byte{0},
+                                                    std::byte{'T'}, std::byte{'u'}, std::byte{'n'}, std::byte{'e'}}})),
+                   Data(4000)}))},
         {"WavGarbageAfterMagic", ".wav", Cat({Head(tone, 12), Bytes(200, std::byte{0xA5})})},
         {"AiffZeroChannels", ".aiff", Aiff(0, 16, 22050)},
         {"AiffZeroRate", ".aiff", Aiff(1, 16, 0)},

@@ -34,6 +34,16 @@ const std::set<std::string> kMixerCrashes = {
     "AiffZeroChannels",      "AiffInWavName",
 };
 
+// Files the mixer reads past the end of a buffer in (a LIST chunk shorter
+// than "INFO", an entry's text without its end): silent in a plain build,
+// caught as a crash when the helper is built with AddressSanitizer.
+const std::set<std::string> kMixerOverreads = {"WavListShort", "WavListTitleUnterminated"};
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kOverreadsCrash = true;
+#else
+constexpr bool kOverreadsCrash = false;
+#endif
+
 std::string Describe(const pelm::testing::ChildResult& r) {
     if (r.timedOut) return "hung";
     if (r.signal != 0) return "killed by signal " + std::to_string(r.signal);
@@ -55,7 +65,7 @@ protected:
 TEST_P(DamagedMusicTest, MixerAloneCrashesOnlyOnTheKnownFiles) {
     const auto file = Write("b" + GetParam().extension);
     const auto r = pelm::testing::RunChild({PELM_MUSIC_PROBE, "library", file.string()}, kChildLimit);
-    if (kMixerCrashes.contains(GetParam().what))
+    if (kMixerCrashes.contains(GetParam().what) || (kOverreadsCrash && kMixerOverreads.contains(GetParam().what)))
         EXPECT_TRUE(r.Crashed()) << Describe(r);
     else
         EXPECT_TRUE(!r.timedOut && r.exitCode == 0) << Describe(r);

@@ -79,6 +79,8 @@ TEST(WaveHeaderCheckTest, DamagedHeadersAreRefusedForTheirFault) {
         {"WavSmplLoopCountHuge", "sampler loops outside their chunk"},
         {"WavSmplShort", "sampler chunk too short"},
         {"WavOddChunkHidesFormat", "no channels"},
+        {"WavListShort", "list chunk too short"},
+        {"WavListTitleUnterminated", "list entry without an end"},
         {"AiffZeroChannels", "no channels"},
         {"AiffInWavName", "no channels"},
         {"AiffZeroRate", "sample rate 0"},
