@@ -1,10 +1,18 @@
 #include "media/music_player.h"
 
 #include "media/audio_device.h"
+#include "media/wave_header_check.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <span>
 #include <mutex>
 #include <stdexcept>
 #include <utility>
@@ -22,6 +30,64 @@ namespace {
 // held, so nothing may take the audio lock while holding this mutex.
 std::mutex activeMutex;
 MusicPlayer* activePlayer = nullptr;
+
+// The decoder the mixer's own file loader picks by the name's extension;
+// MUS_NONE lets it look at the first bytes, as it does for any other name.
+Mix_MusicType TypeByExtension(const std::string& name) {
+    const std::size_t dot = name.rfind('.');
+    std::string ext = dot == std::string::npos ? std::string() : name.substr(dot + 1);
+    for (char& c : ext)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if (ext == "wav") return MUS_WAV;
+    if (ext == "mid" || ext == "midi" || ext == "kar") return MUS_MID;
+    if (ext == "ogg") return MUS_OGG;
+    if (ext == "opus") return MUS_OPUS;
+    if (ext == "flac") return MUS_FLAC;
+    if (ext == "mpg" || ext == "mpeg" || ext == "mp3" || ext == "mad") return MUS_MP3;
+    return MUS_NONE;
+}
+
+// Opens a track for the mixer, or nothing. Only a regular file is opened for
+// reading (a FIFO or a device in the folder would block or never end), and a
+// file for the wave decoder only when its header is one the decoder survives.
+// The mixer reads from the same descriptor that was checked.
+Mix_Music* LoadTrack(const std::filesystem::path& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return nullptr;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size <= 0) {
+        ::close(fd);
+        return nullptr;
+    }
+    const ByteReader read = [fd](std::uint64_t offset, std::span<std::byte> into) -> std::size_t {
+        std::size_t got = 0;
+        while (got < into.size()) {
+            const ssize_t n = ::pread(fd, into.data() + got, into.size() - got, static_cast<off_t>(offset + got));
+            if (n <= 0) break;
+            got += static_cast<std::size_t>(n);
+        }
+        return got;
+    };
+    const auto size = static_cast<std::uint64_t>(info.st_size);
+    std::array<std::byte, 12> head{};
+    const std::size_t headSize = read(0, head);
+    const std::string name = path.filename().string();
+    if (GoesToWaveDecoder(name, std::span(head.data(), headSize)) && !CheckWaveHeader(read, size).Passed()) {
+        ::close(fd);
+        return nullptr;
+    }
+    std::FILE* stream = ::fdopen(fd, "rb");
+    if (stream == nullptr) {
+        ::close(fd);
+        return nullptr;
+    }
+    SDL_RWops* source = SDL_RWFromFP(stream, SDL_TRUE);
+    if (source == nullptr) {
+        std::fclose(stream);
+        return nullptr;
+    }
+    return Mix_LoadMUSType_RW(source, TypeByExtension(name), 1);  // frees the source, even on failure
+}
 
 }  // namespace
 
@@ -79,7 +145,7 @@ void MusicPlayer::PlayTrack(long long index) noexcept {
         // Without an open mixer a file would be decoded for a stale output
         // format (SDL_mixer keeps the last one): count it as a failed open.
         if (!MixerIsOpen()) return;
-        Mix_Music* music = Mix_LoadMUS(path->string().c_str());
+        Mix_Music* music = LoadTrack(*path);
         if (music == nullptr) return;
         music_.reset(music);
         openName_ = files_.Names()[static_cast<std::size_t>(index)];

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Fuzzes the readers and writers of the three INI files (profile file, saved
-# game, records) with libFuzzer under ASan and UBSan. The targets work on the
-# bytes in memory (ProfileFile::FromBytes), no file per run. Builds on its
+# game, records) and the music files' wave header check with libFuzzer under
+# ASan and UBSan. The targets work on the bytes in memory
+# (ProfileFile::FromBytes, CheckWaveHeader), no file per run. Builds on its
 # own, outside the CMake build, into build-fuzz/.
 #   bash scripts/fuzz.sh [seconds per target, default 20]
 #   FUZZ_JOBS=n   parallel fuzzing processes per target (default 4)
@@ -20,9 +21,9 @@ flags=(-std=c++20 -O2 -g -fno-omit-frame-pointer -I.
        -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all -DPELM_FUZZ_SKIP_FSYNC)
 sources=(storage/atomic_file.cpp storage/cp1251.cpp storage/profile_file.cpp storage/profile_text.cpp
          storage/records_table.cpp storage/regular_file.cpp storage/saved_game.cpp
-         game/state.cpp game/counters.cpp)
+         game/state.cpp game/counters.cpp media/wave_header_check.cpp)
 
-targets=(profile_read_fuzz profile_file_fuzz saved_game_fuzz records_fuzz)
+targets=(profile_read_fuzz profile_file_fuzz saved_game_fuzz records_fuzz wave_header_fuzz)
 echo "== build ${targets[*]}"
 pids=()
 for target in "${targets[@]}"; do
@@ -44,8 +45,11 @@ for target in "${targets[@]}"; do
   rm -rf "$logs" && mkdir -p "$logs"
   # The seeds stay as they are; what the fuzzer finds goes to the work
   # folder, which the processes share. Each process writes logs/fuzz-<n>.log.
+  # The music targets start from waves, the others from INI files.
+  seeds="$top/fuzz/corpus"
+  case "$target" in wave_*) seeds="$top/fuzz/corpus-wave" ;; esac
   status=0
-  (cd "$logs" && "$out/$target" "$work" "$top/fuzz/corpus" -jobs="$jobs" -workers="$jobs" \
+  (cd "$logs" && "$out/$target" "$work" "$seeds" -jobs="$jobs" -workers="$jobs" \
       -max_total_time="$seconds" -max_len=8192 -timeout=10 -artifact_prefix="$out/$target-" \
       -print_final_stats=1 >"$out/$target.log" 2>&1) || status=$?
   if [ "$status" -ne 0 ] || grep -lqE 'ERROR: |runtime error|deadly signal' "$logs"/*.log; then
