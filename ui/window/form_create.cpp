@@ -29,30 +29,28 @@ int RoundEven(double value) { return static_cast<int>(std::nearbyint(value)); }
 }  // namespace
 
 void TForm1::FormCreate() {
-    // 1-2. The records panel's label rows; RecordSlot starts at "no row".
-    // 3. The folder of every file the game keeps.
+    // The records panel's label rows were made with the design, with no row
+    // highlighted. Then the folder of every file the game keeps.
     appDir_ = settings_.appDir.isEmpty() ? QCoreApplication::applicationDirPath() + QLatin1Char('/')
                                          : settings_.appDir;
-    // 4. The records table; nothing of a failed read is reported.
+    // The records table. A table that cannot be read is not reported: the
+    // rows read before the failure stay, and the first game is played anyway.
     try {
         records_.LoadRecords(FilePath("scores.ini"));
     } catch (...) {
     }
     Panel3->ShowTable(records_);
-    // 5-6. The players, the playlist of the Music folder, and the music and
+    // The players, the playlist of the Music folder, and the music and
     // sound switches read from options.ini. The first track starts once the
     // sound output is open, right after the window is shown.
     effects_ = std::make_unique<EffectPlayer>();
-    music_ = std::make_unique<MusicPlayer>(
-        Playlist::FromFolder(FilePath("Music")), [this](std::function<void()> task) {
-            QMetaObject::invokeMethod(this, [this, task = std::move(task)] { Handle(task); },
-                                      Qt::QueuedConnection);
-        });
+    music_ = std::make_unique<MusicPlayer>(Playlist::FromFolder(FilePath("Music")),
+                                           [this](std::function<void()> task) { Post(std::move(task)); });
     options_ = std::make_unique<OptionSwitches>(FilePath("options.ini"), *music_, *effects_);
     options_->Load();
     menus_->music->setChecked(options_->Music());
     menus_->sound->setChecked(options_->Sound());
-    // 7. The ball cursor. Only a plain file is read: a FIFO or a link to a
+    // The ball cursor. Only a plain file is read: a FIFO or a link to a
     // device in its place would hold start-up for ever; it reads as missing.
     {
         std::string bytes;
@@ -62,44 +60,41 @@ void TForm1::FormCreate() {
         if (cursor) cursors_.SetBallCursor(*cursor);
         if (!cursors_.HasBallCursor()) ShowMessage(QStringLiteral("Cursor not loaded"));
     }
-    // 8-9 and 19: the constants, an empty Board, the clock's seed and the
-    // first next column.
+    // The rules: an empty Board, the clock's seed and the first next column.
     game_.InitialiseAtStartup();
-    // 10. The cell size follows the sprite sheet; the painter works it out.
+    // The cell size follows the sprite sheet; the painter works it out.
     sheet_ = LoadPicture(QStringLiteral("balls"));
     backdrop_ = LoadPicture(QStringLiteral("backdrop"));
     painter_.emplace(sheet_, backdrop_);
     const int cellSize = painter_->CellSize();
-    // 11-13. Fit the window around a playfield of ColCount x RowCount cells.
+    // Fit the window around a playfield of ColCount x RowCount cells.
     resize(Image8->Picture().width() + cellSize * ColCount + (width() - PaintBox1->width() - Panel1->width()),
            height());
     paintBox1Width_ = cellSize * ColCount;
     Relayout();
     resize(width(), height() - PaintBox1->height() + cellSize * RowCount);
-    // 14. The children cover the whole window: it never fills a background.
+    // The children cover the whole window: it never fills a background.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAutoFillBackground(false);
-    // 15. The rounded outline.
+    // The rounded outline.
     setMask(RoundedWindowRegion(size()));
     // The window has this one size: told to the window manager as equal
     // minimum and maximum sizes, a tiling manager floats it and maximising is
     // refused, instead of stretching it past what is drawn.
     setFixedSize(size());
-    // 16. The caption picture in the middle of the title bar.
+    // The caption picture in the middle of the title bar.
     image7Width_ = RoundEven((width() - Image6->width()) / 2.0) - Image1->width();
     Relayout();
-    // 17.
+    // The preview is one cell wide.
     PaintBox2->resize(cellSize, PaintBox2->height());
-    // 18. The records panel lies exactly over the playfield.
+    // The records panel lies exactly over the playfield.
     Panel3->setGeometry(PaintBox1->geometry());
     Panel3->raise();
-    // 20. The drawing surfaces. A paint sends to the screen only the part of
-    // the buffer that changed: a falling column moves a few cells, not the well.
+    // The drawing surfaces show the painter's buffers (their composers are
+    // wired with the other callbacks).
     PaintBox1->SetImage(&painter_->FieldBuffer());
-    PaintBox1->SetPartialComposer([this] { return painter_->PaintField(game_.State()); });
     PaintBox2->SetImage(&painter_->PreviewBuffer());
-    PaintBox2->SetPartialComposer([this] { return painter_->PaintPreview(game_.State()); });
-    // 21. The first game.
+    // The first game.
     game_.ResetGame();
     game_.SpawnColumn();
     RefreshView();

@@ -74,7 +74,7 @@ TForm1::TForm1(Settings settings)
           if (!game_.Resolving()) main_timer.Release();
       }) {
     BuildDesign();
-    main_timer.SetHandler([this] { main_timerTimer(); });
+    WireHandlers();
     FormCreate();
 }
 
@@ -94,6 +94,28 @@ void TForm1::BuildDesign() {
     palette.setColor(QPalette::Window, WindowColour);
     setPalette(palette);
 
+    BuildTitleBar();
+    Image17 = MakePicture(QStringLiteral("Image17"), this, ChromePicture::LeftBorder, true);
+    PaintBox1 = new PaintBox(this);
+    PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
+    BuildSidePanel();
+    BuildBottomBar();
+
+    Panel3 = new RecordsPanel(this);
+    Panel3->setObjectName(QStringLiteral("Panel3"));
+    Panel3->hide();
+    menus_ = std::make_unique<PopupMenus>(this, MenuIcon);
+    dragger_ = new WindowDragger(this);
+    for (QWidget* handle : {static_cast<QWidget*>(Image6), static_cast<QWidget*>(Image7),
+                            static_cast<QWidget*>(Image4), static_cast<QWidget*>(Image14)})
+        dragger_->AddHandle(handle);
+
+    paintBox1Width_ = DesignWidth - LeftBorderWidth - DesignPanelWidth;
+    resize(DesignWidth, DesignHeight);
+    Relayout();
+}
+
+void TForm1::BuildTitleBar() {
     top_panel = MakePanel(QStringLiteral("top_panel"), this, Silver);
     Image1 = MakePicture(QStringLiteral("Image1"), top_panel, ChromePicture::TitleBadge);
     Image7 = MakePicture(QStringLiteral("Image7"), top_panel, ChromePicture::TitleFiller, true);
@@ -102,11 +124,9 @@ void TForm1::BuildDesign() {
     Image5 = MakePicture(QStringLiteral("Image5"), top_panel, ChromePicture::TitleEnd);
     Image3 = MakePicture(QStringLiteral("Image3"), top_panel, ChromePicture::MinimiseButton);
     Image2 = MakePicture(QStringLiteral("Image2"), top_panel, ChromePicture::CloseButton);
+}
 
-    Image17 = MakePicture(QStringLiteral("Image17"), this, ChromePicture::LeftBorder, true);
-    PaintBox1 = new PaintBox(this);
-    PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
-
+void TForm1::BuildSidePanel() {
     Panel1 = MakePanel(QStringLiteral("Panel1"), this, Silver);
     Image8 = MakePicture(QStringLiteral("Image8"), Panel1, ChromePicture::CounterPlates);
     Image11 = MakePicture(QStringLiteral("Image11"), Panel1, ChromePicture::BallKey);
@@ -146,7 +166,9 @@ void TForm1::BuildDesign() {
     level = counters_[1];
     bombs = counters_[2];
     scores = counters_[3];
+}
 
+void TForm1::BuildBottomBar() {
     bottom_panel = MakePanel(QStringLiteral("bottom_panel"), this, Silver);
     Image9 = MakePicture(QStringLiteral("Image9"), bottom_panel, ChromePicture::BottomLeftEnd);
     Image14 = MakePicture(QStringLiteral("Image14"), bottom_panel, ChromePicture::BottomFiller, true);
@@ -161,26 +183,24 @@ void TForm1::BuildDesign() {
     Image22->setGeometry(140, 0, 46, 36);
     lampGreen_ = LoadPicture(ChromePicture::LampGreen);
     lampRed_ = LoadPicture(ChromePicture::LampRed);
+}
 
-    Panel3 = new RecordsPanel(this);
-    Panel3->setObjectName(QStringLiteral("Panel3"));
-    Panel3->hide();
-
-    menus_ = std::make_unique<PopupMenus>(this, MenuIcon);
-
-    // The handlers.
+void TForm1::WireHandlers() {
+    // The timer, the resolution's steps and the drawing surfaces.
+    main_timer.SetHandler([this] { main_timerTimer(); });
+    PaintBox1->SetPartialComposer([this] { return painter_->PaintField(game_.State()); });
+    PaintBox2->SetPartialComposer([this] { return painter_->PaintPreview(game_.State()); });
+    // The player: chrome buttons, the playfield's mouse, the keys.
     Image2->SetOnClick([this] { Image2Click(); });
     Image3->SetOnClick([this] { Image3Click(); });
     Image18->SetOnClick([this] { Image18Click(); });
     Image20->SetOnClick([this] { Image20Click(); });
     Image21->SetOnClick([this] { Image21Click(); });
     Image22->SetOnClick([this] { Image22Click(); });
-    dragger_ = new WindowDragger(this);
-    for (QWidget* handle : {static_cast<QWidget*>(Image6), static_cast<QWidget*>(Image7),
-                            static_cast<QWidget*>(Image4), static_cast<QWidget*>(Image14)})
-        dragger_->AddHandle(handle);
     PaintBox1->SetOnPress([this](int x, int y) { PaintBox1MouseDown(x, y); });
     PaintBox1->SetOnMove([this](int x, int y) { PaintBox1MouseMove(x, y); });
+    keyPreview_ = std::make_unique<KeyPreview>(this, [this](uint16_t key) { FormKeyDown(key); });
+    // The menus and the records panel.
     connect(menus_->N1, &QAction::triggered, this, [this] { N1Click(); });
     connect(menus_->N2, &QAction::triggered, this, [this] { N2Click(); });
     connect(menus_->N3, &QAction::triggered, this, [this] { N3Click(); });
@@ -189,13 +209,12 @@ void TForm1::BuildDesign() {
     connect(menus_->music, &QAction::triggered, this, [this] { musicClick(); });
     connect(menus_->sound, &QAction::triggered, this, [this] { soundClick(); });
     connect(Panel3, &RecordsPanel::buttonActivated, this, [this] { FlatButton1Click(); });
-    connect(Panel3, &RecordsPanel::nameTextChanged, this,
-            [this](const QString& text) { nameChange(text); });
-    keyPreview_ = std::make_unique<KeyPreview>(this, [this](uint16_t key) { FormKeyDown(key); });
+    connect(Panel3, &RecordsPanel::nameTextChanged, this, [this](const QString& text) { nameChange(text); });
+}
 
-    paintBox1Width_ = DesignWidth - LeftBorderWidth - DesignPanelWidth;
-    resize(DesignWidth, DesignHeight);
-    Relayout();
+void TForm1::Post(std::function<void()> task) {
+    // Another thread's news (the end of a track) runs as a handler of its own.
+    QMetaObject::invokeMethod(this, [this, task = std::move(task)] { Handle(task); }, Qt::QueuedConnection);
 }
 
 void TForm1::Relayout() {

@@ -1,13 +1,14 @@
 // Form1: the game's one window. It owns every element of the screen, the tick
 // timer, the sounds and the records, runs the start-up sequence, and is the
 // Host through which the rules paint, play, time and end a game. Every handler
-// runs through the general error report (ui/error_report.h).
+// runs through the general error report (ui/window/error_report.h).
 //
-// Its parts: main_window.cpp (the design, layout and the window's own events),
-// form_create.cpp (start-up), window_host.cpp (the Host calls),
-// game_handlers.cpp (events handed to the rules), window_commands.cpp (chrome
-// buttons, menus, sound switches), records_commands.cpp and
-// saved_game_commands.cpp (the menu and records panel commands).
+// Its parts: form_design.cpp (the design, layout, the callbacks and the
+// window's own events), form_create.cpp (start-up), form_host.cpp (the Host
+// calls), form_game_handlers.cpp (events handed to the rules),
+// form_window_commands.cpp (chrome buttons, menus, sound switches),
+// form_records_commands.cpp and form_saved_game_commands.cpp (the menu and
+// records panel commands).
 #pragma once
 
 #include <QImage>
@@ -115,38 +116,38 @@ public:
     // The menus open at this point of the screen for the given button.
     QPoint MenuPointFor(const QWidget* button) const;
 
-    // The screen's elements, named as in the window's design.
-    QWidget* top_panel = nullptr;
-    PictureBox* Image1 = nullptr;
-    PictureBox* Image7 = nullptr;
-    PictureBox* Image6 = nullptr;
-    PictureBox* Image4 = nullptr;
-    PictureBox* Image5 = nullptr;
-    PictureBox* Image3 = nullptr;
-    PictureBox* Image2 = nullptr;
-    PictureBox* Image17 = nullptr;
-    PaintBox* PaintBox1 = nullptr;
-    QWidget* Panel1 = nullptr;
-    PictureBox* Image8 = nullptr;
-    PictureBox* Image11 = nullptr;
-    PictureBox* Image13 = nullptr;
-    PictureBox* Image15 = nullptr;
-    PictureBox* Image16 = nullptr;
-    PictureBox* Image10 = nullptr;
-    PaintBox* PaintBox2 = nullptr;
-    ShadowLabel* hightscore = nullptr;
-    ShadowLabel* level = nullptr;
-    ShadowLabel* bombs = nullptr;
-    ShadowLabel* scores = nullptr;
-    QWidget* bottom_panel = nullptr;
-    PictureBox* Image9 = nullptr;
-    PictureBox* Image14 = nullptr;
-    PictureBox* Image12 = nullptr;
-    PictureBox* Image18 = nullptr;
-    PictureBox* Image20 = nullptr;
-    PictureBox* Image21 = nullptr;
-    PictureBox* Image22 = nullptr;
-    RecordsPanel* Panel3 = nullptr;
+    // The screen's elements, named as in the window's design, each with its role.
+    QWidget* top_panel = nullptr;      // the title bar
+    PictureBox* Image1 = nullptr;      // title bar, left end: the game's badge
+    PictureBox* Image7 = nullptr;      // title bar filler left of the caption; drags the window
+    PictureBox* Image6 = nullptr;      // the caption plate "Шарики"; drags the window
+    PictureBox* Image4 = nullptr;      // title bar filler right of the caption; drags the window
+    PictureBox* Image5 = nullptr;      // the block before the two title buttons
+    PictureBox* Image3 = nullptr;      // minimise button
+    PictureBox* Image2 = nullptr;      // close button
+    PictureBox* Image17 = nullptr;     // left border
+    PaintBox* PaintBox1 = nullptr;     // the playfield: the well and the falling column
+    QWidget* Panel1 = nullptr;         // the side panel
+    PictureBox* Image8 = nullptr;      // the plates of the four counters
+    PictureBox* Image11 = nullptr;     // the key of ball colours
+    PictureBox* Image13 = nullptr;     // side panel filler
+    PictureBox* Image15 = nullptr;     // the rail above the next-figure frame
+    PictureBox* Image16 = nullptr;     // the frame around the next column
+    PictureBox* Image10 = nullptr;     // side panel foot
+    PaintBox* PaintBox2 = nullptr;     // the preview of the next column
+    ShadowLabel* hightscore = nullptr; // counter: the best score on record
+    ShadowLabel* level = nullptr;      // counter: the level
+    ShadowLabel* bombs = nullptr;      // counter: bombs left
+    ShadowLabel* scores = nullptr;     // counter: the score of this game
+    QWidget* bottom_panel = nullptr;   // the bottom bar
+    PictureBox* Image9 = nullptr;      // bottom bar, left end
+    PictureBox* Image14 = nullptr;     // bottom bar filler; drags the window
+    PictureBox* Image12 = nullptr;     // bottom bar nameplate
+    PictureBox* Image18 = nullptr;     // the game menu's button, with the pause lamp
+    PictureBox* Image20 = nullptr;     // the pause toggle
+    PictureBox* Image21 = nullptr;     // the options menu's button
+    PictureBox* Image22 = nullptr;     // the help menu's button
+    RecordsPanel* Panel3 = nullptr;    // the records table and name field, over the playfield
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -155,8 +156,18 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The elements of the window's design, area by area.
     void BuildDesign();
+    void BuildTitleBar();
+    void BuildSidePanel();
+    void BuildBottomBar();
+    // Every callback of the window's elements, the timer and the players, in one place.
+    void WireHandlers();
+    // Start-up: the files, the players, the cursor, the rules, the fitted
+    // layout and the first game.
     void FormCreate();
+    // Runs a task from another thread on the window's thread, as a handler.
+    void Post(std::function<void()> task);
     // Places every element for the window's current size.
     void Relayout();
     // Runs one handler through the error report, then shows what changed.
