@@ -1,10 +1,12 @@
 // Any bytes as an INI file, held in memory: reads of every kind must neither
-// crash nor give more than they may, the index must find and change what the
-// plain walk over the text finds and changes, and a write must read back as
-// written while every other key keeps its value.
+// crash nor give more than they may, must find what a plain line-by-line
+// reading (written here on its own, the slow way) finds, and a write must
+// read back as written while every other key keeps its value; the same
+// writes in a batch must give the same bytes.
 #include <cstdint>
 #include <cstdlib>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,18 +23,45 @@ const char* const Keys[] = {"0", "9", "0|0", "speed", "Ключ", ""};
 constexpr size_t SectionCount = std::size(Sections);
 constexpr size_t KeyCount = std::size(Keys);
 
-// The same value found, or missing for both.
-void ExpectIndexAgreesWithWalk(const std::string& bytes) {
-    const pelm::ProfileText text(bytes);
+std::string Trimmed(const std::string& text) {
+    const size_t first = text.find_first_not_of(" \t");
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+// The rules of the file, read the slow way: split at every LF, one CR before
+// it dropped; "[name]" lines open sections, "name=value" lines after a
+// section hold keys (not ";" lines), the first match wins.
+std::optional<std::string> ReadSlowly(const std::string& bytes, const std::string& section, const std::string& key) {
+    bool inSection = false;
+    size_t start = 0;
+    while (start < bytes.size()) {
+        const size_t feed = bytes.find('\n', start);
+        std::string line = bytes.substr(start, feed == std::string::npos ? std::string::npos : feed - start);
+        start = feed == std::string::npos ? bytes.size() : feed + 1;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        const std::string trimmed = Trimmed(line);
+        if (trimmed.empty() || trimmed[0] == ';') continue;
+        if (trimmed[0] == '[') {
+            std::string name = trimmed.substr(1);
+            if (name.find(']') != std::string::npos) name.erase(name.find(']'));
+            inSection = pelm::cp1251::EqualFolded(Trimmed(name), section);
+        } else if (inSection && line.find('=') != std::string::npos &&
+                   pelm::cp1251::EqualFolded(Trimmed(line.substr(0, line.find('='))), key)) {
+            return line.substr(line.find('=') + 1);
+        }
+    }
+    return std::nullopt;
+}
+
+void ExpectTheSlowReadingAgrees(const std::string& bytes) {
     for (const char* section : Sections) {
         for (const char* key : Keys) {
             const std::string sectionName = pelm::cp1251::FromUtf8(section);
             const std::string keyName = pelm::cp1251::FromUtf8(key);
-            const auto value = text.Value(sectionName, keyName);
-            const pelm::KeyLocation where = pelm::Locate(bytes, sectionName, keyName);
-            if (value.has_value() != where.keyFound) std::abort();
-            if (value && *value != std::string_view(bytes).substr(where.valueBegin, where.valueEnd - where.valueBegin))
-                std::abort();
+            const std::optional<std::string_view> found = pelm::FindValue(bytes, sectionName, keyName);
+            const std::optional<std::string> slow = ReadSlowly(bytes, sectionName, keyName);
+            if (found.has_value() != slow.has_value() || (found && *found != *slow)) std::abort();
         }
     }
 }
@@ -41,7 +70,7 @@ void ExpectIndexAgreesWithWalk(const std::string& bytes) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
-    ExpectIndexAgreesWithWalk(bytes);
+    ExpectTheSlowReadingAgrees(bytes);
 
     pelm::ProfileFile file = pelm::ProfileFile::FromBytes(bytes);
     std::string values[SectionCount][KeyCount];
@@ -63,21 +92,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         size_t section, key;
         std::string value;
     } writes[] = {{1, 1, "12345 Ёж"}, {0, 1, values[1][0]}};
-    // The same writes made by the plain walk over the text, from the text the
-    // file object holds (a UTF-8 file with a byte-order mark is converted).
-    std::string walked = pelm::cp1251::FromFileBytes(bytes);
-    if (file.Bytes() != walked) std::abort();
+    // The file object holds the text a UTF-8 file with a byte-order mark
+    // converts to; any other file's bytes as they are.
+    if (file.Bytes() != pelm::cp1251::FromFileBytes(bytes)) std::abort();
+    pelm::ProfileFile batched = pelm::ProfileFile::FromBytes(bytes);
+    batched.BeginBatch();
     for (const auto& write : writes) {
         file.WriteString(Sections[write.section], Keys[write.key], write.value);
-        pelm::SetInBytes(walked, pelm::cp1251::FromUtf8(Sections[write.section]),
-                         pelm::cp1251::FromUtf8(Keys[write.key]), pelm::cp1251::FromUtf8(write.value));
-        if (file.Bytes() != walked) std::abort();
+        batched.WriteString(Sections[write.section], Keys[write.key], write.value);
+        if (batched.Bytes() != file.Bytes()) std::abort();
+        ExpectTheSlowReadingAgrees(file.Bytes());
         values[write.section][write.key] = write.value;
         for (size_t s = 0; s < SectionCount; ++s)
             for (size_t k = 0; k < KeyCount; ++k)
                 if (file.ReadString(Sections[s], Keys[k], "default") != values[s][k]) std::abort();
     }
-    // The bytes the writes left (the same as the walk's) read the same afresh.
+    batched.CommitBatch();
+    if (batched.Bytes() != file.Bytes()) std::abort();
+    // The bytes the writes left read the same afresh.
     const pelm::ProfileFile fresh = pelm::ProfileFile::FromBytes(file.Bytes());
     for (size_t s = 0; s < SectionCount; ++s)
         for (size_t k = 0; k < KeyCount; ++k)

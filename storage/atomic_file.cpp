@@ -12,8 +12,6 @@
 #include <ctime>
 #include <vector>
 
-#include "storage/profile_file.h"
-
 namespace pelm {
 namespace {
 

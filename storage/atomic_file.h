@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "storage/write_error.h"
+
 namespace pelm {
 
 // The folder is not flushed after the rename: after a power cut the file may

@@ -117,8 +117,6 @@ std::string FromFileBytes(std::string bytes) {
     return FromUtf8(std::string_view(bytes).substr(ByteOrderMark.size()));
 }
 
-unsigned char FoldCase(unsigned char byte) { return FoldTable[byte]; }
-
 bool EqualFolded(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i)

@@ -20,11 +20,8 @@ std::string FromUtf8(std::string_view text);
 // Windows-1251 already and comes back unchanged.
 std::string FromFileBytes(std::string bytes);
 
-// The byte of the lower-case letter for an upper-case letter of the table
-// (ASCII and Cyrillic); any other byte unchanged.
-unsigned char FoldCase(unsigned char byte);
-
-// Both texts (Windows-1251 bytes) equal once folded.
+// Both texts (Windows-1251 bytes) equal once every upper-case letter of the
+// table (ASCII and Cyrillic) is folded to its lower-case letter.
 bool EqualFolded(std::string_view a, std::string_view b);
 
 }  // namespace pelm::cp1251

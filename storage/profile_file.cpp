@@ -1,9 +1,8 @@
 #include "storage/profile_file.h"
 
-#include <optional>
-
 #include "storage/atomic_file.h"
 #include "storage/cp1251.h"
+#include "storage/profile_text.h"
 #include "storage/regular_file.h"
 
 namespace pelm {
@@ -61,23 +60,16 @@ std::optional<int32_t> ParseInteger(std::string_view text) {
 
 }  // namespace
 
-WriteError::WriteError(const std::string& path)
-    : std::runtime_error("Unable to write to " + path), path_(path) {}
-
 ProfileFile::ProfileFile(std::string path) : path_(std::move(path)) {}
 
-ProfileFile::ProfileFile(std::string path, bool onDisk, std::optional<ProfileText> view)
+ProfileFile::ProfileFile(std::string path, bool onDisk, std::optional<std::string> view)
     : path_(std::move(path)), onDisk_(onDisk), view_(std::move(view)) {}
 
 ProfileFile ProfileFile::FromBytes(std::string bytes) {
-    return ProfileFile(std::string(), false, ProfileText(cp1251::FromFileBytes(std::move(bytes))));
+    return ProfileFile(std::string(), false, cp1251::FromFileBytes(std::move(bytes)));
 }
 
-ProfileFile::~ProfileFile() = default;
-ProfileFile::ProfileFile(ProfileFile&&) noexcept = default;
-ProfileFile& ProfileFile::operator=(ProfileFile&&) noexcept = default;
-
-const ProfileText& ProfileFile::Text() const {
+const std::string& ProfileFile::Text() const {
     if (batch_) return batch_->text;
     if (!view_) {
         // A file that is missing, cannot be read or is no plain file reads
@@ -91,7 +83,7 @@ const ProfileText& ProfileFile::Text() const {
 
 std::string ProfileFile::ReadString(std::string_view section, std::string_view key,
                                     std::string_view defaultValue) const {
-    const std::optional<std::string_view> value = Text().Value(cp1251::FromUtf8(section), cp1251::FromUtf8(key));
+    const std::optional<std::string_view> value = FindValue(Text(), cp1251::FromUtf8(section), cp1251::FromUtf8(key));
     if (!value) return std::string(defaultValue);
     return cp1251::ToUtf8(value->substr(0, MaxValueLength));
 }
@@ -106,7 +98,8 @@ bool ProfileFile::ReadBool(std::string_view section, std::string_view key, bool 
 }
 
 void ProfileFile::Apply(std::string_view section, std::string_view key, std::string_view value) {
-    batch_->text.Set(cp1251::FromUtf8(section), cp1251::FromUtf8(key), cp1251::FromUtf8(OneLine(std::string(value))));
+    SetValue(batch_->text, cp1251::FromUtf8(section), cp1251::FromUtf8(key),
+             cp1251::FromUtf8(OneLine(std::string(value))));
     batch_->changed = true;
 }
 
@@ -135,9 +128,9 @@ void ProfileFile::WriteBool(std::string_view section, std::string_view key, bool
 
 void ProfileFile::BeginBatch() {
     if (batch_) return;
-    auto batch = std::make_unique<Batch>();
+    Batch batch;
     if (!onDisk_) {
-        batch->text = *view_;
+        batch.text = *view_;
     } else {
         // Writes start from the file as it is now, whatever this object read
         // before. A file that is there but cannot be read must not be
@@ -149,23 +142,24 @@ void ProfileFile::BeginBatch() {
             view_.reset();
             throw WriteError(path_);
         }
-        batch->text = ProfileText(cp1251::FromFileBytes(std::move(bytes)));
+        batch.text = cp1251::FromFileBytes(std::move(bytes));
     }
     batch_ = std::move(batch);
 }
 
 void ProfileFile::CommitBatch() {
-    std::unique_ptr<Batch> batch = std::move(batch_);
-    if (!batch) return;
-    if (onDisk_ && batch->changed) {
+    if (!batch_) return;
+    Batch batch = std::move(*batch_);
+    batch_.reset();
+    if (onDisk_ && batch.changed) {
         try {
-            ReplaceFileAtomically(path_, batch->text.Bytes());
+            ReplaceFileAtomically(path_, batch.text);
         } catch (...) {
             view_.reset();  // the file is as it was: read it again
             throw;
         }
     }
-    view_ = std::move(batch->text);
+    view_ = std::move(batch.text);
 }
 
 }  // namespace pelm

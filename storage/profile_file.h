@@ -10,11 +10,11 @@
 // A ProfileFile lives within one handler: the callers make one per command
 // and drop it before the command returns, so nothing is kept between
 // handlers. Within its life the object reads the file once: the first read
-// reads and indexes the whole file, later reads of the same object look up
-// in that index. Its own writes keep the index equal to what they put in the
-// file (a failed write drops it, so the next read reads the file again).
-// Another object's writes are seen by an object that has not read yet; one
-// that has read goes on seeing the text it read.
+// reads the whole file, later reads of the same object look in that text.
+// Its own writes keep the text equal to what they put in the file (a failed
+// write drops it, so the next read reads the file again). Another object's
+// writes are seen by an object that has not read yet; one that has read goes
+// on seeing the text it read.
 //
 //   [section]
 //   key=value          the value is everything after the first '='
@@ -32,25 +32,13 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
-#include "storage/profile_text.h"
+#include "storage/write_error.h"
 
 namespace pelm {
-
-// A profile file that could not be written: "Unable to write to <full path>".
-class WriteError : public std::runtime_error {
-public:
-    explicit WriteError(const std::string& path);
-    const std::string& Path() const { return path_; }
-
-private:
-    std::string path_;
-};
 
 class ProfileFile {
 public:
@@ -60,16 +48,15 @@ public:
     // byte-order mark is taken as on disk), writes
     // change them by the same rules and never fail; the disk is not touched.
     static ProfileFile FromBytes(std::string bytes);
-    ~ProfileFile();
     ProfileFile(const ProfileFile&) = delete;
     ProfileFile& operator=(const ProfileFile&) = delete;
-    ProfileFile(ProfileFile&&) noexcept;
-    ProfileFile& operator=(ProfileFile&&) noexcept;
+    ProfileFile(ProfileFile&&) noexcept = default;
+    ProfileFile& operator=(ProfileFile&&) noexcept = default;
 
     const std::string& Path() const { return path_; }
     // The Windows-1251 text that reads see now (in a batch, the batch's): for
     // a UTF-8 file with a byte-order mark, its text converted.
-    const std::string& Bytes() const { return Text().Bytes(); }
+    const std::string& Bytes() const { return Text(); }
 
     // The value of the key; "" for a key present with an empty value; the
     // default when the file, the section or the key is missing. At most 2047
@@ -103,23 +90,24 @@ public:
     // the batch. A batch not committed is dropped by the destructor.
     void BeginBatch();
     void CommitBatch();
-    bool InBatch() const { return batch_ != nullptr; }
+    bool InBatch() const { return batch_.has_value(); }
 
 private:
     struct Batch {
-        ProfileText text;      // the file as it will be written
+        std::string text;      // the file as it will be written (Windows-1251)
         bool changed = false;  // a commit without writes touches nothing
     };
-    ProfileFile(std::string path, bool onDisk, std::optional<ProfileText> view);
-    const ProfileText& Text() const;
+    ProfileFile(std::string path, bool onDisk, std::optional<std::string> view);
+    const std::string& Text() const;
     void Apply(std::string_view section, std::string_view key, std::string_view value);
 
     std::string path_;
     bool onDisk_ = true;
-    // What reads see outside a batch: read from the file at the first read,
-    // or left by the last write. Always present for a file in memory.
-    mutable std::optional<ProfileText> view_;
-    std::unique_ptr<Batch> batch_;
+    // What reads see outside a batch (Windows-1251): read from the file at
+    // the first read, or left by the last write. Always present for a file
+    // in memory.
+    mutable std::optional<std::string> view_;
+    std::optional<Batch> batch_;
 };
 
 }  // namespace pelm
