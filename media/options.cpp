@@ -24,6 +24,19 @@ Switches ReadSwitches(const std::string& path) {
     return switches;
 }
 
+int ReadChoice(const std::string& path, const char* key, int count) {
+    try {
+        const int32_t value = ProfileFile(path).ReadInteger(kSection, key, 0);
+        return value >= 0 && value < count ? value : 0;
+    } catch (...) {
+        return 0;
+    }
+}
+
+void WriteChoice(const std::string& path, const char* key, int value) {
+    ProfileFile(path).WriteInteger(kSection, key, value);
+}
+
 OptionSwitches::OptionSwitches(std::string optionsPath, MusicPlayer& music, EffectPlayer& effects)
     : path_(std::move(optionsPath)), music_(music), effects_(effects) {}
 

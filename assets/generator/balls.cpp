@@ -169,6 +169,80 @@ Rgb Shade(Rgb albedo, double u, double v) {
   return {std::min(1.0, albedo.r * k + specular), std::min(1.0, albedo.g * k + specular), std::min(1.0, albedo.b * k + specular)};
 }
 
+// The third look: a cut gem. The disc is cut into facets (a round table in
+// the middle, eight crown facets round it, sixteen at the girdle), each lit
+// as one flat face, with a light rim and the colour's mark frosted into the table.
+Rgb GemShade(int colour, double u, double v, const QPainterPath* glyphPath) {
+  const Rgb base = ToRgb(kLooks[static_cast<std::size_t>(colour)].base);
+  const double r = std::min(std::hypot(u, v), 0.999);
+  const double a = std::atan2(v, u);
+  double nx = 0, ny = 0, nz = 1;
+  int facet = 0;
+  if (r > 0.46) {
+    const int sectors = r > 0.8 ? 16 : 8;
+    const double tilt = r > 0.8 ? 1.05 : 0.55;
+    const double step = 2 * kPi / sectors;
+    facet = static_cast<int>(std::floor((a + kPi) / step));
+    const double mid = -kPi + (facet + 0.5) * step;
+    nx = std::sin(tilt) * std::cos(mid);
+    ny = std::sin(tilt) * std::sin(mid);
+    nz = std::cos(tilt);
+  }
+  static const double lx = -0.45, ly = -0.55, lz = 0.70;
+  const double ln = std::sqrt(lx * lx + ly * ly + lz * lz);
+  const double nDotL = (nx * lx + ny * ly + nz * lz) / ln;
+  const double diff = std::max(0.0, nDotL);
+  const double rz = 2 * nDotL * nz - lz / ln;
+  const double specular = std::pow(std::max(0.0, rz), 10) * 0.85;
+  // neighbouring facets catch the light a little differently
+  const double sparkle = facet % 2 == 0 ? 1.0 : 0.86;
+  const double k = (0.30 + 0.85 * diff) * sparkle;
+  Rgb c{base.r * k + specular, base.g * k + specular, base.b * k + specular};
+  // light comes through the stone and gathers at the far side
+  const double caustic = std::exp(-((u - 0.35) * (u - 0.35) + (v - 0.42) * (v - 0.42)) * 9) * 0.45;
+  c = Lerp(c, Lerp(base, {1, 1, 1}, 0.5), caustic);
+  if (glyphPath != nullptr) {
+    constexpr double kGlyphSize = 0.4;  // about the table
+    if (glyphPath->contains(QPointF(u / kGlyphSize, v / kGlyphSize))) {
+      const double luma = 0.3 * base.r + 0.59 * base.g + 0.11 * base.b;
+      c = luma > 0.5 ? Lerp(base, {0.05, 0.05, 0.08}, 0.8) : Lerp(base, {1, 1, 1}, 0.8);
+    }
+  }
+  if (r > 0.93) c = Lerp(c, {1, 1, 1}, 0.35);  // the polished girdle
+  return {std::min(1.0, c.r), std::min(1.0, c.g), std::min(1.0, c.b)};
+}
+
+// The second look: flat colours that differ for eyes that mix up hues, each
+// with a large bold mark, a white rim and a black ring inside it.
+const std::array<QColor, 8> kFlatColours = {{
+    QColor(0, 170, 110), QColor(255, 140, 205), QColor(215, 95, 0), QColor(20, 90, 230),
+    QColor(250, 225, 40), QColor(205, 205, 205), QColor(90, 185, 240), QColor(150, 50, 205),
+}};
+
+Rgb FlatSurface(int colour, double u, double v, const QPainterPath* glyphPath) {
+  const double r = std::hypot(u, v);
+  if (r > 0.87) return {0.95, 0.95, 0.95};
+  if (r > 0.78) return {0, 0, 0};
+  const Rgb base = ToRgb(kFlatColours[static_cast<std::size_t>(colour)]);
+  constexpr double kGlyphSize = 0.56;
+  if (glyphPath != nullptr && glyphPath->contains(QPointF(u / kGlyphSize, v / kGlyphSize))) {
+    const double luma = 0.3 * base.r + 0.59 * base.g + 0.11 * base.b;
+    return luma > 0.5 ? Rgb{0.02, 0.02, 0.02} : Rgb{1, 1, 1};
+  }
+  return base;
+}
+
+// The surface of a ball of `look` at unit-disc point (u, v), lit; the mark
+// only where `glyphPath` is given.
+Rgb Surface(BallLook look, int colour, double u, double v, const QPainterPath* glyphPath) {
+  switch (look) {
+    case BallLook::Flat: return FlatSurface(colour, u, v, glyphPath);
+    case BallLook::Glass: return GemShade(colour, u, v, glyphPath);
+    case BallLook::First: break;
+  }
+  return Shade(Albedo(colour, u, v, glyphPath != nullptr, 0, glyphPath), u, v);
+}
+
 // Renders a cell-sized or any-sized area by supersampling. `sample` answers,
 // for a point, whether it is covered and with which colour.
 using Sampler = std::function<bool(double x, double y, Rgb* colour)>;
@@ -212,7 +286,7 @@ void Render(QImage& image, QRect area, const Sampler& sample) {
 Rgb Glow(Rgb c, double t) { return Lerp(c, Lerp(c, {1, 1, 1}, 0.55), t); }
 
 // The sample of vanish step `step` (1..5) of colour `colour`, in cell coordinates.
-Sampler VanishSampler(int colour, int step, const QPainterPath* glyph) {
+Sampler VanishSampler(BallLook ballLook, int colour, int step) {
   const Look& look = kLooks[static_cast<std::size_t>(colour)];
   const double cx = kCell / 2.0, cy = kCell / 2.0;
   const double glow = 0.12 * step;
@@ -231,7 +305,7 @@ Sampler VanishSampler(int colour, int step, const QPainterPath* glyph) {
         const double tip = 1 - std::abs(frac - 0.5) * 2;  // 1 at a tip, 0 between tips
         const double edge = inner + (1 - inner) * std::pow(1 - tip, 1.6);
         if (r > edge) return false;
-        *out = Glow(Shade(Albedo(colour, u, v, false, 0, glyph), u, v), glow);
+        *out = Glow(Surface(ballLook, colour, u, v, nullptr), glow);
         return true;
       };
     }
@@ -245,7 +319,7 @@ Sampler VanishSampler(int colour, int step, const QPainterPath* glyph) {
         // shade the band as a tube: bright along its middle line
         const double across = (r - (ro + ri) / 2) / ((ro - ri) / 2);
         const double u = (x - cx) / ro * 0.7, v = (y - cy) / ro * 0.7;
-        Rgb c = Shade(Albedo(colour, u, v, false, 0, glyph), u, v);
+        Rgb c = Surface(ballLook, colour, u, v, nullptr);
         const double tube = 0.65 + 0.45 * (1 - across * across);
         c = {std::min(1.0, c.r * tube), std::min(1.0, c.g * tube), std::min(1.0, c.b * tube)};
         *out = Glow(c, glow);
@@ -268,7 +342,7 @@ Sampler VanishSampler(int colour, int step, const QPainterPath* glyph) {
         const double w = width * (1.0 - 0.55 * r / radius);
         if (std::abs(frac - 0.5) > w && r > 2.2) return false;
         const double u = dx / 15.5, v = dy / 15.5;
-        *out = Glow(Shade(Albedo(colour, u, v, false, 0, glyph), u, v), glow + 0.1);
+        *out = Glow(Surface(ballLook, colour, u, v, nullptr), glow + 0.1);
         return true;
       };
     }
@@ -290,7 +364,7 @@ Sampler VanishSampler(int colour, int step, const QPainterPath* glyph) {
             const double py = cy + (oy - cy) * pull + drift * std::sin(angle);
             if (std::abs(x - px) <= size / 2 && std::abs(y - py) <= size / 2) {
               const double u = (ox - cx) / 15.5, v = (oy - cy) / 15.5;
-              *out = Glow(Shade(Albedo(colour, u, v, false, 0, glyph), u, v), glow);
+              *out = Glow(Surface(ballLook, colour, u, v, nullptr), glow);
               return true;
             }
           }
@@ -313,6 +387,23 @@ void PaintBall(QImage& image, QPointF centre, double radius, int colour, bool gl
     const double u = (x - centre.x()) / radius, v = (y - centre.y()) / radius;
     if (u * u + v * v > 1) return false;
     *out = Shade(Albedo(colour, u, v, glyph, turn, &path), u, v);
+    return true;
+  });
+}
+
+void PaintLookBall(QImage& image, QPointF centre, double radius, int colour, BallLook look) {
+  if (look == BallLook::First) {
+    PaintBall(image, centre, radius, colour, true);
+    return;
+  }
+  const QPainterPath path = GlyphPath(kLooks[static_cast<std::size_t>(colour)].glyph);
+  const QRect area = QRectF(centre.x() - radius - 1, centre.y() - radius - 1, 2 * radius + 2, 2 * radius + 2)
+                         .toAlignedRect()
+                         .intersected(image.rect());
+  Render(image, area, [&](double x, double y, Rgb* out) {
+    const double u = (x - centre.x()) / radius, v = (y - centre.y()) / radius;
+    if (u * u + v * v > 1) return false;
+    *out = Surface(look, colour, u, v, &path);
     return true;
   });
 }
@@ -344,16 +435,21 @@ void PaintBeachBall(QImage& image, QPointF centre, double radius, double turn) {
   });
 }
 
-QImage MakeBallSheet() {
+QImage MakeBallSheet(BallLook look) {
   QImage sheet(kCell * 8, kCell * 6, QImage::Format_RGB32);
   sheet.fill(Qt::black);
   for (int colour = 0; colour < 8; ++colour) {
-    const QPainterPath glyph = GlyphPath(kLooks[static_cast<std::size_t>(colour)].glyph);
     const QRect cell0(colour * kCell, 0, kCell, kCell);
-    PaintBall(sheet, QPointF(cell0.x() + kCell / 2.0, kCell / 2.0), 15.5, colour, true);
+    PaintLookBall(sheet, QPointF(cell0.x() + kCell / 2.0, kCell / 2.0), 15.5, colour, look);
     for (int step = 1; step <= 5; ++step) {
       const QRect cell(colour * kCell, step * kCell, kCell, kCell);
-      const Sampler local = VanishSampler(colour, step, &glyph);
+      if (look == BallLook::Flat) {
+        // a flat token shrinks away whole, its mark still on it
+        PaintLookBall(sheet, QPointF(cell.x() + kCell / 2.0, cell.y() + kCell / 2.0), 15.5 * (1 - 0.14 * step),
+                      colour, look);
+        continue;
+      }
+      const Sampler local = VanishSampler(look, colour, step);
       Render(sheet, cell, [&](double x, double y, Rgb* out) { return local(x - cell.x(), y - cell.y(), out); });
     }
   }

@@ -42,17 +42,12 @@ double Smooth(double edge0, double edge1, double v) {
 namespace {
 
 // Light-to-dark profile of the bars across their thickness, t in [0, 1].
-QColor MetalAt(double t) {
-  struct Stop { double at; QColor colour; };
-  static const Stop stops[] = {
-      {0.00, QColor(226, 236, 224)}, {0.10, QColor(196, 212, 194)}, {0.45, QColor(150, 170, 148)},
-      {0.55, QColor(122, 144, 120)}, {0.90, QColor(84, 106, 82)},   {1.00, QColor(38, 60, 38)}};
+QColor MetalAt(double t, const Palette& palette) {
+  static const double stops[] = {0.00, 0.10, 0.45, 0.55, 0.90, 1.00};
   for (std::size_t i = 1; i < std::size(stops); ++i) {
-    if (t <= stops[i].at) {
-      return Mix(stops[i - 1].colour, stops[i].colour, (t - stops[i - 1].at) / (stops[i].at - stops[i - 1].at));
-    }
+    if (t <= stops[i]) return Mix(palette.metal[i - 1], palette.metal[i], (t - stops[i - 1]) / (stops[i] - stops[i - 1]));
   }
-  return stops[std::size(stops) - 1].colour;
+  return palette.metal.back();
 }
 
 QColor Brushed(QColor c, double streak) {
@@ -62,36 +57,36 @@ QColor Brushed(QColor c, double streak) {
 
 }  // namespace
 
-void FillMetalRows(QImage& image, QRect area, int y0, int total, std::uint32_t seed) {
+void FillMetalRows(QImage& image, QRect area, int y0, int total, std::uint32_t seed, const Palette& palette) {
   Rng rng(seed);
   for (int y = area.top(); y <= area.bottom(); ++y) {
     const double t = (y0 + (y - area.top()) + 0.5) / total;
-    const QColor c = Brushed(MetalAt(t), rng.Range(-5, 5));
+    const QColor c = Brushed(MetalAt(t, palette), rng.Range(-5, 5));
     for (int x = area.left(); x <= area.right(); ++x) image.setPixelColor(x, y, c);
   }
 }
 
-void FillMetalColumns(QImage& image, QRect area, std::uint32_t seed) {
+void FillMetalColumns(QImage& image, QRect area, std::uint32_t seed, const Palette& palette) {
   Rng rng(seed);
   for (int x = area.left(); x <= area.right(); ++x) {
     const double t = (x - area.left() + 0.5) / area.width();
-    const QColor c = Brushed(MetalAt(t), rng.Range(-5, 5));
+    const QColor c = Brushed(MetalAt(t, palette), rng.Range(-5, 5));
     for (int y = area.top(); y <= area.bottom(); ++y) image.setPixelColor(x, y, c);
   }
 }
 
-void FillPanelGround(QImage& image, int panelY, bool horizontalLines) {
+void FillPanelGround(QImage& image, int panelY, const Palette& palette, bool horizontalLines) {
   constexpr int kRail = 4;  // metal rails down both sides of the panel
   const int w = image.width();
   for (int y = 0; y < image.height(); ++y) {
     const int py = panelY + y;
     for (int x = 0; x < w; ++x) {
-      QColor c(0, 40, 0);
+      QColor c = palette.ground;
       const bool line = (x - kRail) % 10 == 0 || (horizontalLines && py % 10 == 0);
-      if (line) c = QColor(0, 72, 8);
+      if (line) c = palette.gridLine;
       // a soft light from the middle of the panel
       const double glow = 1.0 - std::abs((x - w / 2.0) / (w / 2.0));
-      c = Mix(c, QColor(0, 96, 16), 0.25 * glow);
+      c = Mix(c, palette.groundGlow, 0.25 * glow);
       image.setPixelColor(x, y, c);
     }
   }
@@ -99,13 +94,13 @@ void FillPanelGround(QImage& image, int panelY, bool horizontalLines) {
   for (int x = 0; x < kRail; ++x) {
     const double t = (x + 0.5) / kRail;
     for (int y = 0; y < h; ++y) {
-      image.setPixelColor(x, y, MetalAt(0.15 + 0.8 * t));
-      image.setPixelColor(w - 1 - x, y, MetalAt(0.15 + 0.8 * (1 - t) * 0.6 + 0.3));
+      image.setPixelColor(x, y, MetalAt(0.15 + 0.8 * t, palette));
+      image.setPixelColor(w - 1 - x, y, MetalAt(0.15 + 0.8 * (1 - t) * 0.6 + 0.3, palette));
     }
   }
 }
 
-void DrawSunkenFrame(QPainter& p, QRect hole) {
+void DrawSunkenFrame(QPainter& p, QRect hole, const Palette& palette) {
   p.save();
   p.setRenderHint(QPainter::Antialiasing, false);
   // shadowed upper-left edges, lit lower-right edges, one pixel each, two deep
@@ -117,23 +112,23 @@ void DrawSunkenFrame(QPainter& p, QRect hole) {
     p.drawLine(QPoint(r.left(), r.bottom()), r.bottomRight());
     p.drawLine(QPoint(r.right(), r.top()), r.bottomRight());
   };
-  ring(hole.adjusted(-2, -2, 2, 2), QColor(0, 16, 0), QColor(150, 200, 150));
-  ring(hole.adjusted(-1, -1, 1, 1), QColor(0, 0, 0), QColor(70, 110, 70));
+  ring(hole.adjusted(-2, -2, 2, 2), palette.frameShadow, palette.frameLight);
+  ring(hole.adjusted(-1, -1, 1, 1), QColor(0, 0, 0), palette.frameInnerLight);
   p.fillRect(hole, Qt::black);
   p.restore();
 }
 
-void DrawRivet(QPainter& p, double x, double y, double radius) {
+void DrawRivet(QPainter& p, double x, double y, double radius, const Palette& palette) {
   p.save();
   p.setRenderHint(QPainter::Antialiasing, true);
   QRadialGradient g(QPointF(x - radius * 0.35, y - radius * 0.35), radius * 1.4);
-  g.setColorAt(0, QColor(240, 248, 238));
-  g.setColorAt(0.5, QColor(150, 168, 148));
-  g.setColorAt(1, QColor(50, 70, 50));
-  p.setPen(QPen(QColor(20, 40, 20), 0.8));
+  g.setColorAt(0, palette.rivetLight);
+  g.setColorAt(0.5, palette.rivetBody);
+  g.setColorAt(1, palette.rivetRim);
+  p.setPen(QPen(palette.rivetOutline, 0.8));
   p.setBrush(g);
   p.drawEllipse(QPointF(x, y), radius, radius);
-  p.setPen(QPen(QColor(40, 60, 40), 0.9));
+  p.setPen(QPen(palette.rivetSlot, 0.9));
   p.drawLine(QPointF(x - radius * 0.6, y + radius * 0.6), QPointF(x + radius * 0.6, y - radius * 0.6));
   p.restore();
 }

@@ -10,9 +10,12 @@
 #include <QRect>
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <initializer_list>
 #include <random>
+
+#include "assets/looks.h"
 
 namespace pelm::gen {
 
@@ -28,9 +31,36 @@ class Rng {
   std::mt19937 engine_;
 };
 
-// The window's own green and the metal that frames it.
-inline const QColor kWindowGreen(0, 48, 0);
-inline const QColor kMenuGreen(0, 128, 0);
+// The colours of one skin's chrome: every picture of the window and every
+// menu icon is drawn by the same code from one of these.
+struct Palette {
+  QColor window;      // the window's own ground
+  QColor menuColumn;  // the menus' icon column, under every icon
+  // The metal bars, light edge to dark edge across their thickness.
+  std::array<QColor, 6> metal;
+  // The side panel: its ground, grid lines and the soft light down its middle.
+  QColor ground, gridLine, groundGlow;
+  // Sunken frames round the black holes: outer shadow and light, inner light.
+  QColor frameShadow, frameLight, frameInnerLight;
+  // Screw heads: highlight, body and rim of the gradient, outline, slot.
+  QColor rivetLight, rivetBody, rivetRim, rivetOutline, rivetSlot;
+  // Plates behind the panel's captions (the key's is solid), the captions on them.
+  QColor plateRim, plateFill, keyPlateFill, captionInk, captionShadow;
+  // The title's name plate: face from top to bottom, edge, ink and its shadow.
+  QColor titleTop, titleBottom, titleEdge, titleInk, titleShadow;
+  // The bottom bar's name plate.
+  QColor nameplateFill, nameplateEdge, nameplateInk, nameplateShadow;
+  // The title block's groove and the rail's line, each dark then light.
+  QColor grooveDark, grooveLight, railDark, railLight;
+  // Minimise and close: their faces (top, bottom), edge and sign.
+  QColor minimiseTop, minimiseBottom, closeTop, closeBottom, buttonEdge, buttonSign;
+  // The bottom bar's buttons: the label above, the round key below and its sign.
+  QColor labelInk, labelShadow, keyTop, keyBottom, keyEdge, keySign;
+  // The lamp's housing and its rim; the arrows over the preview's well.
+  QColor lampHousing, lampRim, arrow;
+};
+
+const Palette& PaletteOf(Skin skin);
 
 // A w x h picture of one colour, to draw on.
 QImage Filled(int w, int h, const QColor& colour);
@@ -45,16 +75,16 @@ double Smooth(double edge0, double edge1, double v);
 // with faint brushed streaks that are the same along each row (so the bar
 // stretches sideways without a seam). `y0` and `total` place the rows of this
 // picture in a taller bar.
-void FillMetalRows(QImage& image, QRect area, int y0, int total, std::uint32_t seed);
+void FillMetalRows(QImage& image, QRect area, int y0, int total, std::uint32_t seed, const Palette& palette);
 // The same metal for a bar that runs top to bottom (columns instead of rows).
-void FillMetalColumns(QImage& image, QRect area, std::uint32_t seed);
+void FillMetalColumns(QImage& image, QRect area, std::uint32_t seed, const Palette& palette);
 // The side panel's green ground with its grid; `panelY` is where the picture
 // sits inside the panel so the grid runs on across pictures.
-void FillPanelGround(QImage& image, int panelY, bool horizontalLines = true);
+void FillPanelGround(QImage& image, int panelY, const Palette& palette, bool horizontalLines = true);
 // Sunken frame just outside `hole`, leaving the hole itself untouched.
-void DrawSunkenFrame(QPainter& p, QRect hole);
+void DrawSunkenFrame(QPainter& p, QRect hole, const Palette& palette);
 // A screw head centred at (x, y).
-void DrawRivet(QPainter& p, double x, double y, double radius);
+void DrawRivet(QPainter& p, double x, double y, double radius, const Palette& palette);
 
 // DejaVu Sans, loaded from its file so every run renders the same glyphs.
 QFont UiFont(double pixelSize, bool bold);

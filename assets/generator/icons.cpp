@@ -18,16 +18,16 @@ const QColor kInk(245, 250, 240);
 const QColor kDark(10, 40, 10);
 
 // A 16 x 16 icon on the menus' green icon column.
-QImage Icon(const std::function<void(QPainter&)>& draw) {
-  QImage image = Filled(16, 16, kMenuGreen);
+QImage Icon(const Palette& palette, const std::function<void(QPainter&)>& draw) {
+  QImage image = Filled(16, 16, palette.menuColumn);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing, true);
   draw(p);
   return image;
 }
 
-QImage NewGame() {
-  QImage image = Filled(16, 16, kMenuGreen);
+QImage NewGame(const Palette& palette) {
+  QImage image = Filled(16, 16, palette.menuColumn);
   PaintBall(image, QPointF(7, 9), 6, 4, false);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing, true);
@@ -159,7 +159,7 @@ void Globe(QPainter& p) {
 
 // The program icon: three balls of the game on a framed green tile.
 QImage MakeAppIcon() {
-  QImage image = Filled(64, 64, kWindowGreen);
+  QImage image = Filled(64, 64, PaletteOf(Skin::Main).window);
   {
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing, true);
@@ -176,19 +176,20 @@ QImage MakeAppIcon() {
   return image;
 }
 
-QImage DrawMenuIcon(ChromePicture picture) {
+QImage DrawMenuIcon(ChromePicture picture, Skin skin) {
+  const Palette& palette = PaletteOf(skin);
   switch (picture) {
-    case ChromePicture::MenuNewGame: return NewGame();
-    case ChromePicture::MenuOpen: return Icon(Folder);
-    case ChromePicture::MenuSave: return Icon(Disk);
-    case ChromePicture::MenuSaveAs: return Icon(SaveAs);
-    case ChromePicture::MenuExit: return Icon(Exit);
-    case ChromePicture::MenuSound: return Icon(Speaker);
-    case ChromePicture::MenuMusic: return Icon(Note);
-    case ChromePicture::MenuRecords: return Icon(Cup);
-    case ChromePicture::MenuContents: return Icon(Book);
-    case ChromePicture::MenuAbout: return Icon(About);
-    case ChromePicture::MenuWebsite: return Icon(Globe);
+    case ChromePicture::MenuNewGame: return NewGame(palette);
+    case ChromePicture::MenuOpen: return Icon(palette, Folder);
+    case ChromePicture::MenuSave: return Icon(palette, Disk);
+    case ChromePicture::MenuSaveAs: return Icon(palette, SaveAs);
+    case ChromePicture::MenuExit: return Icon(palette, Exit);
+    case ChromePicture::MenuSound: return Icon(palette, Speaker);
+    case ChromePicture::MenuMusic: return Icon(palette, Note);
+    case ChromePicture::MenuRecords: return Icon(palette, Cup);
+    case ChromePicture::MenuContents: return Icon(palette, Book);
+    case ChromePicture::MenuAbout: return Icon(palette, About);
+    case ChromePicture::MenuWebsite: return Icon(palette, Globe);
     default: break;
   }
   throw std::logic_error("no menu icon is drawn for \"" + std::string(Entry(picture).role) + "\"");

@@ -14,6 +14,7 @@
 #include "assets/generator/jpeg_writer.h"
 #include "assets/generator/makers.h"
 #include "assets/generator/wave_writer.h"
+#include "assets/looks.h"
 
 namespace {
 
@@ -44,26 +45,38 @@ int main(int argc, char** argv) {
     MakeFolder(out + "/waves");
     MakeFolder(out + "/music");
 
+    auto picture = [&out](const std::string& name) { return out + "/pictures/" + QString::fromStdString(name) + ".jpg"; };
     // Full colour resolution everywhere but the big black backdrop: edges of
     // balls, thin lines and text stay clean.
-    Write(out + "/pictures/balls.jpg", EncodeJpeg(MakeBallSheet(), 95, true));
+    for (const pelm::BallLook look : pelm::kBallLooks) {
+      Write(picture(pelm::BallSheetName(look)), EncodeJpeg(MakeBallSheet(look), 95, true));
+    }
     Write(out + "/pictures/backdrop.jpg", EncodeJpeg(MakeBackdrop(), 92, false));
     // Every chrome picture and menu icon of the table, under its role and at
-    // its size: none can be left out or added beside it.
-    for (const pelm::ChromePictureEntry& entry : pelm::kChromePictures) {
-      const QImage image = entry.kind == pelm::ChromeKind::MenuIcon ? DrawMenuIcon(entry.picture)
-                                                                    : DrawWindowPiece(entry.picture);
-      const QString role = QString::fromLatin1(entry.role.data(), static_cast<qsizetype>(entry.role.size()));
-      if (image.size() != QSize(entry.width, entry.height)) {
-        throw std::runtime_error(QStringLiteral("%1 is drawn %2 x %3, the table says %4 x %5")
-                                     .arg(role)
-                                     .arg(image.width())
-                                     .arg(image.height())
-                                     .arg(entry.width)
-                                     .arg(entry.height)
-                                     .toStdString());
+    // its size, in every skin: none can be left out or added beside it.
+    const ChromeCaptions& captions = RussianCaptions();
+    for (const pelm::Skin skin : pelm::kSkins) {
+      for (const pelm::ChromePictureEntry& entry : pelm::kChromePictures) {
+        const QImage image = entry.kind == pelm::ChromeKind::MenuIcon ? DrawMenuIcon(entry.picture, skin)
+                                                                      : DrawWindowPiece(entry.picture, skin, captions);
+        const QString role = QString::fromLatin1(entry.role.data(), static_cast<qsizetype>(entry.role.size()));
+        if (image.size() != QSize(entry.width, entry.height)) {
+          throw std::runtime_error(QStringLiteral("%1 is drawn %2 x %3, the table says %4 x %5")
+                                       .arg(role)
+                                       .arg(image.width())
+                                       .arg(image.height())
+                                       .arg(entry.width)
+                                       .arg(entry.height)
+                                       .toStdString());
+        }
+        Write(picture(pelm::ChromePictureName(entry.picture, skin)), EncodeJpeg(image, 95, true));
       }
-      Write(out + "/pictures/" + role + ".jpg", EncodeJpeg(image, 95, true));
+      // The key of ball colours of the other looks (the first look's is the
+      // table's own picture, written above).
+      for (const pelm::BallLook look : pelm::kBallLooks) {
+        if (look == pelm::BallLook::First) continue;
+        Write(picture(pelm::BallKeyName(look, skin)), EncodeJpeg(MakeBallKey(look, skin, captions), 95, true));
+      }
     }
     Write(out + "/pictures/app.jpg", EncodeJpeg(MakeAppIcon(), 95, true));
 

@@ -10,6 +10,8 @@
 
 #include "assets/ani_file.h"
 #include "assets/chrome_pictures.h"
+#include "assets/generator/chrome_captions.h"
+#include "assets/looks.h"
 
 namespace pelm::gen {
 
@@ -21,22 +23,29 @@ enum class BallPattern { Plain, Marble, Swirl };
 // adds the colour's own mark; `turn` rotates the surface (radians).
 void PaintBall(QImage& image, QPointF centre, double radius, int colour, bool glyph, double turn = 0);
 
+// A whole ball of colour `colour` with its mark, as `look` draws it.
+void PaintLookBall(QImage& image, QPointF centre, double radius, int colour, BallLook look);
+
 // A ball of four coloured segments with a dark outline, for the cursor;
 // the edge blends into transparency when `image` has alpha.
 void PaintBeachBall(QImage& image, QPointF centre, double radius, double turn);
 
-// 264 x 198: eight colours across, the whole ball and five vanish steps down.
-QImage MakeBallSheet();
+// 264 x 198: eight colours across, the whole ball and five vanish steps down,
+// as `look` draws them.
+QImage MakeBallSheet(BallLook look);
 // 600 x 600 plain black.
 QImage MakeBackdrop();
 
 // A piece of the window's chrome (title bar, borders, side panel, bottom bar
-// and buttons): every kChromePictures entry of ChromeKind::WindowPiece.
-// Throws std::logic_error for a menu icon.
-QImage DrawWindowPiece(ChromePicture picture);
-// A 16 x 16 menu icon on the menus' green: every entry of ChromeKind::MenuIcon.
-// Throws std::logic_error for a window piece.
-QImage DrawMenuIcon(ChromePicture picture);
+// and buttons) in the colours of `skin`, with its words from `captions`: every
+// kChromePictures entry of ChromeKind::WindowPiece (the ball key with the
+// first look's balls). Throws std::logic_error for a menu icon.
+QImage DrawWindowPiece(ChromePicture picture, Skin skin, const ChromeCaptions& captions);
+// The side panel's key of ball colours with the balls of `look`.
+QImage MakeBallKey(BallLook look, Skin skin, const ChromeCaptions& captions);
+// A 16 x 16 menu icon on the skin's icon column: every entry of
+// ChromeKind::MenuIcon. Throws std::logic_error for a window piece.
+QImage DrawMenuIcon(ChromePicture picture, Skin skin);
 // The 64 x 64 program icon.
 QImage MakeAppIcon();
 

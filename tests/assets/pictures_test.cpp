@@ -17,6 +17,7 @@
 
 #include "assets/chrome_pictures.h"
 #include "assets/jpeg_decoder.h"
+#include "assets/looks.h"
 
 namespace pelm {
 namespace {
@@ -27,16 +28,24 @@ struct PictureSize {
   int height;
 };
 
-// Every picture the window and the painters ask for: the three beside the
-// chrome, then each chrome picture and menu icon under its role.
+// Every picture the window and the painters ask for: each look's ball sheet,
+// the backdrop and the program icon, then in every skin each chrome picture
+// and menu icon under its role and the key of ball colours of every look.
 std::vector<PictureSize> AllPictures() {
-  std::vector<PictureSize> pictures{{"balls", 264, 198}, {"backdrop", 600, 600}, {"app", 64, 64}};
-  for (const ChromePictureEntry& entry : kChromePictures) {
-    pictures.push_back({QString::fromLatin1(entry.role.data(), static_cast<qsizetype>(entry.role.size())),
-                        entry.width, entry.height});
+  std::vector<PictureSize> pictures{{"backdrop", 600, 600}, {"app", 64, 64}};
+  for (const BallLook look : kBallLooks) pictures.push_back({QString::fromStdString(BallSheetName(look)), 264, 198});
+  for (const Skin skin : kSkins) {
+    for (const ChromePictureEntry& entry : kChromePictures) {
+      pictures.push_back({QString::fromStdString(ChromePictureName(entry.picture, skin)), entry.width, entry.height});
+    }
+    for (const BallLook look : kBallLooks) {
+      if (look != BallLook::First) pictures.push_back({QString::fromStdString(BallKeyName(look, skin)), 154, 42});
+    }
   }
   return pictures;
 }
+
+QString SheetName(BallLook look) { return QString::fromStdString(BallSheetName(look)); }
 
 TEST(Pictures, EveryEmbeddedPictureDecodesAtItsSize) {
   for (const PictureSize& p : AllPictures()) {
@@ -103,7 +112,9 @@ int CountLit(const QImage& image, QRect area, int threshold = 40) {
 constexpr int kBlackEnough = 24;
 
 TEST(BallSheet, EachCellHoldsItsBallOnBlack) {
-  const QImage sheet = LoadPicture(QStringLiteral("balls"));
+  for (const BallLook look : kBallLooks) {
+  const QImage sheet = LoadPicture(SheetName(look));
+  SCOPED_TRACE(SheetName(look).toStdString());
   ASSERT_EQ(sheet.size(), QSize(264, 198));
   for (int colour = 0; colour < 8; ++colour) {
     int litBefore = 33 * 33;
@@ -127,10 +138,13 @@ TEST(BallSheet, EachCellHoldsItsBallOnBlack) {
       litBefore = lit;
     }
   }
+  }
 }
 
 TEST(BallSheet, TheEightBallsDifferInColour) {
-  const QImage sheet = LoadPicture(QStringLiteral("balls"));
+  for (const BallLook look : kBallLooks) {
+  const QImage sheet = LoadPicture(SheetName(look));
+  SCOPED_TRACE(SheetName(look).toStdString());
   std::vector<QColor> means;
   for (int colour = 0; colour < 8; ++colour) {
     long r = 0, g = 0, b = 0, n = 0;
@@ -149,6 +163,39 @@ TEST(BallSheet, TheEightBallsDifferInColour) {
       EXPECT_GT(distance, 40) << "colours " << a << " and " << b << " look alike";
     }
   }
+  }
+}
+
+// Each look draws its own balls, and the side panel's key of each look shows
+// those balls on each skin's panel.
+TEST(BallSheet, EachLookAndItsKeyAreItsOwn) {
+  for (const BallLook a : kBallLooks) {
+    for (const BallLook b : kBallLooks) {
+      if (a < b) {
+        EXPECT_NE(LoadPicture(SheetName(a)), LoadPicture(SheetName(b)));
+      }
+    }
+    for (const Skin skin : kSkins) {
+      SCOPED_TRACE(BallKeyName(a, skin));
+      const QImage key = LoadPicture(QString::fromStdString(BallKeyName(a, skin)));
+      for (const BallLook other : kBallLooks) {
+        if (other != a) {
+          EXPECT_NE(key, LoadPicture(QString::fromStdString(BallKeyName(other, skin))));
+        }
+      }
+    }
+  }
+}
+
+// The night skin draws every chrome picture anew; the sizes come from the one table.
+TEST(Chrome, TheNightSkinRedrawsEveryPicture) {
+  for (const ChromePictureEntry& entry : kChromePictures) {
+    SCOPED_TRACE(std::string(entry.role));
+    const QImage main = LoadPicture(QString::fromStdString(ChromePictureName(entry.picture, Skin::Main)));
+    const QImage night = LoadPicture(QString::fromStdString(ChromePictureName(entry.picture, Skin::Night)));
+    EXPECT_EQ(main.size(), night.size());
+    EXPECT_NE(main, night);
+  }
 }
 
 TEST(Chrome, BlackWhereTheWindowDrawsCountersAndPreview) {
@@ -162,9 +209,10 @@ TEST(Chrome, BlackWhereTheWindowDrawsCountersAndPreview) {
       {kCounters, QRect(88, 12, 45, 21)}, {kCounters, QRect(88, 52, 49, 21)},  {kCounters, QRect(88, 92, 49, 21)},
       {kCounters, QRect(88, 132, 49, 21)}, {ChromePicture::NextFigure, QRect(60, 83, 33, 109)},
   };
+  for (const Skin skin : kSkins)
   for (const Hole& h : holes) {
-    SCOPED_TRACE(testing::Message() << Entry(h.picture).role << " " << h.area.x() << "," << h.area.y());
-    const QImage image = LoadPicture(h.picture);
+    SCOPED_TRACE(testing::Message() << ChromePictureName(h.picture, skin) << " " << h.area.x() << "," << h.area.y());
+    const QImage image = LoadPicture(QString::fromStdString(ChromePictureName(h.picture, skin)));
     EXPECT_LE(Brightest(image, h.area), kBlackEnough);
     // and the frame around it is not black: the hole is drawn, not the whole picture
     EXPECT_GT(Brightest(image, h.area.adjusted(-3, -3, 3, 3)), 80);

@@ -9,7 +9,6 @@
 namespace pelm {
 namespace {
 
-const QColor IconColumnColour(0, 128, 0);
 constexpr int TextGap = 8;         // between the icon column and the text
 constexpr int ShortcutGap = 24;    // between the caption and its shortcut text
 constexpr int ArrowRoom = 18;      // right of the text: submenu arrow or margin
@@ -91,7 +90,7 @@ void FlatMenuStyle::drawMenuItem(const QStyleOption* option, QPainter* painter) 
 
     painter->save();
     painter->fillRect(rect, palette.color(QPalette::Button));
-    painter->fillRect(column, IconColumnColour);
+    painter->fillRect(column, iconColumn_);
 
     if (item->menuItemType == QStyleOptionMenuItem::Separator) {
         // A line a shade darker than the face, so that it can be seen on it.

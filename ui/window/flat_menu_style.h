@@ -3,6 +3,7 @@
 // with a border, ticks in the highlight colour, no gradients.
 #pragma once
 
+#include <QColor>
 #include <QProxyStyle>
 
 namespace pelm {
@@ -12,6 +13,10 @@ public:
     static constexpr int IconColumn = 30;
 
     FlatMenuStyle();
+
+    // The icon column's colour: the menus' green, or the skin's own.
+    void SetIconColumnColour(const QColor& colour) { iconColumn_ = colour; }
+    QColor IconColumnColour() const { return iconColumn_; }
 
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget = nullptr) const override;
@@ -24,6 +29,8 @@ public:
 
 private:
     void drawMenuItem(const QStyleOption* option, QPainter* painter) const;
+
+    QColor iconColumn_{0, 128, 0};
 };
 
 }  // namespace pelm

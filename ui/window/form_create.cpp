@@ -50,6 +50,14 @@ void TForm1::FormCreate() {
     options_->Load();
     menus_->music->setChecked(options_->Music());
     menus_->sound->setChecked(options_->Sound());
+    // The ball look and the skin stored with them; the skin shows at once,
+    // the look once the painter is made below.
+    ballLook_ = kBallLooks[static_cast<size_t>(ReadChoice(FilePath("options.ini"), kBallLookKey,
+                                                          static_cast<int>(kBallLooks.size())))];
+    const Skin storedSkin =
+        kSkins[static_cast<size_t>(ReadChoice(FilePath("options.ini"), kSkinKey, static_cast<int>(kSkins.size())))];
+    if (storedSkin != Skin::Main) ApplySkin(storedSkin);
+    TickLookAndSkin();
     // The ball cursor. Only a plain file is read: a FIFO or a link to a
     // device in its place would hold start-up for ever; it reads as missing.
     {
@@ -63,9 +71,9 @@ void TForm1::FormCreate() {
     // The rules: an empty Board, the clock's seed and the first next column.
     game_.InitialiseAtStartup();
     // The cell size follows the sprite sheet; the painter works it out.
-    sheet_ = LoadPicture(QStringLiteral("balls"));
     backdrop_ = LoadPicture(QStringLiteral("backdrop"));
-    painter_.emplace(sheet_, backdrop_);
+    painter_.emplace(SheetOf(ballLook_), backdrop_);
+    if (ballLook_ != BallLook::First) Image11->SetPicture(LoadPicture(QString::fromStdString(BallKeyName(ballLook_, skin_))));
     const int cellSize = painter_->CellSize();
     // Fit the window around a playfield of ColCount x RowCount cells.
     resize(Image8->Picture().width() + cellSize * ColCount + (width() - PaintBox1->width() - Panel1->width()),

@@ -25,6 +25,7 @@
 
 #include "game/game.h"
 #include "game/host.h"
+#include "assets/looks.h"
 #include "storage/records_table.h"
 #include "ui/render/animated_cursor.h"
 #include "ui/render/field_painter.h"
@@ -96,6 +97,16 @@ public:
     void nameChange(const QString& text);
     void musicClick();
     void soundClick();
+
+    // The ball look ("Вид шариков") and the skin ("Скин"). Setting one applies
+    // it at once (the playfield, the preview and the key of ball colours; or
+    // every chrome picture, the menus' face and icons and the counters'
+    // colours), ticks its menu item and stores it in options.ini. Runs as a
+    // handler: a file that cannot be written is reported, the choice stays.
+    void SetBallLook(BallLook look);
+    void SetSkin(Skin skin);
+    BallLook CurrentBallLook() const { return ballLook_; }
+    Skin CurrentSkin() const { return skin_; }
 
     const QString& AppDir() const { return appDir_; }
     Game& Rules() { return game_; }
@@ -181,6 +192,13 @@ private:
     // for pixels outside it.
     std::pair<int, int> CellUnder(int x, int y) const;
     void StartNewGame();
+    // Shows a look or a skin without storing it (start-up and the setters).
+    void ApplyBallLook(BallLook look);
+    void ApplySkin(Skin skin);
+    // The look's sheet, decoded the first time it is chosen and kept.
+    const QImage& SheetOf(BallLook look);
+    // The ticks of the two submenus from the current look and skin.
+    void TickLookAndSkin();
 
     Settings settings_;
     QString appDir_;
@@ -195,8 +213,10 @@ private:
     RecordsTable records_;
     CursorSlots cursors_;
     std::optional<FieldPainter> painter_;
-    QImage sheet_;
     QImage backdrop_;
+    std::array<QImage, kBallLooks.size()> sheets_;  // decoded once per look, when first chosen
+    BallLook ballLook_ = BallLook::First;
+    Skin skin_ = Skin::Main;
     QImage lampGreen_;  // Image23's picture
     QImage lampRed_;    // Image19's picture
     bool lampRedShown_ = false;

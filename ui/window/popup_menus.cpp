@@ -1,5 +1,6 @@
 #include "ui/window/popup_menus.h"
 
+#include <QActionGroup>
 #include <QFont>
 
 #include "ui/window/flat_menu_style.h"
@@ -60,10 +61,23 @@ PopupMenus::PopupMenus(QWidget* owner, const std::function<QIcon(ChromePicture)>
     N10 = AddItem(N9Menu, QStringLiteral("N10"), QStringLiteral("Первый"));
     N11 = AddItem(N9Menu, QStringLiteral("N11"), QStringLiteral("Второй"));
     N12 = AddItem(N9Menu, QStringLiteral("N12"), QStringLiteral("Третий"));
+    auto* looks = new QActionGroup(N9Menu);
+    for (QAction* item : {N10, N11, N12}) {
+        item->setCheckable(true);
+        looks->addAction(item);
+    }
+    N10->setChecked(true);
     N8 = AddSeparator(PopupMenu2, QStringLiteral("N8"));
     N13Menu = AddSubmenu(PopupMenu2, QStringLiteral("N13"), QStringLiteral("Скин"), style);
     N13 = N13Menu->menuAction();
     N15 = AddItem(N13Menu, QStringLiteral("N15"), QStringLiteral("Основной"));
+    skinNight = AddItem(N13Menu, QStringLiteral("skinNight"), QStringLiteral("Ночной"));
+    auto* skins = new QActionGroup(N13Menu);
+    for (QAction* item : {N15, skinNight}) {
+        item->setCheckable(true);
+        skins->addAction(item);
+    }
+    N15->setChecked(true);
     N14 = AddSeparator(PopupMenu2, QStringLiteral("N14"));
     sound = AddItem(PopupMenu2, QStringLiteral("sound"), QStringLiteral("Звук"), icon(ChromePicture::MenuSound));
     music = AddItem(PopupMenu2, QStringLiteral("music"), QStringLiteral("Музыка"), icon(ChromePicture::MenuMusic));

@@ -69,7 +69,7 @@ TEST_F(FormTest, TheThreeMenusHoldTheirItemsInOrder) {
         {"N7", "Настройки...", false, false, {}},
         {"N9", "Вид шариков  ", false, false, {"Первый", "Второй", "Третий"}},
         {"N8", "", false, false, {}},
-        {"N13", "Скин", false, false, {"Основной"}},
+        {"N13", "Скин", false, false, {"Основной", "Ночной"}},
         {"N14", "", false, false, {}},
         {"sound", "Звук", true, true, {}},
         {"music", "Музыка", true, true, {}},
@@ -91,8 +91,7 @@ TEST_F(FormTest, ItemsWithoutACommandChangeNothing) {
     TForm1& form = MakeForm();
     PopupMenus& menus = form.Menus();
     const GameState before = form.Rules().State();
-    for (QAction* item : {menus.N6, menus.N7, menus.N10, menus.N11, menus.N12, menus.N15, menus.N20,
-                          menus.N22, menus.N26}) {
+    for (QAction* item : {menus.N6, menus.N7, menus.N20, menus.N22, menus.N26}) {
         SCOPED_TRACE(item->objectName().toStdString());
         item->trigger();
         const GameState& now = form.Rules().State();

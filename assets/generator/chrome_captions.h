@@ -1,0 +1,34 @@
+// Every word painted into the window's chrome, in one place: the pictures take
+// them from here, so another language is one more set of these.
+#pragma once
+
+#include <QString>
+
+#include <array>
+
+namespace pelm::gen {
+
+struct ChromeCaptions {
+  QString title;                    // the title bar's name plate
+  std::array<QString, 4> counters;  // best score, level, bombs, score
+  QString nextFirst, nextSecond;    // the two lines over the preview's well
+  QString nameplate;                // the bottom bar's plate
+  QString game, pause, options, help;  // the bottom bar's buttons
+};
+
+inline const ChromeCaptions& RussianCaptions() {
+  static const ChromeCaptions captions{
+      QStringLiteral("Шарики"),
+      {QStringLiteral("Рекорд"), QStringLiteral("Уровень"), QStringLiteral("Бомбы"), QStringLiteral("Очки")},
+      QStringLiteral("Следующая"),
+      QStringLiteral("фигура"),
+      QStringLiteral("Pelm Balls"),
+      QStringLiteral("Игра"),
+      QStringLiteral("Пауза"),
+      QStringLiteral("Опции"),
+      QStringLiteral("Помощь"),
+  };
+  return captions;
+}
+
+}  // namespace pelm::gen

@@ -1,0 +1,162 @@
+// The ball looks and skins of the options menu: choosing one changes what
+// the window paints and what options.ini holds, a restart shows the stored
+// choice again, and a stored value that names no look or skin means the first.
+#include <QDir>
+#include <QMenu>
+
+#include <gtest/gtest.h>
+
+#include "assets/looks.h"
+#include "assets/pictures.h"
+#include "tests/ui/window/form_fixture.h"
+#include "ui/render/paint_box.h"
+#include "ui/render/shadow_label.h"
+#include "ui/window/chrome.h"
+#include "ui/window/flat_menu_style.h"
+
+namespace pelm::test {
+namespace {
+
+QImage Named(const std::string& name) { return LoadPicture(QString::fromStdString(name)); }
+
+// The middle pixel of the ball of colour `colour` as the screen shows it in
+// the well's bottom-left cell.
+QColor BallOnScreen(TForm1& form, int colour) {
+    form.Rules().EditState().Board[0][RowCount - 1] = colour;
+    form.PaintField();
+    const QImage shown = form.PaintBox1->grab().toImage();
+    return shown.pixelColor(16, (RowCount - 1) * 33 + 16);
+}
+
+QColor SheetPixel(const QImage& sheet, int colour) { return sheet.pixelColor(colour * 33 + 16, 16); }
+
+int Distance(const QColor& a, const QColor& b) {
+    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+}
+
+std::string Options(const QString& dir) {
+    return QFile::exists(dir + QStringLiteral("options.ini")) ? ReadFile(dir + QStringLiteral("options.ini")) : "";
+}
+
+TEST_F(FormTest, EachBallLookPaintsItsSheetTicksItsItemAndIsStored) {
+    TForm1& form = MakeForm();
+    PopupMenus& menus = form.Menus();
+    const struct {
+        QAction* item;
+        BallLook look;
+        const char* stored;
+    } cases[] = {{menus.N11, BallLook::Flat, "balls=1"},
+                 {menus.N12, BallLook::Glass, "balls=2"},
+                 {menus.N10, BallLook::First, "balls=0"}};
+    constexpr int kColour = 3;  // blue: a plus on it in every look
+    std::vector<QImage> shownCells;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        c.item->trigger();
+        EXPECT_EQ(form.CurrentBallLook(), c.look);
+        for (QAction* item : {menus.N10, menus.N11, menus.N12}) EXPECT_EQ(item->isChecked(), item == c.item);
+        const QImage sheet = Named(BallSheetName(c.look));
+        // the well and the preview show this look's balls, the side panel its key
+        EXPECT_LE(Distance(BallOnScreen(form, kColour), SheetPixel(sheet, kColour)), 6);
+        shownCells.push_back(form.PaintBox1->grab().toImage().copy(0, (RowCount - 1) * 33, 33, 33));
+        const QImage preview = form.PaintBox2->grab().toImage();
+        const int next = form.Rules().State().NextPiece[0];
+        EXPECT_LE(Distance(preview.pixelColor(16, 16), SheetPixel(sheet, next)), 6);
+        EXPECT_EQ(form.Image11->Picture(), Named(BallKeyName(c.look, Skin::Main)));
+        EXPECT_NE(Options(Dir()).find(c.stored), std::string::npos) << Options(Dir());
+    }
+    // The looks are told apart on the screen: the same ball's cell differs in
+    // many of its pixels from one look to the next.
+    for (size_t a = 0; a < shownCells.size(); ++a) {
+        const QImage& one = shownCells[a];
+        const QImage& other = shownCells[(a + 1) % shownCells.size()];
+        int differing = 0;
+        for (int y = 0; y < 33; ++y)
+            for (int x = 0; x < 33; ++x) differing += Distance(one.pixelColor(x, y), other.pixelColor(x, y)) > 60;
+        EXPECT_GT(differing, 150) << a;
+    }
+    EXPECT_TRUE(messages_.texts.isEmpty());
+}
+
+TEST_F(FormTest, EachSkinRepaintsTheChromeMenusAndCountersAndIsStored) {
+    TForm1& form = MakeForm();
+    PopupMenus& menus = form.Menus();
+    const QImage mainClose = form.Image2->grab().toImage();
+    const struct {
+        QAction* item;
+        Skin skin;
+        const char* stored;
+    } cases[] = {{menus.skinNight, Skin::Night, "skin=1"}, {menus.N15, Skin::Main, "skin=0"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        c.item->trigger();
+        EXPECT_EQ(form.CurrentSkin(), c.skin);
+        EXPECT_EQ(menus.N15->isChecked(), c.skin == Skin::Main);
+        EXPECT_EQ(menus.skinNight->isChecked(), c.skin == Skin::Night);
+        // every picture of the chrome, as the screen shows it
+        const QImage close = form.Image2->grab().toImage();
+        EXPECT_EQ(close == mainClose, c.skin == Skin::Main);
+        EXPECT_EQ(form.Image2->Picture(), Named(ChromePictureName(ChromePicture::CloseButton, c.skin)));
+        EXPECT_EQ(form.Image8->Picture(), Named(ChromePictureName(ChromePicture::CounterPlates, c.skin)));
+        EXPECT_EQ(form.Image18->Picture(), Named(ChromePictureName(ChromePicture::LampGreen, c.skin)));
+        EXPECT_EQ(form.Image11->Picture(), Named(BallKeyName(BallLook::First, c.skin)));
+        const SkinColours colours = ColoursOf(c.skin);
+        EXPECT_EQ(form.scores->textColour(),
+                  QColor(colours.counterText.r, colours.counterText.g, colours.counterText.b));
+        EXPECT_EQ(menus.style->IconColumnColour(),
+                  QColor(colours.menuColumn.r, colours.menuColumn.g, colours.menuColumn.b));
+        const QIcon icon = menus.N1->icon();
+        EXPECT_EQ(icon.pixmap(16, 16).toImage().convertToFormat(QImage::Format_RGB32).pixelColor(0, 0),
+                  Named(ChromePictureName(ChromePicture::MenuNewGame, c.skin)).pixelColor(0, 0));
+        EXPECT_NE(Options(Dir()).find(c.stored), std::string::npos) << Options(Dir());
+    }
+    EXPECT_TRUE(messages_.texts.isEmpty());
+}
+
+TEST_F(FormTest, ARestartShowsTheStoredLookAndSkin) {
+    TForm1& first = MakeForm();
+    first.Menus().N12->trigger();
+    first.Menus().skinNight->trigger();
+    form_.reset();
+    TForm1& form = MakeForm();
+    EXPECT_EQ(form.CurrentBallLook(), BallLook::Glass);
+    EXPECT_EQ(form.CurrentSkin(), Skin::Night);
+    EXPECT_TRUE(form.Menus().N12->isChecked());
+    EXPECT_FALSE(form.Menus().N10->isChecked());
+    EXPECT_TRUE(form.Menus().skinNight->isChecked());
+    EXPECT_FALSE(form.Menus().N15->isChecked());
+    EXPECT_LE(Distance(BallOnScreen(form, 6), SheetPixel(Named(BallSheetName(BallLook::Glass)), 6)), 6);
+    EXPECT_EQ(form.Image2->Picture(), Named(ChromePictureName(ChromePicture::CloseButton, Skin::Night)));
+    EXPECT_EQ(form.Image11->Picture(), Named(BallKeyName(BallLook::Glass, Skin::Night)));
+}
+
+TEST_F(FormTest, AStoredValueThatNamesNoLookOrSkinMeansTheFirst) {
+    const char* values[] = {"3", "-1", "flat", "", "99999999999", "1x"};
+    for (const char* value : values) {
+        SCOPED_TRACE(value);
+        form_.reset();
+        WriteFile(Dir() + QStringLiteral("options.ini"),
+                  std::string("[options]\r\nballs=") + value + "\r\nskin=" + value + "\r\n");
+        TForm1& form = MakeForm();
+        EXPECT_EQ(form.CurrentBallLook(), BallLook::First);
+        EXPECT_EQ(form.CurrentSkin(), Skin::Main);
+        EXPECT_TRUE(form.Menus().N10->isChecked());
+        EXPECT_TRUE(form.Menus().N15->isChecked());
+        EXPECT_EQ(form.Image2->Picture(), Named(ChromePictureName(ChromePicture::CloseButton, Skin::Main)));
+    }
+    EXPECT_TRUE(messages_.texts.isEmpty());
+}
+
+// A file that cannot be written is reported; what the player chose shows all the same.
+TEST_F(FormTest, AnUnwritableOptionsFileIsReportedAndTheChoiceStays) {
+    TForm1& form = MakeForm();
+    ASSERT_TRUE(QDir(Dir()).mkdir(QStringLiteral("options.ini")));
+    form.Menus().N11->trigger();
+    EXPECT_EQ(form.CurrentBallLook(), BallLook::Flat);
+    EXPECT_TRUE(form.Menus().N11->isChecked());
+    ASSERT_EQ(messages_.texts.size(), 1);
+    EXPECT_TRUE(messages_.texts[0].startsWith(QStringLiteral("Unable to write to"))) << messages_.texts[0].toStdString();
+}
+
+}  // namespace
+}  // namespace pelm::test

@@ -1,0 +1,123 @@
+// The ball looks ("Вид шариков") and skins ("Скин"): showing one at once and
+// storing the choice in options.ini.
+#include "ui/window/main_window.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QPixmap>
+
+#include <utility>
+
+#include "assets/pictures.h"
+#include "media/options.h"
+#include "ui/render/paint_box.h"
+#include "ui/render/shadow_label.h"
+#include "ui/window/chrome.h"
+#include "ui/window/flat_menu_style.h"
+
+namespace pelm {
+namespace {
+
+QColor ToColour(Rgb8 c) { return QColor(c.r, c.g, c.b); }
+
+QImage LoadNamed(const std::string& name) { return LoadPicture(QString::fromStdString(name)); }
+
+}  // namespace
+
+void TForm1::SetBallLook(BallLook look) {
+    Handle([this, look] {
+        ApplyBallLook(look);
+        WriteChoice(FilePath("options.ini"), kBallLookKey, static_cast<int>(look));
+    });
+    TickLookAndSkin();
+}
+
+void TForm1::SetSkin(Skin skin) {
+    Handle([this, skin] {
+        ApplySkin(skin);
+        WriteChoice(FilePath("options.ini"), kSkinKey, static_cast<int>(skin));
+    });
+    TickLookAndSkin();
+}
+
+const QImage& TForm1::SheetOf(BallLook look) {
+    QImage& sheet = sheets_.at(static_cast<size_t>(look));
+    if (sheet.isNull()) sheet = LoadNamed(BallSheetName(look));
+    return sheet;
+}
+
+void TForm1::ApplyBallLook(BallLook look) {
+    const QImage& sheet = SheetOf(look);
+    ballLook_ = look;
+    // Every look's sheet has the same grid, so the cell size and the layout
+    // stay; the painter is made again over the new sheet and paints anew.
+    painter_.emplace(sheet, backdrop_);
+    PaintBox1->SetImage(&painter_->FieldBuffer());
+    PaintBox2->SetImage(&painter_->PreviewBuffer());
+    Image11->SetPicture(LoadNamed(BallKeyName(ballLook_, skin_)));
+    PaintBox1->ShowNow();
+    PaintBox2->ShowNow();
+}
+
+void TForm1::ApplySkin(Skin skin) {
+    skin_ = skin;
+    const std::pair<PictureBox*, ChromePicture> boxes[] = {
+        {Image1, ChromePicture::TitleBadge},         {Image7, ChromePicture::TitleFiller},
+        {Image6, ChromePicture::TitleCaption},       {Image4, ChromePicture::TitleFiller},
+        {Image5, ChromePicture::TitleEnd},           {Image3, ChromePicture::MinimiseButton},
+        {Image2, ChromePicture::CloseButton},        {Image17, ChromePicture::LeftBorder},
+        {Image8, ChromePicture::CounterPlates},      {Image13, ChromePicture::PanelFiller},
+        {Image15, ChromePicture::PanelRail},         {Image16, ChromePicture::NextFigure},
+        {Image10, ChromePicture::PanelFoot},         {Image9, ChromePicture::BottomLeftEnd},
+        {Image14, ChromePicture::BottomFiller},      {Image12, ChromePicture::BottomNameplate},
+        {Image20, ChromePicture::PauseButton},       {Image21, ChromePicture::OptionsButton},
+        {Image22, ChromePicture::HelpButton},
+    };
+    for (const auto& [box, picture] : boxes) box->SetPicture(LoadNamed(ChromePictureName(picture, skin)));
+    Image11->SetPicture(LoadNamed(BallKeyName(ballLook_, skin)));
+    // The game button shows one of its two lamps, as the game's state says.
+    lampGreen_ = LoadNamed(ChromePictureName(ChromePicture::LampGreen, skin));
+    lampRed_ = LoadNamed(ChromePictureName(ChromePicture::LampRed, skin));
+    Image18->SetPicture(lampRedShown_ ? lampRed_ : lampGreen_);
+
+    const SkinColours colours = ColoursOf(skin);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, ToColour(colours.window));
+    setPalette(palette);
+    for (ShadowLabel* counter : counters_) counter->setColours(ToColour(colours.counterText), ToColour(colours.counterShadow));
+
+    // The menus: their icon column, their face, and each item's icon (found
+    // by the name of the item that the table of chrome pictures gives).
+    menus_->style->SetIconColumnColour(ToColour(colours.menuColumn));
+    for (QMenu* menu : findChildren<QMenu*>()) {
+        // back to the desktop's own face first, then the skin's colours over it
+        menu->setPalette(QPalette());
+        if (!colours.systemMenuFace) {
+            QPalette face = menu->palette();
+            face.setColor(QPalette::Button, ToColour(colours.menuFace));
+            face.setColor(QPalette::WindowText, ToColour(colours.menuText));
+            face.setColor(QPalette::Highlight, ToColour(colours.menuHighlight));
+            face.setColor(QPalette::Dark, ToColour(colours.menuHighlight));
+            menu->setPalette(face);
+        }
+        for (QAction* action : menu->actions()) {
+            for (const ChromePictureEntry& entry : kChromePictures) {
+                if (entry.kind != ChromeKind::MenuIcon) continue;
+                if (action->objectName().toStdString() != entry.widget) continue;
+                action->setIcon(QIcon(QPixmap::fromImage(LoadNamed(ChromePictureName(entry.picture, skin)))));
+            }
+        }
+        menu->update();
+    }
+    update();
+}
+
+void TForm1::TickLookAndSkin() {
+    const std::pair<QAction*, BallLook> looks[] = {
+        {menus_->N10, BallLook::First}, {menus_->N11, BallLook::Flat}, {menus_->N12, BallLook::Glass}};
+    for (const auto& [item, look] : looks) item->setChecked(look == ballLook_);
+    const std::pair<QAction*, Skin> skins[] = {{menus_->N15, Skin::Main}, {menus_->skinNight, Skin::Night}};
+    for (const auto& [item, skin] : skins) item->setChecked(skin == skin_);
+}
+
+}  // namespace pelm
