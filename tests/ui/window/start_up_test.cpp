@@ -160,5 +160,31 @@ TEST_F(FormTest, NoTickReachesTheGameBeforeStartUpEnds) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return form.TicksRun() > 0; }, 2000));
 }
 
+// A landing's resolution runs on after its tick, step by step: the tick
+// timer is held meanwhile (no wait runs, no tick comes), and the next full
+// wait starts when the resolution is over.
+TEST_F(FormTest, ALandingHoldsTheTickUntilItsResolutionEnds) {
+    TForm1& form = MakeForm();
+    ASSERT_TRUE(form.MainTimer().Started());
+    GameState& state = form.Rules().EditState();
+    state.Board[3][RowCount - 1] = 3;
+    state.Board[4][RowCount - 1] = 3;
+    state.Piece = {1, 2, 3};  // its bottom ball makes a row of three on the floor
+    state.PieceX = 5;
+    state.PieceY = RowCount - 3;  // on the floor: the next full row lands it
+    state.FallOffset = state.PieceY;
+    state.TickPhase = 3;
+    form.main_timerTimer();
+    ASSERT_TRUE(form.Rules().Resolving());
+    EXPECT_TRUE(form.MainTimer().Held());
+    EXPECT_FALSE(form.MainTimer().Waiting());
+
+    const int ticks = form.TicksRun();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !form.Rules().Resolving(); }, 3000));
+    EXPECT_EQ(form.TicksRun(), ticks);
+    EXPECT_FALSE(form.MainTimer().Held());
+    EXPECT_TRUE(form.MainTimer().Waiting());
+}
+
 }  // namespace
 }  // namespace pelm::test
