@@ -1,5 +1,6 @@
 // Start-up: the window's size and every element's place, the counters, the
 // cursor file, and the rule that no tick reaches the game before start-up ends.
+#include <QFile>
 #include <QTest>
 
 #include <fcntl.h>
@@ -99,18 +100,26 @@ TEST_F(FormTest, TheGameButtonShowsTheRedLampWhilePaused) {
     EXPECT_EQ(form.Image18->Picture(), green);
 }
 
-TEST_F(FormTest, WithoutTheCursorFileTheMessageShowsOnceAndTheGameStarts) {
-    TForm1& form = MakeForm(false);
-    EXPECT_EQ(messages_.texts, QStringList{QStringLiteral("Cursor not loaded")});
-    EXPECT_FALSE(form.Cursors().HasBallCursor());
-    EXPECT_NE(form.Rules().State().Piece[0], EmptyCell);
-    EXPECT_TRUE(form.MainTimer().Started());
-}
-
-TEST_F(FormTest, WithTheCursorFileNoMessageAndTheBallCursorIsInSlotOne) {
-    TForm1& form = MakeForm(true);
-    EXPECT_TRUE(messages_.texts.isEmpty());
-    EXPECT_TRUE(form.Cursors().HasBallCursor());
+// Without cur.ani the player is told once and the game starts all the same;
+// with it there is no message and the ball cursor waits in slot 1.
+TEST_F(FormTest, TheCursorFileDecidesTheMessageAndTheBallCursorAndTheGameStarts) {
+    const struct {
+        bool withCursor;
+        QStringList messages;
+    } cases[] = {
+        {false, QStringList{QStringLiteral("Cursor not loaded")}},
+        {true, QStringList{}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.withCursor ? "with cur.ani" : "without cur.ani");
+        QFile::remove(Dir() + QStringLiteral("cur.ani"));
+        messages_.texts.clear();
+        TForm1& form = MakeForm(c.withCursor);
+        EXPECT_EQ(messages_.texts, c.messages);
+        EXPECT_EQ(form.Cursors().HasBallCursor(), c.withCursor);
+        EXPECT_NE(form.Rules().State().Piece[0], EmptyCell);
+        EXPECT_TRUE(form.MainTimer().Started());
+    }
 }
 
 // FIFOs in place of every file start-up reads must not hold it: they read
