@@ -39,8 +39,9 @@ public:
     // 0 the arrow, 1 the ball cursor.
     virtual void SetCursorSlot(int slot) = 0;
 
-    // The stored best score (scores.ini, [scores] "0", default "0");
-    // nullopt when the file could not be read, which keeps the old text.
+    // The stored best score (scores.ini, [scores] "0", default "0", also for
+    // no file); nullopt when a file is there but could not be read, which
+    // keeps the old text.
     virtual std::optional<std::string> ReadBestScore() = 0;
 
     // UTC time of day in milliseconds since midnight; seeds the colours.

@@ -1,7 +1,10 @@
 #include "storage/records_table.h"
 
 #include "storage/profile_file.h"
+#include "storage/regular_file.h"
 #include "game/counters.h"
+
+#include <utility>
 
 namespace pelm {
 
@@ -60,14 +63,20 @@ void RecordsTable::ApplyNameBeforeNewGame(std::string_view nameText) {
     if (nameText != DefaultPlayerName && !nameText.empty()) Rename(nameText);
 }
 
-std::optional<std::string> ReadBestScore(const std::string& path) { return ReadBestScore(ProfileFile(path)); }
-
-std::optional<std::string> ReadBestScore(const ProfileFile& file) {
-    try {
-        return file.ReadString("scores", "0", "0");
-    } catch (...) {
-        return std::nullopt;
+std::optional<std::string> ReadBestScore(const std::string& path) {
+    std::string bytes;
+    switch (ReadRegularFile(path, bytes)) {
+        case FileRead::Ok:
+            return ReadBestScore(ProfileFile::FromBytes(std::move(bytes)));
+        case FileRead::Failed:
+            return std::nullopt;
+        case FileRead::Missing:
+        case FileRead::NotRegular:
+            break;
     }
+    return std::string("0");
 }
+
+std::string ReadBestScore(const ProfileFile& file) { return file.ReadString("scores", "0", "0"); }
 
 }  // namespace pelm

@@ -68,9 +68,12 @@ private:
     int recordSlot_ = NoRecordSlot;
 };
 
-// The stored best score: scores.ini [scores] "0", default "0"; nullopt when
-// reading failed (the caller then keeps the text it had).
+// The stored best score: scores.ini [scores] "0", default "0". A missing
+// file, or something there that is no plain file (a folder, a FIFO), reads as
+// no file: "0". nullopt only when a plain file is there but could not be read
+// (no read access): the caller then keeps the text it had.
 std::optional<std::string> ReadBestScore(const std::string& path);
-std::optional<std::string> ReadBestScore(const ProfileFile& file);
+// From a file already read: the key or "0".
+std::string ReadBestScore(const ProfileFile& file);
 
 }  // namespace pelm

@@ -7,6 +7,8 @@
 
 #include <QColor>
 
+#include <string>
+
 #include "assets/generator/jpeg_writer.h"
 #include "tests/assets/test_files.h"
 
@@ -47,6 +49,7 @@ TEST(DecodeJpeg, GivesBackTheColoursAndSizeThatWereEncoded) {
 struct BrokenCase {
   const char* what;
   QByteArray bytes;
+  const char* says = "";  // a part of the error's text
 };
 
 std::vector<BrokenCase> BrokenInputs() {
@@ -56,12 +59,13 @@ std::vector<BrokenCase> BrokenInputs() {
       {"garbage", QByteArray("this is not a picture at all, just some text", 44)},
       {"start marker only", QByteArray("\xff\xd8", 2)},
       {"header only", good.left(300)},
-      {"cut in half", good.left(good.size() / 2)},
-      {"last tenth missing", good.left(good.size() * 9 / 10)},
+      {"cut in half", good.left(good.size() / 2), "Premature end"},
+      {"last tenth missing", good.left(good.size() * 9 / 10), "Premature end"},
       {"zeros after the header", good.left(600) + QByteArray(4000, '\0')},
   };
 }
 
+// Broken data throws JpegError, whose text says what went wrong.
 TEST(DecodeJpeg, ThrowsJpegErrorForBrokenData) {
   for (const BrokenCase& c : BrokenInputs()) {
     SCOPED_TRACE(c.what);
@@ -70,17 +74,8 @@ TEST(DecodeJpeg, ThrowsJpegErrorForBrokenData) {
       ADD_FAILURE() << "decoded without an error";
     } catch (const JpegError& e) {
       EXPECT_STRNE(e.what(), "");
+      EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
     }
-  }
-}
-
-TEST(DecodeJpeg, ErrorMessageSaysWhatWentWrong) {
-  const QByteArray good = test::ReadFileBytes(test::GeneratedPath("pictures/balls.jpg"));
-  try {
-    DecodeJpeg(good.left(good.size() / 2));
-    FAIL() << "a truncated picture decoded";
-  } catch (const JpegError& e) {
-    EXPECT_NE(std::string(e.what()).find("Premature end"), std::string::npos) << e.what();
   }
 }
 

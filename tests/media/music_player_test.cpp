@@ -124,6 +124,38 @@ TEST_F(MusicPlayerTest, StopOrReplacementIsNoEndAndDoesNotAdvance) {
     ExpectSounding(0, "a.wav");
 }
 
+// The end of a track that really ended, still waiting in the UI queue when
+// the player switches the music off or starts a new game: it belongs to a
+// play that is over and must not start the next track.
+TEST_F(MusicPlayerTest, AnEndAlreadyQueuedBeforeAStopOrARestartIsStale) {
+    const struct {
+        const char* what;
+        void (*act)(pelm::MusicPlayer&);
+        bool playingAfter;
+    } cases[] = {
+        {"music switched off", [](pelm::MusicPlayer& p) { p.Stop(); }, false},
+        {"a new game", [](pelm::MusicPlayer& p) { p.RestartFromFirst(); }, true},
+    };
+    MakeFolder({{"a.wav", kShortMs}, {"b.wav", kLongMs}});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Player().RestartFromFirst();
+        queue_.RunPending();
+        ASSERT_TRUE(queue_.WaitPosted(kEndWait)) << "a.wav did not end";
+        c.act(Player());
+        // Only the queued notice: a.wav started again may end meanwhile and
+        // queue a notice of its own, which is a real end.
+        ASSERT_TRUE(queue_.RunNext(std::chrono::milliseconds(0)));
+        EXPECT_EQ(Player().TrackIndex(), 0);
+        EXPECT_EQ(Player().OpenTrack(), "a.wav");
+        if (!c.playingAfter) {
+            EXPECT_FALSE(Player().Playing());
+        }
+        Player().Stop();
+        queue_.RunPending();
+    }
+}
+
 TEST_F(MusicPlayerTest, IndexOutsideTheListLeavesThePlayingTrackAlone) {
     MakeFolder({{"a.wav", kLongMs}});
     Player().RestartFromFirst();

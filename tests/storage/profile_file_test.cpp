@@ -4,8 +4,10 @@
 #include "storage/profile_file.h"
 
 #include <gtest/gtest.h>
+
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <iterator>
@@ -428,6 +430,13 @@ TEST(ProfileFileAtomicWrite, CrashMidWriteLeavesTheOldFileWhole) {
             << "cut at " << cut;
         EXPECT_EQ(folder.Get("t.ini"), old) << "cut at " << cut;
         EXPECT_EQ(ProfileFile(folder.File("t.ini")).ReadString("s", "key", ""), "old value");
+        // The crash left the temporary file behind, and it sits beside the
+        // file: a rename from another folder would fail across file systems.
+        std::vector<std::string> names = folder.Names();
+        std::sort(names.begin(), names.end());
+        ASSERT_EQ(names.size(), 2u) << "cut at " << cut;
+        EXPECT_EQ(names[0].rfind(".t.ini.", 0), 0u) << names[0];
+        EXPECT_EQ(names[1], "t.ini");
     }
 }
 

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -105,6 +109,25 @@ TEST(RecordsNames, TheNewestRecordFollowsTheField) {
     }
 }
 
+// After a game that entered the table, the next game's score that does not
+// enter it ends that record's naming: typing in the field, or the new-game
+// button, must not rename the earlier record.
+TEST(RecordsNames, AGameOutsideTheTableEndsTheEarlierRecordsNaming) {
+    for (const char* score : {"5", "abc", "-5"}) {
+        RecordsTable table = TableWithScores(TenToHundred);
+        ASSERT_EQ(table.EnterScore("55", "Old"), 5);
+        ASSERT_EQ(table.EnterScore(score, "Ваше имя"), std::nullopt) << score;
+        EXPECT_EQ(table.RecordSlot(), NoRecordSlot) << score;
+        table.Rename("Вася");
+        table.ApplyNameBeforeNewGame("Петя");
+        EXPECT_EQ(table.Row(5).name, "Old") << score;
+        for (int k = 0; k < RecordRowCount; ++k) {
+            EXPECT_NE(table.Row(k).name, "Вася") << score << " row " << k;
+            EXPECT_NE(table.Row(k).name, "Петя") << score << " row " << k;
+        }
+    }
+}
+
 TEST(RecordsFile, AFileWrittenFromNothingHoldsNamesThenScores) {
     TempFolder folder;
     RecordsTable table = TableWithScores(TenToHundred);
@@ -202,11 +225,46 @@ TEST(RecordsFile, AFailedSaveThrowsWithThePathAndKeepsTheOldFile) {
     EXPECT_EQ(folder.Get("scores.ini"), before);
 }
 
+// The best score beside the game: what "could not be read" means decides
+// whether a new game shows "0" or keeps the text it had. No file, or a thing
+// that is no plain file in its place, is no table: "0". A plain file that the
+// game may not read is a failed read: nothing, and the old text stays.
 TEST(RecordsFile, BestScoreIsTheStoredRowZero) {
-    TempFolder folder;
-    EXPECT_EQ(ReadBestScore(folder.File("scores.ini")), "0");
-    folder.Put("scores.ini", "[scores]\r\n0=1234\r\n1=5\r\n");
-    EXPECT_EQ(ReadBestScore(folder.File("scores.ini")), "1234");
+    GTEST_FLAG_SET(death_test_style, "fast");
+    namespace fs = std::filesystem;
+    constexpr int NoValue = 100;
+    const struct {
+        const char* what;
+        std::function<void(const TempFolder&)> make;
+        std::optional<std::string> best;
+    } cases[] = {
+        {"no file", [](const TempFolder&) {}, "0"},
+        {"a file without the key", [](const TempFolder& f) { f.Put("scores.ini", "[names]\r\n0=Ann\r\n"); }, "0"},
+        {"row zero", [](const TempFolder& f) { f.Put("scores.ini", "[scores]\r\n0=1234\r\n1=5\r\n"); }, "1234"},
+        {"a folder in its place", [](const TempFolder& f) { fs::create_directory(f.File("scores.ini")); }, "0"},
+        {"a file the game may not read",
+         [](const TempFolder& f) {
+             f.Put("scores.ini", "[scores]\r\n0=1234\r\n");
+             fs::permissions(f.File("scores.ini"), fs::perms::owner_write);
+         },
+         std::nullopt},
+    };
+    for (const auto& c : cases) {
+        TempFolder folder;
+        fs::permissions(folder.Path(), fs::perms::all);  // an ordinary user may look inside
+        c.make(folder);
+        // Read as an ordinary user (root reads any file): the exit code is
+        // the score, or NoValue for nothing.
+        EXPECT_EXIT(
+            {
+                constexpr uid_t Nobody = 65534;
+                if (geteuid() == 0 && (setgid(Nobody) != 0 || setuid(Nobody) != 0)) std::_Exit(101);
+                const std::optional<std::string> best = ReadBestScore(folder.File("scores.ini"));
+                std::_Exit(!best ? NoValue : *best == "0" ? 0 : *best == "1234" ? 1 : 102);
+            },
+            ::testing::ExitedWithCode(!c.best ? NoValue : *c.best == "0" ? 0 : 1), "")
+            << c.what << " (101: could not leave root, 102: another text)";
+    }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -89,46 +90,55 @@ TEST_F(TickTimerTest, DisabledOrHeldGivesNoTicksUntilEnabledOrReleased) {
 }
 
 // Each action is repeated every 100 ms for 1.6 s. One that restarts the wait
-// keeps a 1-second timer from ever ticking; one that must not restart it lets
-// a 400 ms timer tick about four times and a 1-second timer once.
-TEST_F(TickTimerTest, RestartsOnRealChangesOnly) {
-    struct Case { const char* name; uint16_t interval; std::function<void(int)> act; bool restarts; };
+// keeps a 1-second timer from ever ticking (a loaded machine would need to
+// stall a single 100 ms wait by 900 ms to let one through); one that must not
+// restart it lets a 400 ms timer tick about four times and a 1-second timer
+// once. The cases run side by side, each on a timer of its own.
+TEST(TickTimerRestartTest, RestartsOnRealChangesOnly) {
+    struct Case { const char* name; uint16_t interval; std::function<void(TickTimer&, int)> act; bool restarts; };
     const Case cases[] = {
-        {"same interval", 400, [&](int) { timer.SetInterval(400); }, false},
-        {"enabled again", 400, [&](int) { timer.SetEnabled(true); }, false},
-        {"release unheld", 400, [&](int) { timer.Release(); }, false},
-        {"start again", 400, [&](int) { timer.Start(); }, false},
-        {"interval 0 while 1000", 1000, [&](int) { timer.SetInterval(0); }, false},
-        {"new interval", 1000, [&](int i) { timer.SetInterval(i % 2 == 0 ? 999 : 1000); }, true},
-        {"off and on", 1000, [&](int) { timer.SetEnabled(false); timer.SetEnabled(true); }, true},
-        {"hold and release", 1000, [&](int) { timer.Hold(); timer.Release(); }, true},
+        {"same interval", 400, [](TickTimer& t, int) { t.SetInterval(400); }, false},
+        {"enabled again", 400, [](TickTimer& t, int) { t.SetEnabled(true); }, false},
+        {"release unheld", 400, [](TickTimer& t, int) { t.Release(); }, false},
+        {"start again", 400, [](TickTimer& t, int) { t.Start(); }, false},
+        {"interval 0 while 1000", 1000, [](TickTimer& t, int) { t.SetInterval(0); }, false},
+        {"new interval", 1000, [](TickTimer& t, int i) { t.SetInterval(i % 2 == 0 ? 999 : 1000); }, true},
+        {"off and on", 1000, [](TickTimer& t, int) { t.SetEnabled(false); t.SetEnabled(true); }, true},
+        {"hold and release", 1000, [](TickTimer& t, int) { t.Hold(); t.Release(); }, true},
     };
-    timer.Start();
-    for (const Case& c : cases) {
-        timer.SetInterval(c.interval);
-        timer.SetEnabled(false);
-        timer.SetEnabled(true);
-        starts.clear();
-        for (int i = 0; i < 16; ++i) {
-            QTest::qWait(100);
-            c.act(i);
-        }
-        if (c.restarts) {
-            EXPECT_EQ(Ticks(), 0) << c.name;
+    constexpr size_t Count = std::size(cases);
+    TickTimer timers[Count];
+    int ticks[Count] = {};
+    for (size_t k = 0; k < Count; ++k) {
+        timers[k].SetHandler([&ticks, k] { ++ticks[k]; });
+        timers[k].SetInterval(cases[k].interval);
+        timers[k].Start();
+    }
+    for (int i = 0; i < 16; ++i) {
+        QTest::qWait(100);
+        for (size_t k = 0; k < Count; ++k) cases[k].act(timers[k], i);
+    }
+    for (size_t k = 0; k < Count; ++k) {
+        if (cases[k].restarts) {
+            EXPECT_EQ(ticks[k], 0) << cases[k].name;
         } else {
-            EXPECT_GE(Ticks(), c.interval < 1000 ? 2 : 1) << c.name;
+            EXPECT_GE(ticks[k], cases[k].interval < 1000 ? 2 : 1) << cases[k].name;
         }
     }
 }
 
+// The change comes 100 ms into a 1-second wait (900 ms of room for a loaded
+// machine): the tick then waits the new 1.2 s from the change, not what was
+// left of the old wait.
 TEST_F(TickTimerTest, ChangeStartsAFullIntervalFromTheChange) {
-    timer.SetInterval(300);
+    timer.SetInterval(1000);
     timer.Start();
-    QTest::qWait(200);
+    QTest::qWait(100);
+    ASSERT_EQ(Ticks(), 0) << "the machine stalled for longer than the old wait";
     const qint64 changedAt = clock.elapsed();
-    timer.SetInterval(250);
+    timer.SetInterval(1200);
     ASSERT_TRUE(WaitUntil([&] { return Ticks() >= 1; }, 5000));
-    EXPECT_GE(starts[0], changedAt + 250 - Slack);
+    EXPECT_GE(starts[0], changedAt + 1200 - Slack);
 }
 
 TEST_F(TickTimerTest, ReleaseStartsAFullInterval) {

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "tests/ui/window/form_fixture.h"
 #include "ui/window/error_report.h"
@@ -18,12 +20,22 @@ namespace {
 
 TEST(ErrorReport, ShowsTheTextOfAnEscapingErrorAndEndsOnlyThatHandler) {
     CaughtMessages messages;
-    bool rest = false;
-    EXPECT_FALSE(RunHandler([&] {
-        throw std::runtime_error("Unable to write to /games/scores.ini");
-        rest = true;
-    }));
-    EXPECT_FALSE(rest);
+    // A handler run from inside another (a command that runs a step through
+    // the report): the error ends the inner one where it was thrown, and the
+    // outer one goes on to its end.
+    std::vector<std::string> steps;
+    bool innerFinished = true;
+    const bool outerFinished = RunHandler([&] {
+        steps.push_back("outer begins");
+        innerFinished = RunHandler([&] {
+            steps.push_back("inner begins");
+            throw std::runtime_error("Unable to write to /games/scores.ini");
+        });
+        steps.push_back("outer ends");
+    });
+    EXPECT_FALSE(innerFinished);
+    EXPECT_TRUE(outerFinished);
+    EXPECT_EQ(steps, (std::vector<std::string>{"outer begins", "inner begins", "outer ends"}));
     EXPECT_EQ(messages.texts, QStringList{QStringLiteral("Unable to write to /games/scores.ini")});
 
     // The next handler runs as usual and reports nothing.

@@ -60,28 +60,50 @@ TEST_F(RecordsFlowTest, GameOverEntersTheScoreAndShowsThePanel) {
     EXPECT_TRUE(messages_.texts.isEmpty());
 }
 
-TEST_F(RecordsFlowTest, TypedNameAndEnterSaveTheTableAndStartTheNextGame) {
-    TForm1& form = PlayToGameOver("250");
-    form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    NameField* name = form.Panel3->Name();
-    name->selectAll();
-    QTest::keyClicks(name, QStringLiteral("Ann"));
-    EXPECT_EQ(form.Panel3->NameLabel(2)->text(), QStringLiteral("Ann"));  // follows the typing
+// Enter in the name field and the menu's "Новая" both save the table, with
+// the name the field holds, and start the next game from a fresh well.
+TEST_F(RecordsFlowTest, EnterOrTheNewGameCommandSaveTheTableAndStartTheNextGame) {
+    const struct {
+        const char* what;
+        const char* typed;  // nullptr: the field keeps its first text
+        bool enter;         // Enter in the field; otherwise the menu command
+        const char* savedName;
+    } cases[] = {
+        {"a typed name and Enter", "Ann", true, "Ann"},
+        {"the menu's new game", nullptr, false, "Ваше имя"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TForm1& form = PlayToGameOver("250");
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        if (c.typed) {
+            NameField* name = form.Panel3->Name();
+            name->selectAll();
+            QTest::keyClicks(name, QString::fromUtf8(c.typed));
+            EXPECT_EQ(form.Panel3->NameLabel(2)->text(), QString::fromUtf8(c.typed));  // follows the typing
+        }
 
-    QTest::keyClick(form.windowHandle(), Qt::Key_Return);
+        if (c.enter)
+            QTest::keyClick(form.windowHandle(), Qt::Key_Return);
+        else
+            form.N1Click();
 
-    EXPECT_FALSE(form.Panel3->isVisibleTo(&form));
-    EXPECT_TRUE(form.MainTimer().Enabled());
-    const GameState& state = form.Rules().EditState();
-    EXPECT_EQ(state.Board[5][14], EmptyCell);
-    EXPECT_EQ(state.scores, "0");
-    EXPECT_NE(state.Piece[0], EmptyCell);
-    EXPECT_EQ(state.hightscore, "500");
-    const ProfileFile file((Dir() + QStringLiteral("scores.ini")).toStdString());
-    EXPECT_EQ(file.ReadString("names", "2", ""), "Ann");
-    EXPECT_EQ(file.ReadString("scores", "2", ""), "250");
-    EXPECT_EQ(file.ReadString("scores", "9", ""), "50");
+        EXPECT_FALSE(form.Panel3->isVisibleTo(&form));
+        EXPECT_TRUE(form.MainTimer().Enabled());
+        const GameState& state = form.Rules().EditState();
+        EXPECT_EQ(state.Board[5][14], EmptyCell);
+        EXPECT_EQ(state.Board[5][0], EmptyCell);
+        EXPECT_EQ(state.PieceY, -3);
+        EXPECT_NE(state.Piece[0], EmptyCell);
+        EXPECT_EQ(state.scores, "0");
+        EXPECT_EQ(state.level, "1");
+        EXPECT_EQ(state.hightscore, "500");
+        const ProfileFile file((Dir() + QStringLiteral("scores.ini")).toStdString());
+        EXPECT_EQ(file.ReadString("names", "2", ""), c.savedName);
+        EXPECT_EQ(file.ReadString("scores", "2", ""), "250");
+        EXPECT_EQ(file.ReadString("scores", "9", ""), "50");
+    }
 }
 
 // However long the name, the panel shows it cut before the score and the
@@ -94,22 +116,6 @@ TEST_F(RecordsFlowTest, ALongNameIsSavedWhole) {
     form.FlatButton1Click();
     const ProfileFile file((Dir() + QStringLiteral("scores.ini")).toStdString());
     EXPECT_EQ(file.ReadString("names", "2", ""), longName.toStdString());
-}
-
-TEST_F(RecordsFlowTest, NewGameCommandSavesTheTableAndStartsAGame) {
-    TForm1& form = PlayToGameOver("250");
-    form.N1Click();
-    EXPECT_FALSE(form.Panel3->isVisibleTo(&form));
-    EXPECT_TRUE(form.MainTimer().Enabled());
-    const GameState& state = form.Rules().EditState();
-    EXPECT_EQ(state.Board[5][0], EmptyCell);
-    EXPECT_EQ(state.PieceY, -3);
-    EXPECT_NE(state.Piece[0], EmptyCell);
-    EXPECT_EQ(state.scores, "0");
-    EXPECT_EQ(state.level, "1");
-    const ProfileFile file((Dir() + QStringLiteral("scores.ini")).toStdString());
-    EXPECT_EQ(file.ReadString("names", "2", ""), "Ваше имя");
-    EXPECT_EQ(file.ReadString("scores", "2", ""), "250");
 }
 
 // "Новая" chosen while the landing that ends the game is still resolving: the

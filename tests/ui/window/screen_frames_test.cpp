@@ -8,8 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 #include "assets/pictures.h"
+#include "storage/saved_game.h"
 #include "tests/ui/window/form_fixture.h"
 #include "ui/render/field_painter.h"
 #include "ui/render/paint_box.h"
@@ -24,27 +26,38 @@ void Settle(TForm1& form) {
     QTest::qWait(20);
 }
 
-// The playfield as the window's screen holds it now.
-QImage ShownField(TForm1& form) {
-    const QRect area = form.PaintBox1->geometry();
+// The part of `box` the window's screen holds now, `size` from its corner.
+QImage Shown(TForm1& form, const QWidget* box, QSize size) {
+    const QPoint corner = box->mapTo(&form, QPoint(0, 0));
     return form.screen()
-        ->grabWindow(form.winId(), area.x(), area.y(), area.width(), area.height())
+        ->grabWindow(form.winId(), corner.x(), corner.y(), size.width(), size.height())
         .toImage()
         .convertToFormat(QImage::Format_RGB32);
 }
 
-void ExpectScreenShowsState(TForm1& form, const char* after) {
-    FieldPainter fresh(LoadPicture(QStringLiteral("balls")), LoadPicture(QStringLiteral("backdrop")));
-    fresh.PaintField(form.Rules().State());
-    const QImage expected = fresh.FieldBuffer().copy(QRect(QPoint(0, 0), fresh.FieldArea()));
-    const QImage shown = ShownField(form);
-    ASSERT_EQ(shown.size(), expected.size()) << after;
+// Counts the pixels where the screen differs from `expected`.
+void ExpectSame(const QImage& shown, const QImage& expected, const std::string& what) {
+    ASSERT_EQ(shown.size(), expected.size()) << what;
     int wrong = 0;
     QPoint first;
     for (int y = 0; y < shown.height(); ++y)
         for (int x = 0; x < shown.width(); ++x)
             if (shown.pixel(x, y) != expected.pixel(x, y) && wrong++ == 0) first = QPoint(x, y);
-    EXPECT_EQ(wrong, 0) << "after " << after << ": first wrong pixel at (" << first.x() << ", " << first.y() << ")";
+    EXPECT_EQ(wrong, 0) << what << ": first wrong pixel at (" << first.x() << ", " << first.y() << ")";
+}
+
+// The playfield and the preview on the screen against both painted from
+// scratch for the game's state.
+void ExpectScreenShowsState(TForm1& form, const char* after, bool preview = false) {
+    FieldPainter fresh(LoadPicture(QStringLiteral("balls")), LoadPicture(QStringLiteral("backdrop")));
+    fresh.PaintField(form.Rules().State());
+    ExpectSame(Shown(form, form.PaintBox1, fresh.FieldArea()),
+               fresh.FieldBuffer().copy(QRect(QPoint(0, 0), fresh.FieldArea())), std::string("after ") + after);
+    if (!preview) return;
+    fresh.PaintPreview(form.Rules().State());
+    ExpectSame(Shown(form, form.PaintBox2, fresh.PreviewArea()),
+               fresh.PreviewBuffer().copy(QRect(QPoint(0, 0), fresh.PreviewArea())),
+               std::string("preview after ") + after);
 }
 
 TEST_F(FormTest, ScreenShowsThePlayfieldAfterEveryKindOfChange) {
@@ -86,6 +99,33 @@ TEST_F(FormTest, ScreenShowsThePlayfieldAfterEveryKindOfChange) {
         form.PaintField();
         ExpectScreenShowsState(form, change.what);
     }
+}
+
+// A saved game loaded while the game is paused: no tick comes to paint it,
+// so the load itself must bring the well and the preview to the screen.
+TEST_F(FormTest, AGameLoadedWhilePausedIsOnTheScreen) {
+    TForm1& form = MakeForm();
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    Settle(form);
+    form.Image20Click();  // paused
+    ASSERT_FALSE(form.MainTimer().Enabled());
+    QTest::qWait(20);
+
+    GameState saved = form.Rules().State();
+    for (int x = 0; x < ColCount; ++x)
+        for (int y = 9; y < RowCount; ++y) saved.Board[x][y] = (x + y) % 6;
+    for (int32_t& ball : saved.NextPiece) ball = (ball + 1) % 6;
+    saved.Piece = {6, 6, 6};
+    saved.PieceX = 2;
+    saved.PieceY = 3;
+    SaveGame((Dir() + QStringLiteral("game.ini")).toStdString(), saved, 200);
+
+    form.N2Click();
+    QTest::qWait(20);
+    ASSERT_EQ(form.Rules().State().Board, saved.Board);
+    ASSERT_FALSE(form.MainTimer().Enabled());
+    ExpectScreenShowsState(form, "a load while paused", true);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Start-up: the window's size and every element's place, the counters, the
 // cursor file, and the rule that no tick reaches the game before start-up ends.
+#include <QFile>
 #include <QTest>
 
 #include <fcntl.h>
@@ -99,18 +100,26 @@ TEST_F(FormTest, TheGameButtonShowsTheRedLampWhilePaused) {
     EXPECT_EQ(form.Image18->Picture(), green);
 }
 
-TEST_F(FormTest, WithoutTheCursorFileTheMessageShowsOnceAndTheGameStarts) {
-    TForm1& form = MakeForm(false);
-    EXPECT_EQ(messages_.texts, QStringList{QStringLiteral("Cursor not loaded")});
-    EXPECT_FALSE(form.Cursors().HasBallCursor());
-    EXPECT_NE(form.Rules().State().Piece[0], EmptyCell);
-    EXPECT_TRUE(form.MainTimer().Started());
-}
-
-TEST_F(FormTest, WithTheCursorFileNoMessageAndTheBallCursorIsInSlotOne) {
-    TForm1& form = MakeForm(true);
-    EXPECT_TRUE(messages_.texts.isEmpty());
-    EXPECT_TRUE(form.Cursors().HasBallCursor());
+// Without cur.ani the player is told once and the game starts all the same;
+// with it there is no message and the ball cursor waits in slot 1.
+TEST_F(FormTest, TheCursorFileDecidesTheMessageAndTheBallCursorAndTheGameStarts) {
+    const struct {
+        bool withCursor;
+        QStringList messages;
+    } cases[] = {
+        {false, QStringList{QStringLiteral("Cursor not loaded")}},
+        {true, QStringList{}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.withCursor ? "with cur.ani" : "without cur.ani");
+        QFile::remove(Dir() + QStringLiteral("cur.ani"));
+        messages_.texts.clear();
+        TForm1& form = MakeForm(c.withCursor);
+        EXPECT_EQ(messages_.texts, c.messages);
+        EXPECT_EQ(form.Cursors().HasBallCursor(), c.withCursor);
+        EXPECT_NE(form.Rules().State().Piece[0], EmptyCell);
+        EXPECT_TRUE(form.MainTimer().Started());
+    }
 }
 
 // FIFOs in place of every file start-up reads must not hold it: they read
@@ -158,6 +167,32 @@ TEST_F(FormTest, NoTickReachesTheGameBeforeStartUpEnds) {
     EXPECT_EQ(form.TicksRun(), 0);
     // Once start-up is over the ticks come.
     EXPECT_TRUE(QTest::qWaitFor([&] { return form.TicksRun() > 0; }, 2000));
+}
+
+// A landing's resolution runs on after its tick, step by step: the tick
+// timer is held meanwhile (no wait runs, no tick comes), and the next full
+// wait starts when the resolution is over.
+TEST_F(FormTest, ALandingHoldsTheTickUntilItsResolutionEnds) {
+    TForm1& form = MakeForm();
+    ASSERT_TRUE(form.MainTimer().Started());
+    GameState& state = form.Rules().EditState();
+    state.Board[3][RowCount - 1] = 3;
+    state.Board[4][RowCount - 1] = 3;
+    state.Piece = {1, 2, 3};  // its bottom ball makes a row of three on the floor
+    state.PieceX = 5;
+    state.PieceY = RowCount - 3;  // on the floor: the next full row lands it
+    state.FallOffset = state.PieceY;
+    state.TickPhase = 3;
+    form.main_timerTimer();
+    ASSERT_TRUE(form.Rules().Resolving());
+    EXPECT_TRUE(form.MainTimer().Held());
+    EXPECT_FALSE(form.MainTimer().Waiting());
+
+    const int ticks = form.TicksRun();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !form.Rules().Resolving(); }, 3000));
+    EXPECT_EQ(form.TicksRun(), ticks);
+    EXPECT_FALSE(form.MainTimer().Held());
+    EXPECT_TRUE(form.MainTimer().Waiting());
 }
 
 }  // namespace
