@@ -3,6 +3,7 @@
 #include "ui/window/main_window.h"
 
 #include <QCoreApplication>
+#include <QStandardPaths>
 
 #include <cmath>
 #include <span>
@@ -30,12 +31,19 @@ int RoundEven(double value) { return static_cast<int>(std::nearbyint(value)); }
 
 void TForm1::FormCreate() {
     // 1-2. The records panel's label rows; RecordSlot starts at "no row".
-    // 3. The folder of every file the game keeps.
-    appDir_ = settings_.appDir.isEmpty() ? QCoreApplication::applicationDirPath() + QLatin1Char('/')
-                                         : settings_.appDir;
+    // 3. The folders of every file the game keeps: beside the executable
+    // when the game's data lies there, else the player's data folder.
+    if (!settings_.appDir.isEmpty())
+        files_ = GameFiles::Portable(settings_.appDir.toStdString());
+    else if (!files_)
+        files_ = GameFiles::ForExecutable(
+            QCoreApplication::applicationDirPath().toStdString(),
+            QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString());
+    // A folder that cannot be made shows at the first write, as a full disk does.
+    files_->MakePlayerFolder();
     // 4. The records table; nothing of a failed read is reported.
     try {
-        records_.LoadRecords(FilePath("scores.ini"));
+        records_.LoadRecords(files_->Scores());
     } catch (...) {
     }
     Panel3->ShowTable(records_);
@@ -44,11 +52,11 @@ void TForm1::FormCreate() {
     // sound output is open, right after the window is shown.
     effects_ = std::make_unique<EffectPlayer>();
     music_ = std::make_unique<MusicPlayer>(
-        Playlist::FromFolder(FilePath("Music")), [this](std::function<void()> task) {
+        Playlist::FromFolders(files_->MusicFolders()), [this](std::function<void()> task) {
             QMetaObject::invokeMethod(this, [this, task = std::move(task)] { Handle(task); },
                                       Qt::QueuedConnection);
         });
-    options_ = std::make_unique<OptionSwitches>(FilePath("options.ini"), *music_, *effects_);
+    options_ = std::make_unique<OptionSwitches>(files_->Options(), *music_, *effects_);
     options_->Load();
     menus_->music->setChecked(options_->Music());
     menus_->sound->setChecked(options_->Sound());
@@ -57,7 +65,7 @@ void TForm1::FormCreate() {
     {
         std::string bytes;
         std::optional<AniCursor> cursor;
-        if (ReadRegularFile(FilePath("cur.ani"), bytes) == FileRead::Ok)
+        if (ReadRegularFile(files_->Cursor(), bytes) == FileRead::Ok)
             cursor = ParseAni(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
         if (cursor) cursors_.SetBallCursor(*cursor);
         if (!cursors_.HasBallCursor()) ShowMessage(QStringLiteral("Cursor not loaded"));
