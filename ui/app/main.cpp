@@ -31,7 +31,8 @@ int main(int argc, char* argv[]) {
     // X11's shared-memory image put waits for the server on every repaint; our repaints are a few cells.
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Pelm Balls"));
+    // Also the name of the player's data folder: $XDG_DATA_HOME/pelm-balls.
+    QApplication::setApplicationName(QStringLiteral("pelm-balls"));
     QApplication::setApplicationDisplayName(QStringLiteral("Pelm Balls"));
     // Task bars and docks find our .desktop file, and with it our icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(PELM_APP_ID));
