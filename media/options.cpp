@@ -3,6 +3,7 @@
 #include "media/effects.h"
 #include "media/music_player.h"
 #include "storage/profile_file.h"
+#include "storage/stored_keys.h"
 
 #include <utility>
 
@@ -10,31 +11,30 @@ namespace pelm {
 
 namespace {
 
-constexpr const char* kSection = "options";
-constexpr const char* kMusicKey = "music";
-constexpr const char* kSoundKey = "sound";
+constexpr stored::BoolKey kMusic = stored::MusicSwitch;
+constexpr stored::BoolKey kSound = stored::SoundSwitch;
 
 }  // namespace
 
 Switches ReadSwitches(const std::string& path) {
     const ProfileFile file(path);
     Switches switches;
-    switches.music = file.ReadBool(kSection, kMusicKey, true);
-    switches.sound = file.ReadBool(kSection, kSoundKey, true);
+    switches.music = file.ReadBool(kMusic.section, kMusic.key, kMusic.fallback);
+    switches.sound = file.ReadBool(kSound.section, kSound.key, kSound.fallback);
     return switches;
 }
 
-int ReadChoice(const std::string& path, const char* key, int count) {
+int ReadChoice(const std::string& path, const stored::IntKey& key, int count) {
     try {
-        const int32_t value = ProfileFile(path).ReadInteger(kSection, key, 0);
-        return value >= 0 && value < count ? value : 0;
+        const int32_t value = ProfileFile(path).ReadInteger(key.section, key.key, key.fallback);
+        return value >= 0 && value < count ? value : key.fallback;
     } catch (...) {
-        return 0;
+        return key.fallback;
     }
 }
 
-void WriteChoice(const std::string& path, const char* key, int value) {
-    ProfileFile(path).WriteInteger(kSection, key, value);
+void WriteChoice(const std::string& path, const stored::IntKey& key, int value) {
+    ProfileFile(path).WriteInteger(key.section, key.key, value);
 }
 
 OptionSwitches::OptionSwitches(std::string optionsPath, MusicPlayer& music, EffectPlayer& effects)
@@ -54,11 +54,11 @@ void OptionSwitches::MusicClick() {
     ProfileFile file(path_);
     if (switches_.music) {
         switches_.music = false;
-        file.WriteBool(kSection, kMusicKey, false);
+        file.WriteBool(kMusic.section, kMusic.key, false);
         music_.Stop();
     } else {
         switches_.music = true;
-        file.WriteBool(kSection, kMusicKey, true);
+        file.WriteBool(kMusic.section, kMusic.key, true);
         music_.RestartFromFirst();
     }
 }
@@ -68,7 +68,7 @@ void OptionSwitches::SoundClick() {
     // What is heard follows the tick shown, even when the store below fails.
     effects_.SetEnabled(switches_.sound);
     ProfileFile file(path_);
-    file.WriteBool(kSection, kSoundKey, switches_.sound);
+    file.WriteBool(kSound.section, kSound.key, switches_.sound);
 }
 
 }  // namespace pelm

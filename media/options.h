@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include "storage/stored_keys.h"
 
 namespace pelm {
 
@@ -17,15 +18,13 @@ struct Switches {
 // each on when missing or no number. Never throws for a bad or missing file.
 Switches ReadSwitches(const std::string& path);
 
-// The ball look ("balls") and the skin ("skin") chosen in the options menu,
-// kept in section "options" as numbers from 0.
-inline constexpr const char* kBallLookKey = "balls";
-inline constexpr const char* kSkinKey = "skin";
-// The number under `key`, when it is one from 0 below `count`; 0 when it is
-// missing, no number or out of range, or the file cannot be read.
-int ReadChoice(const std::string& path, const char* key, int count);
+// The ball look and the skin chosen in the options menu
+// (stored::BallLookChoice, stored::SkinChoice): the number under `key`, when
+// it is one from 0 below `count`; its default when it is missing, no number or
+// out of range, or the file cannot be read.
+int ReadChoice(const std::string& path, const stored::IntKey& key, int count);
 // Stores `value` under `key`. Throws WriteError when the file cannot be written.
-void WriteChoice(const std::string& path, const char* key, int value);
+void WriteChoice(const std::string& path, const stored::IntKey& key, int value);
 
 // The menu's two switches as the player clicks them. The window shows Music()
 // and Sound() as the menu ticks; it reads them after every click, also after

@@ -1,6 +1,7 @@
 #include "media/playlist.h"
 
 #include <algorithm>
+#include <map>
 #include <system_error>
 
 namespace pelm {
@@ -17,31 +18,46 @@ bool NameBefore(const std::string& a, const std::string& b) {
     return a < b;
 }
 
-}  // namespace
-
-Playlist Playlist::FromFolder(const std::filesystem::path& folder) {
+// The plain, visible files of one folder; none when it cannot be read to the end.
+std::vector<std::string> FolderNames(const std::filesystem::path& folder) {
     namespace fs = std::filesystem;
-    Playlist list;
-    list.folder_ = folder;
+    std::vector<std::string> names;
     std::error_code error;
     fs::directory_iterator entry(folder, error);
-    if (error) return list;
+    if (error) return names;
     for (; entry != fs::directory_iterator(); entry.increment(error)) {
         if (error) break;
         std::string name = entry->path().filename().string();
         if (name.empty() || name.front() == '.') continue;
         std::error_code typeError;
         if (!entry->is_regular_file(typeError) || typeError) continue;
-        list.names_.push_back(std::move(name));
+        names.push_back(std::move(name));
     }
-    if (error) list.names_.clear();
+    if (error) names.clear();
+    return names;
+}
+
+}  // namespace
+
+Playlist Playlist::FromFolder(const std::filesystem::path& folder) { return FromFolders({folder}); }
+
+Playlist Playlist::FromFolders(const std::vector<std::filesystem::path>& folders) {
+    std::map<std::string, std::filesystem::path> found;  // name -> its file, the last folder's
+    for (const std::filesystem::path& folder : folders)
+        for (std::string& name : FolderNames(folder)) {
+            std::filesystem::path file = folder / name;
+            found.insert_or_assign(std::move(name), std::move(file));
+        }
+    Playlist list;
+    for (auto& [name, file] : found) list.names_.push_back(name);
     std::sort(list.names_.begin(), list.names_.end(), NameBefore);
+    for (const std::string& name : list.names_) list.paths_.push_back(found.at(name));
     return list;
 }
 
 std::optional<std::filesystem::path> Playlist::PathAt(long long index) const {
     if (index < 0 || static_cast<unsigned long long>(index) >= names_.size()) return std::nullopt;
-    return folder_ / names_[static_cast<std::size_t>(index)];
+    return paths_[static_cast<std::size_t>(index)];
 }
 
 }  // namespace pelm

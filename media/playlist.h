@@ -18,6 +18,10 @@ public:
     // A missing or unreadable folder gives an empty list; never throws
     // for the folder's sake.
     static Playlist FromFolder(const std::filesystem::path& folder);
+    // The files of every folder as above, in one list sorted by name. A
+    // name found again in a later folder takes the earlier one's place: a
+    // player's track replaces a shipped track of the same name.
+    static Playlist FromFolders(const std::vector<std::filesystem::path>& folders);
 
     std::size_t Count() const { return names_.size(); }
     const std::vector<std::string>& Names() const { return names_; }
@@ -26,8 +30,8 @@ public:
     std::optional<std::filesystem::path> PathAt(long long index) const;
 
 private:
-    std::filesystem::path folder_;
     std::vector<std::string> names_;
+    std::vector<std::filesystem::path> paths_;  // one a name
 };
 
 }  // namespace pelm

@@ -11,6 +11,7 @@ packages=(
   xvfb xauth xdotool imagemagick sox hyperfine
   wmctrl openbox x11-utils       # the window-manager and signal checks under Xvfb
   fonts-dejavu-core
+  desktop-file-utils appstream dpkg-dev file   # the install check and cpack -G DEB
 )
 
 missing=()

@@ -2,6 +2,7 @@
 
 #include "storage/profile_file.h"
 #include "storage/regular_file.h"
+#include "storage/stored_keys.h"
 #include "game/counters.h"
 
 #include <utility>
@@ -13,9 +14,9 @@ void RecordsTable::LoadRecords(const std::string& path) { LoadRecords(ProfileFil
 void RecordsTable::LoadRecords(const ProfileFile& file) {
     try {
         for (int k = 0; k < StoredRecordRows; ++k) {
-            const std::string key = std::to_string(k);
-            Row(k).name = file.ReadString("names", key, " ");
-            Row(k).score = file.ReadString("scores", key, "0");
+            const std::string key = stored::RowKey(k);
+            Row(k).name = file.ReadString(stored::NamesSection, key, stored::EmptyName);
+            Row(k).score = file.ReadString(stored::ScoresSection, key, stored::EmptyScore);
         }
     } catch (...) {
         // A table that cannot be read keeps the rows read so far.
@@ -30,9 +31,9 @@ void RecordsTable::SaveRecords(const std::string& path) const {
 void RecordsTable::SaveRecords(ProfileFile& file) const {
     file.BeginBatch();
     for (int k = 0; k < StoredRecordRows; ++k) {
-        const std::string key = std::to_string(k);
-        file.WriteString("names", key, Row(k).name);
-        file.WriteString("scores", key, Row(k).score);
+        const std::string key = stored::RowKey(k);
+        file.WriteString(stored::NamesSection, key, Row(k).name);
+        file.WriteString(stored::ScoresSection, key, Row(k).score);
     }
     file.CommitBatch();
 }
@@ -77,6 +78,8 @@ std::optional<std::string> ReadBestScore(const std::string& path) {
     return std::string("0");
 }
 
-std::string ReadBestScore(const ProfileFile& file) { return file.ReadString("scores", "0", "0"); }
+std::string ReadBestScore(const ProfileFile& file) {
+    return file.ReadString(stored::ScoresSection, stored::RowKey(0), stored::EmptyScore);
+}
 
 }  // namespace pelm

@@ -1,12 +1,13 @@
 #include "storage/saved_game.h"
 
 #include "storage/profile_file.h"
+#include "storage/stored_keys.h"
 #include "game/counters.h"
+
+#include <utility>
 
 namespace pelm {
 namespace {
-
-std::string CellKey(int32_t x, int32_t y) { return std::to_string(x) + "|" + std::to_string(y); }
 
 // A cell or a ball from the file: anything but -1..7 would index past the
 // sprite sheet, so it becomes an empty cell.
@@ -15,12 +16,12 @@ int32_t BallOrEmpty(int32_t value) {
 }
 
 // A counter keeps its text when the game can read it as a number.
-std::string CounterOr(std::string text, const char* fallback) {
+std::string CounterOr(std::string text, std::string_view fallback) {
     return ParseCounter(text) ? text : std::string(fallback);
 }
 
-constexpr int32_t SpawnX = ColCount / 2;
-constexpr int32_t SpawnY = -3;
+constexpr int32_t SpawnX = stored::PieceX.fallback;
+constexpr int32_t SpawnY = stored::PieceY.fallback;
 constexpr int32_t LowestPieceY = RowCount - 3;
 
 }  // namespace
@@ -34,18 +35,18 @@ void SaveGame(ProfileFile& file, const GameState& state, uint16_t interval) {
     file.BeginBatch();
     for (int32_t x = 0; x < ColCount; ++x)
         for (int32_t y = 0; y < RowCount; ++y)
-            file.WriteInteger("pole", CellKey(x, y), state.Board[x][y]);
+            file.WriteInteger(stored::WellSection, stored::CellKey(x, y), state.Board[x][y]);
     for (size_t i = 0; i < 3; ++i) {
-        const std::string key = std::to_string(i + 1);
-        file.WriteInteger("putting", key, state.Piece[i]);
-        file.WriteInteger("coming", key, state.NextPiece[i]);
+        const std::string key = stored::BallKey(i);
+        file.WriteInteger(stored::PieceSection, key, state.Piece[i]);
+        file.WriteInteger(stored::NextPieceSection, key, state.NextPiece[i]);
     }
-    file.WriteInteger("coordinates", "putx", state.PieceX);
-    file.WriteInteger("coordinates", "puty", state.PieceY);
-    file.WriteInteger("game", "speed", interval);
-    file.WriteString("game", "level", state.level);
-    file.WriteString("game", "bombs", state.bombs);
-    file.WriteString("game", "scores", state.scores);
+    file.WriteInteger(stored::PieceX.section, stored::PieceX.key, state.PieceX);
+    file.WriteInteger(stored::PieceY.section, stored::PieceY.key, state.PieceY);
+    file.WriteInteger(stored::TickInterval.section, stored::TickInterval.key, interval);
+    file.WriteString(stored::Level.section, stored::Level.key, state.level);
+    file.WriteString(stored::Bombs.section, stored::Bombs.key, state.bombs);
+    file.WriteString(stored::Score.section, stored::Score.key, state.scores);
     file.CommitBatch();
 }
 
@@ -56,21 +57,21 @@ void LoadGame(const std::string& path, GameState& state, uint16_t& interval) {
 void LoadGame(const ProfileFile& file, GameState& state, uint16_t& interval) {
     for (int32_t x = 0; x < ColCount; ++x)
         for (int32_t y = 0; y < RowCount; ++y)
-            state.Board[x][y] = BallOrEmpty(file.ReadInteger("pole", CellKey(x, y), EmptyCell));
+            state.Board[x][y] = BallOrEmpty(file.ReadInteger(stored::WellSection, stored::CellKey(x, y), stored::EmptyBall));
     for (size_t i = 0; i < 3; ++i) {
-        const std::string key = std::to_string(i + 1);
-        state.Piece[i] = BallOrEmpty(file.ReadInteger("putting", key, EmptyCell));
-        state.NextPiece[i] = BallOrEmpty(file.ReadInteger("coming", key, EmptyCell));
+        const std::string key = stored::BallKey(i);
+        state.Piece[i] = BallOrEmpty(file.ReadInteger(stored::PieceSection, key, stored::EmptyBall));
+        state.NextPiece[i] = BallOrEmpty(file.ReadInteger(stored::NextPieceSection, key, stored::EmptyBall));
     }
-    const int32_t x = file.ReadInteger("coordinates", "putx", SpawnX);
+    const int32_t x = file.ReadInteger(stored::PieceX.section, stored::PieceX.key, SpawnX);
     state.PieceX = x >= 0 && x < ColCount ? x : SpawnX;
-    const int32_t y = file.ReadInteger("coordinates", "puty", SpawnY);
+    const int32_t y = file.ReadInteger(stored::PieceY.section, stored::PieceY.key, SpawnY);
     state.PieceY = y >= SpawnY && y <= LowestPieceY ? y : SpawnY;
     state.FallOffset = static_cast<double>(state.PieceY);
-    interval = static_cast<uint16_t>(static_cast<uint32_t>(file.ReadInteger("game", "speed", 200)) & 0xFFFFu);
-    state.level = CounterOr(file.ReadString("game", "level", "1"), "1");
-    state.bombs = CounterOr(file.ReadString("game", "bombs", "3"), "3");
-    state.scores = CounterOr(file.ReadString("game", "scores", "0"), "0");
+    interval = static_cast<uint16_t>(static_cast<uint32_t>(file.ReadInteger(stored::TickInterval.section, stored::TickInterval.key, stored::TickInterval.fallback)) & 0xFFFFu);
+    for (const auto& [key, text] : {std::pair{stored::Level, &state.level}, std::pair{stored::Bombs, &state.bombs},
+                                    std::pair{stored::Score, &state.scores}})
+        *text = CounterOr(file.ReadString(key.section, key.key, key.fallback), key.fallback);
     // A loaded game is a game in progress, also when the last one had ended:
     // once the player lets the tick run again, it plays on.
     state.Over = false;

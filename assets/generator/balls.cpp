@@ -378,6 +378,8 @@ Sampler VanishSampler(BallLook ballLook, int colour, int step) {
 
 }  // namespace
 
+QColor BallBase(int colour) { return kLooks.at(static_cast<std::size_t>(colour)).base; }
+
 void PaintBall(QImage& image, QPointF centre, double radius, int colour, bool glyph, double turn) {
   const QPainterPath path = GlyphPath(kLooks[static_cast<std::size_t>(colour)].glyph);
   const QRect area = QRectF(centre.x() - radius - 1, centre.y() - radius - 1, 2 * radius + 2, 2 * radius + 2)

@@ -44,6 +44,7 @@ int main(int argc, char** argv) {
     MakeFolder(out + "/pictures");
     MakeFolder(out + "/waves");
     MakeFolder(out + "/music");
+    MakeFolder(out + "/icons");
 
     auto picture = [&out](const std::string& name) { return out + "/pictures/" + QString::fromStdString(name) + ".jpg"; };
     // Full colour resolution everywhere but the big black backdrop: edges of
@@ -79,6 +80,10 @@ int main(int argc, char** argv) {
       }
     }
     Write(out + "/pictures/app.jpg", EncodeJpeg(MakeAppIcon(), 95, true));
+    // The desktop's icons: every size of the hicolor theme the game installs.
+    for (const int size : {16, 24, 32, 48, 64, 128, 256})
+      Write(out + QStringLiteral("/icons/pelm-balls-%1.png").arg(size), EncodeAppIconPng(size));
+    Write(out + "/icons/pelm-balls.svg", MakeAppIconSvg());
 
     const std::vector<Sound> effects = MakeEffects();
     for (std::size_t i = 0; i < effects.size(); ++i) {

@@ -2,6 +2,8 @@
 // encodes and writes it.
 #pragma once
 
+#include <QByteArray>
+#include <QColor>
 #include <QImage>
 #include <QPointF>
 #include <QString>
@@ -48,6 +50,13 @@ QImage MakeBallKey(BallLook look, Skin skin, const ChromeCaptions& captions);
 QImage DrawMenuIcon(ChromePicture picture, Skin skin);
 // The 64 x 64 program icon.
 QImage MakeAppIcon();
+// The program icon for the desktop at `size` x `size` pixels: the same
+// drawing on a transparent ground outside its rounded tile, as PNG bytes.
+QByteArray EncodeAppIconPng(int size);
+// The same icon drawn as SVG (shaded balls as gradients, no glyphs).
+QByteArray MakeAppIconSvg();
+// The base colour of game colour `colour` (0 to 7).
+QColor BallBase(int colour);
 
 // Eight frames of a spinning ball.
 AniCursor MakeCursor();

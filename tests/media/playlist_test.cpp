@@ -70,4 +70,24 @@ TEST(PlaylistFolderTest, PathAtGivesTheEntryInsideTheFolderAndNothingOutside) {
     EXPECT_EQ(pelm::Playlist().PathAt(0), std::nullopt);
 }
 
+// The installed game plays the shipped Music folder and the player's own as
+// one list in name order; the player's file of a shipped name replaces it.
+TEST(PlaylistFolderTest, TwoFoldersMakeOneListAndTheLaterFolderWinsAName) {
+    pelm::testing::TempFolder folder;
+    const fs::path shipped = folder.Path() / "shipped";
+    const fs::path own = folder.Path() / "own";
+    fs::create_directories(shipped);
+    fs::create_directories(own);
+    for (const char* name : {"b.wav", "Same.wav"}) pelm::testing::WriteText(shipped / name, "x");
+    for (const char* name : {"a.ogg", "Same.wav", "C.mid", ".hidden"}) pelm::testing::WriteText(own / name, "x");
+    const pelm::Playlist list = pelm::Playlist::FromFolders({shipped, own, folder.Path() / "missing"});
+    EXPECT_EQ(list.Names(), (Names{"a.ogg", "b.wav", "C.mid", "Same.wav"}));
+    EXPECT_EQ(list.PathAt(0), own / "a.ogg");
+    EXPECT_EQ(list.PathAt(1), shipped / "b.wav");
+    EXPECT_EQ(list.PathAt(3), own / "Same.wav");
+    // A missing player's folder leaves the shipped tracks alone.
+    EXPECT_EQ(pelm::Playlist::FromFolders({shipped, folder.Path() / "missing"}).Names(),
+              (Names{"b.wav", "Same.wav"}));
+}
+
 }  // namespace

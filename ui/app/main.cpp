@@ -3,29 +3,46 @@
 // signal (kill, Ctrl+C, hang-up), which closes it the same way.
 #include <QApplication>
 #include <QIcon>
-#include <QPixmap>
 
 #include <chrono>
+#include <cstdio>
 #include <exception>
 #include <memory>
+#include <string>
+#include <vector>
 
-#include "assets/pictures.h"
 #include "ui/window/error_report.h"
 #include "ui/window/main_window.h"
+#include "ui/app/command_line.h"
 #include "ui/app/measure_hooks.h"
 #include "ui/app/quit_signals.h"
 
 int main(int argc, char* argv[]) {
     const auto started = std::chrono::steady_clock::now();
+    // Read before the display is opened: --help works on a bare console.
+    {
+        const std::vector<std::string> args(argv + 1, argv + argc);
+        const pelm::CommandLine line = pelm::ParseCommandLine("pelm-balls", args);
+        if (line.action == pelm::CommandLine::Action::PrintAndExit) {
+            std::fputs(line.output.c_str(), line.exitCode == 0 ? stdout : stderr);
+            return line.exitCode;
+        }
+    }
     // X11's shared-memory image put waits for the server on every repaint; our repaints are a few cells.
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Pelm Balls"));
+    // Also the name of the player's data folder: $XDG_DATA_HOME/pelm-balls.
+    QApplication::setApplicationName(QStringLiteral("pelm-balls"));
     QApplication::setApplicationDisplayName(QStringLiteral("Pelm Balls"));
+    // Task bars and docks find our .desktop file, and with it our icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(PELM_APP_ID));
 
     std::unique_ptr<pelm::TForm1> Form1;
     const bool created = pelm::RunHandler([&] {
-        QApplication::setWindowIcon(QIcon(QPixmap::fromImage(pelm::LoadPicture(QStringLiteral("app")))));
+        QIcon icon;
+        for (const int size : {16, 24, 32, 48, 64, 128, 256})
+            icon.addFile(QStringLiteral(":/icons/pelm-balls-%1.png").arg(size), QSize(size, size));
+        QApplication::setWindowIcon(icon);
         Form1 = std::make_unique<pelm::TForm1>(pelm::TForm1::Settings{});
     });
     if (!created) return 1;

@@ -3,6 +3,7 @@
 #include "ui/window/main_window.h"
 
 #include <QCoreApplication>
+#include <QStandardPaths>
 
 #include <cmath>
 #include <span>
@@ -30,13 +31,20 @@ int RoundEven(double value) { return static_cast<int>(std::nearbyint(value)); }
 
 void TForm1::FormCreate() {
     // The records panel's label rows were made with the design, with no row
-    // highlighted. Then the folder of every file the game keeps.
-    appDir_ = settings_.appDir.isEmpty() ? QCoreApplication::applicationDirPath() + QLatin1Char('/')
-                                         : settings_.appDir;
+    // highlighted. Then the folders of every file the game keeps: beside the
+    // executable when the game's data lies there, else the player's data folder.
+    if (!settings_.appDir.isEmpty())
+        files_ = GameFiles::Portable(settings_.appDir.toStdString());
+    else if (!files_)
+        files_ = GameFiles::ForExecutable(
+            QCoreApplication::applicationDirPath().toStdString(),
+            QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString());
+    // A folder that cannot be made shows at the first write, as a full disk does.
+    files_->MakePlayerFolder();
     // The records table. A table that cannot be read is not reported: the
     // rows read before the failure stay, and the first game is played anyway.
     try {
-        records_.LoadRecords(FilePath("scores.ini"));
+        records_.LoadRecords(files_->Scores());
     } catch (...) {
     }
     Panel3->ShowTable(records_);
@@ -44,18 +52,18 @@ void TForm1::FormCreate() {
     // sound switches read from options.ini. The first track starts once the
     // sound output is open, right after the window is shown.
     effects_ = std::make_unique<EffectPlayer>();
-    music_ = std::make_unique<MusicPlayer>(Playlist::FromFolder(FilePath("Music")),
+    music_ = std::make_unique<MusicPlayer>(Playlist::FromFolders(files_->MusicFolders()),
                                            [this](std::function<void()> task) { Post(std::move(task)); });
-    options_ = std::make_unique<OptionSwitches>(FilePath("options.ini"), *music_, *effects_);
+    options_ = std::make_unique<OptionSwitches>(files_->Options(), *music_, *effects_);
     options_->Load();
     menus_->music->setChecked(options_->Music());
     menus_->sound->setChecked(options_->Sound());
     // The ball look and the skin stored with them; the skin shows at once,
     // the look once the painter is made below.
-    ballLook_ = kBallLooks[static_cast<size_t>(ReadChoice(FilePath("options.ini"), kBallLookKey,
+    ballLook_ = kBallLooks[static_cast<size_t>(ReadChoice(files_->Options(), stored::BallLookChoice,
                                                           static_cast<int>(kBallLooks.size())))];
     const Skin storedSkin =
-        kSkins[static_cast<size_t>(ReadChoice(FilePath("options.ini"), kSkinKey, static_cast<int>(kSkins.size())))];
+        kSkins[static_cast<size_t>(ReadChoice(files_->Options(), stored::SkinChoice, static_cast<int>(kSkins.size())))];
     if (storedSkin != Skin::Main) ApplySkin(storedSkin);
     TickLookAndSkin();
     // The ball cursor. Only a plain file is read: a FIFO or a link to a
@@ -63,7 +71,7 @@ void TForm1::FormCreate() {
     {
         std::string bytes;
         std::optional<AniCursor> cursor;
-        if (ReadRegularFile(FilePath("cur.ani"), bytes) == FileRead::Ok)
+        if (ReadRegularFile(files_->Cursor(), bytes) == FileRead::Ok)
             cursor = ParseAni(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
         if (cursor) cursors_.SetBallCursor(*cursor);
         if (!cursors_.HasBallCursor()) ShowMessage(QStringLiteral("Cursor not loaded"));

@@ -65,8 +65,9 @@ QIcon MenuIcon(ChromePicture icon) { return QIcon(QPixmap::fromImage(LoadPicture
 
 }  // namespace
 
-TForm1::TForm1(Settings settings)
+TForm1::TForm1(Settings settings, std::optional<GameFiles> files)
     : settings_(std::move(settings)),
+      files_(std::move(files)),
       game_(*this),
       steps_([this] {
           Handle([this] { game_.Step(); });
@@ -253,10 +254,6 @@ void TForm1::Relayout() {
     Image9->setGeometry(0, 0, 19, BottomBarHeight);
     Image12->setGeometry(w - 154, 0, 154, BottomBarHeight);
     Image14->setGeometry(19, 0, std::max(0, Image12->x() - 19), BottomBarHeight);
-}
-
-std::string TForm1::FilePath(const char* name) const {
-    return (appDir_ + QString::fromLatin1(name)).toStdString();
 }
 
 void TForm1::resizeEvent(QResizeEvent* event) {

@@ -38,7 +38,7 @@ void TForm1::GameOver() {
 
 void TForm1::SetCursorSlot(int slot) { cursors_.SetSlot(this, slot); }
 
-std::optional<std::string> TForm1::ReadBestScore() { return ::pelm::ReadBestScore(FilePath("scores.ini")); }
+std::optional<std::string> TForm1::ReadBestScore() { return ::pelm::ReadBestScore(files_->Scores()); }
 
 uint32_t TForm1::TimeOfDayMs() {
     using namespace std::chrono;

@@ -27,7 +27,7 @@ QImage LoadNamed(const std::string& name) { return LoadPicture(QString::fromStdS
 void TForm1::SetBallLook(BallLook look) {
     Handle([this, look] {
         ApplyBallLook(look);
-        WriteChoice(FilePath("options.ini"), kBallLookKey, static_cast<int>(look));
+        WriteChoice(files_->Options(), stored::BallLookChoice, static_cast<int>(look));
     });
     TickLookAndSkin();
 }
@@ -35,7 +35,7 @@ void TForm1::SetBallLook(BallLook look) {
 void TForm1::SetSkin(Skin skin) {
     Handle([this, skin] {
         ApplySkin(skin);
-        WriteChoice(FilePath("options.ini"), kSkinKey, static_cast<int>(skin));
+        WriteChoice(files_->Options(), stored::SkinChoice, static_cast<int>(skin));
     });
     TickLookAndSkin();
 }

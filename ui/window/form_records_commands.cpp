@@ -18,7 +18,7 @@ void TForm1::StartNewGame() {
         game_.WhenIdle([this] { Handle([this] { StartNewGame(); }); });
         return;
     }
-    records_.SaveRecords(FilePath("scores.ini"));
+    records_.SaveRecords(files_->Scores());
     Panel3->hide();
     main_timer.SetEnabled(true);
     game_.ResetGame();
@@ -60,7 +60,7 @@ void TForm1::nameChange(const QString& text) {
 }
 
 void TForm1::FormClose() {
-    RunHandler([this] { records_.SaveRecords(FilePath("scores.ini")); });
+    RunHandler([this] { records_.SaveRecords(files_->Scores()); });
 }
 
 }  // namespace pelm

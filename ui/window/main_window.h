@@ -26,6 +26,7 @@
 #include "game/game.h"
 #include "game/host.h"
 #include "assets/looks.h"
+#include "storage/game_files.h"
 #include "storage/records_table.h"
 #include "ui/render/animated_cursor.h"
 #include "ui/render/field_painter.h"
@@ -50,13 +51,15 @@ class TForm1 : public QWidget, public Host {
 public:
     struct Settings {
         // The folder of scores.ini, options.ini, game.ini, cur.ani and Music/,
-        // with a trailing '/'. Empty: the executable's folder.
+        // with a trailing '/' (the portable layout in that folder).
         QString appDir;
         // Open the sound output once the window is shown.
         bool openAudio = true;
     };
 
-    explicit TForm1(Settings settings);
+    // `files`: where the files are, when settings.appDir is empty. Neither:
+    // found from the executable's folder and the player's data folder.
+    explicit TForm1(Settings settings, std::optional<GameFiles> files = std::nullopt);
     ~TForm1() override;
     TForm1(const TForm1&) = delete;
     TForm1& operator=(const TForm1&) = delete;
@@ -108,7 +111,7 @@ public:
     BallLook CurrentBallLook() const { return ballLook_; }
     Skin CurrentSkin() const { return skin_; }
 
-    const QString& AppDir() const { return appDir_; }
+    const GameFiles& Files() const { return *files_; }
     Game& Rules() { return game_; }
     TickTimer& MainTimer() { return main_timer; }
     PopupMenus& Menus() { return *menus_; }
@@ -187,7 +190,6 @@ private:
     void RefreshView();
     void StartAudio();
     void FormClose();
-    std::string FilePath(const char* name) const;
     // The well cell (column, row) under a playfield pixel; outside the well
     // for pixels outside it.
     std::pair<int, int> CellUnder(int x, int y) const;
@@ -201,7 +203,7 @@ private:
     void TickLookAndSkin();
 
     Settings settings_;
-    QString appDir_;
+    std::optional<GameFiles> files_;  // set by the start-up
 
     // The sound output outlives the players that use it.
     std::unique_ptr<AudioDevice> audio_;

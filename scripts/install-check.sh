@@ -1,0 +1,102 @@
+#!/usr/bin/env bash
+# Installs the game into a scratch DESTDIR, moves the tree elsewhere (the game
+# must find its data from its own place), validates the .desktop and AppStream
+# files, checks the layout and the command line, then plays the installed game
+# under Xvfb as an unprivileged user with a scratch HOME until a game is over,
+# types a name and closes it: the name must be in
+# $XDG_DATA_HOME/pelm-balls/scores.ini and the install tree unchanged.
+#   scripts/install-check.sh <build folder>
+set -euo pipefail
+
+build=${1:?usage: install-check.sh <build folder>}
+scratch=$(mktemp -d)
+xvfb_pid=""
+game_pid=""
+cleanup() {
+  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+chmod 755 "$scratch"
+fail() { echo "install-check: $*" >&2; exit 1; }
+
+DESTDIR="$scratch/dest" cmake --install "$build" --prefix /usr >/dev/null
+# A relocated prefix: nothing may point back at /usr.
+mv "$scratch/dest/usr" "$scratch/moved"
+root="$scratch/moved"
+id=org.pelmballs.PelmBalls
+
+for f in bin/pelm-balls share/pelm-balls/cur.ani share/applications/$id.desktop \
+         share/metainfo/$id.metainfo.xml share/icons/hicolor/scalable/apps/$id.svg \
+         share/man/man6/pelm-balls.6 share/doc/pelm-balls/LICENSE; do
+  [ -f "$root/$f" ] || fail "missing $f"
+done
+ls "$root"/share/pelm-balls/Music/*.wav >/dev/null || fail "no shipped music"
+for size in 16 24 32 48 64 128 256; do
+  png="$root/share/icons/hicolor/${size}x${size}/apps/$id.png"
+  [ "$(identify -format '%w %h %A' "$png")" = "$size $size True" ] || fail "$png is not a ${size}px PNG with alpha"
+done
+[ -x "$root/bin/pelm-balls" ] || fail "bin/pelm-balls is not executable"
+
+out=$(desktop-file-validate "$root/share/applications/$id.desktop" 2>&1) || fail "desktop-file-validate: $out"
+[ -z "$out" ] || fail "desktop-file-validate warns: $out"
+out=$(appstreamcli validate --no-net "$root/share/metainfo/$id.metainfo.xml" 2>&1) || fail "appstreamcli: $out"
+echo "$out" | grep -qE '^[EWI]:' && fail "appstreamcli warns: $out"
+grep -q "<release version=\"$(sed -n 's/^Pelm Balls //p' <(env -u DISPLAY "$root/bin/pelm-balls" --version))\"" \
+  "$root/share/metainfo/$id.metainfo.xml" || fail "the metainfo's release is not the program's version"
+man -l "$root/share/man/man6/pelm-balls.6" >/dev/null 2>&1 || fail "the man page does not format"
+
+# The command line works with no display at all.
+export -n DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM 2>/dev/null || true
+unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
+out=$("$root/bin/pelm-balls" --help) || fail "--help exits $?"
+grep -q -- '--version' <<<"$out" || fail "--help prints no usage"
+out=$("$root/bin/pelm-balls" --version) || fail "--version exits $?"
+[[ $out =~ ^Pelm\ Balls\ [0-9]+\.[0-9]+ ]] || fail "--version prints '$out'"
+for args in "--no-such-option" "saved.ini"; do
+  set +e; err=$("$root/bin/pelm-balls" $args 2>&1 >/dev/null); status=$?; set -e
+  [ "$status" = 2 ] || fail "'$args' exits $status, not 2"
+  grep -q "pelm-balls: " <<<"$err" || fail "'$args' gives no message"
+done
+echo "install-check: layout, validators and command line fine"
+
+if [ "$(id -u)" != 0 ]; then
+  echo "install-check: SKIPPED playing as an unprivileged user: needs root to switch to nobody"
+  exit 0
+fi
+run_as=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+home="$scratch/home"
+mkdir -p "$home"
+chown nobody:nogroup "$home"
+before=$(cd "$root" && find . -printf '%p %s %m %T@\n' | sort)
+
+exec 3< <(Xvfb -displayfd 1 -nolisten tcp -screen 0 1024x768x24 2>/dev/null & echo "pid $!")
+read -r _ xvfb_pid <&3
+read -r display <&3 || fail "Xvfb did not start"
+export DISPLAY=":$display"
+(cd "$home" && exec "${run_as[@]}" env -i PATH=/usr/bin:/bin HOME="$home" XDG_DATA_HOME="$home/.local/share" \
+   DISPLAY="$DISPLAY" SDL_AUDIODRIVER=dummy "$root/bin/pelm-balls" >"$scratch/game.log" 2>&1) &
+game_pid=$!
+win=$(timeout 20 xdotool search --sync --onlyvisible --classname pelm-balls | head -1) || fail "no window: $(cat "$scratch/game.log")"
+xdotool windowfocus --sync "$win" 2>/dev/null || xdotool windowfocus "$win"
+# Down drops the columns into one heap in the middle until one cannot enter
+# the well. Then the name field has the focus: the letters go there (while a
+# game runs the game ignores them, so a round that came too early is harmless).
+for round in 1 2 3 4; do
+  xdotool key --delay 15 $(printf 'Down %.0s' $(seq 250))
+  xdotool key ctrl+a
+  xdotool type --delay 30 Tester
+done
+sleep 0.5
+kill -TERM "$game_pid"
+wait "$game_pid" || fail "the game exited with $?: $(cat "$scratch/game.log")"
+game_pid=""
+
+scores="$home/.local/share/pelm-balls/scores.ini"
+[ -f "$scores" ] || fail "no $scores: $(cat "$scratch/game.log"; find "$home")"
+grep -q '=Tester' "$scores" || fail "the name is not in $scores: $(cat "$scores")"
+[ "$(stat -c %U "$scores")" = nobody ] || fail "$scores is not the player's"
+after=$(cd "$root" && find . -printf '%p %s %m %T@\n' | sort)
+[ "$before" = "$after" ] || fail "the install tree changed: $(diff <(echo "$before") <(echo "$after"))"
+echo "install-check: the installed game kept the record in \$XDG_DATA_HOME/pelm-balls and left the install tree alone"

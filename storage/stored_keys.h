@@ -1,0 +1,71 @@
+// Every key the game keeps in its three INI files, with the value read when
+// the key is missing.
+//   scores.ini   [names]  "0".."9" the name of row k, [scores] "0".."9" its score
+//   options.ini  [options] music, sound, balls, skin
+//   game.ini     [pole] "x|y" for x 0..10, y 0..14: one cell of the well;
+//                [putting] / [coming] "1".."3": the column and the next one,
+//                top to bottom; [coordinates] putx, puty; [game] speed,
+//                level, bombs, scores
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "game/state.h"
+
+namespace pelm::stored {
+
+struct TextKey {
+    std::string_view section;
+    std::string_view key;
+    std::string_view fallback;
+};
+struct IntKey {
+    std::string_view section;
+    std::string_view key;
+    int32_t fallback;
+};
+struct BoolKey {
+    std::string_view section;
+    std::string_view key;
+    bool fallback;
+};
+
+// scores.ini: row k of the table is key RowKey(k) in both sections.
+inline constexpr std::string_view NamesSection = "names";
+inline constexpr std::string_view ScoresSection = "scores";
+inline constexpr std::string_view EmptyName = " ";
+inline constexpr std::string_view EmptyScore = "0";
+std::string RowKey(int row);
+
+// options.ini
+inline constexpr BoolKey MusicSwitch{"options", "music", true};
+inline constexpr BoolKey SoundSwitch{"options", "sound", true};
+// The ball look and the skin, as numbers from 0 (0: "Первый", "Основной").
+inline constexpr IntKey BallLookChoice{"options", "balls", 0};
+inline constexpr IntKey SkinChoice{"options", "skin", 0};
+
+// game.ini: the well, one key a cell, named "x|y"; an empty cell when missing.
+inline constexpr std::string_view WellSection = "pole";
+std::string CellKey(int32_t x, int32_t y);
+// The falling column and the next one: ball i (0 top .. 2 bottom) is key
+// BallKey(i), "1".."3"; an empty cell when missing.
+inline constexpr std::string_view PieceSection = "putting";
+inline constexpr std::string_view NextPieceSection = "coming";
+std::string BallKey(size_t i);
+inline constexpr int32_t EmptyBall = EmptyCell;
+inline constexpr IntKey PieceX{"coordinates", "putx", ColCount / 2};
+inline constexpr IntKey PieceY{"coordinates", "puty", -3};
+inline constexpr IntKey TickInterval{"game", "speed", 200};  // ms
+inline constexpr TextKey Level{"game", "level", "1"};
+inline constexpr TextKey Bombs{"game", "bombs", "3"};
+inline constexpr TextKey Score{"game", "scores", "0"};
+
+// Calls `visit` with every section and key a saved game writes, in the order
+// it writes them; stops early when `visit` returns true. Returns whether it
+// stopped.
+bool AnySavedGameKey(const std::function<bool(std::string_view section, std::string_view key)>& visit);
+
+}  // namespace pelm::stored
