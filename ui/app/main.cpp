@@ -6,17 +6,24 @@
 #include <QPixmap>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <memory>
 
 #include "assets/pictures.h"
 #include "ui/window/error_report.h"
 #include "ui/window/main_window.h"
+#include "ui/app/display_check.h"
 #include "ui/app/measure_hooks.h"
 #include "ui/app/quit_signals.h"
 
 int main(int argc, char* argv[]) {
     const auto started = std::chrono::steady_clock::now();
+    if (const auto missing = pelm::MissingDisplay([](const char* name) { return std::getenv(name); })) {
+        std::fprintf(stderr, "%s\n", missing->c_str());
+        return 1;
+    }
     // X11's shared-memory image put waits for the server on every repaint; our repaints are a few cells.
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
     QApplication app(argc, argv);

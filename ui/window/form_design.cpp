@@ -87,6 +87,9 @@ void TForm1::BuildDesign() {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Шарики"));
     setWindowFlag(Qt::FramelessWindowHint);
+    // Outside the rounded outline the window's pixels are see-through; start-up
+    // clips the children that cover the corners to the outline.
+    setAttribute(Qt::WA_TranslucentBackground);
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(11);
     setFont(font);
@@ -263,12 +266,22 @@ void TForm1::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (event->spontaneous() || audioStarted_) return;
     audioStarted_ = true;
-    if (QScreen* screen = this->screen()) move(screen->geometry().center() - rect().center());
+    // Centred on the screen, where the window system lets a window place itself.
+    if (QScreen* screen = this->screen(); screen && !WindowSystemPlacesWindows())
+        move(screen->geometry().center() - rect().center());
     if (settings_.openAudio) QTimer::singleShot(0, this, [this] { StartAudio(); });
 }
 
 void TForm1::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange) {
+        // Wayland never tells a window that it was restored: a minimised
+        // window that becomes active again has been restored. Clearing the
+        // state runs the restore below, as X11's own notice does.
+        if (isActiveWindow() && windowState().testFlag(Qt::WindowMinimized))
+            setWindowState(windowState() & ~Qt::WindowMinimized);
+        return;
+    }
     if (event->type() != QEvent::WindowStateChange) return;
     const auto* change = static_cast<QWindowStateChangeEvent*>(event);
     const bool wasMinimised = change->oldState().testFlag(Qt::WindowMinimized);
@@ -302,7 +315,7 @@ void TForm1::RefreshView() {
 }
 
 QPoint TForm1::MenuPointFor(const QWidget* button) const {
-    return PopupMenuPoint(geometry().topLeft(), button->geometry(), bottom_panel->y());
+    return PopupMenuPoint(button->mapToGlobal(QPoint(0, 0)), button->height());
 }
 
 }  // namespace pelm
