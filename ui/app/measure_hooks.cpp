@@ -95,19 +95,27 @@ public:
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::WindowStateChange && form_->windowState().testFlag(Qt::WindowMinimized))
+        const bool minimised = form_->windowState().testFlag(Qt::WindowMinimized);
+        if (event->type() == QEvent::WindowStateChange && minimised && !pending_) {
+            pending_ = true;
             QTimer::singleShot(delayMs_, this, [this] {
+                pending_ = false;
                 if (!form_) return;
                 std::printf("restoring\n");
                 std::fflush(stdout);
+                // A minimised window has lost the focus (weston may not say so).
+                QApplication::setActiveWindow(nullptr);
                 QApplication::setActiveWindow(form_);
+                std::fflush(stdout);
             });
+        }
         return false;
     }
 
 private:
     QPointer<TForm1> form_;
     int delayMs_;
+    bool pending_ = false;
 };
 
 }  // namespace

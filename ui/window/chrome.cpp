@@ -68,7 +68,7 @@ void ClipToOutline(QWidget* child, const QRegion& outline) {
     child->setMask(outline.translated(-child->pos()) & QRegion(child->rect()));
 }
 
-bool WindowSystemPlacesWindows() {
+bool OnWayland() {
     return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 

@@ -52,9 +52,10 @@ QRegion RoundedWindowRegion(QSize size);
 // corners are clipped this way shows the same rounded corners on both.
 void ClipToOutline(QWidget* child, const QRegion& outline);
 
-// The window system decides where windows go and ignores a window's own
-// move() (Wayland): the window is not centred by hand there.
-bool WindowSystemPlacesWindows();
+// The window is a Wayland client. There the compositor places windows and
+// ignores a window's own move(), and it never tells a window that it was
+// restored from a minimise.
+bool OnWayland();
 
 // Moves the window while a mouse button (any button) is held down on one of
 // its drag handles: through the window system's interactive move where it
