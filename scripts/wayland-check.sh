@@ -61,15 +61,15 @@ if [ "${1:-}" = "--nested" ]; then
   xdotool key Escape
   sleep 1
   # The minimise button (Image3: 34 from the right edge, 17 wide).
-  grep '^ticks' "$work/nested.log" | tail -1 >"$work/ticks.before"
+  { grep '^ticks' "$work/nested.log" || true; } | tail -1 >"$work/ticks.before"
   xdotool mousemove $((L + W - 34 + 8)) $((T + 11)) click 1
   sleep 0.6
-  grep '^ticks' "$work/nested.log" | tail -1 >"$work/ticks.minimised"
+  { grep '^ticks' "$work/nested.log" || true; } | tail -1 >"$work/ticks.minimised"
   import -window root -depth 8 ppm:"$work/minimised.ppm"
   sleep 1  # still minimised: the restore comes 2 s after the minimise
-  grep '^ticks' "$work/nested.log" | tail -1 >"$work/ticks.still"
+  { grep '^ticks' "$work/nested.log" || true; } | tail -1 >"$work/ticks.still"
   sleep 2.5
-  grep '^ticks' "$work/nested.log" | tail -1 >"$work/ticks.restored"
+  { grep '^ticks' "$work/nested.log" || true; } | tail -1 >"$work/ticks.restored"
   kill -TERM "$game" 2>/dev/null || true
   wait "$game" 2>/dev/null || true
   exit 0
