@@ -6,10 +6,12 @@ set -euo pipefail
 packages=(
   cmake g++ pkg-config make
   qt6-base-dev libsdl2-mixer-dev libjpeg-dev
+  qt6-wayland                    # the window as a native Wayland client
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev      # libFuzzer for the file-reader fuzzing
   xvfb xauth xdotool imagemagick sox hyperfine
   wmctrl openbox x11-utils       # the window-manager and signal checks under Xvfb
+  weston                         # the Wayland checks (headless and nested in Xvfb)
   fonts-dejavu-core
   desktop-file-utils appstream dpkg-dev file   # the install check and cpack -G DEB
 )

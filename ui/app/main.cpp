@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <memory>
 #include <string>
@@ -14,6 +15,7 @@
 #include "ui/window/error_report.h"
 #include "ui/window/main_window.h"
 #include "ui/app/command_line.h"
+#include "ui/app/display_check.h"
 #include "ui/app/measure_hooks.h"
 #include "ui/app/quit_signals.h"
 
@@ -27,6 +29,12 @@ int main(int argc, char* argv[]) {
             std::fputs(line.output.c_str(), line.exitCode == 0 ? stdout : stderr);
             return line.exitCode;
         }
+    }
+    // With no display to show a window on, say so in one line instead of
+    // letting the toolkit abort.
+    if (const auto missing = pelm::MissingDisplay([](const char* name) { return std::getenv(name); })) {
+        std::fprintf(stderr, "%s\n", missing->c_str());
+        return 1;
     }
     // X11's shared-memory image put waits for the server on every repaint; our repaints are a few cells.
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");

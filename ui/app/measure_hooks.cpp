@@ -1,7 +1,9 @@
 #include "ui/app/measure_hooks.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QPointer>
 #include <QTimer>
 
 #include <cstdio>
@@ -75,6 +77,47 @@ void MeasureTicks(TForm1& form, int intervalMs, int count) {
     });
 }
 
+void PrintTicks(TForm1& form) {
+    auto* timer = new QTimer(&form);
+    QObject::connect(timer, &QTimer::timeout, &form, [&form, last = -1]() mutable {
+        if (form.TicksRun() == last) return;
+        last = form.TicksRun();
+        std::printf("ticks %d\n", last);
+        std::fflush(stdout);
+    });
+    timer->start(100);
+}
+
+// Activates the window a while after each minimise.
+class RestoreAfterMinimise : public QObject {
+public:
+    RestoreAfterMinimise(TForm1& form, int delayMs) : QObject(&form), form_(&form), delayMs_(delayMs) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        const bool minimised = form_->windowState().testFlag(Qt::WindowMinimized);
+        if (event->type() == QEvent::WindowStateChange && minimised && !pending_) {
+            pending_ = true;
+            QTimer::singleShot(delayMs_, this, [this] {
+                pending_ = false;
+                if (!form_) return;
+                std::printf("restoring\n");
+                std::fflush(stdout);
+                // A minimised window has lost the focus (weston may not say so).
+                QApplication::setActiveWindow(nullptr);
+                QApplication::setActiveWindow(form_);
+                std::fflush(stdout);
+            });
+        }
+        return false;
+    }
+
+private:
+    QPointer<TForm1> form_;
+    int delayMs_;
+    bool pending_ = false;
+};
+
 }  // namespace
 
 void InstallMeasureHooks(TForm1& form, Clock::time_point programStart) {
@@ -86,6 +129,11 @@ void InstallMeasureHooks(TForm1& form, Clock::time_point programStart) {
         const int interval = std::atoi(text.substr(0, comma).c_str());
         const int count = comma == std::string::npos ? 500 : std::atoi(text.substr(comma + 1).c_str());
         if (interval > 0 && interval <= 65535 && count > 0) MeasureTicks(form, interval, count);
+    }
+    if (const char* value = std::getenv("PELM_PRINT_TICKS"); value && std::string(value) == "1") PrintTicks(form);
+    if (const char* value = std::getenv("PELM_RESTORE_AFTER_MS"); value && *value) {
+        const int delay = std::atoi(value);
+        if (delay > 0) form.installEventFilter(new RestoreAfterMinimise(form, delay));
     }
 }
 

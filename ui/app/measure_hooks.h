@@ -5,6 +5,12 @@
 //   PELM_MEASURE_TICKS=<ms>[,<n>]   run n ticks (default 500) at that interval
 //                                   over a fixed well, the column kept in the
 //                                   air, print the mean tick period, then quit.
+//   PELM_PRINT_TICKS=1              print "ticks <n>" whenever the count of
+//                                   ticks that reached the game has changed
+//                                   (looked at every 100 ms);
+//   PELM_RESTORE_AFTER_MS=<ms>      once the window is minimised, make it the
+//                                   active window again after ms, as a task
+//                                   bar does on restore (weston has none).
 #pragma once
 
 #include <chrono>

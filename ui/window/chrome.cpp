@@ -1,5 +1,6 @@
 #include "ui/window/chrome.h"
 
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWindow>
@@ -61,6 +62,14 @@ QRegion RoundedWindowRegion(QSize size) {
     region += QRegion(0, h - Corner, Corner, Corner, QRegion::Ellipse);
     region += QRegion(w - Corner, h - Corner, Corner, Corner, QRegion::Ellipse);
     return region;
+}
+
+void ClipToOutline(QWidget* child, const QRegion& outline) {
+    child->setMask(outline.translated(-child->pos()) & QRegion(child->rect()));
+}
+
+bool OnWayland() {
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
 WindowDragger::WindowDragger(QWidget* window) : QObject(window), window_(window) {}

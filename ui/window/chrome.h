@@ -46,6 +46,17 @@ private:
 // of 22 x 22 pixels.
 QRegion RoundedWindowRegion(QSize size);
 
+// Limits a child's painting (and input) to the part of it inside the window's
+// outline (in window coordinates). A window mask cuts pixels on X11 but only
+// limits input on Wayland; a translucent window whose children that cover the
+// corners are clipped this way shows the same rounded corners on both.
+void ClipToOutline(QWidget* child, const QRegion& outline);
+
+// The window is a Wayland client. There the compositor places windows and
+// ignores a window's own move(), and it never tells a window that it was
+// restored from a minimise.
+bool OnWayland();
+
 // Moves the window while a mouse button (any button) is held down on one of
 // its drag handles: through the window system's interactive move where it
 // offers one, otherwise by following the mouse until the button is released.

@@ -101,6 +101,9 @@ void TForm1::FormCreate() {
     // The caption picture in the middle of the title bar.
     image7Width_ = RoundEven((width() - Image6->width()) / 2.0) - Image1->width();
     Relayout();
+    // The title and bottom bars cover the corners: their painting stops at
+    // the rounded outline, which the see-through window shows as its shape.
+    for (QWidget* bar : {top_panel, bottom_panel}) ClipToOutline(bar, RoundedWindowRegion(size()));
     // The preview is one cell wide.
     PaintBox2->resize(cellSize, PaintBox2->height());
     // The records panel lies exactly over the playfield.

@@ -10,7 +10,6 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QTimer>
-#include <QWindowStateChangeEvent>
 
 #include <algorithm>
 
@@ -88,6 +87,9 @@ void TForm1::BuildDesign() {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Шарики"));
     setWindowFlag(Qt::FramelessWindowHint);
+    // Outside the rounded outline the window's pixels are see-through; start-up
+    // clips the children that cover the corners to the outline.
+    setAttribute(Qt::WA_TranslucentBackground);
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(11);
     setFont(font);
@@ -265,18 +267,36 @@ void TForm1::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (event->spontaneous() || audioStarted_) return;
     audioStarted_ = true;
-    if (QScreen* screen = this->screen()) move(screen->geometry().center() - rect().center());
+    // Centred on the screen, where the window system lets a window place itself.
+    if (QScreen* screen = this->screen(); screen && !OnWayland())
+        move(screen->geometry().center() - rect().center());
     if (settings_.openAudio) QTimer::singleShot(0, this, [this] { StartAudio(); });
 }
 
 void TForm1::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange) {
+        // Wayland never tells a window that it was restored: a minimised
+        // window that becomes active again has been restored.
+        if (minimised_ && isActiveWindow()) NoticeRestore();
+        return;
+    }
     if (event->type() != QEvent::WindowStateChange) return;
-    const auto* change = static_cast<QWindowStateChangeEvent*>(event);
-    const bool wasMinimised = change->oldState().testFlag(Qt::WindowMinimized);
     const bool minimised = windowState().testFlag(Qt::WindowMinimized);
-    if (minimised && !wasMinimised) ApplicationEvents1Minimize();
-    if (wasMinimised && !minimised) ApplicationEvents1Restore();
+    if (minimised && !minimised_) {
+        minimised_ = true;
+        ApplicationEvents1Minimize();
+    } else if (!minimised && minimised_ && !OnWayland()) {
+        // On Wayland the minimised state is dropped at the compositor's next
+        // configure while the window is still hidden: only activation counts.
+        NoticeRestore();
+    }
+}
+
+void TForm1::NoticeRestore() {
+    minimised_ = false;
+    if (windowState().testFlag(Qt::WindowMinimized)) setWindowState(windowState() & ~Qt::WindowMinimized);
+    ApplicationEvents1Restore();
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
@@ -304,7 +324,7 @@ void TForm1::RefreshView() {
 }
 
 QPoint TForm1::MenuPointFor(const QWidget* button) const {
-    return PopupMenuPoint(geometry().topLeft(), button->geometry(), bottom_panel->y());
+    return PopupMenuPoint(button->mapToGlobal(QPoint(0, 0)), button->height());
 }
 
 }  // namespace pelm

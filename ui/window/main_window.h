@@ -189,6 +189,8 @@ private:
     // Counters and the game button's lamp from the game's state.
     void RefreshView();
     void StartAudio();
+    // The window is back from a minimise: the game resumes as it was.
+    void NoticeRestore();
     void FormClose();
     // The well cell (column, row) under a playfield pixel; outside the well
     // for pixels outside it.
@@ -231,6 +233,7 @@ private:
     std::unique_ptr<KeyPreview> keyPreview_;
     std::array<ShadowLabel*, 4> counters_{};
     bool audioStarted_ = false;
+    bool minimised_ = false;  // minimised, and the game suspended for it
     int ticksRun_ = 0;
 
     // Declared last: they call into everything above and go first.

@@ -2,11 +2,10 @@
 
 namespace pelm {
 
-QPoint PopupMenuPoint(QPoint windowTopLeft, QRect button, int bottomBarTop) {
-    const int left = windowTopLeft.x() + button.left();
+QPoint PopupMenuPoint(QPoint buttonOnScreen, int buttonHeight) {
+    const int left = buttonOnScreen.x();
     const int x = left >= 0 ? left + 2 : 0;
-    const int y = windowTopLeft.y() + bottomBarTop + button.top() + button.height();
-    return {x, y};
+    return {x, buttonOnScreen.y() + buttonHeight};
 }
 
 }  // namespace pelm

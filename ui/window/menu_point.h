@@ -4,12 +4,13 @@
 #pragma once
 
 #include <QPoint>
-#include <QRect>
 
 namespace pelm {
 
-// windowTopLeft: the window's screen position (L, T); button: the picture's
-// area inside the bottom bar; bottomBarTop: the bar's top inside the window.
-QPoint PopupMenuPoint(QPoint windowTopLeft, QRect button, int bottomBarTop);
+// buttonOnScreen: the button's top-left corner on the screen, as the window
+// system maps it (QWidget::mapToGlobal), never a position the window set for
+// itself: where the window system places windows (Wayland) only the mapping
+// agrees with where the menu surface is put. buttonHeight: the button's height.
+QPoint PopupMenuPoint(QPoint buttonOnScreen, int buttonHeight);
 
 }  // namespace pelm

@@ -2,6 +2,8 @@
 // hanging off the screen's left edge must not push a menu off the screen.
 #include <gtest/gtest.h>
 
+#include <QRect>
+
 #include "ui/window/menu_point.h"
 
 namespace pelm {
@@ -9,10 +11,13 @@ namespace {
 
 struct MenuPointCase {
     const char* what;
-    QPoint window;
-    QRect button;
+    QPoint window;   // the window's top-left corner on the screen
+    QRect button;    // the button inside the bottom bar
     QPoint expected;
 };
+
+// The bottom bar lies 518 pixels below the window's top edge, at its left edge.
+constexpr int BottomBarTop = 518;
 
 TEST(PopupMenuPoint, OpensUnderTheButtonAndNeverLeftOfTheScreen) {
     const QRect image18(32, 0, 35, 36);
@@ -27,7 +32,8 @@ TEST(PopupMenuPoint, OpensUnderTheButtonAndNeverLeftOfTheScreen) {
         {"help button", {100, 50}, image22, {242, 604}},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(PopupMenuPoint(c.window, c.button, 518), c.expected) << c.what;
+        const QPoint onScreen = c.window + QPoint(0, BottomBarTop) + c.button.topLeft();
+        EXPECT_EQ(PopupMenuPoint(onScreen, c.button.height()), c.expected) << c.what;
     }
 }
 

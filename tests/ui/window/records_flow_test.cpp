@@ -1,6 +1,7 @@
 // The records panel and the saved game as the window drives them: a finished
 // game enters its score, the panel starts the next game, the records on demand
 // return to the game, and a saved game comes back.
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -320,6 +321,24 @@ TEST_F(FormTest, MinimisingSuspendsTheGameAndRestoringResumesIt) {
     EXPECT_FALSE(form.MainTimer().Enabled());
     form.showNormal();
     EXPECT_TRUE(form.MainTimer().Enabled());
+}
+
+// Wayland never reports a restore: the minimised window becoming active
+// again is the sign, and it resumes the game once, as the restore does.
+TEST_F(FormTest, AMinimisedWindowThatBecomesActiveAgainResumesTheGame) {
+    TForm1& form = MakeForm();
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    form.Image3Click();
+    ASSERT_FALSE(form.MainTimer().Enabled());
+    QApplication::setActiveWindow(nullptr);  // the compositor hid it
+    EXPECT_FALSE(form.MainTimer().Enabled());
+    QApplication::setActiveWindow(&form);
+    EXPECT_TRUE(form.MainTimer().Enabled());
+    EXPECT_FALSE(form.windowState().testFlag(Qt::WindowMinimized));
+    // Minimising again suspends again.
+    form.Image3Click();
+    EXPECT_FALSE(form.MainTimer().Enabled());
 }
 
 TEST_F(FormTest, SwitchesFollowTheirMenuItemsAndAreStored) {
