@@ -1,6 +1,7 @@
 // Pelm Balls: set the application's title, make the window (which runs the
 // start-up), show it and serve it until it is closed, by the player or by a
-// signal (kill, Ctrl+C, hang-up), which closes it the same way.
+// signal (kill, Ctrl+C, hang-up), which closes it the same way. A FILE given
+// on the command line is a saved game that opens once the window is shown.
 #include <QApplication>
 #include <QIcon>
 #include <QPixmap>
@@ -26,7 +27,15 @@ int main(int argc, char* argv[]) {
     std::unique_ptr<pelm::TForm1> Form1;
     const bool created = pelm::RunHandler([&] {
         QApplication::setWindowIcon(QIcon(QPixmap::fromImage(pelm::LoadPicture(QStringLiteral("app")))));
-        Form1 = std::make_unique<pelm::TForm1>(pelm::TForm1::Settings{});
+        pelm::TForm1::Settings settings;
+        // The first argument that is no option names a saved game to open.
+        const QStringList arguments = QCoreApplication::arguments();
+        for (qsizetype i = 1; i < arguments.size(); ++i)
+            if (!arguments[i].startsWith(QLatin1Char('-'))) {
+                settings.openFile = arguments[i];
+                break;
+            }
+        Form1 = std::make_unique<pelm::TForm1>(settings);
     });
     if (!created) return 1;
     pelm::InstallMeasureHooks(*Form1, started);

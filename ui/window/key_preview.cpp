@@ -39,8 +39,8 @@ uint16_t VirtualKeyCode(int qtKey) {
     return 0;
 }
 
-KeyPreview::KeyPreview(QWidget* window, std::function<void(uint16_t)> onKey)
-    : window_(window), onKey_(std::move(onKey)) {
+KeyPreview::KeyPreview(QWidget* window, std::function<void(uint16_t)> onKey, ShortcutHandler onShortcut)
+    : window_(window), onKey_(std::move(onKey)), onShortcut_(std::move(onShortcut)) {
     QCoreApplication::instance()->installEventFilter(this);
 }
 
@@ -55,6 +55,8 @@ bool KeyPreview::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && window_ && watched->isWindowType() &&
         watched == window_->window()->windowHandle()) {
         const auto* keyEvent = static_cast<QKeyEvent*>(event);
+        if (onShortcut_ && onShortcut_(keyEvent->key(), keyEvent->modifiers(), keyEvent->isAutoRepeat()))
+            return true;
         if (const uint16_t code = VirtualKeyCode(keyEvent->key()); code != 0) onKey_(code);
     }
     return false;

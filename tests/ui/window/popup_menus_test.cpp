@@ -76,7 +76,7 @@ TEST_F(FormTest, TheThreeMenusHoldTheirItemsInOrder) {
         {"N18", "", false, false, {}},
         {"N19", "Рекорды...", true, false, {}},
     });
-    // "F1" shows beside "Содержание" and no key is bound to it.
+    // "F1" shows beside "Содержание"; the window's key preview, not a menu shortcut, binds it.
     ExpectMenu(menus.PopupMenu3, {
         {"N20", "Содержание\tF1", true, false, {}},
         {"N21", "", false, false, {}},
@@ -91,8 +91,8 @@ TEST_F(FormTest, ItemsWithoutACommandChangeNothing) {
     TForm1& form = MakeForm();
     PopupMenus& menus = form.Menus();
     const GameState before = form.Rules().State();
-    for (QAction* item : {menus.N6, menus.N7, menus.N10, menus.N11, menus.N12, menus.N15, menus.N20,
-                          menus.N22, menus.N26}) {
+    // The ball looks and the skin have their own work to come.
+    for (QAction* item : {menus.N10, menus.N11, menus.N12, menus.N15}) {
         SCOPED_TRACE(item->objectName().toStdString());
         item->trigger();
         const GameState& now = form.Rules().State();
