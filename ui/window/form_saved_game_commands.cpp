@@ -80,6 +80,7 @@ void TForm1::N6Click() {
         // The game waits while the player picks a name, and runs on after.
         const bool wasRunning = TimerEnabled() && !game_.State().Over;
         PauseIfRunning();
+        RefreshView();  // the red lamp and "Пауза" show while the dialog is open
         QFileDialog dialog(this, QStringLiteral("Сохранить как"),
                            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
                            QStringLiteral("Сохранённые игры (*.ini)"));
