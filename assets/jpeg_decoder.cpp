@@ -98,4 +98,17 @@ QImage DecodeJpeg(QByteArrayView data) {
   return image.convertToFormat(QImage::Format_RGB32);
 }
 
+#define PELM_STRINGIFY_VALUE(x) #x
+#define PELM_STRINGIFY(x) PELM_STRINGIFY_VALUE(x)
+
+QString JpegLibraryVersion() {
+#ifdef LIBJPEG_TURBO_VERSION
+    return QStringLiteral("libjpeg-turbo %1 (libjpeg API %2)")
+        .arg(QLatin1StringView(PELM_STRINGIFY(LIBJPEG_TURBO_VERSION)))
+        .arg(JPEG_LIB_VERSION);
+#else
+    return QStringLiteral("libjpeg API %1").arg(JPEG_LIB_VERSION);
+#endif
+}
+
 }  // namespace pelm

@@ -18,4 +18,9 @@ class JpegError : public std::runtime_error {
 // or warning that means lost picture data (a truncated file, corrupt data).
 QImage DecodeJpeg(QByteArrayView data);
 
+// The JPEG library as built against, e.g. "libjpeg-turbo 2.1.5 (libjpeg API 62)".
+// libjpeg-turbo 2 has no call that tells its version at run time; the API
+// level is checked by the library itself when a decoder is made.
+QString JpegLibraryVersion();
+
 }  // namespace pelm

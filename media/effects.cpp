@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <climits>
 
 namespace pelm {
@@ -45,6 +46,9 @@ void EffectPlayer::Play(Effect effect) {
     if (!enabled_ || Slot(effect) >= chunks_.size()) return;
     Mix_Chunk* chunk = chunks_[Slot(effect)].get();
     if (chunk == nullptr || !MixerIsOpen()) return;
+    // The channel's volume is set with each play: the output may have been
+    // opened after the volume was chosen.
+    Mix_Volume(kChannel, volume_);
     // Playing on a busy channel stops what it was playing first.
     if (Mix_PlayChannel(kChannel, chunk, 0) == kChannel) lastStarted_ = effect;
 }
@@ -52,6 +56,11 @@ void EffectPlayer::Play(Effect effect) {
 void EffectPlayer::SetEnabled(bool enabled) {
     enabled_ = enabled;
     if (!enabled_ && MixerIsOpen()) Mix_HaltChannel(kChannel);
+}
+
+void EffectPlayer::SetVolume(int volume) {
+    volume_ = std::clamp(volume, 0, MIX_MAX_VOLUME);
+    if (MixerIsOpen()) Mix_Volume(kChannel, volume_);
 }
 
 std::optional<Effect> EffectPlayer::Playing() const {

@@ -37,6 +37,11 @@ public:
     void SetEnabled(bool enabled);
     bool Enabled() const { return enabled_; }
 
+    // The effects' loudness, 0 (silent) to 128 (full, the mixer's
+    // MIX_MAX_VOLUME); outside values are brought to the nearest end.
+    void SetVolume(int volume);
+    int Volume() const { return volume_; }
+
     // The effect sounding on the effect channel now, if any.
     std::optional<Effect> Playing() const;
 
@@ -52,6 +57,7 @@ private:
     std::array<ChunkPtr, 5> chunks_;
     std::optional<Effect> lastStarted_;
     bool enabled_ = true;
+    int volume_ = 128;
 };
 
 }  // namespace pelm

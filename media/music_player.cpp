@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <span>
@@ -152,6 +153,7 @@ void MusicPlayer::PlayTrack(long long index) noexcept {
         // 3. Play, with the end-of-track notice. The number is taken first,
         //    as a very short track may end before Mix_PlayMusic returns.
         currentPlay_ = ++lastPlay_;
+        Mix_VolumeMusic(volume_);
         Mix_PlayMusic(music, 0);
     } catch (...) {
         // A failed track is silence, never an error.
@@ -161,6 +163,11 @@ void MusicPlayer::PlayTrack(long long index) noexcept {
 void MusicPlayer::RestartFromFirst() noexcept {
     trackIndex_ = 0;
     PlayTrack(0);
+}
+
+void MusicPlayer::SetVolume(int volume) {
+    volume_ = std::clamp(volume, 0, MIX_MAX_VOLUME);
+    if (MixerIsOpen()) Mix_VolumeMusic(volume_);
 }
 
 void MusicPlayer::Stop() {

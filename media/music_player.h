@@ -41,6 +41,11 @@ public:
     // std::runtime_error("No MCI device open") when no track is open.
     void Stop();
 
+    // The music's loudness, 0 (silent) to 128 (full, MIX_MAX_VOLUME); outside
+    // values are brought to the nearest end. Applies to the track playing.
+    void SetVolume(int volume);
+    int Volume() const { return volume_; }
+
     // The playlist position of the track that plays or played last.
     long long TrackIndex() const { return trackIndex_; }
     const Playlist& Files() const { return files_; }
@@ -67,6 +72,7 @@ private:
     std::unique_ptr<_Mix_Music, MusicDeleter> music_;
     std::optional<std::string> openName_;
     long long trackIndex_ = 0;
+    int volume_ = 128;
     // The number of the play in progress, 0 when a stop or a close has ended
     // it. The mixer's hook fires for a natural end and for a halt alike; a
     // halt clears the number first, so its notice, and a natural end's notice

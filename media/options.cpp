@@ -5,6 +5,7 @@
 #include "storage/profile_file.h"
 #include "storage/stored_keys.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace pelm {
@@ -13,6 +14,9 @@ namespace {
 
 constexpr stored::BoolKey kMusic = stored::MusicSwitch;
 constexpr stored::BoolKey kSound = stored::SoundSwitch;
+constexpr int kFullVolume = stored::EffectsVolume.fallback;  // SDL_mixer's MIX_MAX_VOLUME
+
+int Volume(int value) { return std::clamp(value, 0, kFullVolume); }
 
 }  // namespace
 
@@ -21,6 +25,12 @@ Switches ReadSwitches(const std::string& path) {
     Switches switches;
     switches.music = file.ReadBool(kMusic.section, kMusic.key, kMusic.fallback);
     switches.sound = file.ReadBool(kSound.section, kSound.key, kSound.fallback);
+    switches.effectsVolume =
+        Volume(file.ReadInteger(stored::EffectsVolume.section, stored::EffectsVolume.key, stored::EffectsVolume.fallback));
+    switches.musicVolume =
+        Volume(file.ReadInteger(stored::MusicVolume.section, stored::MusicVolume.key, stored::MusicVolume.fallback));
+    switches.pauseOnFocusLoss =
+        file.ReadBool(stored::PauseOnFocusLoss.section, stored::PauseOnFocusLoss.key, stored::PauseOnFocusLoss.fallback);
     return switches;
 }
 
@@ -48,6 +58,8 @@ void OptionSwitches::Load() {
         switches_ = Switches{};
     }
     effects_.SetEnabled(switches_.sound);
+    effects_.SetVolume(switches_.effectsVolume);
+    music_.SetVolume(switches_.musicVolume);
 }
 
 void OptionSwitches::MusicClick() {
@@ -69,6 +81,26 @@ void OptionSwitches::SoundClick() {
     effects_.SetEnabled(switches_.sound);
     ProfileFile file(path_);
     file.WriteBool(kSound.section, kSound.key, switches_.sound);
+}
+
+void OptionSwitches::SetEffectsVolume(int volume) {
+    switches_.effectsVolume = Volume(volume);
+    effects_.SetVolume(switches_.effectsVolume);
+    ProfileFile file(path_);
+    file.WriteInteger(stored::EffectsVolume.section, stored::EffectsVolume.key, switches_.effectsVolume);
+}
+
+void OptionSwitches::SetMusicVolume(int volume) {
+    switches_.musicVolume = Volume(volume);
+    music_.SetVolume(switches_.musicVolume);
+    ProfileFile file(path_);
+    file.WriteInteger(stored::MusicVolume.section, stored::MusicVolume.key, switches_.musicVolume);
+}
+
+void OptionSwitches::SetPauseOnFocusLoss(bool on) {
+    switches_.pauseOnFocusLoss = on;
+    ProfileFile file(path_);
+    file.WriteBool(stored::PauseOnFocusLoss.section, stored::PauseOnFocusLoss.key, on);
 }
 
 }  // namespace pelm

@@ -12,10 +12,17 @@ class MusicPlayer;
 struct Switches {
     bool music = true;
     bool sound = true;
+    // The settings dialog's: the mixer volumes (0..128, full by default) and
+    // whether the game pauses when the window loses the focus (off by default).
+    int effectsVolume = 128;
+    int musicVolume = 128;
+    bool pauseOnFocusLoss = false;
 };
 
 // "music" then "sound" from section "options" of the profile file at `path`,
-// each on when missing or no number. Never throws for a bad or missing file.
+// each on when missing or no number; then "effectsvolume", "musicvolume"
+// (full when missing, brought into 0..128) and "pauseonfocusloss" (off when
+// missing). Never throws for a bad or missing file.
 Switches ReadSwitches(const std::string& path);
 
 // The ball look and the skin chosen in the options menu
@@ -42,6 +49,16 @@ public:
 
     bool Music() const { return switches_.music; }
     bool Sound() const { return switches_.sound; }
+    int EffectsVolume() const { return switches_.effectsVolume; }
+    int MusicVolume() const { return switches_.musicVolume; }
+    bool PauseOnFocusLoss() const { return switches_.pauseOnFocusLoss; }
+
+    // The settings dialog's choices: each applies at once (the volumes to the
+    // players, brought into 0..128) and is then stored under its key. Throws
+    // WriteError when the file cannot be written; the choice holds all the same.
+    void SetEffectsVolume(int volume);
+    void SetMusicVolume(int volume);
+    void SetPauseOnFocusLoss(bool on);
 
     // On: off, store "0", stop the music. Off: on, store "1", play from the
     // first track. Throws WriteError when the file cannot be written (the

@@ -54,7 +54,7 @@ out=$("$root/bin/pelm-balls" --help) || fail "--help exits $?"
 grep -q -- '--version' <<<"$out" || fail "--help prints no usage"
 out=$("$root/bin/pelm-balls" --version) || fail "--version exits $?"
 [[ $out =~ ^Pelm\ Balls\ [0-9]+\.[0-9]+ ]] || fail "--version prints '$out'"
-for args in "--no-such-option" "saved.ini"; do
+for args in "--no-such-option" "one.ini two.ini"; do
   set +e; err=$("$root/bin/pelm-balls" $args 2>&1 >/dev/null); status=$?; set -e
   [ "$status" = 2 ] || fail "'$args' exits $status, not 2"
   grep -q "pelm-balls: " <<<"$err" || fail "'$args' gives no message"

@@ -1,7 +1,8 @@
 // Every key the game keeps in its three INI files, with the value read when
 // the key is missing.
 //   scores.ini   [names]  "0".."9" the name of row k, [scores] "0".."9" its score
-//   options.ini  [options] music, sound, balls, skin
+//   options.ini  [options] music, sound, balls, skin, effectsvolume,
+//                musicvolume, pauseonfocusloss
 //   game.ini     [pole] "x|y" for x 0..10, y 0..14: one cell of the well;
 //                [putting] / [coming] "1".."3": the column and the next one,
 //                top to bottom; [coordinates] putx, puty; [game] speed,
@@ -46,6 +47,11 @@ inline constexpr BoolKey SoundSwitch{"options", "sound", true};
 // The ball look and the skin, as numbers from 0 (0: "Первый", "Основной").
 inline constexpr IntKey BallLookChoice{"options", "balls", 0};
 inline constexpr IntKey SkinChoice{"options", "skin", 0};
+// The settings dialog's volumes (SDL_mixer's 0 .. 128; full by default) and
+// whether the game pauses when the window loses the focus.
+inline constexpr IntKey EffectsVolume{"options", "effectsvolume", 128};
+inline constexpr IntKey MusicVolume{"options", "musicvolume", 128};
+inline constexpr BoolKey PauseOnFocusLoss{"options", "pauseonfocusloss", false};
 
 // game.ini: the well, one key a cell, named "x|y"; an empty cell when missing.
 inline constexpr std::string_view WellSection = "pole";

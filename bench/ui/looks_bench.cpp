@@ -16,7 +16,10 @@
 namespace {
 
 std::unique_ptr<pelm::TForm1> MakeForm(const QTemporaryDir& dir) {
-    return std::make_unique<pelm::TForm1>(pelm::TForm1::Settings{dir.path() + QLatin1Char('/'), false});
+    pelm::TForm1::Settings settings;
+    settings.appDir = dir.path() + QLatin1Char('/');
+    settings.openAudio = false;
+    return std::make_unique<pelm::TForm1>(settings);
 }
 
 void WriteOptions(const QTemporaryDir& dir, const char* text) {

@@ -1,6 +1,7 @@
 // Pelm Balls: set the application's title, make the window (which runs the
 // start-up), show it and serve it until it is closed, by the player or by a
-// signal (kill, Ctrl+C, hang-up), which closes it the same way.
+// signal (kill, Ctrl+C, hang-up), which closes it the same way. A FILE given
+// on the command line is a saved game that opens once the window is shown.
 #include <QApplication>
 #include <QIcon>
 
@@ -22,13 +23,11 @@
 int main(int argc, char* argv[]) {
     const auto started = std::chrono::steady_clock::now();
     // Read before the display is opened: --help works on a bare console.
-    {
-        const std::vector<std::string> args(argv + 1, argv + argc);
-        const pelm::CommandLine line = pelm::ParseCommandLine("pelm-balls", args);
-        if (line.action == pelm::CommandLine::Action::PrintAndExit) {
-            std::fputs(line.output.c_str(), line.exitCode == 0 ? stdout : stderr);
-            return line.exitCode;
-        }
+    const pelm::CommandLine line =
+        pelm::ParseCommandLine("pelm-balls", std::vector<std::string>(argv + 1, argv + argc));
+    if (line.action == pelm::CommandLine::Action::PrintAndExit) {
+        std::fputs(line.output.c_str(), line.exitCode == 0 ? stdout : stderr);
+        return line.exitCode;
     }
     // With no display to show a window on, say so in one line instead of
     // letting the toolkit abort.
@@ -51,7 +50,9 @@ int main(int argc, char* argv[]) {
         for (const int size : {16, 24, 32, 48, 64, 128, 256})
             icon.addFile(QStringLiteral(":/icons/pelm-balls-%1.png").arg(size), QSize(size, size));
         QApplication::setWindowIcon(icon);
-        Form1 = std::make_unique<pelm::TForm1>(pelm::TForm1::Settings{});
+        pelm::TForm1::Settings settings;
+        settings.openFile = QString::fromStdString(line.file);
+        Form1 = std::make_unique<pelm::TForm1>(settings);
     });
     if (!created) return 1;
     pelm::InstallMeasureHooks(*Form1, started);

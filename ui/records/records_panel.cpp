@@ -130,6 +130,8 @@ RecordsPanel::RecordsPanel(QWidget* parent) : QWidget(parent) {
     name_->setFont(PixelFont(11));
     name_->setMaxLength(std::numeric_limits<int>::max());
     name_->setText(QString::fromUtf8(DefaultPlayerName.data(), static_cast<qsizetype>(DefaultPlayerName.size())));
+    name_->setAccessibleName(QStringLiteral("Имя"));
+    name_->setAccessibleDescription(QStringLiteral("Имя для таблицы рекордов"));
     connect(name_, &QLineEdit::textChanged, this, &RecordsPanel::nameTextChanged);
     connect(name_, &QLineEdit::returnPressed, this, &RecordsPanel::buttonActivated);
 
@@ -139,6 +141,7 @@ RecordsPanel::RecordsPanel(QWidget* parent) : QWidget(parent) {
     button_->setFont(PixelFont(11));
     button_->setColours(Silver, Green, White);
     button_->setText(NewGameCaption);
+    button_->setAccessibleDescription(QStringLiteral("Новая игра или возврат к игре"));
     connect(button_, &QAbstractButton::clicked, this, &RecordsPanel::buttonActivated);
 
     hide();
@@ -149,6 +152,9 @@ void RecordsPanel::ShowTable(const RecordsTable& table) {
         const RecordRow& record = table.Row(row);
         NameLabel(row)->setText(QString::fromStdString(record.name));
         ScoreLabel(row)->setText(QString::fromStdString(record.score));
+        // What a screen reader says for the row's two labels.
+        NameLabel(row)->setAccessibleName(QStringLiteral("Место %1: %2").arg(row + 1).arg(NameLabel(row)->text()));
+        ScoreLabel(row)->setAccessibleName(QStringLiteral("Очки: %1").arg(ScoreLabel(row)->text()));
     }
 }
 

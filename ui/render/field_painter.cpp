@@ -1,5 +1,8 @@
 #include "ui/render/field_painter.h"
 
+#include <QFont>
+#include <QPainter>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -155,11 +158,39 @@ QRect FieldPainter::PaintField(const GameState& state) {
     }
 
     const QRect seen(QPoint(0, 0), clip);
+    if (state.PauseLampRed) DrawPauseOverlay(fieldBuffer_, clip);
+    if (state.PauseLampRed != drawnPaused_) {
+        changed |= PauseOverlayRect(clip);
+        drawnPaused_ = state.PauseLampRed;
+    }
     if (!drawnOnce_) {
         drawnOnce_ = true;
         return seen;
     }
     return changed & seen;
+}
+
+QRect FieldPainter::PauseOverlayRect(QSize seen) {
+    const QSize plate(std::min(200, seen.width()), std::min(64, seen.height()));
+    return QRect(QPoint((seen.width() - plate.width()) / 2, (seen.height() - plate.height()) / 2), plate);
+}
+
+void FieldPainter::DrawPauseOverlay(QImage& buffer, QSize seen) {
+    const QRect plate = PauseOverlayRect(seen);
+    if (plate.isEmpty()) return;
+    QPainter painter(&buffer);
+    painter.setClipRect(plate);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::TextAntialiasing, false);
+    painter.fillRect(plate, QColor(0, 48, 0));
+    painter.setPen(QColor(0, 255, 0));
+    painter.drawRect(plate.adjusted(0, 0, -1, -1));
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(32);
+    font.setBold(true);
+    font.setStyleStrategy(QFont::NoAntialias);
+    painter.setFont(font);
+    painter.drawText(plate, Qt::AlignCenter, QStringLiteral("Пауза"));
 }
 
 QRect FieldPainter::PaintPreview(const GameState& state) {

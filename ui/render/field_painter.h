@@ -50,6 +50,13 @@ public:
     // previous PaintField (all of it the first time; empty if nothing moved),
     // so that only that part needs to reach the screen.
     QRect PaintField(const GameState& state);
+    // While the pause toggle holds the game (State.PauseLampRed) the well
+    // shows "Пауза" on a plate over the board, drawn last. The plate and its
+    // text are opaque (no blending), so drawing them again over themselves
+    // changes nothing. PauseOverlayRect: the plate's place in a seen area.
+    static QRect PauseOverlayRect(QSize seen);
+    static void DrawPauseOverlay(QImage& buffer, QSize seen);
+
     // Backdrop, then NextPiece[0..2] from the top. Returns the seen area.
     QRect PaintPreview(const GameState& state);
 
@@ -69,6 +76,7 @@ private:
         int y = 0;
     };
     bool drawnOnce_ = false;
+    bool drawnPaused_ = false;
     DrawnCell drawnColumn_[3];
     std::vector<int32_t> drawnBoard_;  // picture per seen cell, [x * GridSize + y]
 

@@ -76,6 +76,7 @@ TForm1::TForm1(Settings settings, std::optional<GameFiles> files)
     BuildDesign();
     WireHandlers();
     FormCreate();
+    NameForScreenReaders();
 }
 
 TForm1::~TForm1() {
@@ -112,6 +113,11 @@ void TForm1::BuildDesign() {
     for (QWidget* handle : {static_cast<QWidget*>(Image6), static_cast<QWidget*>(Image7),
                             static_cast<QWidget*>(Image4), static_cast<QWidget*>(Image14)})
         dragger_->AddHandle(handle);
+
+    // A saved game dropped on the window opens.
+    setAcceptDrops(true);
+    // Without a home page to visit, its item cannot be chosen.
+    menus_->N26->setEnabled(!settings_.homePage.isEmpty());
 
     paintBox1Width_ = DesignWidth - LeftBorderWidth - DesignPanelWidth;
     resize(DesignWidth, DesignHeight);
@@ -202,13 +208,22 @@ void TForm1::WireHandlers() {
     Image22->SetOnClick([this] { Image22Click(); });
     PaintBox1->SetOnPress([this](int x, int y) { PaintBox1MouseDown(x, y); });
     PaintBox1->SetOnMove([this](int x, int y) { PaintBox1MouseMove(x, y); });
-    keyPreview_ = std::make_unique<KeyPreview>(this, [this](uint16_t key) { FormKeyDown(key); });
+    keyPreview_ = std::make_unique<KeyPreview>(
+        this, [this](uint16_t key) { FormKeyDown(key); },
+        [this](int qtKey, Qt::KeyboardModifiers modifiers, bool autoRepeat) {
+            return FormShortcut(qtKey, modifiers, autoRepeat);
+        });
     // The menus and the records panel.
     connect(menus_->N1, &QAction::triggered, this, [this] { N1Click(); });
     connect(menus_->N2, &QAction::triggered, this, [this] { N2Click(); });
     connect(menus_->N3, &QAction::triggered, this, [this] { N3Click(); });
     connect(menus_->N5, &QAction::triggered, this, [this] { N5Click(); });
     connect(menus_->N19, &QAction::triggered, this, [this] { N19Click(); });
+    connect(menus_->N6, &QAction::triggered, this, [this] { N6Click(); });
+    connect(menus_->N7, &QAction::triggered, this, [this] { N7Click(); });
+    connect(menus_->N20, &QAction::triggered, this, [this] { N20Click(); });
+    connect(menus_->N22, &QAction::triggered, this, [this] { N22Click(); });
+    connect(menus_->N26, &QAction::triggered, this, [this] { N26Click(); });
     connect(menus_->music, &QAction::triggered, this, [this] { musicClick(); });
     connect(menus_->sound, &QAction::triggered, this, [this] { soundClick(); });
     connect(menus_->N10, &QAction::triggered, this, [this] { SetBallLook(BallLook::First); });
@@ -271,6 +286,8 @@ void TForm1::showEvent(QShowEvent* event) {
     if (QScreen* screen = this->screen(); screen && !OnWayland())
         move(screen->geometry().center() - rect().center());
     if (settings_.openAudio) QTimer::singleShot(0, this, [this] { StartAudio(); });
+    // The saved game named on the command line, once the game is on the screen.
+    if (!settings_.openFile.isEmpty()) QTimer::singleShot(0, this, [this] { OpenGameFile(settings_.openFile); });
 }
 
 void TForm1::changeEvent(QEvent* event) {
@@ -279,6 +296,8 @@ void TForm1::changeEvent(QEvent* event) {
         // Wayland never tells a window that it was restored: a minimised
         // window that becomes active again has been restored.
         if (minimised_ && isActiveWindow()) NoticeRestore();
+        // Another window took the focus: a running game pauses if the player asked for it.
+        else if (!isActiveWindow() && options_ && options_->PauseOnFocusLoss()) Handle([this] { PauseIfRunning(); });
         return;
     }
     if (event->type() != QEvent::WindowStateChange) return;
@@ -317,9 +336,44 @@ void TForm1::RefreshView() {
     level->setText(QString::fromStdString(state.level));
     bombs->setText(QString::fromStdString(state.bombs));
     scores->setText(QString::fromStdString(state.scores));
+    // Screen readers read a counter as its caption and number.
+    static const std::array<QString, 4> captions{QStringLiteral("Рекорд"), QStringLiteral("Уровень"),
+                                                  QStringLiteral("Бомбы"), QStringLiteral("Очки")};
+    for (size_t i = 0; i < counters_.size(); ++i)
+        counters_[i]->setAccessibleName(captions[i] + QStringLiteral(": ") + counters_[i]->text());
     if (state.PauseLampRed != lampRedShown_) {
         lampRedShown_ = state.PauseLampRed;
         Image18->SetPicture(lampRedShown_ ? lampRed_ : lampGreen_);
+        Image18->setAccessibleDescription(lampRedShown_ ? QStringLiteral("Меню игры; игра на паузе")
+                                                        : QStringLiteral("Меню игры; игра идёт"));
+        // The well shows "Пауза" over the board while paused.
+        if (painter_) PaintField();
+    }
+}
+
+void TForm1::NameForScreenReaders() {
+    setAccessibleName(QStringLiteral("Шарики"));
+    const struct {
+        QWidget* widget;
+        const char* name;
+        const char* description;
+    } elements[] = {
+        {Image2, "Закрыть", "Закрыть игру"},
+        {Image3, "Свернуть", "Свернуть окно; игра встаёт на паузу"},
+        {Image18, "Игра", "Меню игры; игра идёт"},
+        {Image20, "Пауза", "Пауза и продолжение игры (P, Esc)"},
+        {Image21, "Опции", "Меню настроек, звука, музыки и рекордов"},
+        {Image22, "Помощь", "Меню справки"},
+        {PaintBox1, "Стакан", "Игровое поле; щелчок по шарику бросает бомбу"},
+        {PaintBox2, "Следующая фигура", "Столбик, который упадёт следующим"},
+        {Panel3, "Рекорды", "Таблица рекордов"},
+        {menus_->PopupMenu1, "Игра", "Меню игры"},
+        {menus_->PopupMenu2, "Опции", "Меню опций"},
+        {menus_->PopupMenu3, "Помощь", "Меню справки"},
+    };
+    for (const auto& element : elements) {
+        element.widget->setAccessibleName(QString::fromUtf8(element.name));
+        element.widget->setAccessibleDescription(QString::fromUtf8(element.description));
     }
 }
 

@@ -1,5 +1,15 @@
-// The saved game's commands: load it from game.ini and save it there.
+// The saved game's commands: load it from game.ini and save it there with
+// one click; save it into a file of the player's choice ("Сохранить как...")
+// and load such a file given on the command line or dropped on the window.
 #include "ui/window/main_window.h"
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QStandardPaths>
+#include <QUrl>
 
 #include <string>
 
@@ -26,23 +36,26 @@ bool HoldsSavedGame(const ProfileFile& file) {
 
 }  // namespace
 
-void TForm1::N2Click() {
-    Handle([this] {
-        game_.WhenIdle([this] {
-            Handle([this] {
-                const ProfileFile file(files_->SavedGame());
-                // Nothing to load: the game in progress stays as it is.
-                if (!HoldsSavedGame(file)) {
-                    ShowMessage(QStringLiteral("Нет сохранённой игры"));
-                    return;
-                }
-                uint16_t interval = main_timer.Interval();
-                game_.LoadSavedGame([&](GameState& state) { LoadGame(file, state, interval); });
-                main_timer.SetInterval(interval);
-                PaintField();
-                PaintPreview();
-            });
-        });
+void TForm1::LoadGameFrom(const std::string& path) {
+    const ProfileFile file(path);
+    // Nothing to load: the game in progress stays as it is.
+    if (!HoldsSavedGame(file)) {
+        ShowMessage(QStringLiteral("Нет сохранённой игры"));
+        return;
+    }
+    uint16_t interval = main_timer.Interval();
+    game_.LoadSavedGame([&](GameState& state) { LoadGame(file, state, interval); });
+    main_timer.SetInterval(interval);
+    PaintField();
+    PaintPreview();
+}
+
+void TForm1::N2Click() { OpenGameFile(QString::fromStdString(files_->SavedGame())); }
+
+void TForm1::OpenGameFile(const QString& path) {
+    // Loaded when no resolution is running, as a new game starts.
+    Handle([this, path = path.toStdString()] {
+        game_.WhenIdle([this, path] { Handle([this, path] { LoadGameFrom(path); }); });
     });
 }
 
@@ -53,6 +66,42 @@ void TForm1::N3Click() {
             Handle([this] { SaveGame(files_->SavedGame(), game_.State(), main_timer.Interval()); });
         });
     });
+}
+
+void TForm1::N6Click() {
+    Handle([this] {
+        // The game waits while the player picks a name, and runs on after.
+        const bool wasRunning = TimerEnabled() && !game_.State().Over;
+        PauseIfRunning();
+        RefreshView();  // the red lamp and "Пауза" show while the dialog is open
+        QFileDialog dialog(this, QStringLiteral("Сохранить как"),
+                           QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+                           QStringLiteral("Сохранённые игры (*.ini)"));
+        dialog.setObjectName(QStringLiteral("SaveAsDialog"));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix(QStringLiteral("ini"));
+        dialog.selectFile(QStringLiteral("Шарики.ini"));
+        const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+        if (wasRunning && game_.State().PauseLampRed) game_.TogglePause();
+        if (!chosen) return;
+        QString path = dialog.selectedFiles().constFirst();
+        if (!path.endsWith(QStringLiteral(".ini"), Qt::CaseInsensitive)) path += QStringLiteral(".ini");
+        game_.WhenIdle([this, file = path.toStdString()] {
+            Handle([this, file] { SaveGame(file, game_.State(), main_timer.Interval()); });
+        });
+    });
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent* event) {
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.size() == 1 && urls.constFirst().isLocalFile()) event->acceptProposedAction();
+}
+
+void TForm1::dropEvent(QDropEvent* event) {
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.size() != 1 || !urls.constFirst().isLocalFile()) return;
+    event->acceptProposedAction();
+    OpenGameFile(urls.constFirst().toLocalFile());
 }
 
 }  // namespace pelm

@@ -1,5 +1,6 @@
 #include "ui/window/key_preview.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QWindow>
@@ -39,8 +40,8 @@ uint16_t VirtualKeyCode(int qtKey) {
     return 0;
 }
 
-KeyPreview::KeyPreview(QWidget* window, std::function<void(uint16_t)> onKey)
-    : window_(window), onKey_(std::move(onKey)) {
+KeyPreview::KeyPreview(QWidget* window, std::function<void(uint16_t)> onKey, ShortcutHandler onShortcut)
+    : window_(window), onKey_(std::move(onKey)), onShortcut_(std::move(onShortcut)) {
     QCoreApplication::instance()->installEventFilter(this);
 }
 
@@ -54,7 +55,12 @@ bool KeyPreview::eventFilter(QObject* watched, QEvent* event) {
     // sees each press exactly once, before any control does.
     if (event->type() == QEvent::KeyPress && window_ && watched->isWindowType() &&
         watched == window_->window()->windowHandle()) {
+        // An open pop-up menu owns the keys (on Wayland they still arrive at
+        // the window): Escape closes the menu rather than pausing the game.
+        if (QApplication::activePopupWidget() != nullptr) return false;
         const auto* keyEvent = static_cast<QKeyEvent*>(event);
+        if (onShortcut_ && onShortcut_(keyEvent->key(), keyEvent->modifiers(), keyEvent->isAutoRepeat()))
+            return true;
         if (const uint16_t code = VirtualKeyCode(keyEvent->key()); code != 0) onKey_(code);
     }
     return false;

@@ -1,6 +1,7 @@
 // The window's key preview: every key press that reaches the main window is
 // handed to the window's key handler first, whatever control has the focus,
-// and then goes on to that control as usual (it is never swallowed).
+// and then goes on to that control as usual. Only a press that the window's
+// shortcut handler takes is swallowed.
 #pragma once
 
 #include <QObject>
@@ -21,7 +22,10 @@ class KeyPreview : public QObject {
 public:
     // Watches the key presses delivered to `window`'s top-level window, and
     // calls onKey with the code of every one that has a code (auto-repeats too).
-    KeyPreview(QWidget* window, std::function<void(uint16_t key)> onKey);
+    // `onShortcut`, when given, sees each press first (Qt key, modifiers,
+    // auto-repeat); a press it returns true for goes no further.
+    using ShortcutHandler = std::function<bool(int qtKey, Qt::KeyboardModifiers modifiers, bool autoRepeat)>;
+    KeyPreview(QWidget* window, std::function<void(uint16_t key)> onKey, ShortcutHandler onShortcut = {});
     ~KeyPreview() override;
     KeyPreview(const KeyPreview&) = delete;
     KeyPreview& operator=(const KeyPreview&) = delete;
@@ -32,6 +36,7 @@ protected:
 private:
     QPointer<QWidget> window_;
     std::function<void(uint16_t)> onKey_;
+    ShortcutHandler onShortcut_;
 };
 
 }  // namespace pelm

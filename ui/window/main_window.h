@@ -8,7 +8,9 @@
 // calls), form_game_handlers.cpp (events handed to the rules),
 // form_window_commands.cpp (chrome buttons, menus, sound switches),
 // form_records_commands.cpp and form_saved_game_commands.cpp (the menu and
-// records panel commands).
+// records panel commands), form_shortcuts.cpp (the keys a player expects),
+// form_help_commands.cpp (help, about, the home page) and
+// form_settings_commands.cpp (the settings dialog).
 #pragma once
 
 #include <QImage>
@@ -24,6 +26,7 @@
 #include <utility>
 
 #include "game/game.h"
+#include "ui/window/build_info.h"
 #include "game/host.h"
 #include "assets/looks.h"
 #include "storage/game_files.h"
@@ -55,6 +58,11 @@ public:
         QString appDir;
         // Open the sound output once the window is shown.
         bool openAudio = true;
+        // A saved game to open once the window is shown (the command line's
+        // FILE); empty for none.
+        QString openFile;
+        // The project's home page; empty leaves "Посетить сайт разработчика" disabled.
+        QString homePage = QString::fromUtf8(PELM_HOME_PAGE);
     };
 
     // `files`: where the files are, when settings.appDir is empty. Neither:
@@ -96,6 +104,18 @@ public:
     void N3Click();
     void N5Click();
     void N19Click();
+    void N6Click();   // "Сохранить как..."
+    void N7Click();   // "Настройки..."
+    void N20Click();  // "Содержание" (F1)
+    void N22Click();  // "О программе..."
+    void N26Click();  // "Посетить сайт разработчика"
+    // Loads a saved game from any file, as "Открыть..." loads game.ini
+    // (waiting for a resolution); a file that holds none says so and
+    // leaves the game as it was.
+    void OpenGameFile(const QString& path);
+    // A window-level shortcut (P, Escape, Ctrl+N/O/S/Q, F1); true when it
+    // was one. None acts while the records panel's name field has the focus.
+    bool FormShortcut(int qtKey, Qt::KeyboardModifiers modifiers, bool autoRepeat);
     void FlatButton1Click();
     void nameChange(const QString& text);
     void musicClick();
@@ -115,6 +135,11 @@ public:
     Game& Rules() { return game_; }
     TickTimer& MainTimer() { return main_timer; }
     PopupMenus& Menus() { return *menus_; }
+    OptionSwitches& Options() { return *options_; }
+    const EffectPlayer& Effects() const { return *effects_; }
+    // The help window and the dialogs, once opened (they are kept and reused).
+    QWidget* Help() const { return help_; }
+    QWidget* SettingsWindow() const { return settingsDialog_; }
     const MusicPlayer& Music() const { return *music_; }
     // The sound output has been opened (right after the window first shows).
     bool AudioStarted() const { return audio_ != nullptr; }
@@ -168,6 +193,8 @@ protected:
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     // The elements of the window's design, area by area.
@@ -203,6 +230,12 @@ private:
     const QImage& SheetOf(BallLook look);
     // The ticks of the two submenus from the current look and skin.
     void TickLookAndSkin();
+    // Loads the saved game in `path`; see OpenGameFile.
+    void LoadGameFrom(const std::string& path);
+    // Pauses a running game as the pause toggle does; a paused or finished one stays as it is.
+    void PauseIfRunning();
+    // The screen readers' names and descriptions of the window's elements.
+    void NameForScreenReaders();
 
     Settings settings_;
     std::optional<GameFiles> files_;  // set by the start-up
@@ -231,6 +264,8 @@ private:
     std::unique_ptr<PopupMenus> menus_;
     WindowDragger* dragger_ = nullptr;
     std::unique_ptr<KeyPreview> keyPreview_;
+    QWidget* help_ = nullptr;            // the help window, made on first use
+    QWidget* settingsDialog_ = nullptr;  // the settings dialog, made on first use
     std::array<ShadowLabel*, 4> counters_{};
     bool audioStarted_ = false;
     bool minimised_ = false;  // minimised, and the game suspended for it

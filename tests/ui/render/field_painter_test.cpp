@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QRegion>
 
+#include <QSet>
+
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -277,6 +279,40 @@ TEST_F(FieldPainterTest, ReportsWhatChangedSinceThePreviousPaint) {
     EXPECT_EQ(painter.PaintField(state), QRect(5 * Cell, 82, Cell, 99));
 }
 
+TEST_F(FieldPainterTest, PausedWellShowsPauseOverTheBoardUntilItRunsOn) {
+    state.Board[5][7] = 3;  // a ball under the middle of the well
+    const QRect running = painter.PaintField(state);
+    const QImage before = painter.FieldBuffer().copy(0, 0, FieldW, FieldH);
+    state.PauseLampRed = true;
+    const QRect paused = painter.PaintField(state);
+    const QImage shown = painter.FieldBuffer().copy(0, 0, FieldW, FieldH);
+    const QRect plate = FieldPainter::PauseOverlayRect(QSize(FieldW, FieldH));
+    EXPECT_EQ(running, QRect(0, 0, FieldW, FieldH));
+    EXPECT_EQ(paused, plate) << "only the plate changed and is shown again";
+    EXPECT_TRUE(QRect(0, 0, FieldW, FieldH).contains(plate));
+    EXPECT_TRUE(plate.contains(QRect(5 * Cell, 7 * Cell, Cell, Cell).center())) << "over the middle of the board";
+    // The plate hides the board under it; the text stands out of the plate.
+    EXPECT_NE(shown.pixel(plate.center()), before.pixel(plate.center()));
+    QSet<QRgb> colours;
+    for (int y = plate.top(); y <= plate.bottom(); ++y)
+        for (int x = plate.left(); x <= plate.right(); ++x) colours.insert(shown.pixel(x, y));
+    EXPECT_GE(colours.size(), 2);
+    EXPECT_LE(colours.size(), 2) << "opaque text without blending: drawing it again changes nothing";
+    // Outside the plate, the well is as it was.
+    for (int y = 0; y < FieldH; y += 7) {
+        for (int x = 0; x < FieldW; x += 7) {
+            if (!plate.contains(x, y)) {
+                ASSERT_EQ(shown.pixel(x, y), before.pixel(x, y)) << x << "," << y;
+            }
+        }
+    }
+    // Painted again while paused: nothing new; run on: the plate goes.
+    EXPECT_TRUE(painter.PaintField(state).isEmpty());
+    state.PauseLampRed = false;
+    EXPECT_EQ(painter.PaintField(state), plate);
+    EXPECT_EQ(painter.FieldBuffer().copy(0, 0, FieldW, FieldH), before);
+}
+
 // The painter composes only the seen part and walks only the cells that can
 // reach it. A plain painter that follows the rules word for word (the whole
 // backdrop, the whole 100 x 100 grid, QPainter copies) must give the same seen
@@ -310,6 +346,12 @@ QImage ReferencePaint(const QImage& sheet, const QImage& backdrop, const GameSta
         for (int y = 0; y < GridSize; ++y)
             if (s.Board[x][y] != EmptyCell && valid(s.Board[x][y], s.Frames[x][y]))
                 p.drawImage(x * cellSize, y * cellSize, cell(s.Board[x][y], s.Frames[x][y]));
+    p.end();
+    // "Пауза" over everything, centred in the seen part, while paused.
+    if (s.PauseLampRed) {
+        const QSize seen(std::min(cellSize * ColCount, buffer.width()), std::min(cellSize * RowCount, buffer.height()));
+        FieldPainter::DrawPauseOverlay(buffer, seen);
+    }
     return buffer;
 }
 
@@ -353,14 +395,16 @@ TEST_P(FieldPainterReferenceTest, SeenPixelsEqualAPlainFullPaint) {
             s.TickPhase = pick(5);
             s.FallOffset = s.PieceY + s.TickPhase / 4.0;
             s.MagicPending = pick(2) == 0;
+            s.PauseLampRed = pick(3) == 0;
         } else {
             // Then small steps, as a game makes them, so that the reported change is small.
-            switch (pick(6)) {
+            switch (pick(7)) {
                 case 0: s.TickPhase = (s.TickPhase + 1) % 5; s.FallOffset = s.PieceY + s.TickPhase / 4.0; break;
                 case 1: s.PieceX = pick(ColCount); break;
                 case 2: { const int x = pick(ColCount), y = pick(RowCount); s.Board[x][y] = pick(9) - 1; break; }
                 case 3: s.Frames[pick(ColCount)][pick(RowCount)] = pick(6); break;
                 case 4: s.Piece = {s.Piece[1], s.Piece[2], s.Piece[0]}; break;
+                case 5: s.PauseLampRed = !s.PauseLampRed; break;
                 default: s.MagicPending = !s.MagicPending; break;
             }
         }

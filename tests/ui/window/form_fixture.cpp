@@ -16,6 +16,13 @@ CaughtMessages::CaughtMessages() {
 
 CaughtMessages::~CaughtMessages() { SetMessageBoxFunction(previous_); }
 
+TForm1::Settings FormSettings(const QString& appDir, bool openAudio) {
+    TForm1::Settings settings;
+    settings.appDir = appDir;
+    settings.openAudio = openAudio;
+    return settings;
+}
+
 void WriteCursorFile(const QString& dir) {
     AniCursor cursor;
     QImage frame(32, 32, QImage::Format_ARGB32);
@@ -45,7 +52,7 @@ void FormTest::SetUp() { ASSERT_TRUE(dir_.isValid()); }
 TForm1& FormTest::MakeForm(bool withCursor) {
     if (withCursor) WriteCursorFile(Dir());
     form_.reset();  // one window (and music player) at a time
-    form_ = std::make_unique<TForm1>(TForm1::Settings{Dir(), false});
+    form_ = std::make_unique<TForm1>(FormSettings(Dir(), false));
     return *form_;
 }
 

@@ -32,6 +32,9 @@ private:
     MessageBoxFunction previous_;
 };
 
+// A window's settings: its folder, and whether it opens the sound output.
+TForm1::Settings FormSettings(const QString& appDir, bool openAudio);
+
 // A valid ball cursor file in `dir`.
 void WriteCursorFile(const QString& dir);
 // Writes text as a file (ASCII content).

@@ -32,7 +32,7 @@ TEST_F(FormTest, InstalledTheGameReadsTheInstallAndWritesOnlyThePlayersFolder) {
     WriteFile(data + QStringLiteral("scores.ini"), "[scores]\r\n0=9999\r\n");
     const QStringList installed = Tree(data);
 
-    auto form = std::make_unique<TForm1>(TForm1::Settings{QString(), false},
+    auto form = std::make_unique<TForm1>(FormSettings(QString(), false),
                                          GameFiles::Installed(data.toStdString(), player.toStdString()));
     EXPECT_TRUE(form->Cursors().HasBallCursor());
     EXPECT_TRUE(messages_.texts.isEmpty()) << messages_.texts.join(QLatin1Char('|')).toStdString();

@@ -35,7 +35,7 @@ TEST_F(FormTest, TheStoredMusicSwitchDecidesWhetherStartUpAndANewGamePlay) {
         SCOPED_TRACE(c.stored);
         WriteFile(Dir() + QStringLiteral("options.ini"), std::string("[options]\r\nmusic=") + c.stored + "\r\n");
         form_.reset();  // one sound output at a time
-        form_ = std::make_unique<TForm1>(TForm1::Settings{Dir(), true});
+        form_ = std::make_unique<TForm1>(FormSettings(Dir(), true));
         TForm1& form = *form_;
         form.show();
         ASSERT_TRUE(QTest::qWaitFor([&] { return form.AudioStarted(); }, 10000));

@@ -76,7 +76,7 @@ TEST_F(FormTest, TheThreeMenusHoldTheirItemsInOrder) {
         {"N18", "", false, false, {}},
         {"N19", "Рекорды...", true, false, {}},
     });
-    // "F1" shows beside "Содержание" and no key is bound to it.
+    // "F1" shows beside "Содержание"; the window's key preview, not a menu shortcut, binds it.
     ExpectMenu(menus.PopupMenu3, {
         {"N20", "Содержание\tF1", true, false, {}},
         {"N21", "", false, false, {}},
@@ -85,26 +85,6 @@ TEST_F(FormTest, TheThreeMenusHoldTheirItemsInOrder) {
         {"N26", "Посетить сайт разработчика", true, false, {}},
     });
     EXPECT_TRUE(form.findChildren<QShortcut*>().isEmpty());
-}
-
-TEST_F(FormTest, ItemsWithoutACommandChangeNothing) {
-    TForm1& form = MakeForm();
-    PopupMenus& menus = form.Menus();
-    const GameState before = form.Rules().State();
-    for (QAction* item : {menus.N6, menus.N7, menus.N20, menus.N22, menus.N26}) {
-        SCOPED_TRACE(item->objectName().toStdString());
-        item->trigger();
-        const GameState& now = form.Rules().State();
-        EXPECT_EQ(now.Board, before.Board);
-        EXPECT_EQ(now.Piece, before.Piece);
-        EXPECT_EQ(now.PieceX, before.PieceX);
-        EXPECT_EQ(now.scores, before.scores);
-        EXPECT_TRUE(form.MainTimer().Enabled());
-        EXPECT_FALSE(form.Panel3->isVisibleTo(&form));
-    }
-    // Nothing was written beside the game either (only the cursor file is there).
-    EXPECT_EQ(QDir(Dir()).entryList(QDir::Files), QStringList{QStringLiteral("cur.ani")});
-    EXPECT_TRUE(messages_.texts.isEmpty());
 }
 
 // Each button of the bottom bar opens its own menu just under itself.

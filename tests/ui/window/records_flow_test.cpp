@@ -375,7 +375,7 @@ TEST_F(FormTest, ClosingSavesTheRecordsAndClosesEvenWhenTheSaveFails) {
         }
         WriteCursorFile(path);
         messages_.texts.clear();
-        TForm1 form(TForm1::Settings{path, false});
+        TForm1 form(FormSettings(path, false));
         form.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
 

@@ -1,0 +1,91 @@
+// The help menu's commands: the help window ("Содержание", F1), the about
+// dialog ("О программе...") and the project's home page ("Посетить сайт
+// разработчика").
+#include "ui/window/main_window.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include "assets/jpeg_decoder.h"
+#include "ui/window/help_window.h"
+
+namespace pelm {
+namespace {
+
+QString VersionOf(const SDL_version& v) { return QStringLiteral("%1.%2.%3").arg(v.major).arg(v.minor).arg(v.patch); }
+
+// The libraries as loaded now, not as built against: what the player runs.
+QString LibraryVersions() {
+    SDL_version sdl{};
+    SDL_GetVersion(&sdl);
+    const SDL_version* mixer = Mix_Linked_Version();
+    return QStringLiteral("Qt %1<br>SDL2 %2<br>SDL2_mixer %3<br>%4")
+        .arg(QString::fromLatin1(qVersion()), VersionOf(sdl), mixer ? VersionOf(*mixer) : QStringLiteral("?"),
+             JpegLibraryVersion().toHtmlEscaped());
+}
+
+QDialog* MakeAboutDialog(QWidget* parent) {
+    auto* dialog = new QDialog(parent);
+    dialog->setObjectName(QStringLiteral("AboutDialog"));
+    dialog->setWindowTitle(QStringLiteral("О программе"));
+    auto* layout = new QVBoxLayout(dialog);
+    auto* text = new QLabel(dialog);
+    text->setObjectName(QStringLiteral("AboutText"));
+    text->setTextFormat(Qt::RichText);
+    text->setText(QStringLiteral("<h3>Шарики (Pelm Balls)</h3>"
+                                 "<p>Версия %1</p>"
+                                 "<p>Головоломка с падающими столбиками: складывайте ряды из трёх и больше "
+                                 "шариков одного цвета по горизонтали, вертикали и диагонали.</p>"
+                                 "<p>Свободная программа: её можно использовать, изменять и распространять "
+                                 "на условиях лицензии MIT.</p>"
+                                 "<p>Библиотеки:<br>%2</p>")
+                      .arg(QString::fromUtf8(PELM_VERSION), LibraryVersions()));
+    text->setAccessibleName(QStringLiteral("О программе"));
+    layout->addWidget(text);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
+    layout->addWidget(buttons);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    return dialog;
+}
+
+}  // namespace
+
+void TForm1::PauseIfRunning() {
+    // As the pause toggle pauses: the red lamp, and the toggle resumes it.
+    if (TimerEnabled() && !game_.State().Over) game_.TogglePause();
+}
+
+void TForm1::N20Click() {
+    Handle([this] {
+        PauseIfRunning();
+        if (help_ == nullptr) help_ = new HelpWindow(SheetOf(ballLook_), this);
+        help_->show();
+        help_->raise();
+        help_->activateWindow();
+    });
+}
+
+void TForm1::N22Click() {
+    Handle([this] {
+        // Shown without a loop of its own; the window stays the owner.
+        QDialog* dialog = MakeAboutDialog(this);
+        dialog->open();
+    });
+}
+
+void TForm1::N26Click() {
+    Handle([this] {
+        if (!settings_.homePage.isEmpty()) QDesktopServices::openUrl(QUrl(settings_.homePage));
+    });
+}
+
+}  // namespace pelm

@@ -1,0 +1,40 @@
+// The keys a player expects beside the game's own: P and Escape toggle the
+// pause as the pause button does (most laptops have no Pause key), Ctrl+N,
+// Ctrl+O, Ctrl+S and Ctrl+Q are the game menu's "Новая", "Открыть...",
+// "Сохранить" and "Выход", and F1 opens the help. While the records panel's
+// name field has the focus none of them acts: the keys are the name's.
+#include "ui/window/main_window.h"
+
+#include "ui/records/records_panel.h"
+
+namespace pelm {
+
+bool TForm1::FormShortcut(int qtKey, Qt::KeyboardModifiers modifiers, bool autoRepeat) {
+    if (Panel3->isVisible() && Panel3->Name()->hasFocus()) return false;
+    // Shift and the keypad do not make another key of these.
+    const Qt::KeyboardModifiers mods = modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    std::function<void()> command;
+    if (mods == Qt::NoModifier) {
+        switch (qtKey) {
+            case Qt::Key_P:
+            case Qt::Key_Escape: command = [this] { Image20Click(); }; break;
+            case Qt::Key_F1: command = [this] { N20Click(); }; break;
+            default: return false;
+        }
+    } else if (mods == Qt::ControlModifier) {
+        switch (qtKey) {
+            case Qt::Key_N: command = [this] { N1Click(); }; break;
+            case Qt::Key_O: command = [this] { N2Click(); }; break;
+            case Qt::Key_S: command = [this] { N3Click(); }; break;
+            case Qt::Key_Q: command = [this] { N5Click(); }; break;
+            default: return false;
+        }
+    } else {
+        return false;
+    }
+    // A held key acts once: a held P does not flicker the pause.
+    if (!autoRepeat) command();
+    return true;
+}
+
+}  // namespace pelm

@@ -1,0 +1,49 @@
+#include "ui/window/help_window.h"
+
+#include <QFile>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace pelm {
+namespace {
+
+// Sheet cell (colour, frame), cut as the painter cuts it: width / 8 by height / 6.
+QImage SheetCell(const QImage& sheet, int colour, int frame) {
+    const int w = sheet.width() / 8;
+    const int h = sheet.height() / 6;
+    return sheet.copy(colour * sheet.width() / 8, frame * sheet.height() / 6, w, h);
+}
+
+QString PageText() {
+    QFile page(QStringLiteral(":/help/help.html"));
+    if (!page.open(QIODevice::ReadOnly)) return QStringLiteral("<p>Справка не найдена.</p>");
+    return QString::fromUtf8(page.readAll());
+}
+
+}  // namespace
+
+HelpWindow::HelpWindow(const QImage& sheet, QWidget* parent) : QWidget(parent, Qt::Window) {
+    setObjectName(QStringLiteral("HelpWindow"));
+    setWindowTitle(QStringLiteral("Шарики: содержание"));
+    setAccessibleName(QStringLiteral("Справка"));
+    resize(560, 600);
+    browser_ = new QTextBrowser(this);
+    browser_->setObjectName(QStringLiteral("HelpBrowser"));
+    browser_->setAccessibleName(QStringLiteral("Справка"));
+    browser_->setAccessibleDescription(QStringLiteral("Как играть в Шарики"));
+    browser_->setOpenExternalLinks(true);
+    (new QVBoxLayout(this))->addWidget(browser_);
+    layout()->setContentsMargins(0, 0, 0, 0);
+
+    // The pictures go into the document before the page that names them.
+    QTextDocument* document = browser_->document();
+    for (int colour = 0; colour < 8; ++colour)
+        document->addResource(QTextDocument::ImageResource, QUrl(BallName(colour)), SheetCell(sheet, colour, 0));
+    for (int frame = 1; frame < 6; ++frame)
+        document->addResource(QTextDocument::ImageResource, QUrl(VanishName(frame)), SheetCell(sheet, 0, frame));
+    browser_->setHtml(PageText());
+}
+
+}  // namespace pelm
