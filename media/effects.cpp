@@ -45,6 +45,7 @@ void EffectPlayer::Play(Effect effect) {
     if (!enabled_ || Slot(effect) >= chunks_.size()) return;
     Mix_Chunk* chunk = chunks_[Slot(effect)].get();
     if (chunk == nullptr || !MixerIsOpen()) return;
+    WakeAudio();
     // Playing on a busy channel stops what it was playing first.
     if (Mix_PlayChannel(kChannel, chunk, 0) == kChannel) lastStarted_ = effect;
 }

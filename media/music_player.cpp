@@ -152,10 +152,13 @@ void MusicPlayer::PlayTrack(long long index) noexcept {
         // 3. Play, with the end-of-track notice. The number is taken first,
         //    as a very short track may end before Mix_PlayMusic returns.
         currentPlay_ = ++lastPlay_;
+        WakeAudio();
         Mix_PlayMusic(music, 0);
     } catch (...) {
         // A failed track is silence, never an error.
     }
+    // A track that did not start leaves the output free to sleep.
+    SleepAudioIfSilent();
 }
 
 void MusicPlayer::RestartFromFirst() noexcept {
@@ -167,6 +170,7 @@ void MusicPlayer::Stop() {
     if (!music_) throw std::runtime_error("No MCI device open");
     currentPlay_ = 0;
     Mix_HaltMusic();
+    SleepAudioIfSilent();
 }
 
 std::optional<std::string> MusicPlayer::OpenTrack() const { return openName_; }

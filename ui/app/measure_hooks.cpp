@@ -46,6 +46,31 @@ private:
     bool seen_ = false;
 };
 
+// Half a second after the first frame (the sound output is open by then), the
+// pause key pauses the game; "idle" tells a measuring script that the program
+// now only waits.
+class PauseAfterFirstFrame : public QObject {
+public:
+    PauseAfterFirstFrame(TForm1& form) : QObject(&form), form_(form) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !seen_) {
+            seen_ = true;
+            QTimer::singleShot(500, this, [this] {
+                form_.FormKeyDown(KeyPause);
+                std::printf("idle\n");
+                std::fflush(stdout);
+            });
+        }
+        return false;
+    }
+
+private:
+    TForm1& form_;
+    bool seen_ = false;
+};
+
 void MeasureTicks(TForm1& form, int intervalMs, int count) {
     GameState& state = form.Rules().EditState();
     // A well that keeps the painter busy but never forms a run.
@@ -80,6 +105,8 @@ void MeasureTicks(TForm1& form, int intervalMs, int count) {
 void InstallMeasureHooks(TForm1& form, Clock::time_point programStart) {
     if (const char* value = std::getenv("PELM_EXIT_AFTER_FIRST_FRAME"); value && std::string(value) == "1")
         form.PaintBox1->installEventFilter(new FirstFrameExit(&form, programStart));
+    if (const char* value = std::getenv("PELM_MEASURE_IDLE"); value && std::string(value) == "1")
+        form.PaintBox1->installEventFilter(new PauseAfterFirstFrame(form));
     if (const char* value = std::getenv("PELM_MEASURE_TICKS"); value && *value) {
         const std::string text(value);
         const auto comma = text.find(',');

@@ -3,6 +3,9 @@
 #include "ui/window/main_window.h"
 
 #include <QCoreApplication>
+#include <QEvent>
+#include <QTimer>
+#include <QWindow>
 
 #include <cmath>
 #include <span>
@@ -66,9 +69,8 @@ void TForm1::FormCreate() {
     // first next column.
     game_.InitialiseAtStartup();
     // 10. The cell size follows the sprite sheet; the painter works it out.
-    sheet_ = LoadPicture(QStringLiteral("balls"));
-    backdrop_ = LoadPicture(QStringLiteral("backdrop"));
-    painter_.emplace(sheet_, backdrop_);
+    // The painter keeps only what it shows of the two pictures.
+    painter_.emplace(LoadPicture(QStringLiteral("balls")), LoadPicture(QStringLiteral("backdrop")));
     const int cellSize = painter_->CellSize();
     // 11-13. Fit the window around a playfield of ColCount x RowCount cells.
     resize(Image8->Picture().width() + cellSize * ColCount + (width() - PaintBox1->width() - Panel1->width()),
@@ -107,9 +109,54 @@ void TForm1::FormCreate() {
     main_timer.Start();
 }
 
+namespace {
+
+// Runs a task once, right after the window's first expose: handling it
+// paints the window and sends the frame to the screen.
+class AfterFirstExpose : public QObject {
+public:
+    AfterFirstExpose(QWidget* form, std::function<void()> task) : QObject(form), task_(std::move(task)) {
+        if (QWindow* window = form->windowHandle()) {
+            window->installEventFilter(this);
+        } else {
+            Run();
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
+            watched->removeEventFilter(this);
+            Run();
+        }
+        return false;
+    }
+
+private:
+    // Queued: it runs after the event in hand (the expose and its paint).
+    void Run() {
+        QTimer::singleShot(0, parent(), std::move(task_));
+        deleteLater();
+    }
+
+    std::function<void()> task_;
+};
+
+}  // namespace
+
+void TForm1::StartAudioAfterFirstFrame() {
+    // Opening the output loads the sound libraries and the effects: the
+    // player sees the well first.
+    new AfterFirstExpose(this, [this] { StartAudio(); });
+}
+
 void TForm1::StartAudio() {
     Handle([this] {
-        audio_ = std::make_unique<AudioDevice>();
+        // The output sleeps while nothing sounds; the end of an effect comes
+        // on the audio thread and is handled here.
+        audio_ = std::make_unique<AudioDevice>([this](std::function<void()> task) {
+            QMetaObject::invokeMethod(this, std::move(task), Qt::QueuedConnection);
+        });
         for (const auto& [effect, name] : EffectNames) {
             const QByteArray wave = LoadWave(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
             effects_->Register(effect, std::as_bytes(std::span(wave.constData(), static_cast<size_t>(wave.size()))));
@@ -118,6 +165,10 @@ void TForm1::StartAudio() {
         // showed), when the stored switch has the music on.
         if (options_->Music()) music_->RestartFromFirst();
     });
+}
+
+void TForm1::LeaveSoundToExit() {
+    if (audio_) audio_->AbandonAtExit();
 }
 
 }  // namespace pelm

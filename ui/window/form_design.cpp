@@ -245,7 +245,7 @@ void TForm1::showEvent(QShowEvent* event) {
     if (event->spontaneous() || audioStarted_) return;
     audioStarted_ = true;
     if (QScreen* screen = this->screen()) move(screen->geometry().center() - rect().center());
-    if (settings_.openAudio) QTimer::singleShot(0, this, [this] { StartAudio(); });
+    if (settings_.openAudio) StartAudioAfterFirstFrame();
 }
 
 void TForm1::changeEvent(QEvent* event) {

@@ -103,6 +103,9 @@ public:
     const MusicPlayer& Music() const { return *music_; }
     // The sound output has been opened (right after the window first shows).
     bool AudioStarted() const { return audio_ != nullptr; }
+    // The program's last step after the window has closed: stops all sound
+    // and lets the process end without waiting for the audio thread.
+    void LeaveSoundToExit();
     const RecordsTable& Records() const { return records_; }
     const CursorSlots& Cursors() const { return cursors_; }
     // The pixel size of a well cell, from the sprite sheet (33).
@@ -164,6 +167,8 @@ private:
     // Counters and the game button's lamp from the game's state.
     void RefreshView();
     void StartAudio();
+    // StartAudio once the first frame of the playfield has been painted.
+    void StartAudioAfterFirstFrame();
     void FormClose();
     std::string FilePath(const char* name) const;
     // The well cell (column, row) under a playfield pixel; outside the well
@@ -184,8 +189,6 @@ private:
     RecordsTable records_;
     CursorSlots cursors_;
     std::optional<FieldPainter> painter_;
-    QImage sheet_;
-    QImage backdrop_;
     QImage lampGreen_;  // Image23's picture
     QImage lampRed_;    // Image19's picture
     bool lampRedShown_ = false;

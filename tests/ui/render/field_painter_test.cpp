@@ -73,9 +73,20 @@ TEST_F(FieldPainterTest, SizesFollowTheSheet) {
     EXPECT_EQ(painter.CellSize(), Cell);
     EXPECT_EQ(painter.FieldArea(), QSize(FieldW, FieldH));
     EXPECT_EQ(painter.PreviewArea(), QSize(Cell, 109));
-    EXPECT_EQ(painter.FieldBuffer().size(), QSize(600, 600));
-    EXPECT_EQ(painter.PreviewBuffer().size(), QSize(600, 600));
-    EXPECT_EQ(painter.Backdrop().size(), QSize(600, 600));
+    // The buffers hold what is seen of the 600 x 600 backdrop, no more.
+    EXPECT_EQ(painter.FieldBuffer().size(), QSize(FieldW, FieldH));
+    EXPECT_EQ(painter.PreviewBuffer().size(), QSize(Cell, 109));
+    EXPECT_EQ(painter.Backdrop().size(), QSize(FieldW, FieldH));
+}
+
+TEST(FieldPainterBuffers, NeverLargerThanTheBackdrop) {
+    struct Case { QSize backdrop; QSize field; QSize preview; };
+    const Case cases[] = {{{300, 250}, {300, 250}, {Cell, 109}}, {{20, 50}, {20, 50}, {20, 50}}, {{600, 100}, {FieldW, 100}, {Cell, 100}}};
+    for (const Case& c : cases) {
+        FieldPainter p(test::MakeSheet(), test::MakeNoiseBackdrop(c.backdrop.width(), c.backdrop.height(), 3));
+        EXPECT_EQ(p.FieldBuffer().size(), c.field) << c.backdrop.width() << "x" << c.backdrop.height();
+        EXPECT_EQ(p.PreviewBuffer().size(), c.preview) << c.backdrop.width() << "x" << c.backdrop.height();
+    }
 }
 
 TEST(FieldPainterCellSize, IsSheetWidthOverEightRoundedHalfToEven) {
