@@ -135,6 +135,11 @@ void MusicPlayer::PlayerNotify(std::uint64_t play) {
 }
 
 void MusicPlayer::PlayTrack(long long index) noexcept {
+    // However the call ends, a track that is not sounding leaves the output
+    // free to sleep.
+    struct SleepAfter {
+        ~SleepAfter() { SleepAudioIfSilent(); }
+    } sleepAfter;
     try {
         // 1. The file name: an index outside the list fails before anything
         //    is touched.
@@ -157,8 +162,6 @@ void MusicPlayer::PlayTrack(long long index) noexcept {
     } catch (...) {
         // A failed track is silence, never an error.
     }
-    // A track that did not start leaves the output free to sleep.
-    SleepAudioIfSilent();
 }
 
 void MusicPlayer::RestartFromFirst() noexcept {
