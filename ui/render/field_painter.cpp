@@ -173,8 +173,19 @@ QRect FieldPainter::PaintField(const GameState& state) {
     if (changed.isEmpty()) return changed;
 
     // Recompose the changed box: backdrop, then the column, then the board
-    // balls over it (they cover the column where they overlap).
-    DrawBackdrop(fieldBuffer_, changed);
+    // balls over it (they cover the column where they overlap). A ball at
+    // least a cell in size covers its whole square, so no backdrop goes there.
+    const bool ballsCoverSquares = cellWidth_ >= cellSize_ && cellHeight_ >= cellSize_;
+    if (!ballsCoverSquares) {
+        DrawBackdrop(fieldBuffer_, changed);
+    } else {
+        for (int x = changed.left() / cellSize_; x <= changed.right() / cellSize_; ++x) {
+            const int32_t* drawn = drawnBoard_.data() + static_cast<size_t>(x) * GridSize;
+            for (int y = changed.top() / cellSize_; y <= changed.bottom() / cellSize_; ++y)
+                if (x >= columns || y >= rows || drawn[y] < 0)
+                    DrawBackdrop(fieldBuffer_, changed & QRect(x * cellSize_, y * cellSize_, cellSize_, cellSize_));
+        }
+    }
     for (const DrawnCell& cell : column)
         if (cell.picture >= 0) DrawCell(fieldBuffer_, changed, cell.picture % SheetColumns, cell.picture / SheetColumns, cell.x, cell.y);
     const int firstX = FirstCellReaching(changed.left(), cellWidth_, cellSize_);

@@ -389,6 +389,37 @@ TEST_P(FieldPainterReferenceTest, SeenPixelsEqualAPlainFullPaint) {
     }
 }
 
+// A paint restores the backdrop only under what changed: a column that falls
+// past a stack, beside and into balls, while a far ball runs through its
+// vanish frames, must leave the well as a full paint draws it, and a step of
+// the column alone must touch no more than its strip.
+TEST(FieldPainterPartialRestoreTest, ColumnStepsAndVanishFramesEqualAFullPaint) {
+    const QImage sheet = test::MakeSheet(264, 198);
+    const QImage backdrop = test::MakeNoiseBackdrop(600, 600, 11);
+    FieldPainter painter(sheet, backdrop);
+    const QRect seen(QPoint(0, 0), painter.FieldArea());
+    GameState s;
+    for (int x = 0; x < ColCount; ++x)
+        for (int y = 8; y < RowCount; ++y) s.Board[x][y] = (x + y) % 8;
+    s.Board[4][7] = 3;  // a ball the column passes beside and then overlaps
+    s.Piece = {1, 6, 2};
+    s.PieceX = 4;
+    painter.PaintField(s);
+    struct Step { double offset; int vanishFrame; };  // vanishFrame < 0: the far ball is left alone
+    const Step steps[] = {{-2.75, -1}, {-2.5, -1}, {-1.0, 1}, {0.25, 2}, {2.5, -1}, {3.75, 3}, {4.0, 4}, {5.5, 5}, {4.25, -1}};
+    for (const Step& step : steps) {
+        s.FallOffset = step.offset;
+        if (step.vanishFrame >= 0) s.Frames[0][RowCount - 1] = step.vanishFrame;
+        const QRect changed = painter.PaintField(s);
+        ASSERT_EQ(FirstDifference(painter.FieldBuffer(), ReferencePaint(sheet, backdrop, s), seen), std::nullopt)
+            << "offset " << step.offset;
+        if (step.vanishFrame < 0) {
+            EXPECT_EQ(changed.left(), 4 * Cell) << "offset " << step.offset;
+            EXPECT_EQ(changed.width(), Cell) << "offset " << step.offset;
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Sheets, FieldPainterReferenceTest,
                          ::testing::Values(ReferenceCase{{264, 198}, {600, 600}},
                                            ReferenceCase{{268, 210}, {600, 600}},  // cells 33 x 35, CellSize 34
