@@ -112,12 +112,14 @@ void TForm1::FormCreate() {
 namespace {
 
 // Runs a task once, right after the window's first expose: handling it
-// paints the window and sends the frame to the screen.
+// paints the window and sends the frame to the screen. A window that is not
+// exposed soon (mapped on another desktop) gets the task all the same.
 class AfterFirstExpose : public QObject {
 public:
     AfterFirstExpose(QWidget* form, std::function<void()> task) : QObject(form), task_(std::move(task)) {
         if (QWindow* window = form->windowHandle()) {
             window->installEventFilter(this);
+            QTimer::singleShot(kLongestWaitMs, this, [this] { Run(); });
         } else {
             Run();
         }
@@ -133,9 +135,13 @@ protected:
     }
 
 private:
+    static constexpr int kLongestWaitMs = 1000;
+
     // Queued: it runs after the event in hand (the expose and its paint).
     void Run() {
+        if (!task_) return;
         QTimer::singleShot(0, parent(), std::move(task_));
+        task_ = nullptr;
         deleteLater();
     }
 
