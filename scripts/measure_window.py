@@ -37,12 +37,13 @@ def wait_line(proc, prefix):
 
 
 def first_frame_ms(exe):
-    start = time.monotonic()
+    """From the launch to the first paint, stamped by the program on the same
+    monotonic clock."""
+    start = time.monotonic_ns()
     proc = launch(exe, PELM_EXIT_AFTER_FIRST_FRAME="1")
-    wait_line(proc, "first frame")
-    elapsed = (time.monotonic() - start) * 1000
+    line = wait_line(proc, "first frame")
     proc.wait()
-    return elapsed
+    return (int(line.split(" at ")[1]) - start) / 1e6
 
 
 def tasks(pid):
@@ -64,12 +65,17 @@ def cpu_ns_and_switches(pid):
     return cpu, switches
 
 
-def pss_mb(pid):
+def memory_mb(pid):
+    """PSS, and the pages only this process holds (PSS also moves with what
+    other processes share of the same libraries)."""
+    pss = private = 0
     with open(f"/proc/{pid}/smaps_rollup") as f:
         for line in f:
             if line.startswith("Pss:"):
-                return int(line.split()[1]) / 1024
-    return float("nan")
+                pss = int(line.split()[1])
+            elif line.startswith(("Private_Clean:", "Private_Dirty:")):
+                private += int(line.split()[1])
+    return pss / 1024, private / 1024
 
 
 def idle_run(exe, **extra):
@@ -77,7 +83,7 @@ def idle_run(exe, **extra):
     proc = launch(exe, PELM_MEASURE_IDLE="1", **extra)
     wait_line(proc, "idle")
     time.sleep(1.0)
-    pss = pss_mb(proc.pid)
+    pss, private = memory_mb(proc.pid)
     cpu0, sw0 = cpu_ns_and_switches(proc.pid)
     t0 = time.monotonic()
     time.sleep(SAMPLE_S)
@@ -88,7 +94,7 @@ def idle_run(exe, **extra):
     proc.wait()
     close_ms = (time.monotonic() - start) * 1000
     return {"cpu": (cpu1 - cpu0) / 1e9 / seconds * 100, "wakeups": (sw1 - sw0) / seconds,
-            "pss": pss, "close": close_ms}
+            "pss": pss, "private": private, "close": close_ms}
 
 
 def median_runs(fn, *args, **kw):
@@ -156,7 +162,9 @@ def main():
         ("mean tick period at 2 ms (ms)", tick, 2.0, "<= 2.1"),
         ("close to exit (ms)", game_off["close"], floor["close"], "<= 25"),
         ("PSS after start-up (MB)", game_off["pss"], floor["pss"], "<= 11"),
+        ("private memory (MB)", game_off["private"], floor["private"], ""),
         ("PSS, MIT-SHM on (MB)", game_shm["pss"], floor_noshm["pss"], "floor: SHM off"),
+        ("private memory, MIT-SHM on (MB)", game_shm["private"], floor_noshm["private"], "floor: SHM off"),
         ("launch to first frame (ms)", game_first, floor_first, "<= 60"),
     ]
     print(f"{'figure (median of runs)':34} {'game':>10} {'floor':>10} {'ratio':>8}  aim")

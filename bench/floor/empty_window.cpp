@@ -10,6 +10,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -37,8 +38,10 @@ protected:
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() != QEvent::Paint || seen_) return false;
         seen_ = true;
-        QTimer::singleShot(0, this, [] {
-            std::printf("first frame\n");
+        const auto painted = std::chrono::steady_clock::now().time_since_epoch();
+        QTimer::singleShot(0, this, [painted] {
+            std::printf("first frame at %lld\n",
+                        static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(painted).count()));
             std::fflush(stdout);
             if (Switch("PELM_EXIT_AFTER_FIRST_FRAME")) QCoreApplication::exit(0);
         });

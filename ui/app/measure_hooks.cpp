@@ -30,10 +30,17 @@ protected:
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::Paint && !seen_) {
             seen_ = true;
-            // The paint is flushed to the window before the event loop runs
-            // the next timer.
-            QTimer::singleShot(0, this, [this] {
-                std::printf("first frame after %.1f ms\n", MsSince(start_));
+            // The paint is flushed to the window right after it, in the same
+            // event; the time is taken now, as work queued meanwhile (the
+            // sound's start) may run before the line below. "at" is the
+            // monotonic clock in ns, for a script that started the program.
+            const Clock::time_point painted = Clock::now();
+            QTimer::singleShot(0, this, [this, painted] {
+                std::printf("first frame after %.1f ms at %lld\n",
+                            std::chrono::duration<double, std::milli>(painted - start_).count(),
+                            static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                                       painted.time_since_epoch())
+                                                       .count()));
                 std::fflush(stdout);
                 QCoreApplication::exit(0);
             });
