@@ -14,11 +14,63 @@ constexpr int kFrequency = 44100;
 constexpr int kChannels = 2;
 constexpr int kChunkSize = 1024;
 
+// Sleeping holds the device's mixing lock on the UI thread: SDL's audio
+// thread then blocks on it at its next buffer and stays blocked, with no
+// timer and no wake-up, until the lock is let go. The lock is recursive, so
+// the UI thread's own mixer calls go on working meanwhile; no other thread
+// calls the mixer. All of this state is used on the UI thread only.
+struct Gate {
+    SDL_AudioDeviceID device = 0;  // 0: the output never sleeps
+    bool asleep = false;
+    bool abandoned = false;
+    AudioDevice::Poster poster;
+};
+Gate gate;
+
+// SDL_mixer does not say which device it opened; it is the one open device.
+SDL_AudioDeviceID OpenDevice() {
+    for (SDL_AudioDeviceID id = 1; id <= 16; ++id)
+        if (SDL_GetAudioDeviceStatus(id) != SDL_AUDIO_STOPPED) return id;
+    return 0;
+}
+
+// Audio thread (or inside Mix_HaltChannel): an effect ended.
+void OnChannelFinished(int) {
+    if (gate.poster) gate.poster([] { SleepAudioIfSilent(); });
+}
+
+void Unpark() {
+    if (!gate.asleep) return;
+    gate.asleep = false;
+    SDL_UnlockAudioDevice(gate.device);
+}
+
 }  // namespace
 
-bool MixerIsOpen() { return Mix_QuerySpec(nullptr, nullptr, nullptr) > 0; }
+bool MixerIsOpen() { return !gate.abandoned && Mix_QuerySpec(nullptr, nullptr, nullptr) > 0; }
 
-AudioDevice::AudioDevice() {
+void WakeAudio() { Unpark(); }
+
+void SleepAudioIfSilent() {
+    if (gate.device == 0 || gate.asleep || !MixerIsOpen()) return;
+    if (Mix_Playing(-1) != 0 || Mix_PlayingMusic() != 0) return;
+    SDL_LockAudioDevice(gate.device);
+    gate.asleep = true;
+}
+
+bool AudioAsleep() { return gate.asleep; }
+
+AudioDevice::AudioDevice(Poster poster) {
+    Open();
+    if (!mixerOpen_ || !poster) return;
+    gate.device = OpenDevice();
+    if (gate.device == 0) return;
+    gate.poster = std::move(poster);
+    Mix_ChannelFinished(&OnChannelFinished);
+    SleepAudioIfSilent();
+}
+
+void AudioDevice::Open() {
     if (TryOpen()) {
         const char* driver = SDL_GetCurrentAudioDriver();
         realSound_ = driver != nullptr && std::strcmp(driver, "dummy") != 0 &&
@@ -33,7 +85,20 @@ AudioDevice::AudioDevice() {
     realSound_ = false;
 }
 
-AudioDevice::~AudioDevice() { Close(); }
+AudioDevice::~AudioDevice() {
+    if (gate.abandoned) return;  // the process ends with the thread asleep
+    Close();
+}
+
+void AudioDevice::AbandonAtExit() {
+    if (!mixerOpen_ || gate.device == 0) return;
+    Mix_ChannelFinished(nullptr);
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+    SleepAudioIfSilent();
+    if (!gate.asleep) return;
+    gate.abandoned = true;
+}
 
 bool AudioDevice::TryOpen() {
     // SDL would take SIGINT and SIGTERM for an event queue the game never
@@ -47,6 +112,12 @@ bool AudioDevice::TryOpen() {
 }
 
 void AudioDevice::Close() {
+    if (gate.device != 0) {
+        // The audio thread must run again to see that it is to end.
+        Mix_ChannelFinished(nullptr);
+        Unpark();
+        gate = Gate{};
+    }
     if (mixerOpen_) {
         Mix_HaltChannel(-1);
         Mix_HaltMusic();

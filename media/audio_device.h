@@ -1,6 +1,8 @@
 // The sound output of the game, open for as long as the object lives.
 #pragma once
 
+#include <functional>
+
 namespace pelm {
 
 // Opens SDL's audio and the mixer. A machine without a sound card or sound
@@ -10,7 +12,16 @@ namespace pelm {
 // it for as long as they live.
 class AudioDevice {
 public:
-    AudioDevice();
+    // Hands a task to the UI thread and returns at once (as MusicPlayer's).
+    using Poster = std::function<void(std::function<void()>)>;
+
+    // With a poster, the output sleeps while nothing sounds: SDL's audio
+    // thread otherwise wakes for every buffer (43 times a second) to mix
+    // silence. The players wake it before they start anything; the end of an
+    // effect, reported on the audio thread, is posted to the UI thread, which
+    // then lets it sleep again if nothing else plays. Without a poster the
+    // output never sleeps.
+    explicit AudioDevice(Poster poster = {});
     ~AudioDevice();
     AudioDevice(const AudioDevice&) = delete;
     AudioDevice& operator=(const AudioDevice&) = delete;
@@ -20,7 +31,14 @@ public:
     // Sound actually reaches a device: false on the silent stand-in.
     bool RealSound() const { return realSound_; }
 
+    // For the program's exit: halts all sound and leaves the sleeping audio
+    // thread to the end of the process instead of waiting for it to drain
+    // two buffers (about 50 ms) before the window can go. Afterwards the
+    // mixer counts as closed; call it last, once no player will start sound.
+    void AbandonAtExit();
+
 private:
+    void Open();
     bool TryOpen();
     void Close();
 
@@ -33,5 +51,14 @@ private:
 // across a close that makes channel and music calls unsafe or misleading
 // while it is closed, so the players ask this first.
 bool MixerIsOpen();
+
+// UI thread. Wakes the sleeping output; the players call it before they
+// start an effect or a track. Does nothing when it is awake or not open.
+void WakeAudio();
+// UI thread. Lets the output sleep when it may (an AudioDevice with a poster)
+// and no effect and no track sounds.
+void SleepAudioIfSilent();
+// The output sleeps now.
+bool AudioAsleep();
 
 }  // namespace pelm

@@ -46,6 +46,7 @@ void EffectPlayer::Play(Effect effect) {
     if (!enabled_ || Slot(effect) >= chunks_.size()) return;
     Mix_Chunk* chunk = chunks_[Slot(effect)].get();
     if (chunk == nullptr || !MixerIsOpen()) return;
+    WakeAudio();
     // The channel's volume is set with each play: the output may have been
     // opened after the volume was chosen.
     Mix_Volume(kChannel, volume_);

@@ -136,6 +136,11 @@ void MusicPlayer::PlayerNotify(std::uint64_t play) {
 }
 
 void MusicPlayer::PlayTrack(long long index) noexcept {
+    // However the call ends, a track that is not sounding leaves the output
+    // free to sleep.
+    struct SleepAfter {
+        ~SleepAfter() { SleepAudioIfSilent(); }
+    } sleepAfter;
     try {
         // 1. The file name: an index outside the list fails before anything
         //    is touched.
@@ -153,6 +158,7 @@ void MusicPlayer::PlayTrack(long long index) noexcept {
         // 3. Play, with the end-of-track notice. The number is taken first,
         //    as a very short track may end before Mix_PlayMusic returns.
         currentPlay_ = ++lastPlay_;
+        WakeAudio();
         Mix_VolumeMusic(volume_);
         Mix_PlayMusic(music, 0);
     } catch (...) {
@@ -174,6 +180,7 @@ void MusicPlayer::Stop() {
     if (!music_) throw std::runtime_error("No MCI device open");
     currentPlay_ = 0;
     Mix_HaltMusic();
+    SleepAudioIfSilent();
 }
 
 std::optional<std::string> MusicPlayer::OpenTrack() const { return openName_; }

@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
 # Measures the real program on a virtual X server: start-up to the first
 # playfield frame, peak memory, and the mean tick period at several intervals
-# with the real repaint. Runs from a temporary copy of the bin folder.
+# with the real repaint; then (scripts/measure_window.py) the idle, paint,
+# close, memory and start-up figures beside an empty Qt window's, as ratios.
+# Runs from a temporary copy of the bin folder. Best on a Release build:
+#   cmake -S . -B build-rel -DCMAKE_BUILD_TYPE=Release && cmake --build build-rel -j 3
+#   scripts/measure-window.sh build-rel/bin
 #
-# Usage: scripts/measure-window.sh [bin-folder]   (default: build/bin)
+# Usage: scripts/measure-window.sh [bin-folder]   (default: build/bin; the
+# benchmarks are taken from the build folder that holds it)
 set -euo pipefail
 
 if [ "${1:-}" = "--inside" ]; then
@@ -20,6 +25,8 @@ if [ "${1:-}" = "--inside" ]; then
   fi
   echo "== tick period =="
   for run in 200,20 20,200 5,500 2,1000 2,1000; do PELM_MEASURE_TICKS=$run ./pelm-balls; done
+  echo "== beside the floors =="
+  python3 "$3/measure_window.py" "$2/bin" "$4/bench/floor/pelm_empty_window" "$4/bench/render/pelm_render_bench"
   exit 0
 fi
 
@@ -29,4 +36,6 @@ trap 'rm -rf "$work"' EXIT
 cp -r "$bin" "$work/bin"
 rm -f "$work/bin/scores.ini" "$work/bin/options.ini" "$work/bin/game.ini"
 unset QT_QPA_PLATFORM
-xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" --inside "$work" 2>&1 | grep -v XDG_RUNTIME_DIR
+build=$(cd "$bin/.." && pwd)
+scripts=$(cd "$(dirname "$0")" && pwd)
+xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" --inside "$work" "$scripts" "$build" 2>&1 | grep -v XDG_RUNTIME_DIR

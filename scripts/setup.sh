@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev      # libFuzzer for the file-reader fuzzing
   xvfb xauth xdotool imagemagick sox hyperfine
+  python3                        # scripts/measure_window.py
   wmctrl openbox x11-utils       # the window-manager and signal checks under Xvfb
   weston                         # the Wayland checks (headless and nested in Xvfb)
   fonts-dejavu-core

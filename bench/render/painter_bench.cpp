@@ -3,6 +3,8 @@
 // must stay far below the shortest tick (2 ms at high levels).
 #include <benchmark/benchmark.h>
 
+#include <cstring>
+
 #include "bench/render/bench_scene.h"
 #include "ui/render/field_painter.h"
 
@@ -12,16 +14,54 @@ using pelm::bench::BlackBackdrop;
 using pelm::bench::FullWell;
 using pelm::bench::NoiseSheet;
 
+// Every seen cell changes on every paint (two full wells, each ball a
+// different picture): the whole well is recomposed, the worst case.
 void BM_PaintFieldFullWell(benchmark::State& st) {
     pelm::FieldPainter painter(NoiseSheet(), BlackBackdrop());
-    const pelm::GameState state = FullWell();
+    pelm::GameState states[2] = {FullWell(), FullWell()};
+    for (int x = 0; x < pelm::ColCount; ++x)
+        for (int y = 0; y < pelm::RowCount; ++y) states[1].Board[x][y] = (states[0].Board[x][y] + 1) % pelm::ColourCount;
+    states[1].FallOffset = 0.0;
+    int which = 0;
     for (auto _ : st) {
-        painter.PaintField(state);
+        painter.PaintField(states[which]);
+        which ^= 1;
         benchmark::DoNotOptimize(painter.FieldBuffer().constBits());
         benchmark::ClobberMemory();
     }
 }
 BENCHMARK(BM_PaintFieldFullWell)->Unit(benchmark::kMicrosecond);
+
+// A tick of a game in progress: the column steps a quarter cell down over a
+// well filled from row 5, wrapping to the top.
+void BM_PaintFieldColumnStep(benchmark::State& st) {
+    pelm::FieldPainter painter(NoiseSheet(), BlackBackdrop());
+    pelm::GameState state = FullWell();
+    for (int x = 0; x < pelm::ColCount; ++x)
+        for (int y = 0; y < 5; ++y) state.Board[x][y] = pelm::EmptyCell;
+    painter.PaintField(state);
+    int step = 0;
+    for (auto _ : st) {
+        step = (step + 1) % 8;
+        state.FallOffset = -1.0 + step / 4.0;
+        painter.PaintField(state);
+        benchmark::DoNotOptimize(painter.FieldBuffer().constBits());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_PaintFieldColumnStep)->Unit(benchmark::kMicrosecond);
+
+// The floor for a full paint: one copy of a seen-size (363 x 495) frame.
+void BM_CopyOneFrame(benchmark::State& st) {
+    const QImage source = BlackBackdrop().copy(0, 0, 363, 495);
+    QImage target(source.size(), QImage::Format_RGB32);
+    for (auto _ : st) {
+        std::memcpy(target.bits(), source.constBits(), static_cast<size_t>(source.sizeInBytes()));
+        benchmark::DoNotOptimize(target.constBits());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_CopyOneFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_PaintFieldEmptyWell(benchmark::State& st) {
     pelm::FieldPainter painter(NoiseSheet(), BlackBackdrop());

@@ -94,4 +94,13 @@ TEST(MusicFolderTest, FifoInATracksPlaceIsSkippedWithoutBlocking) {
     EXPECT_TRUE(!r.timedOut && r.exitCode == 0 && r.output == "done\n") << Describe(r);
 }
 
+// At the program's exit the sounding output is left asleep to the process
+// end: the players still let go of their sound, and nothing hangs or crashes.
+TEST(AudioExitTest, LeavingTheOutputWhilePlayingEndsCleanly) {
+    pelm::testing::TempFolder folder;
+    pelm::testing::WriteBytes(folder.Path() / "a.wav", pelm::testing::ToneWave(3000));
+    const auto r = pelm::testing::RunChild({PELM_MUSIC_PROBE, "exit-while-playing", folder.Path().string()}, 10s);
+    EXPECT_TRUE(!r.timedOut && r.exitCode == 0 && r.output == "done\n") << Describe(r);
+}
+
 }  // namespace

@@ -4,9 +4,12 @@
 //   pelm_music_probe game <folder>    the game's player over the folder's tracks
 //   pelm_music_probe game-fifo <folder>  the same, with b.wav turned into a
 //                                     FIFO after the list was read
+//   pelm_music_probe exit-while-playing <folder>  the program's exit with
+//                                     music and an effect sounding
 // Prints "refused" or "played" (library) or "done" (game) and exits 0; a
 // crash shows as a signal to the parent, a hang as a timeout.
 #include "media/audio_device.h"
+#include "media/effects.h"
 #include "media/music_player.h"
 #include "media/playlist.h"
 
@@ -18,6 +21,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <thread>
 
 #include <sys/stat.h>
@@ -67,10 +71,33 @@ int Game(const char* folder, bool fifo) {
 
 }  // namespace
 
+// The program's exit while a track and an effect sound: the window's
+// players and output, left to the process end as the program leaves them.
+int ExitWhilePlaying(const std::filesystem::path& folder) {
+    pelm::testing::UiQueue queue;
+    auto device = std::make_unique<pelm::AudioDevice>(queue.Poster());
+    if (!device->MixerOpen()) return 2;
+    auto effects = std::make_unique<pelm::EffectPlayer>();
+    const auto wave = pelm::testing::ToneWave(3000);
+    if (!effects->Register(pelm::Effect::ClearThree, {wave.data(), wave.size()})) return 2;
+    auto player = std::make_unique<pelm::MusicPlayer>(pelm::Playlist::FromFolder(folder), queue.Poster());
+    player->RestartFromFirst();
+    effects->Play(pelm::Effect::ClearThree);
+    if (!player->Playing() || !effects->Playing()) return 3;
+    device->AbandonAtExit();
+    if (!pelm::AudioAsleep() || pelm::MixerIsOpen()) return 4;
+    player.reset();
+    effects.reset();
+    device.reset();
+    std::printf("done\n");
+    return 0;
+}
+
 int main(int argc, char** argv) {
     if (argc != 3) return 2;
     if (std::strcmp(argv[1], "library") == 0) return Library(argv[2]);
     if (std::strcmp(argv[1], "game") == 0) return Game(argv[2], false);
     if (std::strcmp(argv[1], "game-fifo") == 0) return Game(argv[2], true);
+    if (std::strcmp(argv[1], "exit-while-playing") == 0) return ExitWhilePlaying(argv[2]);
     return 2;
 }

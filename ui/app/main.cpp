@@ -36,7 +36,9 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     // X11's shared-memory image put waits for the server on every repaint; our repaints are a few cells.
+    // Qt reads any value as "off"; "0" here means shared memory on.
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
+    else if (qgetenv("QT_XCB_NO_MITSHM") == "0") qunsetenv("QT_XCB_NO_MITSHM");
     QApplication app(argc, argv);
     // Also the name of the player's data folder: $XDG_DATA_HOME/pelm-balls.
     QApplication::setApplicationName(QStringLiteral("pelm-balls"));
@@ -63,5 +65,8 @@ int main(int argc, char* argv[]) {
         QCoreApplication::exit(0);
     });
     Form1->show();
-    return QApplication::exec();
+    const int code = QApplication::exec();
+    // The window has closed and written what it keeps.
+    Form1->LeaveSoundToExit();
+    return code;
 }

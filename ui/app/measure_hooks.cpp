@@ -32,10 +32,17 @@ protected:
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::Paint && !seen_) {
             seen_ = true;
-            // The paint is flushed to the window before the event loop runs
-            // the next timer.
-            QTimer::singleShot(0, this, [this] {
-                std::printf("first frame after %.1f ms\n", MsSince(start_));
+            // The paint is flushed to the window right after it, in the same
+            // event; the time is taken now, as work queued meanwhile (the
+            // sound's start) may run before the line below. "at" is the
+            // monotonic clock in ns, for a script that started the program.
+            const Clock::time_point painted = Clock::now();
+            QTimer::singleShot(0, this, [this, painted] {
+                std::printf("first frame after %.1f ms at %lld\n",
+                            std::chrono::duration<double, std::milli>(painted - start_).count(),
+                            static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                                       painted.time_since_epoch())
+                                                       .count()));
                 std::fflush(stdout);
                 QCoreApplication::exit(0);
             });
@@ -45,6 +52,31 @@ protected:
 
 private:
     Clock::time_point start_;
+    bool seen_ = false;
+};
+
+// Half a second after the first frame (the sound output is open by then), the
+// pause key pauses the game; "idle" tells a measuring script that the program
+// now only waits.
+class PauseAfterFirstFrame : public QObject {
+public:
+    PauseAfterFirstFrame(TForm1& form) : QObject(&form), form_(form) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !seen_) {
+            seen_ = true;
+            QTimer::singleShot(500, this, [this] {
+                form_.FormKeyDown(KeyPause);
+                std::printf("idle\n");
+                std::fflush(stdout);
+            });
+        }
+        return false;
+    }
+
+private:
+    TForm1& form_;
     bool seen_ = false;
 };
 
@@ -123,6 +155,8 @@ private:
 void InstallMeasureHooks(TForm1& form, Clock::time_point programStart) {
     if (const char* value = std::getenv("PELM_EXIT_AFTER_FIRST_FRAME"); value && std::string(value) == "1")
         form.PaintBox1->installEventFilter(new FirstFrameExit(&form, programStart));
+    if (const char* value = std::getenv("PELM_MEASURE_IDLE"); value && std::string(value) == "1")
+        form.PaintBox1->installEventFilter(new PauseAfterFirstFrame(form));
     if (const char* value = std::getenv("PELM_MEASURE_TICKS"); value && *value) {
         const std::string text(value);
         const auto comma = text.find(',');

@@ -42,18 +42,31 @@ int SeenCells(int extent, int cellSize) {
     return std::min(GridSize, (extent + cellSize - 1) / cellSize);
 }
 
+// The first cell index whose picture, `extent` pixels long from index *
+// cellSize, reaches pixel `pos` (pos >= 0).
+int FirstCellReaching(int pos, int extent, int cellSize) {
+    if (cellSize <= 0) return 0;
+    return std::max(0, (pos - extent + cellSize) / cellSize);
+}
+
 }  // namespace
 
-FieldPainter::FieldPainter(const QImage& ballSheet, const QImage& backdrop)
-    : backdrop_(backdrop.convertToFormat(QImage::Format_RGB32)),
-      fieldBuffer_(backdrop_.copy()),
-      previewBuffer_(backdrop_.copy()) {
+FieldPainter::FieldPainter(const QImage& ballSheet, const QImage& backdrop) {
     const QImage sheet = ballSheet.convertToFormat(QImage::Format_RGB32);
     cellSize_ = static_cast<int>(RoundHalfEven(sheet.width() / static_cast<double>(SheetColumns)));
     cellWidth_ = sheet.width() / SheetColumns;
     cellHeight_ = sheet.height() / SheetRows;
     fieldArea_ = QSize(cellSize_ * ColCount, cellSize_ * RowCount);
     previewArea_ = QSize(cellSize_, PreviewHeight);
+
+    // Only the top-left part of the backdrop is ever seen: keep that much, and
+    // make each buffer the size of its seen part (363 x 495 and 33 x 109, not
+    // two more copies of the whole picture).
+    const QRect whole = backdrop.rect();
+    backdrop_ = backdrop.copy(QRect(QPoint(0, 0), fieldArea_.expandedTo(previewArea_)) & whole)
+                    .convertToFormat(QImage::Format_RGB32);
+    fieldBuffer_ = backdrop_.copy(QRect(QPoint(0, 0), fieldArea_) & whole);
+    previewBuffer_ = backdrop_.copy(QRect(QPoint(0, 0), previewArea_) & whole);
 
     // Cut the 48 cells once into one packed block: a cell's rows lie one after
     // another, so a copy to a buffer is one memcpy per row.
@@ -72,15 +85,17 @@ FieldPainter::FieldPainter(const QImage& ballSheet, const QImage& backdrop)
     }
 }
 
-void FieldPainter::DrawBackdrop(QImage& buffer, QSize clip) const {
-    const int width = clip.width();
-    if (width <= 0) return;
+void FieldPainter::DrawBackdrop(QImage& buffer, const QRect& area) const {
+    const QRect part = area & QRect(QPoint(0, 0), backdrop_.size());
+    if (part.isEmpty()) return;
     uchar* dst = buffer.bits();
     const uchar* src = backdrop_.constBits();
     const auto dstStride = buffer.bytesPerLine();
     const auto srcStride = backdrop_.bytesPerLine();
-    for (int y = 0; y < clip.height(); ++y)
-        std::memcpy(dst + y * dstStride, src + y * srcStride, sizeof(uint32_t) * width);
+    const auto left = static_cast<qsizetype>(part.left()) * 4;
+    const size_t bytes = sizeof(uint32_t) * static_cast<size_t>(part.width());
+    for (int y = part.top(); y <= part.bottom(); ++y)
+        std::memcpy(dst + y * dstStride + left, src + y * srcStride + left, bytes);
 }
 
 int32_t FieldPainter::PictureOf(int32_t colour, int32_t frame) {
@@ -88,15 +103,15 @@ int32_t FieldPainter::PictureOf(int32_t colour, int32_t frame) {
     return frame * SheetColumns + colour;
 }
 
-void FieldPainter::DrawCell(QImage& buffer, QSize clip, int32_t colour, int32_t frame, int x,
+void FieldPainter::DrawCell(QImage& buffer, const QRect& clip, int32_t colour, int32_t frame, int x,
                             int y) const {
     const int32_t picture = PictureOf(colour, frame);
-    if (picture < 0) return;
-    const int left = std::max(x, 0);
-    const int top = std::max(y, 0);
+    if (picture < 0 || clip.isEmpty()) return;
+    const int left = std::max(x, clip.left());
+    const int top = std::max(y, clip.top());
     // Compare in 64 bits: x and y may come from a hand-written saved game.
-    const int right = static_cast<int>(std::min<int64_t>(int64_t{x} + cellWidth_, clip.width()));
-    const int bottom = static_cast<int>(std::min<int64_t>(int64_t{y} + cellHeight_, clip.height()));
+    const int right = static_cast<int>(std::min<int64_t>(int64_t{x} + cellWidth_, int64_t{clip.right()} + 1));
+    const int bottom = static_cast<int>(std::min<int64_t>(int64_t{y} + cellHeight_, int64_t{clip.bottom()} + 1));
     if (left >= right || top >= bottom) return;
 
     const uint32_t* cell = cells_.data() + static_cast<size_t>(picture) * cellWidth_ * cellHeight_;
@@ -109,28 +124,26 @@ void FieldPainter::DrawCell(QImage& buffer, QSize clip, int32_t colour, int32_t 
     }
 }
 
-// Only the top-left part of the buffer that the paint area shows is composed.
-// Outside it the buffer keeps the backdrop it was made with; drawing there, as
-// a full repaint of the 100 x 100 grid would, changes nothing that is ever seen,
-// and skipping it makes a paint several times cheaper.
+// Only the top-left part of the buffer that the paint area shows is composed;
+// the buffers are no larger than that part.
 //
 // The buffer is a function of the backdrop (fixed), the column's three cells
 // and the board's cells; a pixel can change only inside the old or the new
-// place of a cell that changed, so the union of those is all that must be
-// shown again.
+// place of a cell that changed. So the paint first works out the bounding box
+// of those places, then restores the backdrop and draws the cells only there:
+// a falling column's step recomposes a strip a cell wide, not the well.
 QRect FieldPainter::PaintField(const GameState& state) {
     const QSize clip = Clip(fieldArea_, fieldBuffer_);
-    DrawBackdrop(fieldBuffer_, clip);
+    const QRect seen(QPoint(0, 0), clip);
     QRect changed;
 
     const bool columnShown = state.Piece[0] != EmptyCell && (!state.MagicPending || state.TickPhase / 2 == 0);
     const int columnX = ToPixel(static_cast<double>(state.PieceX) * cellSize_);
+    DrawnCell column[3];
     for (int k = 0; k < 3; ++k) {
-        DrawnCell now;
-        if (columnShown) {
+        DrawnCell& now = column[k];
+        if (columnShown)
             now = {PictureOf(state.Piece[k], 0), columnX, ToPixel(RoundHalfEven((state.FallOffset + k) * cellSize_))};
-            DrawCell(fieldBuffer_, clip, state.Piece[k], 0, now.x, now.y);
-        }
         DrawnCell& before = drawnColumn_[k];
         if (now.picture != before.picture || (now.picture >= 0 && (now.x != before.x || now.y != before.y))) {
             if (before.picture >= 0) changed |= CellRect(before.x, before.y);
@@ -139,7 +152,6 @@ QRect FieldPainter::PaintField(const GameState& state) {
         before = now;
     }
 
-    // Board balls come after the column and cover it where they overlap.
     const int columns = SeenCells(clip.width(), cellSize_);
     const int rows = SeenCells(clip.height(), cellSize_);
     if (drawnBoard_.empty()) drawnBoard_.assign(static_cast<size_t>(GridSize) * GridSize, -1);
@@ -149,7 +161,6 @@ QRect FieldPainter::PaintField(const GameState& state) {
         int32_t* drawn = drawnBoard_.data() + static_cast<size_t>(x) * GridSize;
         for (int y = 0; y < rows; ++y) {
             const int32_t picture = board[y] == EmptyCell ? -1 : PictureOf(board[y], frames[y]);
-            if (picture >= 0) DrawCell(fieldBuffer_, clip, board[y], frames[y], x * cellSize_, y * cellSize_);
             if (picture != drawn[y]) {
                 changed |= CellRect(x * cellSize_, y * cellSize_);
                 drawn[y] = picture;
@@ -157,17 +168,46 @@ QRect FieldPainter::PaintField(const GameState& state) {
         }
     }
 
-    const QRect seen(QPoint(0, 0), clip);
-    if (state.PauseLampRed) DrawPauseOverlay(fieldBuffer_, clip);
     if (state.PauseLampRed != drawnPaused_) {
         changed |= PauseOverlayRect(clip);
         drawnPaused_ = state.PauseLampRed;
     }
     if (!drawnOnce_) {
         drawnOnce_ = true;
-        return seen;
+        changed = seen;
     }
-    return changed & seen;
+    changed &= seen;
+    if (changed.isEmpty()) return changed;
+
+    // Recompose the changed box: backdrop, then the column, then the board
+    // balls over it (they cover the column where they overlap). A ball at
+    // least a cell in size covers its whole square, so no backdrop goes there.
+    const bool ballsCoverSquares = cellWidth_ >= cellSize_ && cellHeight_ >= cellSize_;
+    if (!ballsCoverSquares) {
+        DrawBackdrop(fieldBuffer_, changed);
+    } else {
+        for (int x = changed.left() / cellSize_; x <= changed.right() / cellSize_; ++x) {
+            const int32_t* drawn = drawnBoard_.data() + static_cast<size_t>(x) * GridSize;
+            for (int y = changed.top() / cellSize_; y <= changed.bottom() / cellSize_; ++y)
+                if (x >= columns || y >= rows || drawn[y] < 0)
+                    DrawBackdrop(fieldBuffer_, changed & QRect(x * cellSize_, y * cellSize_, cellSize_, cellSize_));
+        }
+    }
+    for (const DrawnCell& cell : column)
+        if (cell.picture >= 0) DrawCell(fieldBuffer_, changed, cell.picture % SheetColumns, cell.picture / SheetColumns, cell.x, cell.y);
+    const int firstX = FirstCellReaching(changed.left(), cellWidth_, cellSize_);
+    const int lastX = std::min(columns - 1, changed.right() / cellSize_);
+    const int firstY = FirstCellReaching(changed.top(), cellHeight_, cellSize_);
+    const int lastY = std::min(rows - 1, changed.bottom() / cellSize_);
+    for (int x = firstX; x <= lastX; ++x) {
+        const int32_t* drawn = drawnBoard_.data() + static_cast<size_t>(x) * GridSize;
+        for (int y = firstY; y <= lastY; ++y)
+            if (drawn[y] >= 0)
+                DrawCell(fieldBuffer_, changed, drawn[y] % SheetColumns, drawn[y] / SheetColumns, x * cellSize_, y * cellSize_);
+    }
+    // The pause plate lies over everything, wherever the recomposed part reaches it.
+    if (state.PauseLampRed && changed.intersects(PauseOverlayRect(clip))) DrawPauseOverlay(fieldBuffer_, clip);
+    return changed;
 }
 
 QRect FieldPainter::PauseOverlayRect(QSize seen) {
@@ -195,9 +235,10 @@ void FieldPainter::DrawPauseOverlay(QImage& buffer, QSize seen) {
 
 QRect FieldPainter::PaintPreview(const GameState& state) {
     const QSize clip = Clip(previewArea_, previewBuffer_);
-    DrawBackdrop(previewBuffer_, clip);
-    for (int k = 0; k < 3; ++k) DrawCell(previewBuffer_, clip, state.NextPiece[k], 0, 0, k * cellSize_);
-    return {QPoint(0, 0), clip};
+    const QRect seen(QPoint(0, 0), clip);
+    DrawBackdrop(previewBuffer_, seen);
+    for (int k = 0; k < 3; ++k) DrawCell(previewBuffer_, seen, state.NextPiece[k], 0, 0, k * cellSize_);
+    return seen;
 }
 
 }  // namespace pelm

@@ -1,5 +1,6 @@
 // The two painters of the game: the playfield and the preview of the next
-// column, each composed into an off-screen buffer of the backdrop's size.
+// column, each composed into an off-screen buffer the size of what is seen of
+// it (smaller where the backdrop is smaller).
 //
 // Usage (the window, once at start-up, then on every paint):
 //   pelm::FieldPainter painter(pelm::LoadPicture("balls"), pelm::LoadPicture("backdrop"));
@@ -40,6 +41,7 @@ public:
     QSize PreviewArea() const { return previewArea_; }
     static constexpr int PreviewHeight = 109;
 
+    // The seen top-left part of the backdrop.
     const QImage& Backdrop() const { return backdrop_; }
     const QImage& FieldBuffer() const { return fieldBuffer_; }
     const QImage& PreviewBuffer() const { return previewBuffer_; }
@@ -62,9 +64,10 @@ public:
 
 private:
     // Copies sheet cell (colour, frame) to the buffer at (x, y), clipped to
-    // `clip` (the seen part); a value without a picture draws nothing.
-    void DrawCell(QImage& buffer, QSize clip, int32_t colour, int32_t frame, int x, int y) const;
-    void DrawBackdrop(QImage& buffer, QSize clip) const;
+    // `clip` (inside the seen part); a value without a picture draws nothing.
+    void DrawCell(QImage& buffer, const QRect& clip, int32_t colour, int32_t frame, int x, int y) const;
+    // Copies the backdrop's pixels inside `area` to the same place in the buffer.
+    void DrawBackdrop(QImage& buffer, const QRect& area) const;
     // The sheet cell a value draws, as colour + 8 * frame; -1 for none.
     static int32_t PictureOf(int32_t colour, int32_t frame);
     QRect CellRect(int x, int y) const { return {x, y, cellWidth_, cellHeight_}; }

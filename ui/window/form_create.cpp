@@ -4,6 +4,9 @@
 
 #include <QCoreApplication>
 #include <QStandardPaths>
+#include <QEvent>
+#include <QTimer>
+#include <QWindow>
 
 #include <cmath>
 #include <span>
@@ -78,9 +81,9 @@ void TForm1::FormCreate() {
     }
     // The rules: an empty Board, the clock's seed and the first next column.
     game_.InitialiseAtStartup();
-    // The cell size follows the sprite sheet; the painter works it out.
-    backdrop_ = LoadPicture(QStringLiteral("backdrop"));
-    painter_.emplace(SheetOf(ballLook_), backdrop_);
+    // The cell size follows the sprite sheet; the painter works it out and
+    // keeps only what it shows of the two pictures.
+    painter_.emplace(SheetOf(ballLook_), LoadPicture(QStringLiteral("backdrop")));
     if (ballLook_ != BallLook::First) Image11->SetPicture(LoadPicture(QString::fromStdString(BallKeyName(ballLook_, skin_))));
     const int cellSize = painter_->CellSize();
     // Fit the window around a playfield of ColCount x RowCount cells.
@@ -121,9 +124,60 @@ void TForm1::FormCreate() {
     main_timer.Start();
 }
 
+namespace {
+
+// Runs a task once, right after the window's first expose: handling it
+// paints the window and sends the frame to the screen. A window that is not
+// exposed soon (mapped on another desktop) gets the task all the same.
+class AfterFirstExpose : public QObject {
+public:
+    AfterFirstExpose(QWidget* form, std::function<void()> task) : QObject(form), task_(std::move(task)) {
+        if (QWindow* window = form->windowHandle()) {
+            window->installEventFilter(this);
+            QTimer::singleShot(kLongestWaitMs, this, [this] { Run(); });
+        } else {
+            Run();
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
+            watched->removeEventFilter(this);
+            Run();
+        }
+        return false;
+    }
+
+private:
+    static constexpr int kLongestWaitMs = 1000;
+
+    // Queued: it runs after the event in hand (the expose and its paint).
+    void Run() {
+        if (!task_) return;
+        QTimer::singleShot(0, parent(), std::move(task_));
+        task_ = nullptr;
+        deleteLater();
+    }
+
+    std::function<void()> task_;
+};
+
+}  // namespace
+
+void TForm1::StartAudioAfterFirstFrame() {
+    // Opening the output loads the sound libraries and the effects: the
+    // player sees the well first.
+    new AfterFirstExpose(this, [this] { StartAudio(); });
+}
+
 void TForm1::StartAudio() {
     Handle([this] {
-        audio_ = std::make_unique<AudioDevice>();
+        // The output sleeps while nothing sounds; the end of an effect comes
+        // on the audio thread and is handled here.
+        audio_ = std::make_unique<AudioDevice>([this](std::function<void()> task) {
+            QMetaObject::invokeMethod(this, std::move(task), Qt::QueuedConnection);
+        });
         for (const auto& [effect, name] : EffectNames) {
             const QByteArray wave = LoadWave(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
             effects_->Register(effect, std::as_bytes(std::span(wave.constData(), static_cast<size_t>(wave.size()))));
@@ -132,6 +186,10 @@ void TForm1::StartAudio() {
         // showed), when the stored switch has the music on.
         if (options_->Music()) music_->RestartFromFirst();
     });
+}
+
+void TForm1::LeaveSoundToExit() {
+    if (audio_) audio_->AbandonAtExit();
 }
 
 }  // namespace pelm

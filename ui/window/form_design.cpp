@@ -285,7 +285,7 @@ void TForm1::showEvent(QShowEvent* event) {
     // Centred on the screen, where the window system lets a window place itself.
     if (QScreen* screen = this->screen(); screen && !OnWayland())
         move(screen->geometry().center() - rect().center());
-    if (settings_.openAudio) QTimer::singleShot(0, this, [this] { StartAudio(); });
+    if (settings_.openAudio) StartAudioAfterFirstFrame();
     // The saved game named on the command line, once the game is on the screen.
     if (!settings_.openFile.isEmpty()) QTimer::singleShot(0, this, [this] { OpenGameFile(settings_.openFile); });
 }

@@ -51,7 +51,8 @@ void TForm1::ApplyBallLook(BallLook look) {
     ballLook_ = look;
     // Every look's sheet has the same grid, so the cell size and the layout
     // stay; the painter is made again over the new sheet and paints anew.
-    painter_.emplace(sheet, backdrop_);
+    const QImage backdrop = painter_->Backdrop();  // the part of it the painter keeps
+    painter_.emplace(sheet, backdrop);
     PaintBox1->SetImage(&painter_->FieldBuffer());
     PaintBox2->SetImage(&painter_->PreviewBuffer());
     Image11->SetPicture(LoadNamed(BallKeyName(ballLook_, skin_)));

@@ -143,6 +143,9 @@ public:
     const MusicPlayer& Music() const { return *music_; }
     // The sound output has been opened (right after the window first shows).
     bool AudioStarted() const { return audio_ != nullptr; }
+    // The program's last step after the window has closed: stops all sound
+    // and lets the process end without waiting for the audio thread.
+    void LeaveSoundToExit();
     const RecordsTable& Records() const { return records_; }
     const CursorSlots& Cursors() const { return cursors_; }
     // The pixel size of a well cell, from the sprite sheet (33).
@@ -218,6 +221,8 @@ private:
     void StartAudio();
     // The window is back from a minimise: the game resumes as it was.
     void NoticeRestore();
+    // StartAudio once the first frame of the playfield has been painted.
+    void StartAudioAfterFirstFrame();
     void FormClose();
     // The well cell (column, row) under a playfield pixel; outside the well
     // for pixels outside it.
@@ -250,7 +255,6 @@ private:
     RecordsTable records_;
     CursorSlots cursors_;
     std::optional<FieldPainter> painter_;
-    QImage backdrop_;
     std::array<QImage, kBallLooks.size()> sheets_;  // decoded once per look, when first chosen
     BallLook ballLook_ = BallLook::First;
     Skin skin_ = Skin::Main;

@@ -75,9 +75,20 @@ TEST_F(FieldPainterTest, SizesFollowTheSheet) {
     EXPECT_EQ(painter.CellSize(), Cell);
     EXPECT_EQ(painter.FieldArea(), QSize(FieldW, FieldH));
     EXPECT_EQ(painter.PreviewArea(), QSize(Cell, 109));
-    EXPECT_EQ(painter.FieldBuffer().size(), QSize(600, 600));
-    EXPECT_EQ(painter.PreviewBuffer().size(), QSize(600, 600));
-    EXPECT_EQ(painter.Backdrop().size(), QSize(600, 600));
+    // The buffers hold what is seen of the 600 x 600 backdrop, no more.
+    EXPECT_EQ(painter.FieldBuffer().size(), QSize(FieldW, FieldH));
+    EXPECT_EQ(painter.PreviewBuffer().size(), QSize(Cell, 109));
+    EXPECT_EQ(painter.Backdrop().size(), QSize(FieldW, FieldH));
+}
+
+TEST(FieldPainterBuffers, NeverLargerThanTheBackdrop) {
+    struct Case { QSize backdrop; QSize field; QSize preview; };
+    const Case cases[] = {{{300, 250}, {300, 250}, {Cell, 109}}, {{20, 50}, {20, 50}, {20, 50}}, {{600, 100}, {FieldW, 100}, {Cell, 100}}};
+    for (const Case& c : cases) {
+        FieldPainter p(test::MakeSheet(), test::MakeNoiseBackdrop(c.backdrop.width(), c.backdrop.height(), 3));
+        EXPECT_EQ(p.FieldBuffer().size(), c.field) << c.backdrop.width() << "x" << c.backdrop.height();
+        EXPECT_EQ(p.PreviewBuffer().size(), c.preview) << c.backdrop.width() << "x" << c.backdrop.height();
+    }
 }
 
 TEST(FieldPainterCellSize, IsSheetWidthOverEightRoundedHalfToEven) {
@@ -419,6 +430,37 @@ TEST_P(FieldPainterReferenceTest, SeenPixelsEqualAPlainFullPaint) {
         for (const QRect& part : unreported)
             ASSERT_EQ(FirstDifference(painter.FieldBuffer(), before, part), std::nullopt)
                 << "round " << round << ": changed but not reported";
+    }
+}
+
+// A paint restores the backdrop only under what changed: a column that falls
+// past a stack, beside and into balls, while a far ball runs through its
+// vanish frames, must leave the well as a full paint draws it, and a step of
+// the column alone must touch no more than its strip.
+TEST(FieldPainterPartialRestoreTest, ColumnStepsAndVanishFramesEqualAFullPaint) {
+    const QImage sheet = test::MakeSheet(264, 198);
+    const QImage backdrop = test::MakeNoiseBackdrop(600, 600, 11);
+    FieldPainter painter(sheet, backdrop);
+    const QRect seen(QPoint(0, 0), painter.FieldArea());
+    GameState s;
+    for (int x = 0; x < ColCount; ++x)
+        for (int y = 8; y < RowCount; ++y) s.Board[x][y] = (x + y) % 8;
+    s.Board[4][7] = 3;  // a ball the column passes beside and then overlaps
+    s.Piece = {1, 6, 2};
+    s.PieceX = 4;
+    painter.PaintField(s);
+    struct Step { double offset; int vanishFrame; };  // vanishFrame < 0: the far ball is left alone
+    const Step steps[] = {{-2.75, -1}, {-2.5, -1}, {-1.0, 1}, {0.25, 2}, {2.5, -1}, {3.75, 3}, {4.0, 4}, {5.5, 5}, {4.25, -1}};
+    for (const Step& step : steps) {
+        s.FallOffset = step.offset;
+        if (step.vanishFrame >= 0) s.Frames[0][RowCount - 1] = step.vanishFrame;
+        const QRect changed = painter.PaintField(s);
+        ASSERT_EQ(FirstDifference(painter.FieldBuffer(), ReferencePaint(sheet, backdrop, s), seen), std::nullopt)
+            << "offset " << step.offset;
+        if (step.vanishFrame < 0) {
+            EXPECT_EQ(changed.left(), 4 * Cell) << "offset " << step.offset;
+            EXPECT_EQ(changed.width(), Cell) << "offset " << step.offset;
+        }
     }
 }
 

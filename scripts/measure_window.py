@@ -1,0 +1,177 @@
+"""The window's figures next to an empty Qt window's, measured in one run.
+
+Run by scripts/measure-window.sh inside Xvfb; see there. Every figure is the
+median of a few runs; the ratio is game / floor.
+"""
+import glob
+import json
+import os
+import signal
+import statistics
+import subprocess
+import sys
+import time
+
+bin_dir, floor_exe, bench_exe = sys.argv[1:4]
+game_exe = os.path.join(bin_dir, "pelm-balls")
+RUNS = int(os.environ.get("PELM_MEASURE_RUNS", "3"))
+SAMPLE_S = float(os.environ.get("PELM_MEASURE_SECONDS", "5"))
+
+
+def env(**extra):
+    e = dict(os.environ)
+    e.update(extra)
+    return e
+
+
+def launch(exe, **extra):
+    return subprocess.Popen([exe], cwd=os.path.dirname(exe), env=env(**extra),
+                            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+
+
+def wait_line(proc, prefix):
+    for line in proc.stdout:
+        if line.startswith(prefix):
+            return line
+    raise RuntimeError(f"{prefix!r} never printed")
+
+
+def first_frame_ms(exe):
+    """From the launch to the first paint, stamped by the program on the same
+    monotonic clock."""
+    start = time.monotonic_ns()
+    proc = launch(exe, PELM_EXIT_AFTER_FIRST_FRAME="1")
+    line = wait_line(proc, "first frame")
+    proc.wait()
+    return (int(line.split(" at ")[1]) - start) / 1e6
+
+
+def tasks(pid):
+    return glob.glob(f"/proc/{pid}/task/*")
+
+
+def cpu_ns_and_switches(pid):
+    cpu = switches = 0
+    for task in tasks(pid):
+        try:
+            with open(f"{task}/schedstat") as f:
+                cpu += int(f.read().split()[0])
+            with open(f"{task}/status") as f:
+                for line in f:
+                    if line.startswith(("voluntary_ctxt_switches", "nonvoluntary_ctxt_switches")):
+                        switches += int(line.split()[1])
+        except (FileNotFoundError, ProcessLookupError):
+            pass
+    return cpu, switches
+
+
+def memory_mb(pid):
+    """PSS, and the pages only this process holds (PSS also moves with what
+    other processes share of the same libraries)."""
+    pss = private = 0
+    with open(f"/proc/{pid}/smaps_rollup") as f:
+        for line in f:
+            if line.startswith("Pss:"):
+                pss = int(line.split()[1])
+            elif line.startswith(("Private_Clean:", "Private_Dirty:")):
+                private += int(line.split()[1])
+    return pss / 1024, private / 1024
+
+
+def idle_run(exe, **extra):
+    """Paused after start-up: CPU % of a core, wake-ups/s, PSS MB, close-to-exit ms."""
+    proc = launch(exe, PELM_MEASURE_IDLE="1", **extra)
+    wait_line(proc, "idle")
+    time.sleep(1.0)
+    pss, private = memory_mb(proc.pid)
+    cpu0, sw0 = cpu_ns_and_switches(proc.pid)
+    t0 = time.monotonic()
+    time.sleep(SAMPLE_S)
+    cpu1, sw1 = cpu_ns_and_switches(proc.pid)
+    seconds = time.monotonic() - t0
+    start = time.monotonic()
+    proc.send_signal(signal.SIGTERM)
+    proc.wait()
+    close_ms = (time.monotonic() - start) * 1000
+    return {"cpu": (cpu1 - cpu0) / 1e9 / seconds * 100, "wakeups": (sw1 - sw0) / seconds,
+            "pss": pss, "private": private, "close": close_ms}
+
+
+def median_runs(fn, *args, **kw):
+    runs = [fn(*args, **kw) for _ in range(RUNS)]
+    return {k: statistics.median(r[k] for r in runs) for k in runs[0]}
+
+
+def write_options(music):
+    with open(os.path.join(bin_dir, "options.ini"), "w") as f:
+        f.write(f"[options]\nmusic={1 if music else 0}\nsound=1\n")
+
+
+def tick_period(interval):
+    means = []
+    for _ in range(RUNS):
+        out = subprocess.run([game_exe], cwd=bin_dir, env=env(PELM_MEASURE_TICKS=f"{interval},1000"),
+                             capture_output=True, text=True, check=True).stdout
+        line = next(l for l in out.splitlines() if "mean tick period" in l)
+        means.append(float(line.split("mean tick period")[1].split()[0]))
+    return statistics.median(means)
+
+
+def paint_us():
+    out = subprocess.run([bench_exe, "--benchmark_format=json", "--benchmark_repetitions=5",
+                          "--benchmark_report_aggregates_only=true",
+                          "--benchmark_filter=BM_PaintFieldFullWell|BM_PaintFieldColumnStep|BM_CopyOneFrame"],
+                         env=env(QT_QPA_PLATFORM="offscreen"), capture_output=True, text=True, check=True).stdout
+    result = {}
+    for b in json.loads(out)["benchmarks"]:
+        if b.get("aggregate_name") == "median":
+            result[b["run_name"]] = b["real_time"]
+    return result
+
+
+def main():
+    for exe in (game_exe, floor_exe):
+        first_frame_ms(exe)  # warm-up: the file cache
+    game_first = statistics.median(first_frame_ms(game_exe) for _ in range(RUNS + 2))
+    floor_first = statistics.median(first_frame_ms(floor_exe) for _ in range(RUNS + 2))
+
+    write_options(music=False)
+    game_off = median_runs(idle_run, game_exe)
+    write_options(music=True)
+    game_on = median_runs(idle_run, game_exe)
+    floor = median_runs(idle_run, floor_exe)
+    # The game forces QT_XCB_NO_MITSHM=1 unless the variable is set; "0"
+    # lets Qt use shared memory images.
+    write_options(music=False)
+    game_shm = median_runs(idle_run, game_exe, QT_XCB_NO_MITSHM="0")
+    floor_noshm = median_runs(idle_run, floor_exe, QT_XCB_NO_MITSHM="1")
+
+    paint = paint_us()
+    tick = tick_period(2)
+
+    def ratio(a, b):
+        return f"{a / b:8.2f}" if b > 0 else "       -"
+
+    rows = [
+        ("CPU paused, music off (% core)", game_off["cpu"], floor["cpu"], "<= 0.01"),
+        ("wake-ups/s paused, music off", game_off["wakeups"], floor["wakeups"], "<= 1"),
+        ("CPU paused, music on (% core)", game_on["cpu"], floor["cpu"], "<= 0.15"),
+        ("wake-ups/s paused, music on", game_on["wakeups"], floor["wakeups"], ""),
+        ("full-well paint (us)", paint["BM_PaintFieldFullWell"], paint["BM_CopyOneFrame"], "<= 35"),
+        ("column-step paint (us)", paint["BM_PaintFieldColumnStep"], paint["BM_CopyOneFrame"], "<= 15"),
+        ("mean tick period at 2 ms (ms)", tick, 2.0, "<= 2.1"),
+        ("close to exit (ms)", game_off["close"], floor["close"], "<= 25"),
+        ("PSS after start-up (MB)", game_off["pss"], floor["pss"], "<= 11"),
+        ("private memory (MB)", game_off["private"], floor["private"], ""),
+        ("PSS, MIT-SHM on (MB)", game_shm["pss"], floor_noshm["pss"], "floor: SHM off"),
+        ("private memory, MIT-SHM on (MB)", game_shm["private"], floor_noshm["private"], "floor: SHM off"),
+        ("launch to first frame (ms)", game_first, floor_first, "<= 60"),
+    ]
+    print(f"{'figure (median of runs)':34} {'game':>10} {'floor':>10} {'ratio':>8}  aim")
+    for name, g, f, aim in rows:
+        print(f"{name:34} {g:10.3f} {f:10.3f} {ratio(g, f)}  {aim}")
+    print("floors: empty Qt window (CPU, wake-ups, close, PSS, first frame); one 363x495 copy (paint);"
+          " the interval (tick)")
+
+
+main()
