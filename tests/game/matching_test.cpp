@@ -2,8 +2,12 @@
 // order of the scans decides the clear sound.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "game/matching.h"
 #include "tests/game/board_pictures.h"
+#include "tests/game/game_fixture.h"
 
 namespace pelm::testing {
 namespace {
@@ -84,21 +88,57 @@ TEST(MarkRuns, ScoresMarksAndGrantsBombsForEveryRunInScanOrder) {
     }
 }
 
-TEST(MarkRuns, RunTableAndClearSounds) {
-    struct Row {
-        int32_t length, points, kind;
+// What a run of each length is worth, played through the game: a column
+// completes a run of that length on the floor, in the first pass of its
+// landing or, after a column of three has gone, in the second. The score,
+// the bombs and the clear sounds are the counters and the sounds the player
+// gets.
+TEST_F(GameTest, EachRunLengthScoresGrantsABombAndPlaysItsSoundInAnyPass) {
+    const struct {
+        int32_t length;
+        int32_t points;
         bool bomb;
-        Effect sound;
+        const char* sound;
+    } runs[] = {
+        {3, 3, false, "WAVE3"}, {4, 5, true, "WAVE4"},  {5, 10, true, "WAVE5"},
+        {6, 15, true, "WAVE5"}, {7, 15, true, "WAVE5"}, {8, 15, true, "WAVE5"},
+        {9, 15, true, "WAVE5"}, {10, 15, true, "WAVE5"}, {11, 15, true, "WAVE5"},
     };
-    const Row rows[] = {{3, 3, 3, false, Effect::ClearThree},  {4, 5, 4, true, Effect::ClearFour},
-                        {5, 10, 5, true, Effect::ClearFive}, {6, 15, 5, true, Effect::ClearFive},
-                        {11, 15, 5, true, Effect::ClearFive}};
-    for (const auto& r : rows) {
-        const RunValue v = ValueOfRun(r.length);
-        EXPECT_EQ(v.points, r.points) << r.length;
-        EXPECT_EQ(v.kind, r.kind) << r.length;
-        EXPECT_EQ(v.grantsBomb, r.bomb) << r.length;
-        EXPECT_EQ(ClearEffect(v.kind), r.sound) << r.length;
+    for (const auto& r : runs) {
+        // Colour 2 on the floor with one gap at x, where the column lands:
+        // up to five the way a game leaves it (no three in a row before the
+        // landing), longer runs with the gap at their right end.
+        const int32_t x = r.length <= 5 ? 2 : r.length - 1;
+        std::string floor(ColCount, '.');
+        for (int32_t i = 0; i < r.length; ++i)
+            if (i != x) floor[static_cast<size_t>(i)] = '2';
+        for (const int32_t pass : {1, 2}) {
+            // A run already standing would go in the first pass.
+            if (pass == 2 && r.length > 5) continue;
+            SCOPED_TRACE("run of " + std::to_string(r.length) + " in pass " + std::to_string(pass) + ", floor " + floor);
+            game.ResetGame();
+            host.Forget();
+            if (pass == 1) {
+                Draw(s, {floor});
+                Land(x, RowCount - 3, {5, 4, 2});
+            } else {
+                // Its lower two balls make a column of three with the 4 below
+                // them; when they have gone, its 2 falls into the gap.
+                std::string withFour = floor;
+                withFour[static_cast<size_t>(x)] = '4';
+                Draw(s, {withFour});
+                Land(x, RowCount - 4, {2, 4, 4});
+            }
+            const int32_t firstPass = pass == 1 ? 0 : 3;
+            EXPECT_EQ(s.scores, std::to_string(firstPass + pass * r.points));
+            EXPECT_EQ(s.bombs, std::to_string(3 + (r.bomb ? 1 : 0)));
+            const std::vector<std::string> sounds =
+                pass == 1 ? std::vector<std::string>{r.sound} : std::vector<std::string>{"WAVE3", r.sound};
+            EXPECT_EQ(host.ClearSounds(), sounds);
+            std::string gone = BoardRows(s, 1)[0];
+            gone[static_cast<size_t>(x)] = '.';  // the column's rest, if any
+            EXPECT_EQ(gone, std::string(ColCount, '.')) << "the run has gone";
+        }
     }
 }
 

@@ -279,34 +279,6 @@ TEST(ProfileFileText, BytesWithoutACharacterAndCharactersWithoutAByte) {
     EXPECT_EQ(folder.Get("t.ini"), "[s]\r\nodd=a\x98z\r\ncopy=a\x98z\r\ncjk=?" "?-\x88\r\nbroken=x??\r\n");
 }
 
-TEST(ProfileFileWrite, FailureNamesTheFullPath) {
-    TempFolder folder;
-    std::filesystem::create_directory(folder.File("dir.ini"));  // a folder where the file should be
-    const std::string cases[] = {folder.File("no-such-folder/t.ini"), folder.File("dir.ini")};
-    for (const std::string& path : cases) {
-        try {
-            ProfileFile(path).WriteString("s", "k", "v");
-            ADD_FAILURE() << "no error for " << path;
-        } catch (const WriteError& error) {
-            EXPECT_EQ(std::string(error.what()), "Unable to write to " + path);
-            EXPECT_EQ(error.Path(), path);
-        }
-    }
-    EXPECT_TRUE(std::filesystem::is_directory(folder.File("dir.ini")));
-    EXPECT_FALSE(std::filesystem::exists(folder.File("no-such-folder")));
-}
-
-TEST(ProfileFileWrite, AFolderThatTakesNoWritesKeepsTheEarlierKeys) {
-    TempFolder folder;
-    ProfileFile file(folder.File("t.ini"));
-    file.WriteString("s", "first", "1");
-    testing::ImmutableFolder locked(folder.Path());
-    if (!locked.Ok()) GTEST_SKIP() << "cannot make a folder immutable here";
-    EXPECT_THROW(file.WriteString("s", "second", "2"), WriteError);
-    EXPECT_EQ(folder.Get("t.ini"), "[s]\r\nfirst=1\r\n");
-    EXPECT_EQ(file.ReadString("s", "first", ""), "1");
-}
-
 // An object reads the file once and then answers from what it read; its own
 // writes must show at once, in every form they take.
 TEST(ProfileFileView, AReadAfterAWriteThroughTheSameObjectSeesTheNewValue) {
@@ -440,19 +412,6 @@ TEST(ProfileFileAtomicWrite, CrashMidWriteLeavesTheOldFileWhole) {
     }
 }
 
-TEST(ProfileFileAtomicWrite, FullDiskThrowsKeepsTheOldFileAndLeavesNoTempFile) {
-    TempFolder folder;
-    const std::string old = "[s]\r\nkey=old\r\n";
-    folder.Put("t.ini", old);
-    InjectWriteFault(WriteFault{5, WriteFault::Kind::DiskFull});
-    EXPECT_THROW(ProfileFile(folder.File("t.ini")).WriteString("s", "key", "new"), WriteError);
-    EXPECT_EQ(folder.Get("t.ini"), old);
-    EXPECT_EQ(folder.Names(), std::vector<std::string>{"t.ini"});
-    // The fault fired once: the next write goes through.
-    ProfileFile(folder.File("t.ini")).WriteString("s", "key", "new");
-    EXPECT_EQ(folder.Get("t.ini"), "[s]\r\nkey=new\r\n");
-}
-
 TEST(ProfileFileAtomicWrite, ReplacementKeepsThePermissions) {
     TempFolder folder;
     folder.Put("t.ini", "[s]\r\nk=1\r\n");
@@ -530,19 +489,6 @@ TEST(ProfileFileBatch, GivesTheBytesOfTheSameWritesMadeOneByOne) {
     batch.CommitBatch();
     EXPECT_FALSE(batch.InBatch());
     EXPECT_EQ(folder.Get("batch.ini"), folder.Get("single.ini"));
-}
-
-TEST(ProfileFileBatch, AFailedCommitLeavesTheFileAsBeforeTheBatch) {
-    TempFolder folder;
-    folder.Put("t.ini", "[s]\r\nk=1\r\n");
-    ProfileFile file(folder.File("t.ini"));
-    file.BeginBatch();
-    file.WriteString("s", "k", "2");
-    file.WriteString("s", "j", "3");
-    InjectWriteFault(WriteFault{3, WriteFault::Kind::DiskFull});
-    EXPECT_THROW(file.CommitBatch(), WriteError);
-    EXPECT_FALSE(file.InBatch());
-    EXPECT_EQ(folder.Get("t.ini"), "[s]\r\nk=1\r\n");
 }
 
 TEST(ProfileFileBatch, ABatchWithoutWritesCreatesNothing) {

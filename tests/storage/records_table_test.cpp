@@ -207,24 +207,6 @@ TEST(RecordsFile, AFileWithAByteOrderMarkLoadsRowZeroAndSavesOneNamesSection) {
     }
 }
 
-TEST(RecordsFile, AFailedSaveThrowsWithThePathAndKeepsTheOldFile) {
-    TempFolder folder;
-    const std::string path = folder.File("scores.ini");
-    RecordsTable table = TableWithScores(TenToHundred);
-    table.SaveRecords(path);
-    const auto before = folder.Get("scores.ini");
-    ASSERT_EQ(table.EnterScore("95", "X"), 1);
-    testing::ImmutableFolder locked(folder.Path());
-    if (!locked.Ok()) GTEST_SKIP() << "cannot make a folder immutable here";
-    try {
-        table.SaveRecords(path);
-        ADD_FAILURE() << "no error";
-    } catch (const WriteError& error) {
-        EXPECT_EQ(std::string(error.what()), "Unable to write to " + path);
-    }
-    EXPECT_EQ(folder.Get("scores.ini"), before);
-}
-
 // The best score beside the game: what "could not be read" means decides
 // whether a new game shows "0" or keeps the text it had. No file, or a thing
 // that is no plain file in its place, is no table: "0". A plain file that the

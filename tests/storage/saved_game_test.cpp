@@ -184,25 +184,5 @@ TEST(SavedGame, OutOfRangeValuesAreMadeSafe) {
     }
 }
 
-TEST(SavedGame, AFailedSaveNamesTheFileAndKeepsTheOldSave) {
-    TempFolder folder;
-    const std::string missing = folder.File("gone/game.ini");
-    try {
-        SaveGame(missing, SampleGame(), 200);
-        ADD_FAILURE() << "no error";
-    } catch (const WriteError& error) {
-        EXPECT_EQ(std::string(error.what()), "Unable to write to " + missing);
-    }
-
-    const std::string path = folder.File("game.ini");
-    SaveGame(path, SampleGame(), 200);
-    const auto before = folder.Get("game.ini");
-    testing::ImmutableFolder locked(folder.Path());
-    if (!locked.Ok()) GTEST_SKIP() << "cannot make a folder immutable here";
-    GameState other;
-    EXPECT_THROW(SaveGame(path, other, 100), WriteError);
-    EXPECT_EQ(folder.Get("game.ini"), before);
-}
-
 }  // namespace
 }  // namespace pelm

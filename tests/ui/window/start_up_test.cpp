@@ -1,6 +1,7 @@
-// Start-up: the window's size and every element's place, the counters, the
-// cursor file, and the rule that no tick reaches the game before start-up ends.
+// Start-up: the window's size and the first frame (every element's picture
+// at its place), the counters, the cursor file, and the rule that no tick reaches the game before start-up ends.
 #include <QFile>
+#include <QPainter>
 #include <QTest>
 
 #include <fcntl.h>
@@ -24,7 +25,37 @@
 namespace pelm::test {
 namespace {
 
-TEST_F(FormTest, EveryElementSitsAtItsPlaceAfterStartUp) {
+QImage Rgb(const QImage& image) { return image.convertToFormat(QImage::Format_RGB32); }
+
+// Where an element lies in the window, whatever its parent: what the mouse
+// finds there, also where it shows nothing (a picture smaller than its area).
+QRect AreaInWindow(const QWidget& element, const QWidget& window) {
+    return {element.mapTo(&window, QPoint(0, 0)), element.size()};
+}
+
+// The frame shows `expected` over `area`, where `visible`: pixels outside the
+// window's rounded outline or under another element are left out.
+void ExpectShows(const QImage& frame, const QRegion& visible, const QRect& area, const QImage& expected) {
+    ASSERT_EQ(expected.size(), area.size());
+    int wrong = 0;
+    QPoint first;
+    for (int y = 0; y < area.height(); ++y) {
+        for (int x = 0; x < area.width(); ++x) {
+            const QPoint at = area.topLeft() + QPoint(x, y);
+            if (!visible.contains(at) || frame.pixel(at) == expected.pixel(x, y)) continue;
+            if (wrong++ == 0) first = at;
+        }
+    }
+    EXPECT_EQ(wrong, 0) << "pixels that differ in " << area.x() << "," << area.y() << " " << area.width() << "x"
+                        << area.height() << ", the first at " << first.x() << "," << first.y();
+}
+
+// The first frame after start-up as the player sees it: each chrome
+// picture at its place, at its own size or stretched over its area, and the
+// playfield, the preview, the counters and the records panel where they
+// belong. A moved element, a wrong picture or a picture not stretched all
+// change the frame.
+TEST_F(FormTest, EveryElementShowsItsPictureAtItsPlaceAfterStartUp) {
     TForm1& form = MakeForm();
     EXPECT_EQ(form.size(), QSize(537, 558));
     EXPECT_EQ(form.CellSize(), 33);
@@ -33,41 +64,97 @@ TEST_F(FormTest, EveryElementSitsAtItsPlaceAfterStartUp) {
     EXPECT_EQ(form.mask().boundingRect(), QRect(0, 0, 537, 558));
     EXPECT_FALSE(form.mask().contains(QPoint(0, 0)));
 
-    // Positions inside the parent: the window, Panel1 or bottom_panel.
+    const QImage frame = Rgb(form.grab().toImage());
+    ASSERT_EQ(frame.size(), QSize(537, 558));
+
+    // Areas in the window, in the order they are drawn, each over the ones
+    // before it; the side panel starts at (383, 23), the bottom bar at (0, 518).
     const struct {
         const char* element;
         QRect area;
-    } cases[] = {
-        {"top_panel", {0, 0, 537, 23}},    {"Image1", {0, 0, 31, 23}},
-        {"Image7", {31, 0, 211, 23}},      {"Image6", {242, 0, 54, 23}},
-        {"Image4", {296, 0, 197, 23}},     {"Image5", {493, 0, 10, 23}},
-        {"Image3", {503, 0, 17, 23}},      {"Image2", {520, 0, 17, 23}},
-        {"Image17", {0, 23, 20, 495}},     {"PaintBox1", {20, 23, 363, 495}},
-        {"Panel1", {383, 23, 154, 495}},   {"Image8", {0, 0, 154, 164}},
-        {"Image11", {0, 164, 154, 42}},    {"Image13", {0, 206, 154, 6}},
-        {"Image15", {0, 212, 154, 25}},    {"Image16", {0, 237, 154, 222}},
-        {"Image10", {0, 459, 154, 36}},    {"PaintBox2", {60, 320, 33, 109}},
-        {"hightscore", {88, 12, 45, 21}},  {"level", {88, 52, 49, 21}},
-        {"bombs", {88, 92, 49, 21}},       {"scores", {88, 132, 49, 21}},
-        {"bottom_panel", {0, 518, 537, 40}}, {"Image9", {0, 0, 19, 40}},
-        {"Image14", {19, 0, 364, 40}},     {"Image12", {383, 0, 154, 40}},
-        {"Image18", {32, 0, 35, 36}},      {"Image20", {66, 0, 36, 36}},
-        {"Image21", {102, 0, 37, 36}},     {"Image22", {140, 0, 46, 36}},
-        {"Panel3", {20, 23, 363, 495}},
+        ChromePicture picture;
+        bool stretched;
+    } pictures[] = {
+        {"Image1", {0, 0, 31, 23}, ChromePicture::TitleBadge, false},
+        {"Image7", {31, 0, 211, 23}, ChromePicture::TitleFiller, true},
+        {"Image6", {242, 0, 54, 23}, ChromePicture::TitleCaption, false},
+        {"Image4", {296, 0, 197, 23}, ChromePicture::TitleFiller, true},
+        {"Image5", {493, 0, 10, 23}, ChromePicture::TitleEnd, false},
+        {"Image3", {503, 0, 17, 23}, ChromePicture::MinimiseButton, false},
+        {"Image2", {520, 0, 17, 23}, ChromePicture::CloseButton, false},
+        {"Image17", {0, 23, 20, 495}, ChromePicture::LeftBorder, true},
+        {"Image8", {383, 23, 154, 164}, ChromePicture::CounterPlates, false},
+        {"Image11", {383, 187, 154, 42}, ChromePicture::BallKey, false},
+        {"Image13", {383, 229, 154, 6}, ChromePicture::PanelFiller, true},
+        {"Image15", {383, 235, 154, 25}, ChromePicture::PanelRail, false},
+        {"Image16", {383, 260, 154, 222}, ChromePicture::NextFigure, false},
+        {"Image10", {383, 482, 154, 36}, ChromePicture::PanelFoot, false},
+        {"Image9", {0, 518, 19, 40}, ChromePicture::BottomLeftEnd, false},
+        {"Image14", {19, 518, 364, 40}, ChromePicture::BottomFiller, true},
+        {"Image12", {383, 518, 154, 40}, ChromePicture::BottomNameplate, false},
+        {"Image18", {32, 518, 35, 36}, ChromePicture::LampGreen, false},
+        {"Image20", {66, 518, 36, 36}, ChromePicture::PauseButton, false},
+        {"Image21", {102, 518, 37, 36}, ChromePicture::OptionsButton, false},
+        {"Image22", {140, 518, 46, 36}, ChromePicture::HelpButton, false},
     };
-    for (const auto& c : cases) {
-        const auto* element = form.findChild<QWidget*>(QString::fromLatin1(c.element));
-        ASSERT_NE(element, nullptr) << c.element;
-        EXPECT_EQ(element->geometry(), c.area) << c.element;
+    // The playfield, the preview and the counters lie over the pictures.
+    const QRect playfield(20, 23, 363, 495), preview(443, 343, 33, 109);
+    const QRect counters[] = {{471, 35, 45, 21}, {471, 75, 49, 21}, {471, 115, 49, 21}, {471, 155, 49, 21}};
+    QRegion drawnOver = QRegion(playfield) + preview;
+    for (const QRect& counter : counters) drawnOver += counter;
+    for (auto c = std::rbegin(pictures); c != std::rend(pictures); drawnOver += (c++)->area) {
+        SCOPED_TRACE(c->element);
+        const auto* element = form.findChild<QWidget*>(QString::fromLatin1(c->element));
+        ASSERT_NE(element, nullptr);
+        EXPECT_EQ(AreaInWindow(*element, form), c->area);
+        const QImage picture = Rgb(LoadPicture(c->picture));
+        QImage expected = picture;
+        if (c->stretched) {
+            expected = QImage(c->area.size(), QImage::Format_RGB32);
+            QPainter painter(&expected);
+            painter.drawImage(expected.rect(), picture);
+        } else {
+            ASSERT_LE(picture.width(), c->area.width());
+            ASSERT_LE(picture.height(), c->area.height());
+        }
+        ExpectShows(frame, form.mask() - drawnOver, QRect(c->area.topLeft(), expected.size()), expected);
     }
-    EXPECT_FALSE(form.Panel3->isVisibleTo(&form));
 
-    // The stretched pictures, and the two title fillers share one picture.
-    for (const PictureBox* stretched : {form.Image7, form.Image4, form.Image13, form.Image14, form.Image17})
-        EXPECT_TRUE(stretched->Stretch()) << stretched->objectName().toStdString();
-    for (const PictureBox* plain : {form.Image1, form.Image6, form.Image8, form.Image18})
-        EXPECT_FALSE(plain->Stretch()) << plain->objectName().toStdString();
-    EXPECT_EQ(form.Image4->Picture(), LoadPicture(ChromePicture::TitleFiller));
+    // The playfield and the preview show what they paint; each counter its
+    // number over the slot of the counters' picture.
+    const QImage plates = Rgb(LoadPicture(ChromePicture::CounterPlates));
+    const struct {
+        QWidget* element;
+        QRect area;
+        bool overPlates;
+    } painted[] = {
+        {form.PaintBox1, playfield, false}, {form.PaintBox2, preview, false}, {form.hightscore, counters[0], true},
+        {form.level, counters[1], true},    {form.bombs, counters[2], true},    {form.scores, counters[3], true},
+    };
+    for (const auto& c : painted) {
+        SCOPED_TRACE(c.element->objectName().toStdString());
+        EXPECT_EQ(AreaInWindow(*c.element, form), c.area);
+        const QImage own = c.element->grab().toImage();
+        ASSERT_EQ(own.size(), c.area.size());
+        QImage expected = c.overPlates ? plates.copy(c.area.translated(-383, -23)) : Rgb(own);
+        if (c.overPlates) {
+            QPainter painter(&expected);
+            painter.drawImage(0, 0, own);
+        }
+        ExpectShows(frame, form.mask(), c.area, expected);
+    }
+
+    // The bars and the side panel hold the pictures above.
+    EXPECT_EQ(AreaInWindow(*form.top_panel, form), QRect(0, 0, 537, 23));
+    EXPECT_EQ(AreaInWindow(*form.Panel1, form), QRect(383, 23, 154, 495));
+    EXPECT_EQ(AreaInWindow(*form.bottom_panel, form), QRect(0, 518, 537, 40));
+
+    // The records panel, hidden at first, covers the playfield exactly.
+    EXPECT_EQ(AreaInWindow(*form.Panel3, form), playfield);
+    EXPECT_FALSE(form.Panel3->isVisibleTo(&form));
+    form.N19Click();
+    ASSERT_TRUE(form.Panel3->isVisibleTo(&form));
+    ExpectShows(Rgb(form.grab().toImage()), form.mask(), playfield, Rgb(form.Panel3->grab().toImage()));
 }
 
 TEST_F(FormTest, CountersShowTheGamesNumbersAfterEveryHandler) {
