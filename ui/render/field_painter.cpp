@@ -80,6 +80,22 @@ void FieldPainter::DrawBackdrop(QImage& buffer, QSize clip) const {
         std::memcpy(dst + y * dstStride, src + y * srcStride, sizeof(uint32_t) * width);
 }
 
+void FieldPainter::DrawCursor(QImage& buffer, QSize clip, int x, int y) const {
+    // Black, white, white, black from the edge inwards: it shows on dark and
+    // light balls alike, in every look, and leaves the ball inside visible.
+    const int right = std::min(x + cellSize_, clip.width());
+    const int bottom = std::min(y + cellSize_, clip.height());
+    for (int row = std::max(y, 0); row < bottom; ++row) {
+        auto* line = reinterpret_cast<uint32_t*>(buffer.scanLine(row));
+        const int fromEdgeY = std::min(row - y, y + cellSize_ - 1 - row);
+        for (int col = std::max(x, 0); col < right; ++col) {
+            const int fromEdge = std::min({fromEdgeY, col - x, x + cellSize_ - 1 - col});
+            if (fromEdge >= CursorRing) continue;
+            line[col] = fromEdge == 0 || fromEdge == CursorRing - 1 ? 0xff000000u : 0xffffffffu;
+        }
+    }
+}
+
 int32_t FieldPainter::PictureOf(int32_t colour, int32_t frame) {
     if (colour < 0 || colour >= SheetColumns || frame < 0 || frame >= SheetRows) return -1;
     return frame * SheetColumns + colour;
@@ -115,7 +131,7 @@ void FieldPainter::DrawCell(QImage& buffer, QSize clip, int32_t colour, int32_t 
 // and the board's cells; a pixel can change only inside the old or the new
 // place of a cell that changed, so the union of those is all that must be
 // shown again.
-QRect FieldPainter::PaintField(const GameState& state) {
+QRect FieldPainter::PaintField(const GameState& state, std::optional<QPoint> cursorCell) {
     const QSize clip = Clip(fieldArea_, fieldBuffer_);
     DrawBackdrop(fieldBuffer_, clip);
     QRect changed;
@@ -152,6 +168,20 @@ QRect FieldPainter::PaintField(const GameState& state) {
                 drawn[y] = picture;
             }
         }
+    }
+
+    // The cursor goes over everything; only a cell of the well has one.
+    std::optional<QPoint> cursor;
+    if (cursorCell && cursorCell->x() >= 0 && cursorCell->x() < ColCount && cursorCell->y() >= 0 &&
+        cursorCell->y() < RowCount) {
+        cursor = QPoint(cursorCell->x() * cellSize_, cursorCell->y() * cellSize_);
+        DrawCursor(fieldBuffer_, clip, cursor->x(), cursor->y());
+    }
+    if (cursor != drawnCursor_) {
+        const QSize square(cellSize_, cellSize_);
+        if (drawnCursor_) changed |= QRect(*drawnCursor_, square);
+        if (cursor) changed |= QRect(*cursor, square);
+        drawnCursor_ = cursor;
     }
 
     const QRect seen(QPoint(0, 0), clip);

@@ -19,6 +19,7 @@
 #include <QSize>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "game/state.h"
@@ -45,11 +46,15 @@ public:
     const QImage& PreviewBuffer() const { return previewBuffer_; }
 
     // Backdrop, then the falling column (blinking while magic), then every
-    // board ball with its frame over it. Only the seen part is composed.
+    // board ball with its frame over it, and last the gamepad's cell cursor
+    // (a black-white-black ring on the cell's edge, when a cell is given).
+    // Only the seen part is composed.
     // Returns the part of the seen area whose pixels may differ from the
     // previous PaintField (all of it the first time; empty if nothing moved),
     // so that only that part needs to reach the screen.
-    QRect PaintField(const GameState& state);
+    QRect PaintField(const GameState& state, std::optional<QPoint> cursorCell = std::nullopt);
+    // The cursor ring's width in pixels: one black, two white, one black.
+    static constexpr int CursorRing = 4;
     // Backdrop, then NextPiece[0..2] from the top. Returns the seen area.
     QRect PaintPreview(const GameState& state);
 
@@ -58,6 +63,8 @@ private:
     // `clip` (the seen part); a value without a picture draws nothing.
     void DrawCell(QImage& buffer, QSize clip, int32_t colour, int32_t frame, int x, int y) const;
     void DrawBackdrop(QImage& buffer, QSize clip) const;
+    // The cursor ring around the cell square at (x, y), clipped to `clip`.
+    void DrawCursor(QImage& buffer, QSize clip, int x, int y) const;
     // The sheet cell a value draws, as colour + 8 * frame; -1 for none.
     static int32_t PictureOf(int32_t colour, int32_t frame);
     QRect CellRect(int x, int y) const { return {x, y, cellWidth_, cellHeight_}; }
@@ -71,6 +78,7 @@ private:
     bool drawnOnce_ = false;
     DrawnCell drawnColumn_[3];
     std::vector<int32_t> drawnBoard_;  // picture per seen cell, [x * GridSize + y]
+    std::optional<QPoint> drawnCursor_;  // its top-left pixel
 
     int cellSize_ = 0;
     int cellWidth_ = 0;   // a sheet cell as cut: width / 8 by height / 6
