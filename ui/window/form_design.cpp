@@ -21,6 +21,7 @@
 #include "media/options.h"
 #include "ui/window/chrome.h"
 #include "ui/window/error_report.h"
+#include "ui/window/gamepad.h"
 #include "ui/window/key_preview.h"
 #include "ui/window/menu_point.h"
 #include "ui/render/paint_box.h"
@@ -188,7 +189,7 @@ void TForm1::BuildBottomBar() {
 void TForm1::WireHandlers() {
     // The timer, the resolution's steps and the drawing surfaces.
     main_timer.SetHandler([this] { main_timerTimer(); });
-    PaintBox1->SetPartialComposer([this] { return painter_->PaintField(game_.State()); });
+    PaintBox1->SetPartialComposer([this] { return painter_->PaintField(game_.State(), padCursor_); });
     PaintBox2->SetPartialComposer([this] { return painter_->PaintPreview(game_.State()); });
     // The player: chrome buttons, the playfield's mouse, the keys.
     Image2->SetOnClick([this] { Image2Click(); });
@@ -200,6 +201,8 @@ void TForm1::WireHandlers() {
     PaintBox1->SetOnPress([this](int x, int y) { PaintBox1MouseDown(x, y); });
     PaintBox1->SetOnMove([this](int x, int y) { PaintBox1MouseMove(x, y); });
     keyPreview_ = std::make_unique<KeyPreview>(this, [this](uint16_t key) { FormKeyDown(key); });
+    gamepad_ = std::make_unique<Gamepad>([this](PadAction action) { GamepadAction(action); },
+                                         Gamepad::KeyboardRepeat());
     // The menus and the records panel.
     connect(menus_->N1, &QAction::triggered, this, [this] { N1Click(); });
     connect(menus_->N2, &QAction::triggered, this, [this] { N2Click(); });
@@ -292,6 +295,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
 void TForm1::Handle(const std::function<void()>& handler) {
     RunHandler(handler);
     RefreshView();
+    UpdatePadPolling();
 }
 
 void TForm1::RefreshView() {
