@@ -380,6 +380,7 @@ TEST_F(GamepadFormTest, AConfirmsTheNameInTheRecordsPanel) {
 }
 
 TEST_F(GamepadFormTest, UnpluggingPausesARunningGameAndLeavesAPausedOnePaused) {
+    pad_.Unplug();  // one pad: its own releases on unplugging are what must not fire
     for (const bool pausedBefore : {false, true}) {
         SCOPED_TRACE(pausedBefore ? "paused before" : "running before");
         VirtualPad pad;
@@ -390,7 +391,6 @@ TEST_F(GamepadFormTest, UnpluggingPausesARunningGameAndLeavesAPausedOnePaused) {
         pad.Button(SDL_CONTROLLER_BUTTON_LEFTSHOULDER, true);
         form.Pad().Poll();
         ASSERT_TRUE(form.PadCursor().has_value());
-        pad_.Unplug();
         pad.Unplug();
         form.Pad().Poll();
         EXPECT_FALSE(form.Pad().Connected());
