@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   cmake g++ pkg-config make
-  qt6-base-dev libsdl2-mixer-dev libjpeg-dev
+  qt6-base-dev libsdl2-dev libsdl2-mixer-dev libjpeg-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev      # libFuzzer for the file-reader fuzzing
   xvfb xauth xdotool imagemagick sox hyperfine
