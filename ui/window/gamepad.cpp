@@ -109,10 +109,11 @@ void Gamepad::CloseDevice(int32_t instance) {
 }
 
 void Gamepad::Poll() {
-    if (polling_) return;
+    // A handler may open a message box whose event loop polls again from
+    // inside an action: that box is then closed with the pad. Only locals are
+    // walked here, so the outer poll goes on safely afterwards.
     ++polls_;
     if (!available_) return;
-    polling_ = true;
     const int64_t now = now_();
     // No window of SDL's exists, so what this pumps besides the pads is only
     // joystick and device news, which are let go.
@@ -137,7 +138,6 @@ void Gamepad::Poll() {
                                               PadAction::AimUp,   PadAction::AimDown};
         Emit(Steps[channel]);
     }
-    polling_ = false;
     Reschedule();
 }
 

@@ -97,7 +97,6 @@ private:
     bool gameRunning_ = false;
     int tickMs_ = 200;
     int polls_ = 0;
-    bool polling_ = false;  // a handler's message box can run the event loop inside Poll
 
     bool held_[SourceCount][DirectionCount] = {};
     bool shoulder_[2] = {};  // left, right

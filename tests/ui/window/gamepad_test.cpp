@@ -3,6 +3,8 @@
 // (moves, rotation, pause, the menu, a bomb through the cell cursor, the
 // records panel, plugging in and pulling out).
 #include <QApplication>
+#include <QEventLoop>
+#include <QTimer>
 #include <QMenu>
 #include <QTest>
 
@@ -96,7 +98,12 @@ TEST(PadRepeat, StepsAtThePressAfterTheDelayThenAtTheRate) {
 class GamepadActionsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        pad_ = std::make_unique<Gamepad>([this](PadAction a) { actions_.push_back(a); }, RepeatTiming{500, 40});
+        pad_ = std::make_unique<Gamepad>(
+            [this](PadAction a) {
+                actions_.push_back(a);
+                if (also_) also_(a);
+            },
+            RepeatTiming{500, 40});
         pad_->SetClock([this] { return now_; });
         ASSERT_TRUE(pad_->Available());
         ASSERT_TRUE(virtual_.Plugged()) << SDL_GetError();
@@ -112,6 +119,7 @@ protected:
     }
 
     VirtualPad virtual_;
+    std::function<void(PadAction)> also_;
     std::unique_ptr<Gamepad> pad_;
     std::vector<PadAction> actions_;
     int64_t now_ = 0;
@@ -137,6 +145,31 @@ TEST_F(GamepadActionsTest, ButtonsGiveTheirActionsOnPressOnly) {
         if (c.button == SDL_CONTROLLER_BUTTON_LEFTSHOULDER) EXPECT_EQ(release, Actions{PadAction::AimFire});
         else EXPECT_EQ(release, Actions{}) << "button " << c.button;
     }
+}
+
+// A handler that opens a message box runs an event loop inside an action;
+// the pad must still reach that box, or it could never be closed with the pad.
+TEST_F(GamepadActionsTest, ThePadIsReadInsideAnActionsOwnEventLoop) {
+    pad_->SetGameState(false, 200);  // connected: read often, also while paused
+    ASSERT_EQ(pad_->PollInterval(), PadPollWhileConnectedMs);
+    bool rotateInside = false;
+    QEventLoop* box = nullptr;
+    also_ = [&](PadAction a) {
+        if (a == PadAction::Menu) {
+            QEventLoop loop;
+            box = &loop;
+            virtual_.Button(SDL_CONTROLLER_BUTTON_A, true);
+            QTimer::singleShot(3000, &loop, &QEventLoop::quit);
+            loop.exec();
+            box = nullptr;
+        } else if (a == PadAction::Rotate && box != nullptr) {
+            rotateInside = true;
+            box->quit();
+        }
+    };
+    virtual_.Button(SDL_CONTROLLER_BUTTON_BACK, true);
+    PollAt(0);
+    EXPECT_TRUE(rotateInside);
 }
 
 TEST_F(GamepadActionsTest, AHeldDirectionRepeatsLikeAHeldKey) {
