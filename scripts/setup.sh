@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   cmake g++ pkg-config make
-  qt6-base-dev libsdl2-mixer-dev libjpeg-dev
+  qt6-base-dev libsdl2-dev libsdl2-mixer-dev libjpeg-dev
   qt6-wayland                    # the window as a native Wayland client
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev      # libFuzzer for the file-reader fuzzing

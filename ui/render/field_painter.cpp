@@ -98,6 +98,22 @@ void FieldPainter::DrawBackdrop(QImage& buffer, const QRect& area) const {
         std::memcpy(dst + y * dstStride + left, src + y * srcStride + left, bytes);
 }
 
+void FieldPainter::DrawCursor(QImage& buffer, QSize clip, int x, int y) const {
+    // Black, white, white, black from the edge inwards: it shows on dark and
+    // light balls alike, in every look, and leaves the ball inside visible.
+    const int right = std::min(x + cellSize_, clip.width());
+    const int bottom = std::min(y + cellSize_, clip.height());
+    for (int row = std::max(y, 0); row < bottom; ++row) {
+        auto* line = reinterpret_cast<uint32_t*>(buffer.scanLine(row));
+        const int fromEdgeY = std::min(row - y, y + cellSize_ - 1 - row);
+        for (int col = std::max(x, 0); col < right; ++col) {
+            const int fromEdge = std::min({fromEdgeY, col - x, x + cellSize_ - 1 - col});
+            if (fromEdge >= CursorRing) continue;
+            line[col] = fromEdge == 0 || fromEdge == CursorRing - 1 ? 0xff000000u : 0xffffffffu;
+        }
+    }
+}
+
 int32_t FieldPainter::PictureOf(int32_t colour, int32_t frame) {
     if (colour < 0 || colour >= SheetColumns || frame < 0 || frame >= SheetRows) return -1;
     return frame * SheetColumns + colour;
@@ -132,7 +148,7 @@ void FieldPainter::DrawCell(QImage& buffer, const QRect& clip, int32_t colour, i
 // place of a cell that changed. So the paint first works out the bounding box
 // of those places, then restores the backdrop and draws the cells only there:
 // a falling column's step recomposes a strip a cell wide, not the well.
-QRect FieldPainter::PaintField(const GameState& state) {
+QRect FieldPainter::PaintField(const GameState& state, std::optional<QPoint> cursorCell) {
     const QSize clip = Clip(fieldArea_, fieldBuffer_);
     const QRect seen(QPoint(0, 0), clip);
     QRect changed;
@@ -172,6 +188,17 @@ QRect FieldPainter::PaintField(const GameState& state) {
         changed |= PauseOverlayRect(clip);
         drawnPaused_ = state.PauseLampRed;
     }
+    // The gamepad's cursor goes over everything; only a cell of the well has one.
+    std::optional<QPoint> cursor;
+    if (cursorCell && cursorCell->x() >= 0 && cursorCell->x() < ColCount && cursorCell->y() >= 0 &&
+        cursorCell->y() < RowCount)
+        cursor = QPoint(cursorCell->x() * cellSize_, cursorCell->y() * cellSize_);
+    const QSize square(cellSize_, cellSize_);
+    if (cursor != drawnCursor_) {
+        if (drawnCursor_) changed |= QRect(*drawnCursor_, square);
+        if (cursor) changed |= QRect(*cursor, square);
+        drawnCursor_ = cursor;
+    }
     if (!drawnOnce_) {
         drawnOnce_ = true;
         changed = seen;
@@ -205,7 +232,10 @@ QRect FieldPainter::PaintField(const GameState& state) {
             if (drawn[y] >= 0)
                 DrawCell(fieldBuffer_, changed, drawn[y] % SheetColumns, drawn[y] / SheetColumns, x * cellSize_, y * cellSize_);
     }
-    // The pause plate lies over everything, wherever the recomposed part reaches it.
+    // The cursor ring, then the pause plate, lie over everything, wherever the
+    // recomposed part reaches them (both are opaque: drawing them whole again
+    // leaves the rest of them as it was).
+    if (cursor && changed.intersects(QRect(*cursor, square))) DrawCursor(fieldBuffer_, clip, cursor->x(), cursor->y());
     if (state.PauseLampRed && changed.intersects(PauseOverlayRect(clip))) DrawPauseOverlay(fieldBuffer_, clip);
     return changed;
 }

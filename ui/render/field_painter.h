@@ -20,6 +20,7 @@
 #include <QSize>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "game/state.h"
@@ -47,11 +48,17 @@ public:
     const QImage& PreviewBuffer() const { return previewBuffer_; }
 
     // Backdrop, then the falling column (blinking while magic), then every
-    // board ball with its frame over it. Only the seen part is composed.
+    // board ball with its frame over it, and last the gamepad's cell cursor
+    // (a black-white-black ring on the cell's edge, when a cell is given).
+    // Only the seen part is composed.
     // Returns the part of the seen area whose pixels may differ from the
     // previous PaintField (all of it the first time; empty if nothing moved),
     // so that only that part needs to reach the screen.
-    QRect PaintField(const GameState& state);
+    // `cursorCell`: the gamepad's bomb cursor, a ring drawn around that cell
+    // of the well over the balls (none outside the well).
+    QRect PaintField(const GameState& state, std::optional<QPoint> cursorCell = std::nullopt);
+    // The cursor ring's width in pixels: one black, two white, one black.
+    static constexpr int CursorRing = 4;
     // While the pause toggle holds the game (State.PauseLampRed) the well
     // shows "Пауза" on a plate over the board, drawn last. The plate and its
     // text are opaque (no blending), so drawing them again over themselves
@@ -68,6 +75,8 @@ private:
     void DrawCell(QImage& buffer, const QRect& clip, int32_t colour, int32_t frame, int x, int y) const;
     // Copies the backdrop's pixels inside `area` to the same place in the buffer.
     void DrawBackdrop(QImage& buffer, const QRect& area) const;
+    // The cursor ring around the cell square at (x, y), clipped to `clip`.
+    void DrawCursor(QImage& buffer, QSize clip, int x, int y) const;
     // The sheet cell a value draws, as colour + 8 * frame; -1 for none.
     static int32_t PictureOf(int32_t colour, int32_t frame);
     QRect CellRect(int x, int y) const { return {x, y, cellWidth_, cellHeight_}; }
@@ -82,6 +91,7 @@ private:
     bool drawnPaused_ = false;
     DrawnCell drawnColumn_[3];
     std::vector<int32_t> drawnBoard_;  // picture per seen cell, [x * GridSize + y]
+    std::optional<QPoint> drawnCursor_;  // its top-left pixel
 
     int cellSize_ = 0;
     int cellWidth_ = 0;   // a sheet cell as cut: width / 8 by height / 6

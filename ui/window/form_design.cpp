@@ -20,6 +20,7 @@
 #include "media/options.h"
 #include "ui/window/chrome.h"
 #include "ui/window/error_report.h"
+#include "ui/window/gamepad.h"
 #include "ui/window/key_preview.h"
 #include "ui/window/menu_point.h"
 #include "ui/render/paint_box.h"
@@ -197,7 +198,7 @@ void TForm1::BuildBottomBar() {
 void TForm1::WireHandlers() {
     // The timer, the resolution's steps and the drawing surfaces.
     main_timer.SetHandler([this] { main_timerTimer(); });
-    PaintBox1->SetPartialComposer([this] { return painter_->PaintField(game_.State()); });
+    PaintBox1->SetPartialComposer([this] { return painter_->PaintField(game_.State(), padCursor_); });
     PaintBox2->SetPartialComposer([this] { return painter_->PaintPreview(game_.State()); });
     // The player: chrome buttons, the playfield's mouse, the keys.
     Image2->SetOnClick([this] { Image2Click(); });
@@ -213,6 +214,8 @@ void TForm1::WireHandlers() {
         [this](int qtKey, Qt::KeyboardModifiers modifiers, bool autoRepeat) {
             return FormShortcut(qtKey, modifiers, autoRepeat);
         });
+    gamepad_ = std::make_unique<Gamepad>([this](PadAction action) { GamepadAction(action); },
+                                         Gamepad::KeyboardRepeat());
     // The menus and the records panel.
     connect(menus_->N1, &QAction::triggered, this, [this] { N1Click(); });
     connect(menus_->N2, &QAction::triggered, this, [this] { N2Click(); });
@@ -328,6 +331,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
 void TForm1::Handle(const std::function<void()>& handler) {
     RunHandler(handler);
     RefreshView();
+    UpdatePadPolling();
 }
 
 void TForm1::RefreshView() {

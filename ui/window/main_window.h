@@ -14,6 +14,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPoint>
 #include <QString>
 #include <QWidget>
 
@@ -41,6 +42,8 @@ namespace pelm {
 
 class AudioDevice;
 class EffectPlayer;
+class Gamepad;
+enum class PadAction;
 class KeyPreview;
 class MusicPlayer;
 class OptionSwitches;
@@ -120,6 +123,9 @@ public:
     void nameChange(const QString& text);
     void musicClick();
     void soundClick();
+    // The gamepad's actions, handed to the same handlers as the keys and the
+    // mouse (form_gamepad.cpp).
+    void GamepadAction(PadAction action);
 
     // The ball look ("Вид шариков") and the skin ("Скин"). Setting one applies
     // it at once (the playfield, the preview and the key of ball colours; or
@@ -155,6 +161,10 @@ public:
     int TicksRun() const { return ticksRun_; }
     // The counters are refreshed from the game after every handler.
     ShadowLabel* Counter(int i) const { return counters_.at(static_cast<size_t>(i)); }
+    // The gamepad (its pad's name for the settings, its reading pace).
+    Gamepad& Pad() { return *gamepad_; }
+    // The well cell the gamepad's bomb cursor is on while a shoulder is held.
+    std::optional<QPoint> PadCursor() const { return padCursor_; }
     // The menus open at this point of the screen for the given button.
     QPoint MenuPointFor(const QWidget* button) const;
 
@@ -228,6 +238,8 @@ private:
     // for pixels outside it.
     std::pair<int, int> CellUnder(int x, int y) const;
     void StartNewGame();
+    // The gamepad's reading pace follows the game's timer.
+    void UpdatePadPolling();
     // Shows a look or a skin without storing it (start-up and the setters).
     void ApplyBallLook(BallLook look);
     void ApplySkin(Skin skin);
@@ -274,6 +286,9 @@ private:
     bool audioStarted_ = false;
     bool minimised_ = false;  // minimised, and the game suspended for it
     int ticksRun_ = 0;
+    std::unique_ptr<Gamepad> gamepad_;
+    std::optional<QPoint> padCursor_;  // shown while aiming
+    QPoint padAim_{ColCount / 2, RowCount - 1};  // where the next aim starts
 
     // Declared last: they call into everything above and go first.
     TickTimer main_timer;

@@ -324,6 +324,47 @@ TEST_F(FieldPainterTest, PausedWellShowsPauseOverTheBoardUntilItRunsOn) {
     EXPECT_EQ(painter.FieldBuffer().copy(0, 0, FieldW, FieldH), before);
 }
 
+// The gamepad's cell cursor: a ring on the cell's edge, black, white, white,
+// black from the outside in, drawn over balls and the falling column; the
+// ball inside it stays visible; a cell outside the well has none.
+TEST_F(FieldPainterTest, CursorRingIsDrawnOverTheCellAndLeavesItsMiddle) {
+    constexpr QRgb White = 0xffffffff;
+    struct Case { QPoint cell; bool ball; };
+    const Case cases[] = {{{0, 0}, true}, {{10, 14}, true}, {{4, 7}, false}, {{6, 3}, true}};
+    for (const Case& c : cases) {
+        state = GameState();
+        if (c.ball) state.Board[c.cell.x()][c.cell.y()] = 3;
+        SetColumn(6, 2.5);  // over cell (6, 3) in part
+        painter.PaintField(state, c.cell);
+        const int left = c.cell.x() * Cell;
+        const int top = c.cell.y() * Cell;
+        const QRgb inside = c.ball ? CellColour(3, 0) : c.cell == QPoint(6, 3) ? CellColour(5, 0) : Black;
+        for (int d = 0; d < Cell / 2; ++d) {
+            const QRgb expected = d == 0 || d == 3 ? Black : d < 3 ? White : inside;
+            // A point on each side of the ring at depth d.
+            EXPECT_EQ(FieldAt(left + d, top + 16), expected) << "left side, depth " << d;
+            EXPECT_EQ(FieldAt(left + Cell - 1 - d, top + 16), expected) << "right side, depth " << d;
+            EXPECT_EQ(FieldAt(left + 16, top + d), expected) << "top side, depth " << d;
+            EXPECT_EQ(FieldAt(left + 16, top + Cell - 1 - d), expected) << "bottom side, depth " << d;
+        }
+    }
+
+    state = GameState();
+    for (QPoint outside : {QPoint(-1, 0), QPoint(0, -1), QPoint(11, 0), QPoint(0, 15), QPoint(50, 50)}) {
+        painter.PaintField(state, outside);
+        EXPECT_EQ(FieldNotBlack(), std::nullopt) << "cursor at " << outside.x() << ", " << outside.y();
+    }
+}
+
+TEST_F(FieldPainterTest, CursorMovesAreReported) {
+    painter.PaintField(state);
+    EXPECT_EQ(painter.PaintField(state, QPoint(2, 3)), QRect(2 * Cell, 3 * Cell, Cell, Cell));
+    EXPECT_TRUE(painter.PaintField(state, QPoint(2, 3)).isEmpty());
+    EXPECT_EQ(painter.PaintField(state, QPoint(3, 3)), QRect(2 * Cell, 3 * Cell, 2 * Cell, Cell));
+    EXPECT_EQ(painter.PaintField(state), QRect(3 * Cell, 3 * Cell, Cell, Cell)) << "the cursor goes away";
+    EXPECT_EQ(FieldNotBlack(), std::nullopt);
+}
+
 // The painter composes only the seen part and walks only the cells that can
 // reach it. A plain painter that follows the rules word for word (the whole
 // backdrop, the whole 100 x 100 grid, QPainter copies) must give the same seen
@@ -336,7 +377,8 @@ struct ReferenceCase {
 
 class FieldPainterReferenceTest : public ::testing::TestWithParam<ReferenceCase> {};
 
-QImage ReferencePaint(const QImage& sheet, const QImage& backdrop, const GameState& s) {
+QImage ReferencePaint(const QImage& sheet, const QImage& backdrop, const GameState& s,
+                      std::optional<QPoint> cursor) {
     const int cellSize = static_cast<int>(std::nearbyint(sheet.width() / 8.0));  // default mode: ties to even
     const int cw = sheet.width() / 8;
     const int ch = sheet.height() / 6;
@@ -357,6 +399,17 @@ QImage ReferencePaint(const QImage& sheet, const QImage& backdrop, const GameSta
         for (int y = 0; y < GridSize; ++y)
             if (s.Board[x][y] != EmptyCell && valid(s.Board[x][y], s.Frames[x][y]))
                 p.drawImage(x * cellSize, y * cellSize, cell(s.Board[x][y], s.Frames[x][y]));
+    // The cursor: four nested square outlines, black, white, white, black.
+    if (cursor && cursor->x() >= 0 && cursor->x() < ColCount && cursor->y() >= 0 && cursor->y() < RowCount) {
+        const QColor rings[] = {Qt::black, Qt::white, Qt::white, Qt::black};
+        for (int d = 0; d < 4; ++d) {
+            const QRect r(cursor->x() * cellSize + d, cursor->y() * cellSize + d, cellSize - 2 * d, cellSize - 2 * d);
+            p.fillRect(QRect(r.left(), r.top(), r.width(), 1), rings[d]);
+            p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), rings[d]);
+            p.fillRect(QRect(r.left(), r.top(), 1, r.height()), rings[d]);
+            p.fillRect(QRect(r.right(), r.top(), 1, r.height()), rings[d]);
+        }
+    }
     p.end();
     // "Пауза" over everything, centred in the seen part, while paused.
     if (s.PauseLampRed) {
@@ -387,6 +440,7 @@ TEST_P(FieldPainterReferenceTest, SeenPixelsEqualAPlainFullPaint) {
     std::mt19937 random(42);
     auto pick = [&](int n) { return static_cast<int32_t>(random() % static_cast<unsigned>(n)); };
     GameState s;
+    std::optional<QPoint> cursor;
     for (int round = 0; round < 120; ++round) {
         if (round % 12 == 0) {
             // A fresh well, from empty to full, with holes.
@@ -409,20 +463,23 @@ TEST_P(FieldPainterReferenceTest, SeenPixelsEqualAPlainFullPaint) {
             s.PauseLampRed = pick(3) == 0;
         } else {
             // Then small steps, as a game makes them, so that the reported change is small.
-            switch (pick(7)) {
+            switch (pick(8)) {
                 case 0: s.TickPhase = (s.TickPhase + 1) % 5; s.FallOffset = s.PieceY + s.TickPhase / 4.0; break;
                 case 1: s.PieceX = pick(ColCount); break;
                 case 2: { const int x = pick(ColCount), y = pick(RowCount); s.Board[x][y] = pick(9) - 1; break; }
                 case 3: s.Frames[pick(ColCount)][pick(RowCount)] = pick(6); break;
                 case 4: s.Piece = {s.Piece[1], s.Piece[2], s.Piece[0]}; break;
                 case 5: s.PauseLampRed = !s.PauseLampRed; break;
-                default: s.MagicPending = !s.MagicPending; break;
+                case 6: s.MagicPending = !s.MagicPending; break;
+                default:  // the cursor comes, moves (now and then off the well) or goes
+                    cursor = pick(4) == 0 ? std::nullopt : std::optional<QPoint>(QPoint(pick(ColCount + 2) - 1, pick(RowCount + 2) - 1));
+                    break;
             }
         }
 
         const QImage before = painter.FieldBuffer().copy();
-        const QRect changed = painter.PaintField(s);
-        const QImage expected = ReferencePaint(sheet, backdrop, s);
+        const QRect changed = painter.PaintField(s, cursor);
+        const QImage expected = ReferencePaint(sheet, backdrop, s, cursor);
         ASSERT_EQ(FirstDifference(painter.FieldBuffer(), expected, QRect(QPoint(0, 0), seen)), std::nullopt)
             << "round " << round;
         // Every seen pixel that differs from the previous paint lies in the reported part.
@@ -455,7 +512,7 @@ TEST(FieldPainterPartialRestoreTest, ColumnStepsAndVanishFramesEqualAFullPaint) 
         s.FallOffset = step.offset;
         if (step.vanishFrame >= 0) s.Frames[0][RowCount - 1] = step.vanishFrame;
         const QRect changed = painter.PaintField(s);
-        ASSERT_EQ(FirstDifference(painter.FieldBuffer(), ReferencePaint(sheet, backdrop, s), seen), std::nullopt)
+        ASSERT_EQ(FirstDifference(painter.FieldBuffer(), ReferencePaint(sheet, backdrop, s, std::nullopt), seen), std::nullopt)
             << "offset " << step.offset;
         if (step.vanishFrame < 0) {
             EXPECT_EQ(changed.left(), 4 * Cell) << "offset " << step.offset;

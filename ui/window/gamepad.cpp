@@ -1,0 +1,233 @@
+#include "ui/window/gamepad.h"
+
+#include <QGuiApplication>
+#include <QStyleHints>
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <utility>
+
+namespace pelm {
+namespace {
+
+// A stick counts as pushed past half way and as let go below a quarter, so
+// that a stick resting near the line does not flicker.
+constexpr int StickPress = 16384;
+constexpr int StickRelease = 8192;
+
+}  // namespace
+
+RepeatTiming Gamepad::KeyboardRepeat() {
+    RepeatTiming timing;
+    // The window system gives the rate; its delay is not published, and half
+    // a second is the common desktop default.
+    if (const auto* hints = QGuiApplication::styleHints()) {
+        const int rate = hints->keyboardAutoRepeatRate();
+        if (rate > 0) timing.periodMs = std::max(1000 / rate, 1);
+    }
+    return timing;
+}
+
+Gamepad::Gamepad(std::function<void(PadAction)> onAction, RepeatTiming repeat)
+    : onAction_(std::move(onAction)), repeat_(repeat) {
+    clock_.start();
+    now_ = [this] { return clock_.elapsed(); };
+    timer_.setTimerType(Qt::CoarseTimer);
+    connect(&timer_, &QTimer::timeout, this, [this] { Poll(); });
+
+    // SDL would otherwise take SIGINT and SIGTERM, which the window handles.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) return;
+    available_ = true;
+    SDL_GameControllerEventState(SDL_ENABLE);
+    // Pads already plugged in; their "added" events that follow find them open.
+    for (int i = 0; i < SDL_NumJoysticks(); ++i) OpenDevice(i);
+}
+
+Gamepad::~Gamepad() {
+    timer_.stop();
+    for (const Pad& pad : pads_) SDL_GameControllerClose(pad.controller);
+    pads_.clear();
+    if (available_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
+QString Gamepad::ConnectedPadName() const {
+    if (pads_.empty()) return {};
+    const char* name = SDL_GameControllerName(pads_.front().controller);
+    return name != nullptr ? QString::fromUtf8(name) : QStringLiteral("Gamepad");
+}
+
+void Gamepad::SetGameState(bool running, int tickMs) {
+    gameRunning_ = running;
+    tickMs_ = tickMs;
+    Reschedule();
+}
+
+std::optional<int> Gamepad::PollInterval() const {
+    if (!timer_.isActive()) return std::nullopt;
+    return timer_.interval();
+}
+
+void Gamepad::Reschedule() {
+    const std::optional<int> interval = available_ ? PadPollInterval(Connected(), gameRunning_, tickMs_)
+                                                   : std::nullopt;
+    if (!interval) {
+        timer_.stop();
+        return;
+    }
+    // Restarting on every report would keep pushing a slow poll away.
+    if (!timer_.isActive() || timer_.interval() != *interval) timer_.start(*interval);
+}
+
+void Gamepad::OpenDevice(int deviceIndex) {
+    if (!SDL_IsGameController(deviceIndex)) return;
+    SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex);
+    if (controller == nullptr) return;
+    const int32_t instance = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
+    const bool known = std::any_of(pads_.begin(), pads_.end(),
+                                   [instance](const Pad& pad) { return pad.instance == instance; });
+    if (known) {
+        SDL_GameControllerClose(controller);  // SDL counts opens: drop the second
+        return;
+    }
+    pads_.push_back({instance, controller});
+}
+
+void Gamepad::CloseDevice(int32_t instance) {
+    const auto it = std::find_if(pads_.begin(), pads_.end(),
+                                 [instance](const Pad& pad) { return pad.instance == instance; });
+    if (it == pads_.end()) return;
+    SDL_GameControllerClose(it->controller);
+    pads_.erase(it);
+    // Whatever was held on it is let go without acting: no bomb, no repeat.
+    for (auto& source : held_)
+        for (bool& h : source) h = false;
+    shoulder_[0] = shoulder_[1] = false;
+    repeat_.ReleaseAll();
+    Emit(PadAction::Disconnected);
+}
+
+void Gamepad::Poll() {
+    // A handler may open a message box whose event loop polls again from
+    // inside an action: that box is then closed with the pad. Only locals are
+    // walked here, so the outer poll goes on safely afterwards.
+    ++polls_;
+    if (!available_) return;
+    const int64_t now = now_();
+    // No window of SDL's exists, so what this pumps besides the pads is only
+    // joystick and device news, which are let go.
+    std::vector<SDL_Event> events;
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) events.push_back(event);
+    // A pad pulled out first "lets go" of everything it held, then goes: those
+    // releases are no player's, and a shoulder let go that way must not fire.
+    std::vector<SDL_JoystickID> removed;
+    for (const SDL_Event& e : events)
+        if (e.type == SDL_CONTROLLERDEVICEREMOVED) removed.push_back(e.cdevice.which);
+    for (const SDL_Event& e : events) {
+        const bool fromRemoved =
+            (e.type == SDL_CONTROLLERAXISMOTION && std::count(removed.begin(), removed.end(), e.caxis.which) > 0) ||
+            ((e.type == SDL_CONTROLLERBUTTONDOWN || e.type == SDL_CONTROLLERBUTTONUP) &&
+             std::count(removed.begin(), removed.end(), e.cbutton.which) > 0);
+        if (!fromRemoved) HandleEvent(e, now);
+    }
+    for (const size_t channel : repeat_.Due(now)) {
+        static constexpr PadAction Steps[] = {PadAction::Left,    PadAction::Right,  PadAction::Up,
+                                              PadAction::Down,    PadAction::AimLeft, PadAction::AimRight,
+                                              PadAction::AimUp,   PadAction::AimDown};
+        Emit(Steps[channel]);
+    }
+    Reschedule();
+}
+
+void Gamepad::HandleEvent(const SDL_Event& event, int64_t now) {
+    switch (event.type) {
+    case SDL_CONTROLLERDEVICEADDED:
+        OpenDevice(event.cdevice.which);
+        return;
+    case SDL_CONTROLLERDEVICEREMOVED:
+        CloseDevice(event.cdevice.which);
+        return;
+    case SDL_CONTROLLERAXISMOTION:
+        switch (event.caxis.axis) {
+        case SDL_CONTROLLER_AXIS_LEFTX: Stick(LeftStick, false, event.caxis.value, now); return;
+        case SDL_CONTROLLER_AXIS_LEFTY: Stick(LeftStick, true, event.caxis.value, now); return;
+        case SDL_CONTROLLER_AXIS_RIGHTX: Stick(RightStick, false, event.caxis.value, now); return;
+        case SDL_CONTROLLER_AXIS_RIGHTY: Stick(RightStick, true, event.caxis.value, now); return;
+        default: return;
+        }
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP: break;
+    default: return;  // joystick-level news and anything else SDL queues
+    }
+
+    const bool down = event.type == SDL_CONTROLLERBUTTONDOWN;
+    switch (event.cbutton.button) {
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: held_[Dpad][DirLeft] = down; break;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: held_[Dpad][DirRight] = down; break;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: held_[Dpad][DirUp] = down; break;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: held_[Dpad][DirDown] = down; break;
+    case SDL_CONTROLLER_BUTTON_A:
+    case SDL_CONTROLLER_BUTTON_Y:
+        if (down) Emit(PadAction::Rotate);
+        return;
+    case SDL_CONTROLLER_BUTTON_B:
+        if (down) Emit(PadAction::Cancel);
+        return;
+    case SDL_CONTROLLER_BUTTON_START:
+        if (down) Emit(PadAction::Pause);
+        return;
+    case SDL_CONTROLLER_BUTTON_BACK:
+        if (down) Emit(PadAction::Menu);
+        return;
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: {
+        const bool aimingBefore = shoulder_[0] || shoulder_[1];
+        shoulder_[event.cbutton.button == SDL_CONTROLLER_BUTTON_LEFTSHOULDER ? 0 : 1] = down;
+        const bool aiming = shoulder_[0] || shoulder_[1];
+        if (aiming && !aimingBefore) Emit(PadAction::AimShow);
+        // The D-pad changes from the column to the cursor and back.
+        UpdateChannels(now);
+        if (!aiming && aimingBefore) Emit(PadAction::AimFire);
+        return;
+    }
+    default: return;
+    }
+    UpdateChannels(now);
+}
+
+void Gamepad::Stick(Source source, bool vertical, int16_t value, int64_t now) {
+    bool* h = held_[source];
+    const size_t less = vertical ? DirUp : DirLeft;
+    const size_t more = vertical ? DirDown : DirRight;
+    // Past half way it is pushed; below a quarter it is let go; between, it stays.
+    if (value <= -StickPress) h[less] = true;
+    if (value > -StickRelease) h[less] = false;
+    if (value >= StickPress) h[more] = true;
+    if (value < StickRelease) h[more] = false;
+    UpdateChannels(now);
+}
+
+void Gamepad::UpdateChannels(int64_t now) {
+    const bool aiming = shoulder_[0] || shoulder_[1];
+    for (size_t d = 0; d < DirectionCount; ++d) {
+        const bool moveHeld = held_[LeftStick][d] || (held_[Dpad][d] && !aiming);
+        const bool aimHeld = aiming && (held_[RightStick][d] || held_[Dpad][d]);
+        if (repeat_.Set(MoveLeft + d, moveHeld, now)) {
+            static constexpr PadAction Moves[] = {PadAction::Left, PadAction::Right, PadAction::Up, PadAction::Down};
+            Emit(Moves[d]);
+        }
+        if (repeat_.Set(AimL + d, aimHeld, now)) {
+            static constexpr PadAction Aims[] = {PadAction::AimLeft, PadAction::AimRight, PadAction::AimUp,
+                                                 PadAction::AimDown};
+            Emit(Aims[d]);
+        }
+    }
+}
+
+void Gamepad::Emit(PadAction action) {
+    if (onAction_) onAction_(action);
+}
+
+}  // namespace pelm
