@@ -1,7 +1,7 @@
 // Every key the game keeps in its three INI files, with the value read when
 // the key is missing.
 //   scores.ini   [names]  "0".."9" the name of row k, [scores] "0".."9" its score
-//   options.ini  [options] music, sound, balls, skin
+//   options.ini  [options] music, sound, balls, skin, language
 //   game.ini     [pole] "x|y" for x 0..10, y 0..14: one cell of the well;
 //                [putting] / [coming] "1".."3": the column and the next one,
 //                top to bottom; [coordinates] putx, puty; [game] speed,
@@ -46,6 +46,9 @@ inline constexpr BoolKey SoundSwitch{"options", "sound", true};
 // The ball look and the skin, as numbers from 0 (0: "Первый", "Основной").
 inline constexpr IntKey BallLookChoice{"options", "balls", 0};
 inline constexpr IntKey SkinChoice{"options", "skin", 0};
+// The language of the game's words, "ru" or "en"; empty or missing: the
+// desktop's language. Read once at start-up.
+inline constexpr TextKey LanguageChoice{"options", "language", ""};
 
 // game.ini: the well, one key a cell, named "x|y"; an empty cell when missing.
 inline constexpr std::string_view WellSection = "pole";

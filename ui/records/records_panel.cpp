@@ -129,7 +129,7 @@ RecordsPanel::RecordsPanel(QWidget* parent) : QWidget(parent) {
     name_->setGeometry(100, 292, 121, 19);
     name_->setFont(PixelFont(11));
     name_->setMaxLength(std::numeric_limits<int>::max());
-    name_->setText(QString::fromUtf8(DefaultPlayerName.data(), static_cast<qsizetype>(DefaultPlayerName.size())));
+    name_->setText(DefaultName());
     connect(name_, &QLineEdit::textChanged, this, &RecordsPanel::nameTextChanged);
     connect(name_, &QLineEdit::returnPressed, this, &RecordsPanel::buttonActivated);
 
@@ -138,7 +138,7 @@ RecordsPanel::RecordsPanel(QWidget* parent) : QWidget(parent) {
     button_->setGeometry(108, 326, 101, 17);
     button_->setFont(PixelFont(11));
     button_->setColours(Silver, Green, White);
-    button_->setText(NewGameCaption);
+    button_->setText(NewGameCaption());
     connect(button_, &QAbstractButton::clicked, this, &RecordsPanel::buttonActivated);
 
     hide();
@@ -176,11 +176,18 @@ void RecordsPanel::Present(const QString& caption) {
     name_->selectAll();
 }
 
-void RecordsPanel::ShowAfterGameOver() { Present(NewGameCaption); }
+QString RecordsPanel::NewGameCaption() { return tr("Новая игра"); }
 
-void RecordsPanel::ShowOnDemand() { Present(BackToGameCaption); }
+QString RecordsPanel::BackToGameCaption() { return tr("Вернуться к игре"); }
 
-bool RecordsPanel::IsNewGameMode() const { return button_->text() == NewGameCaption; }
+// Russian: the same text as storage's DefaultPlayerName.
+QString RecordsPanel::DefaultName() { return tr("Ваше имя"); }
+
+void RecordsPanel::ShowAfterGameOver() { Present(NewGameCaption()); }
+
+void RecordsPanel::ShowOnDemand() { Present(BackToGameCaption()); }
+
+bool RecordsPanel::IsNewGameMode() const { return button_->text() == NewGameCaption(); }
 
 std::string RecordsPanel::NameText() const { return name_->text().toStdString(); }
 

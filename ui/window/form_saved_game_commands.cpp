@@ -1,6 +1,8 @@
 // The saved game's commands: load it from game.ini and save it there.
 #include "ui/window/main_window.h"
 
+#include <QCoreApplication>
+
 #include <string>
 
 #include "storage/profile_file.h"
@@ -33,7 +35,7 @@ void TForm1::N2Click() {
                 const ProfileFile file(files_->SavedGame());
                 // Nothing to load: the game in progress stays as it is.
                 if (!HoldsSavedGame(file)) {
-                    ShowMessage(QStringLiteral("Нет сохранённой игры"));
+                    ShowMessage(QCoreApplication::translate("TForm1", "Нет сохранённой игры"));
                     return;
                 }
                 uint16_t interval = main_timer.Interval();
