@@ -61,6 +61,41 @@ inline std::string BallKeyName(BallLook look, Skin skin) {
          std::string(SkinSuffix(skin));
 }
 
+// The languages of the game's words: Russian, the one they are written in and
+// the default, and English. The number is the order of the choice in the
+// settings.
+enum class Language { Russian = 0, English = 1 };
+inline constexpr std::array<Language, 2> kLanguages{Language::Russian, Language::English};
+
+// Added to a captioned picture's name: Russian adds nothing, so its files keep
+// the plain names.
+constexpr std::string_view LanguageSuffix(Language language) { return language == Language::English ? "_en" : ""; }
+
+// The chrome pictures with words painted on them ("Игра", "Рекорд", ...): the
+// generator draws each once more for every other language, in every skin, at
+// the same size. assets/CMakeLists.txt lists the same roles.
+constexpr bool HasCaption(ChromePicture picture) {
+  switch (picture) {
+    case ChromePicture::TitleCaption:
+    case ChromePicture::CounterPlates:
+    case ChromePicture::NextFigure:
+    case ChromePicture::GameButton:
+    case ChromePicture::LampGreen:
+    case ChromePicture::LampRed:
+    case ChromePicture::PauseButton:
+    case ChromePicture::OptionsButton:
+    case ChromePicture::HelpButton: return true;
+    default: return false;
+  }
+}
+
+// A chrome picture as a skin draws it in a language: "counter_plates",
+// "counter_plates_night_en"; a picture without words is the same in every
+// language ("close_button_night").
+inline std::string ChromePictureName(ChromePicture picture, Skin skin, Language language) {
+  return ChromePictureName(picture, skin) + std::string(HasCaption(picture) ? LanguageSuffix(language) : "");
+}
+
 struct Rgb8 {
   std::uint8_t r, g, b;
 };

@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
   cmake g++ pkg-config make
   qt6-base-dev libsdl2-dev libsdl2-mixer-dev libjpeg-dev
+  qt6-tools-dev qt6-l10n-tools   # lupdate and lrelease: the English translation
   qt6-wayland                    # the window as a native Wayland client
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev      # libFuzzer for the file-reader fuzzing

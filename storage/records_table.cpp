@@ -60,8 +60,8 @@ void RecordsTable::Rename(std::string_view nameText) {
     if (recordSlot_ != NoRecordSlot) Row(recordSlot_).name = std::string(nameText);
 }
 
-void RecordsTable::ApplyNameBeforeNewGame(std::string_view nameText) {
-    if (nameText != DefaultPlayerName && !nameText.empty()) Rename(nameText);
+void RecordsTable::ApplyNameBeforeNewGame(std::string_view nameText, std::string_view firstText) {
+    if (nameText != firstText && !nameText.empty()) Rename(nameText);
 }
 
 std::optional<std::string> ReadBestScore(const std::string& path) {

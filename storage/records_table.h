@@ -60,8 +60,9 @@ public:
     // Every change of the name field: the newest record takes the text.
     void Rename(std::string_view nameText);
     // The name step of the new-game button: like Rename, but the field's
-    // first text ("Ваше имя") and the empty text leave the name as it is.
-    void ApplyNameBeforeNewGame(std::string_view nameText);
+    // first text (`firstText`: "Ваше имя", or its translation) and the empty
+    // text leave the name as it is.
+    void ApplyNameBeforeNewGame(std::string_view nameText, std::string_view firstText = DefaultPlayerName);
 
 private:
     std::array<RecordRow, RecordRowCount> rows_{};

@@ -2,7 +2,7 @@
 // the key is missing.
 //   scores.ini   [names]  "0".."9" the name of row k, [scores] "0".."9" its score
 //   options.ini  [options] music, sound, balls, skin, effectsvolume,
-//                musicvolume, pauseonfocusloss
+//                musicvolume, pauseonfocusloss, language
 //   game.ini     [pole] "x|y" for x 0..10, y 0..14: one cell of the well;
 //                [putting] / [coming] "1".."3": the column and the next one,
 //                top to bottom; [coordinates] putx, puty; [game] speed,
@@ -52,6 +52,9 @@ inline constexpr IntKey SkinChoice{"options", "skin", 0};
 inline constexpr IntKey EffectsVolume{"options", "effectsvolume", 128};
 inline constexpr IntKey MusicVolume{"options", "musicvolume", 128};
 inline constexpr BoolKey PauseOnFocusLoss{"options", "pauseonfocusloss", false};
+// The language of the game's words, "ru" or "en"; empty or missing: the
+// desktop's language. Read once at start-up.
+inline constexpr TextKey LanguageChoice{"options", "language", ""};
 
 // game.ini: the well, one key a cell, named "x|y"; an empty cell when missing.
 inline constexpr std::string_view WellSection = "pole";

@@ -6,6 +6,8 @@
 
 #include <array>
 
+#include "assets/looks.h"
+
 namespace pelm::gen {
 
 struct ChromeCaptions {
@@ -29,6 +31,27 @@ inline const ChromeCaptions& RussianCaptions() {
       QStringLiteral("Помощь"),
   };
   return captions;
+}
+
+// The same places in English: the pictures keep their sizes, the words are
+// fitted into them as the Russian ones are.
+inline const ChromeCaptions& EnglishCaptions() {
+  static const ChromeCaptions captions{
+      QStringLiteral("Balls"),
+      {QStringLiteral("Best"), QStringLiteral("Level"), QStringLiteral("Bombs"), QStringLiteral("Score")},
+      QStringLiteral("Next"),
+      QStringLiteral("figure"),
+      QStringLiteral("Pelm Balls"),
+      QStringLiteral("Game"),
+      QStringLiteral("Pause"),
+      QStringLiteral("Options"),
+      QStringLiteral("Help"),
+  };
+  return captions;
+}
+
+inline const ChromeCaptions& CaptionsOf(pelm::Language language) {
+  return language == pelm::Language::English ? EnglishCaptions() : RussianCaptions();
 }
 
 }  // namespace pelm::gen

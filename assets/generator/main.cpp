@@ -72,6 +72,17 @@ int main(int argc, char** argv) {
         }
         Write(picture(pelm::ChromePictureName(entry.picture, skin)), EncodeJpeg(image, 95, true));
       }
+      // The pictures with words once more in each other language, under
+      // "<role><skin>_en": same sizes, same places.
+      for (const pelm::Language language : pelm::kLanguages) {
+        if (language == pelm::Language::Russian) continue;
+        for (const pelm::ChromePictureEntry& entry : pelm::kChromePictures) {
+          if (!pelm::HasCaption(entry.picture)) continue;
+          const QImage image = DrawWindowPiece(entry.picture, skin, CaptionsOf(language));
+          if (image.size() != QSize(entry.width, entry.height)) throw std::runtime_error("a translated picture changed size");
+          Write(picture(pelm::ChromePictureName(entry.picture, skin, language)), EncodeJpeg(image, 95, true));
+        }
+      }
       // The key of ball colours of the other looks (the first look's is the
       // table's own picture, written above).
       for (const pelm::BallLook look : pelm::kBallLooks) {

@@ -30,13 +30,19 @@ struct PictureSize {
 
 // Every picture the window and the painters ask for: each look's ball sheet,
 // the backdrop and the program icon, then in every skin each chrome picture
-// and menu icon under its role and the key of ball colours of every look.
+// and menu icon under its role and the key of ball colours of every look, and
+// the pictures with words once more in every other language.
 std::vector<PictureSize> AllPictures() {
   std::vector<PictureSize> pictures{{"backdrop", 600, 600}, {"app", 64, 64}};
   for (const BallLook look : kBallLooks) pictures.push_back({QString::fromStdString(BallSheetName(look)), 264, 198});
   for (const Skin skin : kSkins) {
     for (const ChromePictureEntry& entry : kChromePictures) {
       pictures.push_back({QString::fromStdString(ChromePictureName(entry.picture, skin)), entry.width, entry.height});
+      for (const Language language : kLanguages) {
+        if (language != Language::Russian && HasCaption(entry.picture))
+          pictures.push_back(
+              {QString::fromStdString(ChromePictureName(entry.picture, skin, language)), entry.width, entry.height});
+      }
     }
     for (const BallLook look : kBallLooks) {
       if (look != BallLook::First) pictures.push_back({QString::fromStdString(BallKeyName(look, skin)), 154, 42});
@@ -185,6 +191,36 @@ TEST(BallSheet, EachLookAndItsKeyAreItsOwn) {
       }
     }
   }
+}
+
+// In English each picture with words shows other words at the same size; the
+// pictures without words have one file for both languages.
+TEST(Chrome, EnglishRedrawsThePicturesWithWordsOnly) {
+  int captioned = 0;
+  for (const Skin skin : kSkins) {
+    for (const ChromePictureEntry& entry : kChromePictures) {
+      SCOPED_TRACE(std::string(entry.role) + std::string(SkinSuffix(skin)));
+      const std::string russian = ChromePictureName(entry.picture, skin, Language::Russian);
+      const std::string english = ChromePictureName(entry.picture, skin, Language::English);
+      EXPECT_EQ(russian, ChromePictureName(entry.picture, skin));
+      if (!HasCaption(entry.picture)) {
+        EXPECT_EQ(english, russian);
+        continue;
+      }
+      ++captioned;
+      const QImage ru = LoadPicture(QString::fromStdString(russian));
+      const QImage en = LoadPicture(QString::fromStdString(english));
+      EXPECT_EQ(en.size(), ru.size());
+      // Other words on the same ground.
+      int differing = 0;
+      for (int y = 0; y < ru.height(); ++y)
+        for (int x = 0; x < ru.width(); ++x) differing += ru.pixel(x, y) != en.pixel(x, y);
+      EXPECT_GT(differing, 20);
+    }
+  }
+  // the title plate, the counters, the next-figure caption, the game button and
+  // its two lamps, pause, options and help: in each of the two skins
+  EXPECT_EQ(captioned, 18);
 }
 
 // The night skin draws every chrome picture anew; the sizes come from the one table.

@@ -87,23 +87,31 @@ TEST(RecordsInsertion, FindsTheRowAndShiftsTheRest) {
 }
 
 TEST(RecordsNames, TheNewestRecordFollowsTheField) {
+    const auto rename = [](RecordsTable& t, std::string_view text) { t.Rename(text); };
+    const auto button = [](RecordsTable& t, std::string_view text) { t.ApplyNameBeforeNewGame(text); };
+    // The field's first text in English (the window passes the one it shows).
+    const auto englishButton = [](RecordsTable& t, std::string_view text) { t.ApplyNameBeforeNewGame(text, "Your name"); };
     const struct {
         const char* what;
-        void (RecordsTable::*step)(std::string_view);
+        std::function<void(RecordsTable&, std::string_view)> step;
         const char* text;
         const char* name;
     } cases[] = {
-        {"typing", &RecordsTable::Rename, "Вася", "Вася"},
-        {"emptied field", &RecordsTable::Rename, "", ""},
-        {"field's first text on typing", &RecordsTable::Rename, "Ваше имя", "Ваше имя"},
-        {"button: a typed name", &RecordsTable::ApplyNameBeforeNewGame, "Петя", "Петя"},
-        {"button: the field's first text keeps the name", &RecordsTable::ApplyNameBeforeNewGame, "Ваше имя", "Old"},
-        {"button: an empty field keeps the name", &RecordsTable::ApplyNameBeforeNewGame, "", "Old"},
+        {"typing", rename, "Вася", "Вася"},
+        {"emptied field", rename, "", ""},
+        {"field's first text on typing", rename, "Ваше имя", "Ваше имя"},
+        {"button: a typed name", button, "Петя", "Петя"},
+        {"button: the field's first text keeps the name", button, "Ваше имя", "Old"},
+        {"button: an empty field keeps the name", button, "", "Old"},
+        {"English button: the field's first text keeps the name", englishButton, "Your name", "Old"},
+        {"English button: a typed name", englishButton, "Pete", "Pete"},
+        {"English button: the Russian first text is a name there", englishButton, "Ваше имя", "Ваше имя"},
+        {"English button: an empty field keeps the name", englishButton, "", "Old"},
     };
     for (const auto& c : cases) {
         RecordsTable table = TableWithScores(TenToHundred);
         ASSERT_EQ(table.EnterScore("55", "Old"), 5);
-        (table.*c.step)(c.text);
+        c.step(table, c.text);
         EXPECT_EQ(table.Row(5).name, c.name) << c.what;
         EXPECT_EQ(table.Row(4).name, "p4") << c.what;
     }

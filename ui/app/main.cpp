@@ -4,6 +4,7 @@
 // on the command line is a saved game that opens once the window is shown.
 #include <QApplication>
 #include <QIcon>
+#include <QStandardPaths>
 
 #include <chrono>
 #include <cstdio>
@@ -13,7 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "storage/game_files.h"
 #include "ui/window/error_report.h"
+#include "ui/window/language.h"
 #include "ui/window/main_window.h"
 #include "ui/app/command_line.h"
 #include "ui/app/display_check.h"
@@ -45,6 +48,12 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationDisplayName(QStringLiteral("Pelm Balls"));
     // Task bars and docks find our .desktop file, and with it our icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(PELM_APP_ID));
+    // The language before any window text is made: the one stored in
+    // options.ini (found as the window finds it), else the desktop's.
+    pelm::UseLanguage(pelm::ChooseLanguage(
+        pelm::GameFiles::ForExecutable(QCoreApplication::applicationDirPath().toStdString(),
+                                       QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString())
+            .Options()));
 
     std::unique_ptr<pelm::TForm1> Form1;
     const bool created = pelm::RunHandler([&] {

@@ -129,7 +129,7 @@ RecordsPanel::RecordsPanel(QWidget* parent) : QWidget(parent) {
     name_->setGeometry(100, 292, 121, 19);
     name_->setFont(PixelFont(11));
     name_->setMaxLength(std::numeric_limits<int>::max());
-    name_->setText(QString::fromUtf8(DefaultPlayerName.data(), static_cast<qsizetype>(DefaultPlayerName.size())));
+    name_->setText(DefaultName());
     name_->setAccessibleName(QStringLiteral("Имя"));
     name_->setAccessibleDescription(QStringLiteral("Имя для таблицы рекордов"));
     connect(name_, &QLineEdit::textChanged, this, &RecordsPanel::nameTextChanged);
@@ -140,7 +140,7 @@ RecordsPanel::RecordsPanel(QWidget* parent) : QWidget(parent) {
     button_->setGeometry(108, 326, 101, 17);
     button_->setFont(PixelFont(11));
     button_->setColours(Silver, Green, White);
-    button_->setText(NewGameCaption);
+    button_->setText(NewGameCaption());
     button_->setAccessibleDescription(QStringLiteral("Новая игра или возврат к игре"));
     connect(button_, &QAbstractButton::clicked, this, &RecordsPanel::buttonActivated);
 
@@ -182,11 +182,18 @@ void RecordsPanel::Present(const QString& caption) {
     name_->selectAll();
 }
 
-void RecordsPanel::ShowAfterGameOver() { Present(NewGameCaption); }
+QString RecordsPanel::NewGameCaption() { return tr("Новая игра"); }
 
-void RecordsPanel::ShowOnDemand() { Present(BackToGameCaption); }
+QString RecordsPanel::BackToGameCaption() { return tr("Вернуться к игре"); }
 
-bool RecordsPanel::IsNewGameMode() const { return button_->text() == NewGameCaption; }
+// Russian: the same text as storage's DefaultPlayerName.
+QString RecordsPanel::DefaultName() { return tr("Ваше имя"); }
+
+void RecordsPanel::ShowAfterGameOver() { Present(NewGameCaption()); }
+
+void RecordsPanel::ShowOnDemand() { Present(BackToGameCaption()); }
+
+bool RecordsPanel::IsNewGameMode() const { return button_->text() == NewGameCaption(); }
 
 std::string RecordsPanel::NameText() const { return name_->text().toStdString(); }
 

@@ -65,8 +65,11 @@ private:
 class RecordsPanel : public QWidget {
     Q_OBJECT
 public:
-    static inline const QString NewGameCaption = QStringLiteral("Новая игра");
-    static inline const QString BackToGameCaption = QStringLiteral("Вернуться к игре");
+    // The button's two captions and the name field's first text, in the
+    // language in use ("Новая игра", "Вернуться к игре", "Ваше имя").
+    static QString NewGameCaption();
+    static QString BackToGameCaption();
+    static QString DefaultName();
 
     explicit RecordsPanel(QWidget* parent = nullptr);
 

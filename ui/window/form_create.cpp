@@ -21,6 +21,7 @@
 #include "storage/regular_file.h"
 #include "ui/window/chrome.h"
 #include "ui/window/error_report.h"
+#include "ui/window/language.h"
 #include "ui/render/paint_box.h"
 #include "ui/records/records_panel.h"
 
@@ -67,7 +68,8 @@ void TForm1::FormCreate() {
                                                           static_cast<int>(kBallLooks.size())))];
     const Skin storedSkin =
         kSkins[static_cast<size_t>(ReadChoice(files_->Options(), stored::SkinChoice, static_cast<int>(kSkins.size())))];
-    if (storedSkin != Skin::Main) ApplySkin(storedSkin);
+    // The design drew the main skin's Russian pictures.
+    if (storedSkin != Skin::Main || CurrentLanguage() != Language::Russian) ApplySkin(storedSkin);
     TickLookAndSkin();
     // The ball cursor. Only a plain file is read: a FIFO or a link to a
     // device in its place would hold start-up for ever; it reads as missing.

@@ -5,6 +5,7 @@
 #include "ui/window/main_window.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QPixmap>
 #include <QResizeEvent>
 #include <QScreen>
@@ -87,7 +88,7 @@ TForm1::~TForm1() {
 
 void TForm1::BuildDesign() {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Шарики"));
+    setWindowTitle(QCoreApplication::translate("TForm1", "Шарики"));
     setWindowFlag(Qt::FramelessWindowHint);
     // Outside the rounded outline the window's pixels are see-through; start-up
     // clips the children that cover the corners to the outline.

@@ -14,6 +14,7 @@
 #include "ui/render/shadow_label.h"
 #include "ui/window/chrome.h"
 #include "ui/window/flat_menu_style.h"
+#include "ui/window/language.h"
 
 namespace pelm {
 namespace {
@@ -74,11 +75,13 @@ void TForm1::ApplySkin(Skin skin) {
         {Image20, ChromePicture::PauseButton},       {Image21, ChromePicture::OptionsButton},
         {Image22, ChromePicture::HelpButton},
     };
-    for (const auto& [box, picture] : boxes) box->SetPicture(LoadNamed(ChromePictureName(picture, skin)));
+    // The pictures with words come in the language in use.
+    const Language language = CurrentLanguage();
+    for (const auto& [box, picture] : boxes) box->SetPicture(LoadNamed(ChromePictureName(picture, skin, language)));
     Image11->SetPicture(LoadNamed(BallKeyName(ballLook_, skin)));
     // The game button shows one of its two lamps, as the game's state says.
-    lampGreen_ = LoadNamed(ChromePictureName(ChromePicture::LampGreen, skin));
-    lampRed_ = LoadNamed(ChromePictureName(ChromePicture::LampRed, skin));
+    lampGreen_ = LoadNamed(ChromePictureName(ChromePicture::LampGreen, skin, language));
+    lampRed_ = LoadNamed(ChromePictureName(ChromePicture::LampRed, skin, language));
     Image18->SetPicture(lampRedShown_ ? lampRed_ : lampGreen_);
 
     const SkinColours colours = ColoursOf(skin);

@@ -42,7 +42,7 @@ void TForm1::N19Click() {
 void TForm1::FlatButton1Click() {
     Handle([this] {
         if (Panel3->IsNewGameMode()) {
-            records_.ApplyNameBeforeNewGame(Panel3->NameText());
+            records_.ApplyNameBeforeNewGame(Panel3->NameText(), RecordsPanel::DefaultName().toStdString());
             Panel3->ShowTable(records_);
             StartNewGame();
         } else {

@@ -10,6 +10,7 @@
 #include <QMimeData>
 #include <QStandardPaths>
 #include <QUrl>
+#include <QCoreApplication>
 
 #include <string>
 
@@ -40,7 +41,7 @@ void TForm1::LoadGameFrom(const std::string& path) {
     const ProfileFile file(path);
     // Nothing to load: the game in progress stays as it is.
     if (!HoldsSavedGame(file)) {
-        ShowMessage(QStringLiteral("Нет сохранённой игры"));
+        ShowMessage(QCoreApplication::translate("TForm1", "Нет сохранённой игры"));
         return;
     }
     uint16_t interval = main_timer.Interval();

@@ -46,21 +46,21 @@ PopupMenus::PopupMenus(QWidget* owner, const std::function<QIcon(ChromePicture)>
     style->setParent(owner);
 
     PopupMenu1 = MakeMenu(QStringLiteral("PopupMenu1"), owner, style);
-    N1 = AddItem(PopupMenu1, QStringLiteral("N1"), QStringLiteral("Новая"), icon(ChromePicture::MenuNewGame));
-    N2 = AddItem(PopupMenu1, QStringLiteral("N2"), QStringLiteral("Открыть..."), icon(ChromePicture::MenuOpen));
-    N3 = AddItem(PopupMenu1, QStringLiteral("N3"), QStringLiteral("Сохранить"), icon(ChromePicture::MenuSave));
-    N6 = AddItem(PopupMenu1, QStringLiteral("N6"), QStringLiteral("Сохранить как..."),
+    N1 = AddItem(PopupMenu1, QStringLiteral("N1"), tr("Новая"), icon(ChromePicture::MenuNewGame));
+    N2 = AddItem(PopupMenu1, QStringLiteral("N2"), tr("Открыть..."), icon(ChromePicture::MenuOpen));
+    N3 = AddItem(PopupMenu1, QStringLiteral("N3"), tr("Сохранить"), icon(ChromePicture::MenuSave));
+    N6 = AddItem(PopupMenu1, QStringLiteral("N6"), tr("Сохранить как..."),
                  icon(ChromePicture::MenuSaveAs));
     N4 = AddSeparator(PopupMenu1, QStringLiteral("N4"));
-    N5 = AddItem(PopupMenu1, QStringLiteral("N5"), QStringLiteral("Выход"), icon(ChromePicture::MenuExit));
+    N5 = AddItem(PopupMenu1, QStringLiteral("N5"), tr("Выход"), icon(ChromePicture::MenuExit));
 
     PopupMenu2 = MakeMenu(QStringLiteral("PopupMenu2"), owner, style);
-    N7 = AddItem(PopupMenu2, QStringLiteral("N7"), QStringLiteral("Настройки..."));
-    N9Menu = AddSubmenu(PopupMenu2, QStringLiteral("N9"), QStringLiteral("Вид шариков  "), style);
+    N7 = AddItem(PopupMenu2, QStringLiteral("N7"), tr("Настройки..."));
+    N9Menu = AddSubmenu(PopupMenu2, QStringLiteral("N9"), tr("Вид шариков  "), style);
     N9 = N9Menu->menuAction();
-    N10 = AddItem(N9Menu, QStringLiteral("N10"), QStringLiteral("Первый"));
-    N11 = AddItem(N9Menu, QStringLiteral("N11"), QStringLiteral("Второй"));
-    N12 = AddItem(N9Menu, QStringLiteral("N12"), QStringLiteral("Третий"));
+    N10 = AddItem(N9Menu, QStringLiteral("N10"), tr("Первый"));
+    N11 = AddItem(N9Menu, QStringLiteral("N11"), tr("Второй"));
+    N12 = AddItem(N9Menu, QStringLiteral("N12"), tr("Третий"));
     auto* looks = new QActionGroup(N9Menu);
     for (QAction* item : {N10, N11, N12}) {
         item->setCheckable(true);
@@ -68,10 +68,10 @@ PopupMenus::PopupMenus(QWidget* owner, const std::function<QIcon(ChromePicture)>
     }
     N10->setChecked(true);
     N8 = AddSeparator(PopupMenu2, QStringLiteral("N8"));
-    N13Menu = AddSubmenu(PopupMenu2, QStringLiteral("N13"), QStringLiteral("Скин"), style);
+    N13Menu = AddSubmenu(PopupMenu2, QStringLiteral("N13"), tr("Скин"), style);
     N13 = N13Menu->menuAction();
-    N15 = AddItem(N13Menu, QStringLiteral("N15"), QStringLiteral("Основной"));
-    skinNight = AddItem(N13Menu, QStringLiteral("skinNight"), QStringLiteral("Ночной"));
+    N15 = AddItem(N13Menu, QStringLiteral("N15"), tr("Основной"));
+    skinNight = AddItem(N13Menu, QStringLiteral("skinNight"), tr("Ночной"));
     auto* skins = new QActionGroup(N13Menu);
     for (QAction* item : {N15, skinNight}) {
         item->setCheckable(true);
@@ -79,24 +79,24 @@ PopupMenus::PopupMenus(QWidget* owner, const std::function<QIcon(ChromePicture)>
     }
     N15->setChecked(true);
     N14 = AddSeparator(PopupMenu2, QStringLiteral("N14"));
-    sound = AddItem(PopupMenu2, QStringLiteral("sound"), QStringLiteral("Звук"), icon(ChromePicture::MenuSound));
-    music = AddItem(PopupMenu2, QStringLiteral("music"), QStringLiteral("Музыка"), icon(ChromePicture::MenuMusic));
+    sound = AddItem(PopupMenu2, QStringLiteral("sound"), tr("Звук"), icon(ChromePicture::MenuSound));
+    music = AddItem(PopupMenu2, QStringLiteral("music"), tr("Музыка"), icon(ChromePicture::MenuMusic));
     for (QAction* item : {sound, music}) {
         item->setCheckable(true);
         item->setChecked(true);
     }
     N18 = AddSeparator(PopupMenu2, QStringLiteral("N18"));
-    N19 = AddItem(PopupMenu2, QStringLiteral("N19"), QStringLiteral("Рекорды..."), icon(ChromePicture::MenuRecords));
+    N19 = AddItem(PopupMenu2, QStringLiteral("N19"), tr("Рекорды..."), icon(ChromePicture::MenuRecords));
 
     PopupMenu3 = MakeMenu(QStringLiteral("PopupMenu3"), owner, style);
     // The tab puts "F1" at the right edge of the item; no key is bound to it.
-    N20 = AddItem(PopupMenu3, QStringLiteral("N20"), QStringLiteral("Содержание\tF1"),
+    N20 = AddItem(PopupMenu3, QStringLiteral("N20"), tr("Содержание\tF1"),
                   icon(ChromePicture::MenuContents));
     N21 = AddSeparator(PopupMenu3, QStringLiteral("N21"));
-    N22 = AddItem(PopupMenu3, QStringLiteral("N22"), QStringLiteral("О программе..."),
+    N22 = AddItem(PopupMenu3, QStringLiteral("N22"), tr("О программе..."),
                   icon(ChromePicture::MenuAbout));
     N25 = AddSeparator(PopupMenu3, QStringLiteral("N25"));
-    N26 = AddItem(PopupMenu3, QStringLiteral("N26"), QStringLiteral("Посетить сайт разработчика"),
+    N26 = AddItem(PopupMenu3, QStringLiteral("N26"), tr("Посетить сайт разработчика"),
                   icon(ChromePicture::MenuWebsite));
 }
 

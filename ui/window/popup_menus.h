@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QIcon>
 #include <QMenu>
 #include <QWidget>
@@ -17,6 +18,9 @@ namespace pelm {
 class FlatMenuStyle;
 
 struct PopupMenus {
+    Q_DECLARE_TR_FUNCTIONS(PopupMenus)
+
+public:
     // `icon` gives the small picture of an item by its role (ChromePicture::MenuNewGame, ...).
     PopupMenus(QWidget* owner, const std::function<QIcon(ChromePicture icon)>& icon);
 

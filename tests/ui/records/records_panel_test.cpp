@@ -234,7 +234,7 @@ std::pair<int, int> CaptionColumns(FlatButton& button, qreal ratio) {
 // Both captions stand whole inside the button's border, at scale 1 and 2.
 TEST_F(RecordsPanelTest, ButtonCaptionsFitTheButton) {
     FlatButton& button = *panel->Button();
-    for (const QString& caption : {RecordsPanel::NewGameCaption, RecordsPanel::BackToGameCaption}) {
+    for (const QString& caption : {RecordsPanel::NewGameCaption(), RecordsPanel::BackToGameCaption()}) {
         button.setText(caption);
         for (qreal ratio : {1.0, 2.0}) {
             SCOPED_TRACE(caption.toStdString() + " at scale " + std::to_string(int(ratio)));

@@ -1,0 +1,81 @@
+// Which language the game speaks: the desktop's first language, or the choice
+// kept in options.ini.
+#include "ui/window/language.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include "storage/profile_file.h"
+#include "storage/stored_keys.h"
+
+namespace pelm {
+namespace {
+
+TEST(Language, TheDesktopsFirstLanguageDecides) {
+    const struct {
+        QStringList uiLanguages;
+        Language language;
+    } cases[] = {
+        {{"ru-RU"}, Language::Russian},
+        {{"ru"}, Language::Russian},
+        {{"ru_RU.UTF-8"}, Language::Russian},
+        {{"RU-ru"}, Language::Russian},
+        {{"ru-UA", "uk-UA"}, Language::Russian},
+        {{"en-US"}, Language::English},
+        {{"en-GB", "ru-RU"}, Language::English},
+        {{"de-DE", "ru-RU"}, Language::English},
+        {{"uk-UA"}, Language::English},
+        {{"rue"}, Language::English},  // Rusyn is not Russian
+        // no language named
+        {{"C"}, Language::Russian},
+        {{"POSIX"}, Language::Russian},
+        {{"C.UTF-8"}, Language::Russian},
+        {{}, Language::Russian},
+        {{""}, Language::Russian},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(LanguageForLocale(c.uiLanguages), c.language) << c.uiLanguages.join(',').toStdString();
+    }
+}
+
+TEST(Language, TheChoiceIsKeptAsAWordInOptionsIni) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string options = dir.filePath(QStringLiteral("options.ini")).toStdString();
+    EXPECT_EQ(ReadLanguageChoice(options), std::nullopt);  // no file
+    const stored::TextKey key = stored::LanguageChoice;
+    const struct {
+        std::optional<Language> choice;
+        const char* word;
+    } writes[] = {{Language::English, "en"}, {Language::Russian, "ru"}, {std::nullopt, ""}};
+    for (const auto& w : writes) {
+        WriteLanguageChoice(options, w.choice);
+        EXPECT_EQ(ProfileFile(options).ReadString(key.section, key.key, "?"), w.word);
+        EXPECT_EQ(ReadLanguageChoice(options), w.choice) << w.word;
+    }
+    // A word the game does not know, or a hand-edited case, is no choice.
+    for (const char* word : {"fr", "EN", "english", " 1"}) {
+        ProfileFile(options).WriteString(key.section, key.key, word);
+        EXPECT_EQ(ReadLanguageChoice(options), std::nullopt) << word;
+    }
+    // The other options stay beside it.
+    ProfileFile(options).WriteBool("options", "music", false);
+    WriteLanguageChoice(options, Language::English);
+    EXPECT_FALSE(ProfileFile(options).ReadBool("options", "music", true));
+}
+
+// The translation is embedded: English loads from the program itself, and
+// going back to Russian gives the texts as written.
+TEST(Language, EnglishIsEmbeddedAndRussianIsTheSource) {
+    ASSERT_TRUE(UseLanguage(Language::English));
+    EXPECT_EQ(CurrentLanguage(), Language::English);
+    EXPECT_EQ(QCoreApplication::translate("TForm1", "Нет сохранённой игры"), QStringLiteral("No saved game"));
+    ASSERT_TRUE(UseLanguage(Language::Russian));
+    EXPECT_EQ(CurrentLanguage(), Language::Russian);
+    EXPECT_EQ(QCoreApplication::translate("TForm1", "Нет сохранённой игры"), QStringLiteral("Нет сохранённой игры"));
+}
+
+}  // namespace
+}  // namespace pelm

@@ -1,0 +1,198 @@
+// The real window in the language of the locale it is started in. ctest runs
+// this program under LANG=en_US.UTF-8, ru_RU.UTF-8 and C.UTF-8, telling it in
+// PELM_EXPECTED_LANGUAGE ("en" or "ru") which language the window must speak.
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "assets/pictures.h"
+#include "storage/profile_file.h"
+#include "storage/records_table.h"
+#include "tests/ui/window/form_fixture.h"
+#include "ui/records/flat_button.h"
+#include "ui/records/records_panel.h"
+#include "ui/render/shadow_label.h"
+#include "ui/window/chrome.h"
+#include "ui/window/language.h"
+
+namespace pelm::test {
+namespace {
+
+Language Expected() {
+    return qgetenv("PELM_EXPECTED_LANGUAGE") == "en" ? Language::English : Language::Russian;
+}
+int Index(Language language) { return language == Language::English ? 1 : 0; }
+
+// Each menu item by its name: its Russian caption, then its English one.
+const std::map<QString, std::array<QString, 2>>& MenuCaptions() {
+    static const std::map<QString, std::array<QString, 2>> captions{
+        {"N1", {"Новая", "New"}},
+        {"N2", {"Открыть...", "Open..."}},
+        {"N3", {"Сохранить", "Save"}},
+        {"N6", {"Сохранить как...", "Save as..."}},
+        {"N5", {"Выход", "Exit"}},
+        {"N7", {"Настройки...", "Settings..."}},
+        {"N9", {"Вид шариков  ", "Ball look  "}},
+        {"N10", {"Первый", "First"}},
+        {"N11", {"Второй", "Second"}},
+        {"N12", {"Третий", "Third"}},
+        {"N13", {"Скин", "Skin"}},
+        {"N15", {"Основной", "Main"}},
+        {"skinNight", {"Ночной", "Night"}},
+        {"sound", {"Звук", "Sound"}},
+        {"music", {"Музыка", "Music"}},
+        {"N19", {"Рекорды...", "Records..."}},
+        {"N20", {"Содержание\tF1", "Contents\tF1"}},
+        {"N22", {"О программе...", "About..."}},
+        {"N26", {"Посетить сайт разработчика", "Visit the developer's website"}},
+    };
+    return captions;
+}
+
+bool HasCyrillic(const QString& text) {
+    static const QRegularExpression cyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
+    return text.contains(cyrillic);
+}
+
+class LanguageWindowTest : public FormTest {
+protected:
+    void SetUp() override {
+        FormTest::SetUp();
+        // No choice stored: the locale decides, as on a first start.
+        language_ = ChooseLanguage((Dir() + QStringLiteral("options.ini")).toStdString());
+        ASSERT_TRUE(UseLanguage(language_));
+    }
+    void TearDown() override { UseLanguage(Language::Russian); }
+    Language language_ = Language::Russian;
+};
+
+TEST_F(LanguageWindowTest, TheLocaleChoosesTheLanguage) {
+    EXPECT_EQ(language_, Expected());
+    EXPECT_EQ(CurrentLanguage(), Expected());
+}
+
+TEST_F(LanguageWindowTest, MenusSpeakTheLanguage) {
+    TForm1& form = MakeForm();
+    int seen = 0;
+    for (QAction* action : form.findChildren<QAction*>()) {
+        const auto caption = MenuCaptions().find(action->objectName());
+        if (caption == MenuCaptions().end()) continue;
+        SCOPED_TRACE(action->objectName().toStdString());
+        EXPECT_EQ(action->text(), caption->second[Index(Expected())]);
+        ++seen;
+    }
+    EXPECT_EQ(seen, static_cast<int>(MenuCaptions().size()));
+    EXPECT_EQ(form.windowTitle(), Expected() == Language::English ? QStringLiteral("Pelm Balls") : QStringLiteral("Шарики"));
+}
+
+TEST_F(LanguageWindowTest, RecordsPanelSpeaksTheLanguage) {
+    TForm1& form = MakeForm();
+    const bool english = Expected() == Language::English;
+    EXPECT_EQ(form.Panel3->Name()->text(), english ? QStringLiteral("Your name") : QStringLiteral("Ваше имя"));
+    if (!english) {
+        EXPECT_EQ(form.Panel3->Name()->text().toStdString(), DefaultPlayerName);
+    }
+    form.N19Click();
+    EXPECT_EQ(form.Panel3->Button()->text(), english ? QStringLiteral("Back to the game") : QStringLiteral("Вернуться к игре"));
+    EXPECT_FALSE(form.Panel3->IsNewGameMode());
+    form.FlatButton1Click();
+    form.Panel3->ShowAfterGameOver();
+    EXPECT_EQ(form.Panel3->Button()->text(), english ? QStringLiteral("New game") : QStringLiteral("Новая игра"));
+    EXPECT_TRUE(form.Panel3->IsNewGameMode());
+}
+
+TEST_F(LanguageWindowTest, MessageSpeaksTheLanguage) {
+    TForm1& form = MakeForm();
+    form.N2Click();
+    EXPECT_EQ(messages_.texts, QStringList{Expected() == Language::English ? QStringLiteral("No saved game")
+                                                                           : QStringLiteral("Нет сохранённой игры")});
+}
+
+// The chrome's words: each captioned picture on the screen is the language's
+// own, the same size and place, and differs from the other language's.
+TEST_F(LanguageWindowTest, ChromeShowsTheLanguagesPictures) {
+    TForm1& form = MakeForm();
+    form.show();
+    const Language other = Expected() == Language::English ? Language::Russian : Language::English;
+    const QImage shot = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const std::pair<PictureBox*, ChromePicture> boxes[] = {
+        {form.Image6, ChromePicture::TitleCaption}, {form.Image8, ChromePicture::CounterPlates},
+        {form.Image16, ChromePicture::NextFigure},  {form.Image18, ChromePicture::GameButton},
+        {form.Image20, ChromePicture::PauseButton}, {form.Image21, ChromePicture::OptionsButton},
+        {form.Image22, ChromePicture::HelpButton},
+    };
+    for (const auto& [box, picture] : boxes) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        const QImage mine = LoadPicture(QString::fromStdString(ChromePictureName(picture, Skin::Main, Expected())))
+                                .convertToFormat(QImage::Format_RGB32);
+        const QImage theirs = LoadPicture(QString::fromStdString(ChromePictureName(picture, Skin::Main, other)))
+                                  .convertToFormat(QImage::Format_RGB32);
+        ASSERT_NE(mine, theirs);
+        EXPECT_EQ(box->Picture().convertToFormat(QImage::Format_RGB32), mine);
+        // the window's pixels where the box sits: its picture, unscaled
+        const QRect place(box->mapTo(&form, QPoint(0, 0)), mine.size());
+        const QImage onScreen = shot.copy(place);
+        int asMine = 0, asTheirs = 0;
+        for (int y = 0; y < onScreen.height(); ++y)
+            for (int x = 0; x < onScreen.width(); ++x) {
+                asMine += onScreen.pixel(x, y) == mine.pixel(x, y);
+                asTheirs += onScreen.pixel(x, y) == theirs.pixel(x, y);
+            }
+        EXPECT_GT(asMine, asTheirs);
+        EXPECT_GT(asMine, onScreen.width() * onScreen.height() * 9 / 10);
+    }
+    // The night skin keeps the language.
+    form.SetSkin(Skin::Night);
+    EXPECT_EQ(form.Image8->Picture().convertToFormat(QImage::Format_RGB32),
+              LoadPicture(QString::fromStdString(ChromePictureName(ChromePicture::CounterPlates, Skin::Night, Expected())))
+                  .convertToFormat(QImage::Format_RGB32));
+}
+
+// A walk over every text the window shows: in English none is left in
+// Russian (a text that was never put through tr() shows here).
+TEST_F(LanguageWindowTest, EnglishLeavesNoRussianText) {
+    if (Expected() != Language::English) GTEST_SKIP() << "the Russian window is Russian";
+    TForm1& form = MakeForm();
+    form.N19Click();
+    QStringList russian;
+    const auto check = [&russian](const QString& where, const QString& text) {
+        if (HasCyrillic(text)) russian << where + QStringLiteral(": ") + text;
+    };
+    check(QStringLiteral("title"), form.windowTitle());
+    for (QAction* action : form.findChildren<QAction*>()) check(action->objectName(), action->text());
+    for (QMenu* menu : form.findChildren<QMenu*>()) check(menu->objectName(), menu->title());
+    for (QLabel* label : form.findChildren<QLabel*>()) check(label->objectName(), label->text());
+    for (QAbstractButton* button : form.findChildren<QAbstractButton*>()) check(button->objectName(), button->text());
+    for (QLineEdit* field : form.findChildren<QLineEdit*>()) check(field->objectName(), field->text());
+    for (QWidget* widget : form.findChildren<QWidget*>()) {
+        // the counters and the records table draw their own text (no Q_OBJECT: no qobject_cast)
+        if (const auto* label = dynamic_cast<const ShadowLabel*>(widget)) check(label->objectName(), label->text());
+        check(widget->objectName(), widget->toolTip());
+        check(widget->objectName(), widget->windowTitle());
+    }
+    EXPECT_TRUE(russian.isEmpty()) << russian.join(QLatin1Char('\n')).toStdString();
+}
+
+// A choice kept in options.ini wins over the locale, either way.
+TEST_F(LanguageWindowTest, StoredChoiceWinsOverTheLocale) {
+    const std::string options = (Dir() + QStringLiteral("options.ini")).toStdString();
+    for (const Language stored : kLanguages) {
+        WriteLanguageChoice(options, stored);
+        EXPECT_EQ(ChooseLanguage(options), stored);
+    }
+    WriteLanguageChoice(options, std::nullopt);
+    EXPECT_EQ(ChooseLanguage(options), Expected());
+}
+
+}  // namespace
+}  // namespace pelm::test

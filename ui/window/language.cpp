@@ -1,0 +1,77 @@
+#include "ui/window/language.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QTranslator>
+
+#include "storage/profile_file.h"
+#include "storage/stored_keys.h"
+
+namespace pelm {
+namespace {
+
+constexpr std::string_view kRussianWord = "ru";
+constexpr std::string_view kEnglishWord = "en";
+
+Language current = Language::Russian;
+
+// The one translator of the game's words; it lives as long as the program.
+QTranslator& Translator() {
+    static QTranslator translator;
+    return translator;
+}
+
+}  // namespace
+
+Language LanguageForLocale(const QStringList& uiLanguages) {
+    if (uiLanguages.isEmpty()) return Language::Russian;
+    const QString first = uiLanguages.front().trimmed();
+    // "ru", "ru-RU", "ru_RU.UTF-8": the language is what comes before the first separator.
+    const QString code = first.section(QRegularExpression(QStringLiteral("[-_.@]")), 0, 0).toLower();
+    if (code.isEmpty() || code == QLatin1String("c") || code == QLatin1String("posix") || code == QLatin1String("ru"))
+        return Language::Russian;
+    return Language::English;
+}
+
+std::optional<Language> ReadLanguageChoice(const std::string& optionsPath) {
+    const stored::TextKey key = stored::LanguageChoice;
+    try {
+        const std::string word = ProfileFile(optionsPath).ReadString(key.section, key.key, key.fallback);
+        if (word == kRussianWord) return Language::Russian;
+        if (word == kEnglishWord) return Language::English;
+    } catch (...) {
+    }
+    return std::nullopt;
+}
+
+void WriteLanguageChoice(const std::string& optionsPath, std::optional<Language> language) {
+    const stored::TextKey key = stored::LanguageChoice;
+    const std::string_view word = !language                          ? key.fallback
+                                  : *language == Language::English ? kEnglishWord
+                                                                   : kRussianWord;
+    ProfileFile(optionsPath).WriteString(key.section, key.key, word);
+}
+
+Language ChooseLanguage(const std::string& optionsPath) {
+    if (const std::optional<Language> stored = ReadLanguageChoice(optionsPath)) return *stored;
+    const QLocale system = QLocale::system();
+    // The C locale names no language, though Qt lists it as English.
+    if (system.language() == QLocale::C) return Language::Russian;
+    return LanguageForLocale(system.uiLanguages());
+}
+
+bool UseLanguage(Language language) {
+    QCoreApplication::removeTranslator(&Translator());
+    current = Language::Russian;
+    if (language == Language::Russian) return true;
+    if (!Translator().load(QStringLiteral(":/i18n/pelm-balls_en.qm")) ||
+        !QCoreApplication::installTranslator(&Translator()))
+        return false;
+    current = language;
+    return true;
+}
+
+Language CurrentLanguage() { return current; }
+
+}  // namespace pelm
