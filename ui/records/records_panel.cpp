@@ -130,8 +130,8 @@ RecordsPanel::RecordsPanel(QWidget* parent) : QWidget(parent) {
     name_->setFont(PixelFont(11));
     name_->setMaxLength(std::numeric_limits<int>::max());
     name_->setText(DefaultName());
-    name_->setAccessibleName(QStringLiteral("Имя"));
-    name_->setAccessibleDescription(QStringLiteral("Имя для таблицы рекордов"));
+    name_->setAccessibleName(tr("Имя"));
+    name_->setAccessibleDescription(tr("Имя для таблицы рекордов"));
     connect(name_, &QLineEdit::textChanged, this, &RecordsPanel::nameTextChanged);
     connect(name_, &QLineEdit::returnPressed, this, &RecordsPanel::buttonActivated);
 
@@ -141,7 +141,7 @@ RecordsPanel::RecordsPanel(QWidget* parent) : QWidget(parent) {
     button_->setFont(PixelFont(11));
     button_->setColours(Silver, Green, White);
     button_->setText(NewGameCaption());
-    button_->setAccessibleDescription(QStringLiteral("Новая игра или возврат к игре"));
+    button_->setAccessibleDescription(tr("Новая игра или возврат к игре"));
     connect(button_, &QAbstractButton::clicked, this, &RecordsPanel::buttonActivated);
 
     hide();
@@ -153,8 +153,8 @@ void RecordsPanel::ShowTable(const RecordsTable& table) {
         NameLabel(row)->setText(QString::fromStdString(record.name));
         ScoreLabel(row)->setText(QString::fromStdString(record.score));
         // What a screen reader says for the row's two labels.
-        NameLabel(row)->setAccessibleName(QStringLiteral("Место %1: %2").arg(row + 1).arg(NameLabel(row)->text()));
-        ScoreLabel(row)->setAccessibleName(QStringLiteral("Очки: %1").arg(ScoreLabel(row)->text()));
+        NameLabel(row)->setAccessibleName(tr("Место %1: %2").arg(row + 1).arg(NameLabel(row)->text()));
+        ScoreLabel(row)->setAccessibleName(tr("Очки: %1").arg(ScoreLabel(row)->text()));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "ui/render/field_painter.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QPainter>
 
@@ -260,7 +261,7 @@ void FieldPainter::DrawPauseOverlay(QImage& buffer, QSize seen) {
     font.setBold(true);
     font.setStyleStrategy(QFont::NoAntialias);
     painter.setFont(font);
-    painter.drawText(plate, Qt::AlignCenter, QStringLiteral("Пауза"));
+    painter.drawText(plate, Qt::AlignCenter, QCoreApplication::translate("FieldPainter", "Пауза"));
 }
 
 QRect FieldPainter::PaintPreview(const GameState& state) {

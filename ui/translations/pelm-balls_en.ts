@@ -2,6 +2,43 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ru">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>О программе</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Шарики (Pelm Balls)&lt;/h3&gt;&lt;p&gt;Версия %1&lt;/p&gt;&lt;p&gt;Головоломка с падающими столбиками: складывайте ряды из трёх и больше шариков одного цвета по горизонтали, вертикали и диагонали.&lt;/p&gt;&lt;p&gt;Свободная программа: её можно использовать, изменять и распространять на условиях лицензии MIT.&lt;/p&gt;&lt;p&gt;Библиотеки:&lt;br&gt;%2&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Pelm Balls&lt;/h3&gt;&lt;p&gt;Version %1&lt;/p&gt;&lt;p&gt;A puzzle of falling columns: line up three or more balls of one colour horizontally, vertically or diagonally.&lt;/p&gt;&lt;p&gt;Free software: you may use, change and share it under the terms of the MIT licence.&lt;/p&gt;&lt;p&gt;Libraries:&lt;br&gt;%2&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>FieldPainter</name>
+    <message>
+        <source>Пауза</source>
+        <translation>Pause</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>&lt;p&gt;Справка не найдена.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Help not found.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Шарики: содержание</source>
+        <translation>Pelm Balls: contents</translation>
+    </message>
+    <message>
+        <source>Справка</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Как играть в Шарики</source>
+        <translation>How to play Pelm Balls</translation>
+    </message>
+</context>
+<context>
     <name>PopupMenus</name>
     <message>
         <source>Новая</source>
@@ -90,6 +127,118 @@
         <source>Шарики</source>
         <translation>Pelm Balls</translation>
     </message>
+    <message>
+        <source>Рекорд: %1</source>
+        <translation>Best: %1</translation>
+    </message>
+    <message>
+        <source>Уровень: %1</source>
+        <translation>Level: %1</translation>
+    </message>
+    <message>
+        <source>Бомбы: %1</source>
+        <translation>Bombs: %1</translation>
+    </message>
+    <message>
+        <source>Очки: %1</source>
+        <translation>Score: %1</translation>
+    </message>
+    <message>
+        <source>Меню игры; игра на паузе</source>
+        <translation>Game menu; the game is paused</translation>
+    </message>
+    <message>
+        <source>Меню игры; игра идёт</source>
+        <translation>Game menu; the game is running</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Закрыть игру</source>
+        <translation>Close the game</translation>
+    </message>
+    <message>
+        <source>Свернуть</source>
+        <translation>Minimise</translation>
+    </message>
+    <message>
+        <source>Свернуть окно; игра встаёт на паузу</source>
+        <translation>Minimise the window; the game pauses</translation>
+    </message>
+    <message>
+        <source>Игра</source>
+        <translation>Game</translation>
+    </message>
+    <message>
+        <source>Пауза</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Пауза и продолжение игры (P, Esc)</source>
+        <translation>Pause and resume the game (P, Esc)</translation>
+    </message>
+    <message>
+        <source>Опции</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Меню настроек, звука, музыки и рекордов</source>
+        <translation>Menu of settings, sound, music and records</translation>
+    </message>
+    <message>
+        <source>Помощь</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Меню справки</source>
+        <translation>Help menu</translation>
+    </message>
+    <message>
+        <source>Стакан</source>
+        <translation>Well</translation>
+    </message>
+    <message>
+        <source>Игровое поле; щелчок по шарику бросает бомбу</source>
+        <translation>The playing field; clicking a ball drops a bomb on it</translation>
+    </message>
+    <message>
+        <source>Следующая фигура</source>
+        <translation>Next column</translation>
+    </message>
+    <message>
+        <source>Столбик, который упадёт следующим</source>
+        <translation>The column that falls next</translation>
+    </message>
+    <message>
+        <source>Рекорды</source>
+        <translation>Records</translation>
+    </message>
+    <message>
+        <source>Таблица рекордов</source>
+        <translation>Records table</translation>
+    </message>
+    <message>
+        <source>Меню игры</source>
+        <translation>Game menu</translation>
+    </message>
+    <message>
+        <source>Меню опций</source>
+        <translation>Options menu</translation>
+    </message>
+    <message>
+        <source>Сохранить как</source>
+        <translation>Save as</translation>
+    </message>
+    <message>
+        <source>Сохранённые игры (*.ini)</source>
+        <translation>Saved games (*.ini)</translation>
+    </message>
+    <message>
+        <source>Шарики.ini</source>
+        <translation>Pelm Balls.ini</translation>
+    </message>
 </context>
 <context>
     <name>pelm::RecordsPanel</name>
@@ -104,6 +253,77 @@
     <message>
         <source>Ваше имя</source>
         <translation>Your name</translation>
+    </message>
+    <message>
+        <source>Имя</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Имя для таблицы рекордов</source>
+        <translation>Name for the records table</translation>
+    </message>
+    <message>
+        <source>Новая игра или возврат к игре</source>
+        <translation>New game or back to the game</translation>
+    </message>
+    <message>
+        <source>Место %1: %2</source>
+        <translation>Place %1: %2</translation>
+    </message>
+    <message>
+        <source>Очки: %1</source>
+        <translation>Score: %1</translation>
+    </message>
+</context>
+<context>
+    <name>pelm::SettingsDialog</name>
+    <message>
+        <source>от 0 (тихо) до 128 (полная громкость)</source>
+        <translation>from 0 (silent) to 128 (full volume)</translation>
+    </message>
+    <message>
+        <source>Настройки</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Звук</source>
+        <translation>Sound</translation>
+    </message>
+    <message>
+        <source>Звуки игры: ряды, бомбы, падение шариков</source>
+        <translation>Game sounds: rows, bombs, falling balls</translation>
+    </message>
+    <message>
+        <source>Музыка</source>
+        <translation>Music</translation>
+    </message>
+    <message>
+        <source>Музыка из папки Music</source>
+        <translation>Music from the Music folder</translation>
+    </message>
+    <message>
+        <source>Громкость звуков</source>
+        <translation>Sound volume</translation>
+    </message>
+    <message>
+        <source>Громкость музыки</source>
+        <translation>Music volume</translation>
+    </message>
+    <message>
+        <source>Пауза, когда окно неактивно</source>
+        <translation>Pause when the window is inactive</translation>
+    </message>
+    <message>
+        <source>Игра встаёт на паузу, когда окно теряет фокус</source>
+        <translation>The game pauses when the window loses focus</translation>
+    </message>
+    <message>
+        <source>Громкость звуков:</source>
+        <translation>Sound volume:</translation>
+    </message>
+    <message>
+        <source>Громкость музыки:</source>
+        <translation>Music volume:</translation>
     </message>
 </context>
 </TS>

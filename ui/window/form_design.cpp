@@ -342,43 +342,58 @@ void TForm1::RefreshView() {
     bombs->setText(QString::fromStdString(state.bombs));
     scores->setText(QString::fromStdString(state.scores));
     // Screen readers read a counter as its caption and number.
-    static const std::array<QString, 4> captions{QStringLiteral("Рекорд"), QStringLiteral("Уровень"),
-                                                  QStringLiteral("Бомбы"), QStringLiteral("Очки")};
+    static const std::array<const char*, 4> captions{
+        QT_TRANSLATE_NOOP("TForm1", "Рекорд: %1"), QT_TRANSLATE_NOOP("TForm1", "Уровень: %1"),
+        QT_TRANSLATE_NOOP("TForm1", "Бомбы: %1"), QT_TRANSLATE_NOOP("TForm1", "Очки: %1")};
     for (size_t i = 0; i < counters_.size(); ++i)
-        counters_[i]->setAccessibleName(captions[i] + QStringLiteral(": ") + counters_[i]->text());
+        counters_[i]->setAccessibleName(
+            QCoreApplication::translate("TForm1", captions[i]).arg(counters_[i]->text()));
     if (state.PauseLampRed != lampRedShown_) {
         lampRedShown_ = state.PauseLampRed;
         Image18->SetPicture(lampRedShown_ ? lampRed_ : lampGreen_);
-        Image18->setAccessibleDescription(lampRedShown_ ? QStringLiteral("Меню игры; игра на паузе")
-                                                        : QStringLiteral("Меню игры; игра идёт"));
+        Image18->setAccessibleDescription(lampRedShown_
+                                              ? QCoreApplication::translate("TForm1", "Меню игры; игра на паузе")
+                                              : QCoreApplication::translate("TForm1", "Меню игры; игра идёт"));
         // The well shows "Пауза" over the board while paused.
         if (painter_) PaintField();
     }
 }
 
 void TForm1::NameForScreenReaders() {
-    setAccessibleName(QStringLiteral("Шарики"));
+    setAccessibleName(QCoreApplication::translate("TForm1", "Шарики"));
     const struct {
         QWidget* widget;
         const char* name;
         const char* description;
     } elements[] = {
-        {Image2, "Закрыть", "Закрыть игру"},
-        {Image3, "Свернуть", "Свернуть окно; игра встаёт на паузу"},
-        {Image18, "Игра", "Меню игры; игра идёт"},
-        {Image20, "Пауза", "Пауза и продолжение игры (P, Esc)"},
-        {Image21, "Опции", "Меню настроек, звука, музыки и рекордов"},
-        {Image22, "Помощь", "Меню справки"},
-        {PaintBox1, "Стакан", "Игровое поле; щелчок по шарику бросает бомбу"},
-        {PaintBox2, "Следующая фигура", "Столбик, который упадёт следующим"},
-        {Panel3, "Рекорды", "Таблица рекордов"},
-        {menus_->PopupMenu1, "Игра", "Меню игры"},
-        {menus_->PopupMenu2, "Опции", "Меню опций"},
-        {menus_->PopupMenu3, "Помощь", "Меню справки"},
+        {Image2, QT_TRANSLATE_NOOP("TForm1", "Закрыть"),
+         QT_TRANSLATE_NOOP("TForm1", "Закрыть игру")},
+        {Image3, QT_TRANSLATE_NOOP("TForm1", "Свернуть"),
+         QT_TRANSLATE_NOOP("TForm1", "Свернуть окно; игра встаёт на паузу")},
+        {Image18, QT_TRANSLATE_NOOP("TForm1", "Игра"),
+         QT_TRANSLATE_NOOP("TForm1", "Меню игры; игра идёт")},
+        {Image20, QT_TRANSLATE_NOOP("TForm1", "Пауза"),
+         QT_TRANSLATE_NOOP("TForm1", "Пауза и продолжение игры (P, Esc)")},
+        {Image21, QT_TRANSLATE_NOOP("TForm1", "Опции"),
+         QT_TRANSLATE_NOOP("TForm1", "Меню настроек, звука, музыки и рекордов")},
+        {Image22, QT_TRANSLATE_NOOP("TForm1", "Помощь"),
+         QT_TRANSLATE_NOOP("TForm1", "Меню справки")},
+        {PaintBox1, QT_TRANSLATE_NOOP("TForm1", "Стакан"),
+         QT_TRANSLATE_NOOP("TForm1", "Игровое поле; щелчок по шарику бросает бомбу")},
+        {PaintBox2, QT_TRANSLATE_NOOP("TForm1", "Следующая фигура"),
+         QT_TRANSLATE_NOOP("TForm1", "Столбик, который упадёт следующим")},
+        {Panel3, QT_TRANSLATE_NOOP("TForm1", "Рекорды"),
+         QT_TRANSLATE_NOOP("TForm1", "Таблица рекордов")},
+        {menus_->PopupMenu1, QT_TRANSLATE_NOOP("TForm1", "Игра"),
+         QT_TRANSLATE_NOOP("TForm1", "Меню игры")},
+        {menus_->PopupMenu2, QT_TRANSLATE_NOOP("TForm1", "Опции"),
+         QT_TRANSLATE_NOOP("TForm1", "Меню опций")},
+        {menus_->PopupMenu3, QT_TRANSLATE_NOOP("TForm1", "Помощь"),
+         QT_TRANSLATE_NOOP("TForm1", "Меню справки")},
     };
     for (const auto& element : elements) {
-        element.widget->setAccessibleName(QString::fromUtf8(element.name));
-        element.widget->setAccessibleDescription(QString::fromUtf8(element.description));
+        element.widget->setAccessibleName(QCoreApplication::translate("TForm1", element.name));
+        element.widget->setAccessibleDescription(QCoreApplication::translate("TForm1", element.description));
     }
 }
 

@@ -35,20 +35,21 @@ QString LibraryVersions() {
 QDialog* MakeAboutDialog(QWidget* parent) {
     auto* dialog = new QDialog(parent);
     dialog->setObjectName(QStringLiteral("AboutDialog"));
-    dialog->setWindowTitle(QStringLiteral("О программе"));
+    dialog->setWindowTitle(QCoreApplication::translate("AboutDialog", "О программе"));
     auto* layout = new QVBoxLayout(dialog);
     auto* text = new QLabel(dialog);
     text->setObjectName(QStringLiteral("AboutText"));
     text->setTextFormat(Qt::RichText);
-    text->setText(QStringLiteral("<h3>Шарики (Pelm Balls)</h3>"
-                                 "<p>Версия %1</p>"
-                                 "<p>Головоломка с падающими столбиками: складывайте ряды из трёх и больше "
-                                 "шариков одного цвета по горизонтали, вертикали и диагонали.</p>"
-                                 "<p>Свободная программа: её можно использовать, изменять и распространять "
-                                 "на условиях лицензии MIT.</p>"
-                                 "<p>Библиотеки:<br>%2</p>")
+    text->setText(QCoreApplication::translate("AboutDialog",
+                                              "<h3>Шарики (Pelm Balls)</h3>"
+                                              "<p>Версия %1</p>"
+                                              "<p>Головоломка с падающими столбиками: складывайте ряды из трёх и больше "
+                                              "шариков одного цвета по горизонтали, вертикали и диагонали.</p>"
+                                              "<p>Свободная программа: её можно использовать, изменять и распространять "
+                                              "на условиях лицензии MIT.</p>"
+                                              "<p>Библиотеки:<br>%2</p>")
                       .arg(QString::fromUtf8(PELM_VERSION), LibraryVersions()));
-    text->setAccessibleName(QStringLiteral("О программе"));
+    text->setAccessibleName(QCoreApplication::translate("AboutDialog", "О программе"));
     layout->addWidget(text);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, dialog);
     QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);

@@ -75,13 +75,13 @@ void TForm1::N6Click() {
         const bool wasRunning = TimerEnabled() && !game_.State().Over;
         PauseIfRunning();
         RefreshView();  // the red lamp and "Пауза" show while the dialog is open
-        QFileDialog dialog(this, QStringLiteral("Сохранить как"),
+        QFileDialog dialog(this, QCoreApplication::translate("TForm1", "Сохранить как"),
                            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
-                           QStringLiteral("Сохранённые игры (*.ini)"));
+                           QCoreApplication::translate("TForm1", "Сохранённые игры (*.ini)"));
         dialog.setObjectName(QStringLiteral("SaveAsDialog"));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setDefaultSuffix(QStringLiteral("ini"));
-        dialog.selectFile(QStringLiteral("Шарики.ini"));
+        dialog.selectFile(QCoreApplication::translate("TForm1", "Шарики.ini"));
         const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
         if (wasRunning && game_.State().PauseLampRed) game_.TogglePause();
         if (!chosen) return;

@@ -1,10 +1,13 @@
 #include "ui/window/help_window.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include "ui/window/language.h"
 
 namespace pelm {
 namespace {
@@ -16,9 +19,12 @@ QImage SheetCell(const QImage& sheet, int colour, int frame) {
     return sheet.copy(colour * sheet.width() / 8, frame * sheet.height() / 6, w, h);
 }
 
+// The page is written whole in each language, not put together from tr() texts.
 QString PageText() {
-    QFile page(QStringLiteral(":/help/help.html"));
-    if (!page.open(QIODevice::ReadOnly)) return QStringLiteral("<p>Справка не найдена.</p>");
+    QFile page(CurrentLanguage() == Language::English ? QStringLiteral(":/help/help_en.html")
+                                                      : QStringLiteral(":/help/help.html"));
+    if (!page.open(QIODevice::ReadOnly))
+        return QCoreApplication::translate("HelpWindow", "<p>Справка не найдена.</p>");
     return QString::fromUtf8(page.readAll());
 }
 
@@ -26,13 +32,13 @@ QString PageText() {
 
 HelpWindow::HelpWindow(const QImage& sheet, QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("HelpWindow"));
-    setWindowTitle(QStringLiteral("Шарики: содержание"));
-    setAccessibleName(QStringLiteral("Справка"));
+    setWindowTitle(QCoreApplication::translate("HelpWindow", "Шарики: содержание"));
+    setAccessibleName(QCoreApplication::translate("HelpWindow", "Справка"));
     resize(560, 600);
     browser_ = new QTextBrowser(this);
     browser_->setObjectName(QStringLiteral("HelpBrowser"));
-    browser_->setAccessibleName(QStringLiteral("Справка"));
-    browser_->setAccessibleDescription(QStringLiteral("Как играть в Шарики"));
+    browser_->setAccessibleName(QCoreApplication::translate("HelpWindow", "Справка"));
+    browser_->setAccessibleDescription(QCoreApplication::translate("HelpWindow", "Как играть в Шарики"));
     browser_->setOpenExternalLinks(true);
     (new QVBoxLayout(this))->addWidget(browser_);
     layout()->setContentsMargins(0, 0, 0, 0);

@@ -26,7 +26,7 @@ QSlider* MakeVolume(const QString& name, const QString& caption, QWidget* parent
     slider->setPageStep(16);
     slider->setMinimumWidth(180);
     slider->setAccessibleName(caption);
-    slider->setAccessibleDescription(QStringLiteral("от 0 (тихо) до 128 (полная громкость)"));
+    slider->setAccessibleDescription(SettingsDialog::tr("от 0 (тихо) до 128 (полная громкость)"));
     return slider;
 }
 
@@ -34,21 +34,21 @@ QSlider* MakeVolume(const QString& name, const QString& caption, QWidget* parent
 
 SettingsDialog::SettingsDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("SettingsDialog"));
-    setWindowTitle(QStringLiteral("Настройки"));
+    setWindowTitle(tr("Настройки"));
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
-    sound_ = MakeCheck(QStringLiteral("SoundCheck"), QStringLiteral("Звук"),
-                       QStringLiteral("Звуки игры: ряды, бомбы, падение шариков"), this);
-    music_ = MakeCheck(QStringLiteral("MusicCheck"), QStringLiteral("Музыка"),
-                       QStringLiteral("Музыка из папки Music"), this);
-    effectsVolume_ = MakeVolume(QStringLiteral("EffectsVolume"), QStringLiteral("Громкость звуков"), this);
-    musicVolume_ = MakeVolume(QStringLiteral("MusicVolume"), QStringLiteral("Громкость музыки"), this);
-    pauseOnFocusLoss_ = MakeCheck(QStringLiteral("PauseOnFocusLoss"), QStringLiteral("Пауза, когда окно неактивно"),
-                                  QStringLiteral("Игра встаёт на паузу, когда окно теряет фокус"), this);
+    sound_ = MakeCheck(QStringLiteral("SoundCheck"), tr("Звук"),
+                       tr("Звуки игры: ряды, бомбы, падение шариков"), this);
+    music_ = MakeCheck(QStringLiteral("MusicCheck"), tr("Музыка"),
+                       tr("Музыка из папки Music"), this);
+    effectsVolume_ = MakeVolume(QStringLiteral("EffectsVolume"), tr("Громкость звуков"), this);
+    musicVolume_ = MakeVolume(QStringLiteral("MusicVolume"), tr("Громкость музыки"), this);
+    pauseOnFocusLoss_ = MakeCheck(QStringLiteral("PauseOnFocusLoss"), tr("Пауза, когда окно неактивно"),
+                                  tr("Игра встаёт на паузу, когда окно теряет фокус"), this);
     form->addRow(sound_);
-    form->addRow(QStringLiteral("Громкость звуков:"), effectsVolume_);
+    form->addRow(tr("Громкость звуков:"), effectsVolume_);
     form->addRow(music_);
-    form->addRow(QStringLiteral("Громкость музыки:"), musicVolume_);
+    form->addRow(tr("Громкость музыки:"), musicVolume_);
     form->addRow(pauseOnFocusLoss_);
     layout->addLayout(form);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);

@@ -3,6 +3,7 @@
 // applies and stores each change as it is made.
 #pragma once
 
+#include <QCoreApplication>
 #include <QDialog>
 
 class QCheckBox;
@@ -11,6 +12,8 @@ class QSlider;
 namespace pelm {
 
 class SettingsDialog : public QDialog {
+    Q_DECLARE_TR_FUNCTIONS(pelm::SettingsDialog)
+
 public:
     explicit SettingsDialog(QWidget* parent);
 

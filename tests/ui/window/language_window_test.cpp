@@ -1,12 +1,18 @@
 // The real window in the language of the locale it is started in. ctest runs
 // this program under LANG=en_US.UTF-8, ru_RU.UTF-8 and C.UTF-8, telling it in
 // PELM_EXPECTED_LANGUAGE ("en" or "ru") which language the window must speak.
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
+#include <QFileDialog>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QTextBrowser>
+#include <QTimer>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 
@@ -21,8 +27,10 @@
 #include "tests/ui/window/form_fixture.h"
 #include "ui/records/flat_button.h"
 #include "ui/records/records_panel.h"
+#include "ui/render/field_painter.h"
 #include "ui/render/shadow_label.h"
 #include "ui/window/chrome.h"
+#include "ui/window/help_window.h"
 #include "ui/window/language.h"
 
 namespace pelm::test {
@@ -62,6 +70,34 @@ const std::map<QString, std::array<QString, 2>>& MenuCaptions() {
 bool HasCyrillic(const QString& text) {
     static const QRegularExpression cyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
     return text.contains(cyrillic);
+}
+
+// Every text `root` and its children show or give a screen reader, each as
+// "where: text" when it holds Russian.
+QStringList RussianTextsIn(QWidget* root) {
+    QStringList russian;
+    const auto check = [&russian](const QObject* where, const QString& what, const QString& text) {
+        if (HasCyrillic(text)) russian << where->objectName() + QLatin1Char('.') + what + QStringLiteral(": ") + text;
+    };
+    QList<QWidget*> widgets = root->findChildren<QWidget*>();
+    widgets.prepend(root);
+    for (QWidget* widget : widgets) {
+        check(widget, QStringLiteral("windowTitle"), widget->windowTitle());
+        check(widget, QStringLiteral("toolTip"), widget->toolTip());
+        check(widget, QStringLiteral("accessibleName"), widget->accessibleName());
+        check(widget, QStringLiteral("accessibleDescription"), widget->accessibleDescription());
+        if (const auto* label = qobject_cast<const QLabel*>(widget)) check(label, QStringLiteral("text"), label->text());
+        if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+            check(button, QStringLiteral("text"), button->text());
+        if (const auto* field = qobject_cast<const QLineEdit*>(widget)) check(field, QStringLiteral("text"), field->text());
+        if (const auto* browser = qobject_cast<const QTextBrowser*>(widget))
+            check(browser, QStringLiteral("document"), browser->toPlainText());
+        if (const auto* menu = qobject_cast<const QMenu*>(widget)) check(menu, QStringLiteral("title"), menu->title());
+        // the counters and the records table draw their own text (no Q_OBJECT: no qobject_cast)
+        if (const auto* label = dynamic_cast<const ShadowLabel*>(widget)) check(label, QStringLiteral("text"), label->text());
+    }
+    for (QAction* action : root->findChildren<QAction*>()) check(action, QStringLiteral("text"), action->text());
+    return russian;
 }
 
 class LanguageWindowTest : public FormTest {
@@ -158,29 +194,80 @@ TEST_F(LanguageWindowTest, ChromeShowsTheLanguagesPictures) {
                   .convertToFormat(QImage::Format_RGB32));
 }
 
-// A walk over every text the window shows: in English none is left in
-// Russian (a text that was never put through tr() shows here).
+// A walk over every text the window shows or names for a screen reader: in
+// English none is left in Russian (a text never put through tr() shows here).
 TEST_F(LanguageWindowTest, EnglishLeavesNoRussianText) {
     if (Expected() != Language::English) GTEST_SKIP() << "the Russian window is Russian";
     TForm1& form = MakeForm();
     form.N19Click();
-    QStringList russian;
-    const auto check = [&russian](const QString& where, const QString& text) {
-        if (HasCyrillic(text)) russian << where + QStringLiteral(": ") + text;
-    };
-    check(QStringLiteral("title"), form.windowTitle());
-    for (QAction* action : form.findChildren<QAction*>()) check(action->objectName(), action->text());
-    for (QMenu* menu : form.findChildren<QMenu*>()) check(menu->objectName(), menu->title());
-    for (QLabel* label : form.findChildren<QLabel*>()) check(label->objectName(), label->text());
-    for (QAbstractButton* button : form.findChildren<QAbstractButton*>()) check(button->objectName(), button->text());
-    for (QLineEdit* field : form.findChildren<QLineEdit*>()) check(field->objectName(), field->text());
-    for (QWidget* widget : form.findChildren<QWidget*>()) {
-        // the counters and the records table draw their own text (no Q_OBJECT: no qobject_cast)
-        if (const auto* label = dynamic_cast<const ShadowLabel*>(widget)) check(label->objectName(), label->text());
-        check(widget->objectName(), widget->toolTip());
-        check(widget->objectName(), widget->windowTitle());
-    }
+    const QStringList russian = RussianTextsIn(&form);
     EXPECT_TRUE(russian.isEmpty()) << russian.join(QLatin1Char('\n')).toStdString();
+}
+
+// The windows the menus open: the help page, the about and settings dialogs
+// and the "Save as" file dialog, all in English.
+TEST_F(LanguageWindowTest, EnglishDialogsAndHelpLeaveNoRussianText) {
+    if (Expected() != Language::English) GTEST_SKIP() << "the Russian window is Russian";
+    TForm1& form = MakeForm();
+    form.show();
+    form.N20Click();
+    ASSERT_NE(form.Help(), nullptr);
+    const auto* browser = form.Help()->findChild<QTextBrowser*>();
+    ASSERT_NE(browser, nullptr);
+    // the English page, not a stand-in for a missing one
+    for (const char* topic : {"Bombs", "Keys", "options.ini"})
+        EXPECT_TRUE(browser->toPlainText().contains(QLatin1String(topic))) << topic;
+    // with the same pictures cut from the sheet
+    EXPECT_TRUE(browser->toHtml().contains(HelpWindow::BallName(0)));
+    EXPECT_TRUE(browser->toHtml().contains(HelpWindow::VanishName(1)));
+    form.N22Click();
+    auto* about = form.findChild<QDialog*>(QStringLiteral("AboutDialog"));
+    ASSERT_NE(about, nullptr);
+    form.N7Click();
+    ASSERT_NE(form.SettingsWindow(), nullptr);
+    for (QWidget* window : {form.Help(), static_cast<QWidget*>(about), form.SettingsWindow()}) {
+        SCOPED_TRACE(window->objectName().toStdString());
+        const QStringList russian = RussianTextsIn(window);
+        EXPECT_TRUE(russian.isEmpty()) << russian.join(QLatin1Char('\n')).toStdString();
+    }
+    about->accept();
+    form.SettingsWindow()->close();
+    form.Help()->close();
+
+    // "Save as": its caption, filter and proposed name; closed unchosen.
+    QStringList saveAs;
+    bool seen = false;
+    QTimer::singleShot(0, &form, [&] {
+        auto* dialog = form.findChild<QFileDialog*>(QStringLiteral("SaveAsDialog"));
+        if (dialog == nullptr) return;
+        seen = true;
+        saveAs = RussianTextsIn(dialog);
+        for (const QString& filter : dialog->nameFilters())
+            if (HasCyrillic(filter)) saveAs << QStringLiteral("filter: ") + filter;
+        dialog->reject();
+    });
+    form.N6Click();
+    EXPECT_TRUE(seen);
+    EXPECT_TRUE(saveAs.isEmpty()) << saveAs.join(QLatin1Char('\n')).toStdString();
+}
+
+// The plate over a paused well says "Pause" in English: its pixels differ
+// from the Russian plate's.
+TEST_F(LanguageWindowTest, PausePlateFollowsTheLanguage) {
+    const QSize seen(200, 400);
+    const auto plate = [seen] {
+        QImage buffer(seen, QImage::Format_RGB32);
+        buffer.fill(Qt::black);
+        FieldPainter::DrawPauseOverlay(buffer, seen);
+        return buffer;
+    };
+    const QImage mine = plate();
+    const Language other = Expected() == Language::English ? Language::Russian : Language::English;
+    ASSERT_TRUE(UseLanguage(other));
+    const QImage theirs = plate();
+    ASSERT_TRUE(UseLanguage(Expected()));
+    EXPECT_TRUE(mine != theirs);
+    EXPECT_TRUE(mine == plate());  // the same language draws the same plate
 }
 
 // A choice kept in options.ini wins over the locale, either way.
