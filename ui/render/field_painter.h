@@ -60,7 +60,7 @@ public:
     // The cursor ring's width in pixels: one black, two white, one black.
     static constexpr int CursorRing = 4;
     // While the pause toggle holds the game (State.PauseLampRed) the well
-    // shows "Пауза" on a plate over the board, drawn last. The plate and its
+    // shows "Пауза" ("Pause" in English) on a plate over the board, drawn last. The plate and its
     // text are opaque (no blending), so drawing them again over themselves
     // changes nothing. PauseOverlayRect: the plate's place in a seen area.
     static QRect PauseOverlayRect(QSize seen);

@@ -1,4 +1,5 @@
-// The help window: a page about the game in a text browser, illustrated with
+// The help window: a page about the game (help.html, or help_en.html in
+// English) in a text browser, illustrated with
 // balls cut from the game's own sprite sheet when the window is made.
 #pragma once
 
