@@ -75,8 +75,13 @@ exec 3< <(Xvfb -displayfd 1 -nolisten tcp -screen 0 1024x768x24 2>/dev/null & ec
 read -r _ xvfb_pid <&3
 read -r display <&3 || fail "Xvfb did not start"
 export DISPLAY=":$display"
+# A clean environment, but for the sanitizers' settings of a sanitizer build.
+sanitizer_env=()
+for var in ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS; do
+  [ -n "${!var:-}" ] && sanitizer_env+=("$var=${!var}")
+done
 (cd "$home" && exec "${run_as[@]}" env -i PATH=/usr/bin:/bin HOME="$home" XDG_DATA_HOME="$home/.local/share" \
-   DISPLAY="$DISPLAY" SDL_AUDIODRIVER=dummy "$root/bin/pelm-balls" >"$scratch/game.log" 2>&1) &
+   DISPLAY="$DISPLAY" SDL_AUDIODRIVER=dummy "${sanitizer_env[@]}" "$root/bin/pelm-balls" >"$scratch/game.log" 2>&1) &
 game_pid=$!
 win=$(timeout 20 xdotool search --sync --onlyvisible --classname pelm-balls | head -1) || fail "no window: $(cat "$scratch/game.log")"
 xdotool windowfocus --sync "$win" 2>/dev/null || xdotool windowfocus "$win"
