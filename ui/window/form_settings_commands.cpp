@@ -47,7 +47,8 @@ void TForm1::N7Click() {
             connect(dialog->PauseOnFocusLoss(), &QCheckBox::toggled, this,
                     [this](bool on) { Handle([this, on] { options_->SetPauseOnFocusLoss(on); }); });
             // The look and the skin go through the menus' setters; the menus
-            // chosen while the dialog is open move its choices along.
+            // chosen while the dialog is open move its choices along (after
+            // their own handlers, connected first, have set them).
             connect(dialog->BallLookChoice(), &QComboBox::currentIndexChanged, this, [this](int i) {
                 if (i >= 0 && static_cast<size_t>(i) < kBallLooks.size()) SetBallLook(kBallLooks[static_cast<size_t>(i)]);
             });
@@ -55,7 +56,7 @@ void TForm1::N7Click() {
                 if (i >= 0 && static_cast<size_t>(i) < kSkins.size()) SetSkin(kSkins[static_cast<size_t>(i)]);
             });
             for (QAction* item : {menus_->N10, menus_->N11, menus_->N12, menus_->N15, menus_->skinNight})
-                connect(item, &QAction::toggled, dialog, [this, dialog] { dialog->ShowLooks(ballLook_, skin_); });
+                connect(item, &QAction::triggered, dialog, [this, dialog] { dialog->ShowLooks(ballLook_, skin_); });
             connect(dialog->LanguageChoice(), &QComboBox::currentIndexChanged, this, [this](int i) {
                 // The first item follows the desktop; the others are kLanguages in order.
                 if (i < 0 || static_cast<size_t>(i) > kLanguages.size()) return;

@@ -16,6 +16,7 @@
 #include "storage/profile_file.h"
 #include "storage/stored_keys.h"
 #include "tests/ui/window/form_fixture.h"
+#include "ui/window/gamepad.h"
 #include "ui/window/language.h"
 #include "ui/window/popup_menus.h"
 
