@@ -131,7 +131,9 @@ TEST_F(SettingsChoicesTest, AChoiceThatCannotBeStoredIsReportedAndALookStillAppl
     for (const char* name : {"BallLookChoice", "SkinChoice", "LanguageChoice"}) {
         SCOPED_TRACE(name);
         messages_.texts.clear();
-        Combo(dialog, name)->setCurrentIndex(1);
+        QComboBox* choice = Combo(dialog, name);
+        ASSERT_NE(choice, nullptr);
+        choice->setCurrentIndex(1);
         ASSERT_EQ(messages_.texts.size(), 1);
         EXPECT_EQ(messages_.texts[0], unable);
     }
