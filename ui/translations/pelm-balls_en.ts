@@ -325,5 +325,69 @@
         <source>Громкость музыки:</source>
         <translation>Music volume:</translation>
     </message>
+    <message>
+        <source>Вид шариков</source>
+        <translation>Ball look</translation>
+    </message>
+    <message>
+        <source>Первый</source>
+        <translation>First</translation>
+    </message>
+    <message>
+        <source>Второй</source>
+        <translation>Second</translation>
+    </message>
+    <message>
+        <source>Третий</source>
+        <translation>Third</translation>
+    </message>
+    <message>
+        <source>Скин</source>
+        <translation>Skin</translation>
+    </message>
+    <message>
+        <source>Основной</source>
+        <translation>Main</translation>
+    </message>
+    <message>
+        <source>Ночной</source>
+        <translation>Night</translation>
+    </message>
+    <message>
+        <source>Язык</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Как в системе</source>
+        <translation>As the system</translation>
+    </message>
+    <message>
+        <source>Язык сменится при следующем запуске игры</source>
+        <translation>The language changes the next time the game starts</translation>
+    </message>
+    <message>
+        <source>Вид шариков:</source>
+        <translation>Ball look:</translation>
+    </message>
+    <message>
+        <source>Скин:</source>
+        <translation>Skin:</translation>
+    </message>
+    <message>
+        <source>Язык:</source>
+        <translation>Language:</translation>
+    </message>
+    <message>
+        <source>Геймпад:</source>
+        <translation>Gamepad:</translation>
+    </message>
+    <message>
+        <source>не подключён</source>
+        <translation>not connected</translation>
+    </message>
+    <message>
+        <source>Геймпад: %1</source>
+        <translation>Gamepad: %1</translation>
+    </message>
 </context>
 </TS>

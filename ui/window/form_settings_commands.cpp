@@ -1,13 +1,21 @@
 // "Настройки...": the settings dialog over the stored options. Each change
 // applies at once and is stored in options.ini as the menu's switches are; a
 // failed write is reported as every write is. Losing the focus pauses a
-// running game when the player asked for it.
+// running game when the player asked for it. The language is stored for the
+// next start; the gamepad's name follows the pads as they come and go.
 #include "ui/window/main_window.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QSlider>
 
+#include <cstddef>
+
 #include "media/options.h"
+#include "ui/window/gamepad.h"
+#include "ui/window/language.h"
+#include "ui/window/popup_menus.h"
 #include "ui/window/settings_dialog.h"
 
 namespace pelm {
@@ -38,9 +46,31 @@ void TForm1::N7Click() {
             volume(dialog->MusicVolume(), &OptionSwitches::SetMusicVolume);
             connect(dialog->PauseOnFocusLoss(), &QCheckBox::toggled, this,
                     [this](bool on) { Handle([this, on] { options_->SetPauseOnFocusLoss(on); }); });
+            // The look and the skin go through the menus' setters; the menus
+            // chosen while the dialog is open move its choices along (after
+            // their own handlers, connected first, have set them).
+            connect(dialog->BallLookChoice(), &QComboBox::currentIndexChanged, this, [this](int i) {
+                if (i >= 0 && static_cast<size_t>(i) < kBallLooks.size()) SetBallLook(kBallLooks[static_cast<size_t>(i)]);
+            });
+            connect(dialog->SkinChoice(), &QComboBox::currentIndexChanged, this, [this](int i) {
+                if (i >= 0 && static_cast<size_t>(i) < kSkins.size()) SetSkin(kSkins[static_cast<size_t>(i)]);
+            });
+            for (QAction* item : {menus_->N10, menus_->N11, menus_->N12, menus_->N15, menus_->skinNight})
+                connect(item, &QAction::triggered, dialog, [this, dialog] { dialog->ShowLooks(ballLook_, skin_); });
+            connect(dialog->LanguageChoice(), &QComboBox::currentIndexChanged, this, [this](int i) {
+                // The first item follows the desktop; the others are kLanguages in order.
+                if (i < 0 || static_cast<size_t>(i) > kLanguages.size()) return;
+                const std::optional<Language> language =
+                    i == 0 ? std::nullopt : std::optional(kLanguages[static_cast<size_t>(i - 1)]);
+                Handle([this, language] { WriteLanguageChoice(files_->Options(), language); });
+            });
+            gamepad_->OnPadsChanged([this, dialog] { dialog->ShowPad(gamepad_->ConnectedPadName()); });
         }
         dialog->ShowState(options_->Sound(), options_->Music(), options_->EffectsVolume(), options_->MusicVolume(),
                           options_->PauseOnFocusLoss());
+        dialog->ShowLooks(ballLook_, skin_);
+        dialog->ShowLanguage(ReadLanguageChoice(files_->Options()));
+        dialog->ShowPad(gamepad_->ConnectedPadName());
         dialog->show();
         dialog->raise();
         dialog->activateWindow();

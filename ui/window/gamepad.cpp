@@ -92,6 +92,7 @@ void Gamepad::OpenDevice(int deviceIndex) {
         return;
     }
     pads_.push_back({instance, controller});
+    if (padsChanged_) padsChanged_();
 }
 
 void Gamepad::CloseDevice(int32_t instance) {
@@ -105,6 +106,7 @@ void Gamepad::CloseDevice(int32_t instance) {
         for (bool& h : source) h = false;
     shoulder_[0] = shoulder_[1] = false;
     repeat_.ReleaseAll();
+    if (padsChanged_) padsChanged_();
     Emit(PadAction::Disconnected);
 }
 

@@ -25,6 +25,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "ui/window/pad_timing.h"
@@ -53,6 +54,8 @@ public:
     bool Connected() const { return !pads_.empty(); }
     // The name of the pad in use (the first one connected); empty without one.
     QString ConnectedPadName() const;
+    // Called after a pad is opened or closed (the settings show its name).
+    void OnPadsChanged(std::function<void()> changed) { padsChanged_ = std::move(changed); }
 
     // The game runs (its tick timer is on) with this tick: sets the reading pace.
     void SetGameState(bool running, int tickMs);
@@ -90,6 +93,7 @@ private:
 
     std::function<void(PadAction)> onAction_;
     std::function<int64_t()> now_;
+    std::function<void()> padsChanged_;
     QElapsedTimer clock_;
     QTimer timer_;
     bool available_ = false;

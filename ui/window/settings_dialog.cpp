@@ -1,6 +1,7 @@
 #include "ui/window/settings_dialog.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
@@ -50,6 +51,7 @@ SettingsDialog::SettingsDialog(QWidget* parent) : QDialog(parent) {
     form->addRow(music_);
     form->addRow(tr("Громкость музыки:"), musicVolume_);
     form->addRow(pauseOnFocusLoss_);
+    AddLooksLanguageAndPad(form);
     layout->addLayout(form);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -63,6 +65,55 @@ void SettingsDialog::ShowState(bool sound, bool music, int effectsVolume, int mu
     effectsVolume_->setValue(effectsVolume);
     musicVolume_->setValue(musicVolume);
     pauseOnFocusLoss_->setChecked(pauseOnFocusLoss);
+}
+
+// The look and the skin apply at once as the menus' items do; the language
+// only at the next start, since every text is made once.
+void SettingsDialog::AddLooksLanguageAndPad(QFormLayout* form) {
+    const auto combo = [this](const QString& name, const QString& caption, const QStringList& items) {
+        auto* box = new QComboBox(this);
+        box->setObjectName(name);
+        box->addItems(items);
+        box->setAccessibleName(caption);
+        return box;
+    };
+    ballLook_ = combo(QStringLiteral("BallLookChoice"), tr("Вид шариков"),
+                      {tr("Первый"), tr("Второй"), tr("Третий")});
+    skin_ = combo(QStringLiteral("SkinChoice"), tr("Скин"), {tr("Основной"), tr("Ночной")});
+    // Each language under its own name, so it is found whatever the game speaks.
+    language_ = combo(QStringLiteral("LanguageChoice"), tr("Язык"),
+                      {tr("Как в системе"), QStringLiteral("Русский"), QStringLiteral("English")});
+    const QString languageNote = tr("Язык сменится при следующем запуске игры");
+    language_->setAccessibleDescription(languageNote);
+    auto* note = new QLabel(languageNote, this);
+    note->setObjectName(QStringLiteral("LanguageNote"));
+    note->setWordWrap(true);
+    padName_ = new QLabel(this);
+    padName_->setObjectName(QStringLiteral("PadName"));
+    padName_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    ShowPad({});
+
+    form->addRow(tr("Вид шариков:"), ballLook_);
+    form->addRow(tr("Скин:"), skin_);
+    form->addRow(tr("Язык:"), language_);
+    form->addRow(QString(), note);
+    form->addRow(tr("Геймпад:"), padName_);
+}
+
+void SettingsDialog::ShowLooks(BallLook look, Skin skin) {
+    const QSignalBlocker b1(ballLook_), b2(skin_);
+    ballLook_->setCurrentIndex(static_cast<int>(look));
+    skin_->setCurrentIndex(static_cast<int>(skin));
+}
+
+void SettingsDialog::ShowLanguage(std::optional<Language> language) {
+    const QSignalBlocker blocker(language_);
+    language_->setCurrentIndex(language ? 1 + static_cast<int>(*language) : 0);
+}
+
+void SettingsDialog::ShowPad(const QString& name) {
+    padName_->setText(name.isEmpty() ? tr("не подключён") : name);
+    padName_->setAccessibleName(tr("Геймпад: %1").arg(padName_->text()));
 }
 
 }  // namespace pelm

@@ -3,6 +3,7 @@
 // (moves, rotation, pause, the menu, a bomb through the cell cursor, the
 // records panel, plugging in and pulling out).
 #include <QApplication>
+#include <QLabel>
 #include <QEventLoop>
 #include <QTimer>
 #include <QMenu>
@@ -267,6 +268,24 @@ TEST_F(GamepadFormTest, APadPluggedInIsFoundAndNamed) {
     EXPECT_TRUE(form.Pad().Connected());
     EXPECT_EQ(form.Pad().ConnectedPadName(), QStringLiteral("Virtual Controller"));
     EXPECT_EQ(form.Pad().PollInterval(), PadPollWhileConnectedMs);
+}
+
+// The settings name the pad in use when they open and as pads come and go.
+TEST_F(GamepadFormTest, TheSettingsNameThePadAsItComesAndGoes) {
+    ASSERT_TRUE(pad_.Plugged()) << SDL_GetError();
+    TForm1& form = MakeForm();
+    form.Menus().N7->trigger();
+    ASSERT_NE(form.SettingsWindow(), nullptr);
+    auto* name = form.SettingsWindow()->findChild<QLabel*>(QStringLiteral("PadName"));
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->text(), QStringLiteral("Virtual Controller"));
+    pad_.Unplug();
+    form.Pad().Poll();
+    EXPECT_EQ(name->text(), QStringLiteral("не подключён"));
+    VirtualPad later;
+    ASSERT_TRUE(later.Plugged()) << SDL_GetError();
+    form.Pad().Poll();
+    EXPECT_EQ(name->text(), QStringLiteral("Virtual Controller"));
 }
 
 TEST_F(GamepadFormTest, APadPluggedInBeforeStartIsFound) {
