@@ -15,9 +15,9 @@ namespace pelm {
 // jiffies[i] sixtieths of a second. Frames are 32 x 32 ARGB32 (premultiplied
 // alpha is not used: Format_ARGB32). hotspot is in frame pixels.
 struct AniCursor {
-  std::vector<QImage> frames;
-  std::vector<int> jiffies;  // one per frame, 1/60 s each, at least 1
-  QPoint hotspot;
+    std::vector<QImage> frames;
+    std::vector<int> jiffies;  // one per frame, 1/60 s each, at least 1
+    QPoint hotspot;
 };
 
 // Parses an .ani file. The steps of an optional "seq " chunk are resolved into

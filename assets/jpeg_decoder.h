@@ -10,8 +10,8 @@ namespace pelm {
 
 // A picture that libjpeg cannot decode completely: corrupt, truncated or empty.
 class JpegError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
+public:
+    using std::runtime_error::runtime_error;
 };
 
 // Decodes a whole JPEG file into an RGB32 image. Throws JpegError on any error

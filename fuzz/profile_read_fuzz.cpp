@@ -18,8 +18,7 @@ const char* const Keys[] = {"0", "0|0", "Ключ"};
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const pelm::ProfileFile file =
-        pelm::ProfileFile::FromBytes(std::string(reinterpret_cast<const char*>(data), size));
+    const pelm::ProfileFile file = pelm::ProfileFile::FromBytes(std::string(reinterpret_cast<const char*>(data), size));
     for (const char* section : Sections) {
         for (const char* key : Keys) {
             const std::string text = file.ReadString(section, key, "\x01");

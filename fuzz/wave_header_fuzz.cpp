@@ -38,18 +38,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const pelm::WaveHeader& h = *check.header;
     if (h.channels == 0 || h.channels > pelm::kMaxWaveChannels) std::abort();
     if (h.sampleRate == 0 || h.sampleRate > pelm::kMaxWaveRate) std::abort();
-    if (h.dataSize == 0 || h.dataOffset < 12 || h.dataOffset > size || h.dataSize > size - h.dataOffset)
-        std::abort();
+    if (h.dataSize == 0 || h.dataOffset < 12 || h.dataOffset > size || h.dataSize > size - h.dataOffset) std::abort();
     const std::uint16_t frame = static_cast<std::uint16_t>(h.channels * (h.bitsPerSample / 8));
     if (h.aiff) {
         if (!Among(h.bitsPerSample, {8, 16, 24, 32, 64}) || h.blockAlign != frame) std::abort();
     } else {
         switch (h.formatTag) {
-            case 1: if (!Among(h.bitsPerSample, {8, 16, 24, 32})) std::abort(); break;
-            case 3: if (!Among(h.bitsPerSample, {32, 64})) std::abort(); break;
+            case 1:
+                if (!Among(h.bitsPerSample, {8, 16, 24, 32})) std::abort();
+                break;
+            case 3:
+                if (!Among(h.bitsPerSample, {32, 64})) std::abort();
+                break;
             case 6:
-            case 7: if (h.bitsPerSample != 8) std::abort(); break;
-            default: if (h.blockAlign == 0) std::abort(); return 0;
+            case 7:
+                if (h.bitsPerSample != 8) std::abort();
+                break;
+            default:
+                if (h.blockAlign == 0) std::abort();
+                return 0;
         }
         if (h.blockAlign != frame) std::abort();
     }

@@ -31,15 +31,11 @@ std::string WriteCounter(double value) {
 int32_t RoundToInt32(double value) {
     if (std::isnan(value)) return 0;
     const double nearest = std::nearbyint(value);  // the default mode: ties to even
-    if (nearest <= static_cast<double>(std::numeric_limits<int32_t>::min()))
-        return std::numeric_limits<int32_t>::min();
-    if (nearest >= static_cast<double>(std::numeric_limits<int32_t>::max()))
-        return std::numeric_limits<int32_t>::max();
+    if (nearest <= static_cast<double>(std::numeric_limits<int32_t>::min())) return std::numeric_limits<int32_t>::min();
+    if (nearest >= static_cast<double>(std::numeric_limits<int32_t>::max())) return std::numeric_limits<int32_t>::max();
     return static_cast<int32_t>(nearest);
 }
 
-void AddToCounter(std::string& counter, double delta) {
-    counter = WriteCounter(ReadCounter(counter) + delta);
-}
+void AddToCounter(std::string& counter, double delta) { counter = WriteCounter(ReadCounter(counter) + delta); }
 
 }  // namespace pelm

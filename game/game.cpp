@@ -111,8 +111,7 @@ void Game::KeyPressed(uint16_t key) {
             // Only a column that can still fall is advanced, so Down never lands one.
             if (CanFall(s)) Tick();
             break;
-        default:
-            break;
+        default: break;
     }
 }
 

@@ -12,7 +12,7 @@ namespace pelm {
 // What one run is worth before the pass factor.
 struct RunValue {
     int32_t points;
-    int32_t kind;   // 3, 4 or 5: picks the clear sound
+    int32_t kind;  // 3, 4 or 5: picks the clear sound
     bool grantsBomb;
 };
 RunValue ValueOfRun(int32_t length);  // length >= 3

@@ -12,8 +12,7 @@ namespace {
 constexpr int32_t FrameCount = 5;
 }
 
-Resolution::Resolution(GameState& state, Host& host, ColourDraws& draws)
-    : state_(state), host_(host), draws_(draws) {}
+Resolution::Resolution(GameState& state, Host& host, ColourDraws& draws) : state_(state), host_(host), draws_(draws) {}
 
 void Resolution::Start(std::vector<Job> jobs) {
     jobs_.assign(jobs.begin(), jobs.end());
@@ -60,9 +59,7 @@ Resolution::Progress Resolution::Begin(const Job& job) {
             state_.ClearKind = 3;
             pass_ = 1;
             return StartPass();
-        case Job::Kind::BlastColour:
-            BlastColour(state_, host_, job.colour);
-            return Progress::Done;
+        case Job::Kind::BlastColour: BlastColour(state_, host_, job.colour); return Progress::Done;
         case Job::Kind::EndLanding:
             if (job.y < 0) {
                 EndGame(state_, host_);
@@ -87,8 +84,7 @@ Resolution::Progress Resolution::Resume(const Job& job) {
             if (++pass_ > RowCount) return Progress::Done;  // runs left now wait for the next resolution
             return StartPass();
         case Job::Kind::BlastColour:
-        case Job::Kind::EndLanding:
-            break;  // never paused
+        case Job::Kind::EndLanding: break;  // never paused
     }
     return Progress::Done;
 }

@@ -27,9 +27,9 @@ struct Job {
         EndLanding,       // game over when the column landed at row < 0, else the next column
     };
     Kind kind;
-    int32_t x = 0;                 // ClearBombedBall: the cell
-    int32_t y = 0;                 // ClearBombedBall: the cell; EndLanding: PieceY at the landing
-    int32_t colour = EmptyCell;    // BlastColour
+    int32_t x = 0;               // ClearBombedBall: the cell
+    int32_t y = 0;               // ClearBombedBall: the cell; EndLanding: PieceY at the landing
+    int32_t colour = EmptyCell;  // BlastColour
 };
 
 class Resolution {

@@ -10,12 +10,12 @@
 namespace pelm {
 
 // Dimensions and fixed numbers of the game.
-inline constexpr int32_t ColCount = 11;      // width of the well in cells
-inline constexpr int32_t RowCount = 15;      // height of the well in cells
-inline constexpr int32_t ColourCount = 8;    // ball colours 0 .. 7
-inline constexpr int32_t ClearDelay = 20;    // ms between two frames of the vanish animation
-inline constexpr int32_t LevelStep = 200;    // points per level
-inline constexpr int32_t GridSize = 100;     // the grids are GridSize x GridSize
+inline constexpr int32_t ColCount = 11;    // width of the well in cells
+inline constexpr int32_t RowCount = 15;    // height of the well in cells
+inline constexpr int32_t ColourCount = 8;  // ball colours 0 .. 7
+inline constexpr int32_t ClearDelay = 20;  // ms between two frames of the vanish animation
+inline constexpr int32_t LevelStep = 200;  // points per level
+inline constexpr int32_t GridSize = 100;   // the grids are GridSize x GridSize
 inline constexpr int32_t EmptyCell = -1;
 
 // A grid indexed [x][y]: x the column from the left, y the row from the top.

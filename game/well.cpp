@@ -10,8 +10,7 @@ int32_t CellAt(const Grid& board, int32_t x, int32_t y) {
 }
 
 bool CanFall(const GameState& state) {
-    return CellAt(state.Board, state.PieceX, state.PieceY + 3) == EmptyCell &&
-           state.PieceY < RowCount - 3;
+    return CellAt(state.Board, state.PieceX, state.PieceY + 3) == EmptyCell && state.PieceY < RowCount - 3;
 }
 
 bool SideCellsFree(const GameState& state, int32_t column) {

@@ -73,8 +73,7 @@ AudioDevice::AudioDevice(Poster poster) {
 void AudioDevice::Open() {
     if (TryOpen()) {
         const char* driver = SDL_GetCurrentAudioDriver();
-        realSound_ = driver != nullptr && std::strcmp(driver, "dummy") != 0 &&
-                     std::strcmp(driver, "disk") != 0;
+        realSound_ = driver != nullptr && std::strcmp(driver, "dummy") != 0 && std::strcmp(driver, "disk") != 0;
         return;
     }
     // No device: go on in silence. The override beats an SDL_AUDIODRIVER

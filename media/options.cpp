@@ -25,12 +25,12 @@ Switches ReadSwitches(const std::string& path) {
     Switches switches;
     switches.music = file.ReadBool(kMusic.section, kMusic.key, kMusic.fallback);
     switches.sound = file.ReadBool(kSound.section, kSound.key, kSound.fallback);
-    switches.effectsVolume =
-        Volume(file.ReadInteger(stored::EffectsVolume.section, stored::EffectsVolume.key, stored::EffectsVolume.fallback));
+    switches.effectsVolume = Volume(
+        file.ReadInteger(stored::EffectsVolume.section, stored::EffectsVolume.key, stored::EffectsVolume.fallback));
     switches.musicVolume =
         Volume(file.ReadInteger(stored::MusicVolume.section, stored::MusicVolume.key, stored::MusicVolume.fallback));
-    switches.pauseOnFocusLoss =
-        file.ReadBool(stored::PauseOnFocusLoss.section, stored::PauseOnFocusLoss.key, stored::PauseOnFocusLoss.fallback);
+    switches.pauseOnFocusLoss = file.ReadBool(stored::PauseOnFocusLoss.section, stored::PauseOnFocusLoss.key,
+                                              stored::PauseOnFocusLoss.fallback);
     return switches;
 }
 

@@ -55,9 +55,12 @@ bool IsAscii(std::string_view text) {
 size_t Utf8SequenceLength(std::string_view text) {
     const auto lead = static_cast<unsigned char>(text[0]);
     size_t length = 0;
-    if (lead >= 0xC2 && lead <= 0xDF) length = 2;
-    else if (lead >= 0xE0 && lead <= 0xEF) length = 3;
-    else if (lead >= 0xF0 && lead <= 0xF4) length = 4;
+    if (lead >= 0xC2 && lead <= 0xDF)
+        length = 2;
+    else if (lead >= 0xE0 && lead <= 0xEF)
+        length = 3;
+    else if (lead >= 0xF0 && lead <= 0xF4)
+        length = 4;
     if (length == 0 || text.size() < length) return 0;
     for (size_t i = 1; i < length; ++i)
         if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) return 0;
@@ -70,10 +73,21 @@ constexpr std::array<unsigned char, 256> MakeFoldTable() {
     for (int c = 'A'; c <= 'Z'; ++c) table[static_cast<size_t>(c)] = static_cast<unsigned char>(c + 32);
     for (int c = 0xC0; c <= 0xDF; ++c) table[static_cast<size_t>(c)] = static_cast<unsigned char>(c + 0x20);  // А..Я
     // The other Cyrillic pairs of the table: Ђ Ѓ Љ Њ Ќ Ћ Џ Ў Ј Ґ Ё Є Ї І Ѕ.
-    constexpr std::array<std::array<unsigned char, 2>, 15> pairs{{{0x80, 0x90}, {0x81, 0x83},
-        {0x8A, 0x9A}, {0x8C, 0x9C}, {0x8D, 0x9D}, {0x8E, 0x9E}, {0x8F, 0x9F}, {0xA1, 0xA2},
-        {0xA3, 0xBC}, {0xA5, 0xB4}, {0xA8, 0xB8}, {0xAA, 0xBA}, {0xAF, 0xBF}, {0xB2, 0xB3},
-        {0xBD, 0xBE}}};
+    constexpr std::array<std::array<unsigned char, 2>, 15> pairs{{{0x80, 0x90},
+                                                                  {0x81, 0x83},
+                                                                  {0x8A, 0x9A},
+                                                                  {0x8C, 0x9C},
+                                                                  {0x8D, 0x9D},
+                                                                  {0x8E, 0x9E},
+                                                                  {0x8F, 0x9F},
+                                                                  {0xA1, 0xA2},
+                                                                  {0xA3, 0xBC},
+                                                                  {0xA5, 0xB4},
+                                                                  {0xA8, 0xB8},
+                                                                  {0xAA, 0xBA},
+                                                                  {0xAF, 0xBF},
+                                                                  {0xB2, 0xB3},
+                                                                  {0xBD, 0xBE}}};
     for (const auto& [upper, lower] : pairs) table[upper] = lower;
     return table;
 }
@@ -120,8 +134,7 @@ std::string FromFileBytes(std::string bytes) {
 bool EqualFolded(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i)
-        if (FoldTable[static_cast<unsigned char>(a[i])] != FoldTable[static_cast<unsigned char>(b[i])])
-            return false;
+        if (FoldTable[static_cast<unsigned char>(a[i])] != FoldTable[static_cast<unsigned char>(b[i])]) return false;
     return true;
 }
 

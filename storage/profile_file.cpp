@@ -48,9 +48,12 @@ std::optional<int32_t> ParseInteger(std::string_view text) {
     int64_t magnitude = 0;
     for (const char c : text) {
         int digit = -1;
-        if (c >= '0' && c <= '9') digit = c - '0';
-        else if (hex && c >= 'a' && c <= 'f') digit = c - 'a' + 10;
-        else if (hex && c >= 'A' && c <= 'F') digit = c - 'A' + 10;
+        if (c >= '0' && c <= '9')
+            digit = c - '0';
+        else if (hex && c >= 'a' && c <= 'f')
+            digit = c - 'a' + 10;
+        else if (hex && c >= 'A' && c <= 'F')
+            digit = c - 'A' + 10;
         if (digit < 0) return std::nullopt;
         magnitude = magnitude * (hex ? 16 : 10) + digit;
         if (magnitude > limit) return std::nullopt;
@@ -88,8 +91,7 @@ std::string ProfileFile::ReadString(std::string_view section, std::string_view k
     return cp1251::ToUtf8(value->substr(0, MaxValueLength));
 }
 
-int32_t ProfileFile::ReadInteger(std::string_view section, std::string_view key,
-                                 int32_t defaultValue) const {
+int32_t ProfileFile::ReadInteger(std::string_view section, std::string_view key, int32_t defaultValue) const {
     return ParseInteger(ReadString(section, key, "")).value_or(defaultValue);
 }
 

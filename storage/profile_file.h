@@ -61,8 +61,7 @@ public:
     // The value of the key; "" for a key present with an empty value; the
     // default when the file, the section or the key is missing. At most 2047
     // characters of the value come back. Never throws for a bad file.
-    std::string ReadString(std::string_view section, std::string_view key,
-                           std::string_view defaultValue) const;
+    std::string ReadString(std::string_view section, std::string_view key, std::string_view defaultValue) const;
     // A signed 32-bit number: decimal with an optional sign, hex after "$",
     // or hex after "0x"/"0X" when the text is longer than two characters.
     // Blanks around the number are allowed. Missing, empty, unparsable or

@@ -16,9 +16,9 @@ namespace pelm {
 
 class ProfileFile;
 
-inline constexpr int RecordRowCount = 11;   // rows 0 .. 10
-inline constexpr int StoredRecordRows = 10; // rows 0 .. 9 are shown and stored
-inline constexpr int NoRecordSlot = 10;     // RecordSlot when no row is new
+inline constexpr int RecordRowCount = 11;    // rows 0 .. 10
+inline constexpr int StoredRecordRows = 10;  // rows 0 .. 9 are shown and stored
+inline constexpr int NoRecordSlot = 10;      // RecordSlot when no row is new
 
 // The name field's text before the player types anything.
 inline constexpr std::string_view DefaultPlayerName = "Ваше имя";

@@ -11,9 +11,7 @@ namespace {
 
 // A cell or a ball from the file: anything but -1..7 would index past the
 // sprite sheet, so it becomes an empty cell.
-int32_t BallOrEmpty(int32_t value) {
-    return value >= EmptyCell && value < ColourCount ? value : EmptyCell;
-}
+int32_t BallOrEmpty(int32_t value) { return value >= EmptyCell && value < ColourCount ? value : EmptyCell; }
 
 // A counter keeps its text when the game can read it as a number.
 std::string CounterOr(std::string text, std::string_view fallback) {
@@ -57,7 +55,8 @@ void LoadGame(const std::string& path, GameState& state, uint16_t& interval) {
 void LoadGame(const ProfileFile& file, GameState& state, uint16_t& interval) {
     for (int32_t x = 0; x < ColCount; ++x)
         for (int32_t y = 0; y < RowCount; ++y)
-            state.Board[x][y] = BallOrEmpty(file.ReadInteger(stored::WellSection, stored::CellKey(x, y), stored::EmptyBall));
+            state.Board[x][y] =
+                BallOrEmpty(file.ReadInteger(stored::WellSection, stored::CellKey(x, y), stored::EmptyBall));
     for (size_t i = 0; i < 3; ++i) {
         const std::string key = stored::BallKey(i);
         state.Piece[i] = BallOrEmpty(file.ReadInteger(stored::PieceSection, key, stored::EmptyBall));
@@ -68,7 +67,10 @@ void LoadGame(const ProfileFile& file, GameState& state, uint16_t& interval) {
     const int32_t y = file.ReadInteger(stored::PieceY.section, stored::PieceY.key, SpawnY);
     state.PieceY = y >= SpawnY && y <= LowestPieceY ? y : SpawnY;
     state.FallOffset = static_cast<double>(state.PieceY);
-    interval = static_cast<uint16_t>(static_cast<uint32_t>(file.ReadInteger(stored::TickInterval.section, stored::TickInterval.key, stored::TickInterval.fallback)) & 0xFFFFu);
+    interval = static_cast<uint16_t>(
+        static_cast<uint32_t>(
+            file.ReadInteger(stored::TickInterval.section, stored::TickInterval.key, stored::TickInterval.fallback)) &
+        0xFFFFu);
     for (const auto& [key, text] : {std::pair{stored::Level, &state.level}, std::pair{stored::Bombs, &state.bombs},
                                     std::pair{stored::Score, &state.scores}})
         *text = CounterOr(file.ReadString(key.section, key.key, key.fallback), key.fallback);

@@ -12,160 +12,161 @@
 namespace pelm::gen {
 
 QImage Filled(int w, int h, const QColor& colour) {
-  QImage image(w, h, QImage::Format_RGB32);
-  image.fill(colour);
-  return image;
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(colour);
+    return image;
 }
 
 QPainterPath ClosedPath(std::initializer_list<QPointF> corners) {
-  QPainterPath path;
-  for (const QPointF& corner : corners) {
-    path.elementCount() == 0 ? path.moveTo(corner) : path.lineTo(corner);
-  }
-  path.closeSubpath();
-  return path;
+    QPainterPath path;
+    for (const QPointF& corner : corners) {
+        path.elementCount() == 0 ? path.moveTo(corner) : path.lineTo(corner);
+    }
+    path.closeSubpath();
+    return path;
 }
 
 QColor Mix(const QColor& a, const QColor& b, double t) {
-  t = Clamp01(t);
-  auto lerp = [t](int x, int y) { return static_cast<int>(std::lround(x + (y - x) * t)); };
-  return QColor(lerp(a.red(), b.red()), lerp(a.green(), b.green()), lerp(a.blue(), b.blue()));
+    t = Clamp01(t);
+    auto lerp = [t](int x, int y) { return static_cast<int>(std::lround(x + (y - x) * t)); };
+    return QColor(lerp(a.red(), b.red()), lerp(a.green(), b.green()), lerp(a.blue(), b.blue()));
 }
 
 double Clamp01(double v) { return std::clamp(v, 0.0, 1.0); }
 
 double Smooth(double edge0, double edge1, double v) {
-  const double t = Clamp01((v - edge0) / (edge1 - edge0));
-  return t * t * (3 - 2 * t);
+    const double t = Clamp01((v - edge0) / (edge1 - edge0));
+    return t * t * (3 - 2 * t);
 }
 
 namespace {
 
 // Light-to-dark profile of the bars across their thickness, t in [0, 1].
 QColor MetalAt(double t, const Palette& palette) {
-  static const double stops[] = {0.00, 0.10, 0.45, 0.55, 0.90, 1.00};
-  for (std::size_t i = 1; i < std::size(stops); ++i) {
-    if (t <= stops[i]) return Mix(palette.metal[i - 1], palette.metal[i], (t - stops[i - 1]) / (stops[i] - stops[i - 1]));
-  }
-  return palette.metal.back();
+    static const double stops[] = {0.00, 0.10, 0.45, 0.55, 0.90, 1.00};
+    for (std::size_t i = 1; i < std::size(stops); ++i) {
+        if (t <= stops[i])
+            return Mix(palette.metal[i - 1], palette.metal[i], (t - stops[i - 1]) / (stops[i] - stops[i - 1]));
+    }
+    return palette.metal.back();
 }
 
 QColor Brushed(QColor c, double streak) {
-  const int d = static_cast<int>(std::lround(streak));
-  return QColor(std::clamp(c.red() + d, 0, 255), std::clamp(c.green() + d, 0, 255), std::clamp(c.blue() + d, 0, 255));
+    const int d = static_cast<int>(std::lround(streak));
+    return QColor(std::clamp(c.red() + d, 0, 255), std::clamp(c.green() + d, 0, 255), std::clamp(c.blue() + d, 0, 255));
 }
 
 }  // namespace
 
 void FillMetalRows(QImage& image, QRect area, int y0, int total, std::uint32_t seed, const Palette& palette) {
-  Rng rng(seed);
-  for (int y = area.top(); y <= area.bottom(); ++y) {
-    const double t = (y0 + (y - area.top()) + 0.5) / total;
-    const QColor c = Brushed(MetalAt(t, palette), rng.Range(-5, 5));
-    for (int x = area.left(); x <= area.right(); ++x) image.setPixelColor(x, y, c);
-  }
+    Rng rng(seed);
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const double t = (y0 + (y - area.top()) + 0.5) / total;
+        const QColor c = Brushed(MetalAt(t, palette), rng.Range(-5, 5));
+        for (int x = area.left(); x <= area.right(); ++x) image.setPixelColor(x, y, c);
+    }
 }
 
 void FillMetalColumns(QImage& image, QRect area, std::uint32_t seed, const Palette& palette) {
-  Rng rng(seed);
-  for (int x = area.left(); x <= area.right(); ++x) {
-    const double t = (x - area.left() + 0.5) / area.width();
-    const QColor c = Brushed(MetalAt(t, palette), rng.Range(-5, 5));
-    for (int y = area.top(); y <= area.bottom(); ++y) image.setPixelColor(x, y, c);
-  }
+    Rng rng(seed);
+    for (int x = area.left(); x <= area.right(); ++x) {
+        const double t = (x - area.left() + 0.5) / area.width();
+        const QColor c = Brushed(MetalAt(t, palette), rng.Range(-5, 5));
+        for (int y = area.top(); y <= area.bottom(); ++y) image.setPixelColor(x, y, c);
+    }
 }
 
 void FillPanelGround(QImage& image, int panelY, const Palette& palette, bool horizontalLines) {
-  constexpr int kRail = 4;  // metal rails down both sides of the panel
-  const int w = image.width();
-  for (int y = 0; y < image.height(); ++y) {
-    const int py = panelY + y;
-    for (int x = 0; x < w; ++x) {
-      QColor c = palette.ground;
-      const bool line = (x - kRail) % 10 == 0 || (horizontalLines && py % 10 == 0);
-      if (line) c = palette.gridLine;
-      // a soft light from the middle of the panel
-      const double glow = 1.0 - std::abs((x - w / 2.0) / (w / 2.0));
-      c = Mix(c, palette.groundGlow, 0.25 * glow);
-      image.setPixelColor(x, y, c);
+    constexpr int kRail = 4;  // metal rails down both sides of the panel
+    const int w = image.width();
+    for (int y = 0; y < image.height(); ++y) {
+        const int py = panelY + y;
+        for (int x = 0; x < w; ++x) {
+            QColor c = palette.ground;
+            const bool line = (x - kRail) % 10 == 0 || (horizontalLines && py % 10 == 0);
+            if (line) c = palette.gridLine;
+            // a soft light from the middle of the panel
+            const double glow = 1.0 - std::abs((x - w / 2.0) / (w / 2.0));
+            c = Mix(c, palette.groundGlow, 0.25 * glow);
+            image.setPixelColor(x, y, c);
+        }
     }
-  }
-  const int h = image.height();
-  for (int x = 0; x < kRail; ++x) {
-    const double t = (x + 0.5) / kRail;
-    for (int y = 0; y < h; ++y) {
-      image.setPixelColor(x, y, MetalAt(0.15 + 0.8 * t, palette));
-      image.setPixelColor(w - 1 - x, y, MetalAt(0.15 + 0.8 * (1 - t) * 0.6 + 0.3, palette));
+    const int h = image.height();
+    for (int x = 0; x < kRail; ++x) {
+        const double t = (x + 0.5) / kRail;
+        for (int y = 0; y < h; ++y) {
+            image.setPixelColor(x, y, MetalAt(0.15 + 0.8 * t, palette));
+            image.setPixelColor(w - 1 - x, y, MetalAt(0.15 + 0.8 * (1 - t) * 0.6 + 0.3, palette));
+        }
     }
-  }
 }
 
 void DrawSunkenFrame(QPainter& p, QRect hole, const Palette& palette) {
-  p.save();
-  p.setRenderHint(QPainter::Antialiasing, false);
-  // shadowed upper-left edges, lit lower-right edges, one pixel each, two deep
-  const auto ring = [&p](QRect r, const QColor& shadow, const QColor& light) {
-    p.setPen(shadow);
-    p.drawLine(r.topLeft(), QPoint(r.right(), r.top()));
-    p.drawLine(r.topLeft(), QPoint(r.left(), r.bottom()));
-    p.setPen(light);
-    p.drawLine(QPoint(r.left(), r.bottom()), r.bottomRight());
-    p.drawLine(QPoint(r.right(), r.top()), r.bottomRight());
-  };
-  ring(hole.adjusted(-2, -2, 2, 2), palette.frameShadow, palette.frameLight);
-  ring(hole.adjusted(-1, -1, 1, 1), QColor(0, 0, 0), palette.frameInnerLight);
-  p.fillRect(hole, Qt::black);
-  p.restore();
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    // shadowed upper-left edges, lit lower-right edges, one pixel each, two deep
+    const auto ring = [&p](QRect r, const QColor& shadow, const QColor& light) {
+        p.setPen(shadow);
+        p.drawLine(r.topLeft(), QPoint(r.right(), r.top()));
+        p.drawLine(r.topLeft(), QPoint(r.left(), r.bottom()));
+        p.setPen(light);
+        p.drawLine(QPoint(r.left(), r.bottom()), r.bottomRight());
+        p.drawLine(QPoint(r.right(), r.top()), r.bottomRight());
+    };
+    ring(hole.adjusted(-2, -2, 2, 2), palette.frameShadow, palette.frameLight);
+    ring(hole.adjusted(-1, -1, 1, 1), QColor(0, 0, 0), palette.frameInnerLight);
+    p.fillRect(hole, Qt::black);
+    p.restore();
 }
 
 void DrawRivet(QPainter& p, double x, double y, double radius, const Palette& palette) {
-  p.save();
-  p.setRenderHint(QPainter::Antialiasing, true);
-  QRadialGradient g(QPointF(x - radius * 0.35, y - radius * 0.35), radius * 1.4);
-  g.setColorAt(0, palette.rivetLight);
-  g.setColorAt(0.5, palette.rivetBody);
-  g.setColorAt(1, palette.rivetRim);
-  p.setPen(QPen(palette.rivetOutline, 0.8));
-  p.setBrush(g);
-  p.drawEllipse(QPointF(x, y), radius, radius);
-  p.setPen(QPen(palette.rivetSlot, 0.9));
-  p.drawLine(QPointF(x - radius * 0.6, y + radius * 0.6), QPointF(x + radius * 0.6, y - radius * 0.6));
-  p.restore();
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    QRadialGradient g(QPointF(x - radius * 0.35, y - radius * 0.35), radius * 1.4);
+    g.setColorAt(0, palette.rivetLight);
+    g.setColorAt(0.5, palette.rivetBody);
+    g.setColorAt(1, palette.rivetRim);
+    p.setPen(QPen(palette.rivetOutline, 0.8));
+    p.setBrush(g);
+    p.drawEllipse(QPointF(x, y), radius, radius);
+    p.setPen(QPen(palette.rivetSlot, 0.9));
+    p.drawLine(QPointF(x - radius * 0.6, y + radius * 0.6), QPointF(x + radius * 0.6, y - radius * 0.6));
+    p.restore();
 }
 
 QFont UiFont(double pixelSize, bool bold) {
-  static const QString family = [] {
-    const char* files[] = {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
-                           "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"};
-    QString name;
-    for (const char* file : files) {
-      const int id = QFontDatabase::addApplicationFont(QString::fromUtf8(file));
-      if (id < 0) throw std::runtime_error(std::string("cannot load the font ") + file + " (fonts-dejavu-core)");
-      name = QFontDatabase::applicationFontFamilies(id).value(0);
-    }
-    return name;
-  }();
-  QFont font(family);
-  font.setPixelSize(static_cast<int>(std::lround(pixelSize)));
-  font.setBold(bold);
-  font.setHintingPreference(QFont::PreferFullHinting);
-  font.setStyleStrategy(QFont::PreferAntialias);
-  return font;
+    static const QString family = [] {
+        const char* files[] = {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+                               "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"};
+        QString name;
+        for (const char* file : files) {
+            const int id = QFontDatabase::addApplicationFont(QString::fromUtf8(file));
+            if (id < 0) throw std::runtime_error(std::string("cannot load the font ") + file + " (fonts-dejavu-core)");
+            name = QFontDatabase::applicationFontFamilies(id).value(0);
+        }
+        return name;
+    }();
+    QFont font(family);
+    font.setPixelSize(static_cast<int>(std::lround(pixelSize)));
+    font.setBold(bold);
+    font.setHintingPreference(QFont::PreferFullHinting);
+    font.setStyleStrategy(QFont::PreferAntialias);
+    return font;
 }
 
 void DrawEngraved(QPainter& p, QRectF box, const QString& text, const QColor& ink, const QColor& shadow,
                   QPointF shadowOffset) {
-  p.setPen(shadow);
-  p.drawText(box.translated(shadowOffset), Qt::AlignCenter, text);
-  p.setPen(ink);
-  p.drawText(box, Qt::AlignCenter, text);
+    p.setPen(shadow);
+    p.drawText(box.translated(shadowOffset), Qt::AlignCenter, text);
+    p.setPen(ink);
+    p.drawText(box, Qt::AlignCenter, text);
 }
 
 double FitFontSize(const QString& text, double width, double maxSize, bool bold) {
-  for (double size = maxSize; size > 6; size -= 1) {
-    if (QFontMetricsF(UiFont(size, bold)).horizontalAdvance(text) <= width) return size;
-  }
-  return 6;
+    for (double size = maxSize; size > 6; size -= 1) {
+        if (QFontMetricsF(UiFont(size, bold)).horizontalAdvance(text) <= width) return size;
+    }
+    return 6;
 }
 
 }  // namespace pelm::gen

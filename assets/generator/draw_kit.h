@@ -22,42 +22,42 @@ namespace pelm::gen {
 // A seeded source of numbers that gives the same sequence on every machine
 // (the standard distributions are not portable, so they are not used).
 class Rng {
- public:
-  explicit Rng(std::uint32_t seed) : engine_(seed) {}
-  double Uniform() { return static_cast<double>(engine_() >> 8) / 16777216.0; }  // [0, 1)
-  double Range(double lo, double hi) { return lo + (hi - lo) * Uniform(); }
+public:
+    explicit Rng(std::uint32_t seed) : engine_(seed) {}
+    double Uniform() { return static_cast<double>(engine_() >> 8) / 16777216.0; }  // [0, 1)
+    double Range(double lo, double hi) { return lo + (hi - lo) * Uniform(); }
 
- private:
-  std::mt19937 engine_;
+private:
+    std::mt19937 engine_;
 };
 
 // The colours of one skin's chrome: every picture of the window and every
 // menu icon is drawn by the same code from one of these.
 struct Palette {
-  QColor window;      // the window's own ground
-  QColor menuColumn;  // the menus' icon column, under every icon
-  // The metal bars, light edge to dark edge across their thickness.
-  std::array<QColor, 6> metal;
-  // The side panel: its ground, grid lines and the soft light down its middle.
-  QColor ground, gridLine, groundGlow;
-  // Sunken frames round the black holes: outer shadow and light, inner light.
-  QColor frameShadow, frameLight, frameInnerLight;
-  // Screw heads: highlight, body and rim of the gradient, outline, slot.
-  QColor rivetLight, rivetBody, rivetRim, rivetOutline, rivetSlot;
-  // Plates behind the panel's captions (the key's is solid), the captions on them.
-  QColor plateRim, plateFill, keyPlateFill, captionInk, captionShadow;
-  // The title's name plate: face from top to bottom, edge, ink and its shadow.
-  QColor titleTop, titleBottom, titleEdge, titleInk, titleShadow;
-  // The bottom bar's name plate.
-  QColor nameplateFill, nameplateEdge, nameplateInk, nameplateShadow;
-  // The title block's groove and the rail's line, each dark then light.
-  QColor grooveDark, grooveLight, railDark, railLight;
-  // Minimise and close: their faces (top, bottom), edge and sign.
-  QColor minimiseTop, minimiseBottom, closeTop, closeBottom, buttonEdge, buttonSign;
-  // The bottom bar's buttons: the label above, the round key below and its sign.
-  QColor labelInk, labelShadow, keyTop, keyBottom, keyEdge, keySign;
-  // The lamp's housing and its rim; the arrows over the preview's well.
-  QColor lampHousing, lampRim, arrow;
+    QColor window;      // the window's own ground
+    QColor menuColumn;  // the menus' icon column, under every icon
+    // The metal bars, light edge to dark edge across their thickness.
+    std::array<QColor, 6> metal;
+    // The side panel: its ground, grid lines and the soft light down its middle.
+    QColor ground, gridLine, groundGlow;
+    // Sunken frames round the black holes: outer shadow and light, inner light.
+    QColor frameShadow, frameLight, frameInnerLight;
+    // Screw heads: highlight, body and rim of the gradient, outline, slot.
+    QColor rivetLight, rivetBody, rivetRim, rivetOutline, rivetSlot;
+    // Plates behind the panel's captions (the key's is solid), the captions on them.
+    QColor plateRim, plateFill, keyPlateFill, captionInk, captionShadow;
+    // The title's name plate: face from top to bottom, edge, ink and its shadow.
+    QColor titleTop, titleBottom, titleEdge, titleInk, titleShadow;
+    // The bottom bar's name plate.
+    QColor nameplateFill, nameplateEdge, nameplateInk, nameplateShadow;
+    // The title block's groove and the rail's line, each dark then light.
+    QColor grooveDark, grooveLight, railDark, railLight;
+    // Minimise and close: their faces (top, bottom), edge and sign.
+    QColor minimiseTop, minimiseBottom, closeTop, closeBottom, buttonEdge, buttonSign;
+    // The bottom bar's buttons: the label above, the round key below and its sign.
+    QColor labelInk, labelShadow, keyTop, keyBottom, keyEdge, keySign;
+    // The lamp's housing and its rim; the arrows over the preview's well.
+    QColor lampHousing, lampRim, arrow;
 };
 
 const Palette& PaletteOf(Skin skin);

@@ -19,95 +19,99 @@
 namespace {
 
 void Write(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()) {
-    throw std::runtime_error("cannot write " + path.toStdString());
-  }
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()) {
+        throw std::runtime_error("cannot write " + path.toStdString());
+    }
 }
 
 void MakeFolder(const QString& path) {
-  if (!QDir().mkpath(path)) throw std::runtime_error("cannot create " + path.toStdString());
+    if (!QDir().mkpath(path)) throw std::runtime_error("cannot create " + path.toStdString());
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s <output folder>\n", argv[0]);
-    return 2;
-  }
-  const QString out = QString::fromLocal8Bit(argv[1]);
-  try {
-    using namespace pelm::gen;
-    MakeFolder(out + "/pictures");
-    MakeFolder(out + "/waves");
-    MakeFolder(out + "/music");
-    MakeFolder(out + "/icons");
-
-    auto picture = [&out](const std::string& name) { return out + "/pictures/" + QString::fromStdString(name) + ".jpg"; };
-    // Full colour resolution everywhere but the big black backdrop: edges of
-    // balls, thin lines and text stay clean.
-    for (const pelm::BallLook look : pelm::kBallLooks) {
-      Write(picture(pelm::BallSheetName(look)), EncodeJpeg(MakeBallSheet(look), 95, true));
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <output folder>\n", argv[0]);
+        return 2;
     }
-    Write(out + "/pictures/backdrop.jpg", EncodeJpeg(MakeBackdrop(), 92, false));
-    // Every chrome picture and menu icon of the table, under its role and at
-    // its size, in every skin: none can be left out or added beside it.
-    const ChromeCaptions& captions = RussianCaptions();
-    for (const pelm::Skin skin : pelm::kSkins) {
-      for (const pelm::ChromePictureEntry& entry : pelm::kChromePictures) {
-        const QImage image = entry.kind == pelm::ChromeKind::MenuIcon ? DrawMenuIcon(entry.picture, skin)
-                                                                      : DrawWindowPiece(entry.picture, skin, captions);
-        const QString role = QString::fromLatin1(entry.role.data(), static_cast<qsizetype>(entry.role.size()));
-        if (image.size() != QSize(entry.width, entry.height)) {
-          throw std::runtime_error(QStringLiteral("%1 is drawn %2 x %3, the table says %4 x %5")
-                                       .arg(role)
-                                       .arg(image.width())
-                                       .arg(image.height())
-                                       .arg(entry.width)
-                                       .arg(entry.height)
-                                       .toStdString());
+    const QString out = QString::fromLocal8Bit(argv[1]);
+    try {
+        using namespace pelm::gen;
+        MakeFolder(out + "/pictures");
+        MakeFolder(out + "/waves");
+        MakeFolder(out + "/music");
+        MakeFolder(out + "/icons");
+
+        auto picture = [&out](const std::string& name) {
+            return out + "/pictures/" + QString::fromStdString(name) + ".jpg";
+        };
+        // Full colour resolution everywhere but the big black backdrop: edges of
+        // balls, thin lines and text stay clean.
+        for (const pelm::BallLook look : pelm::kBallLooks) {
+            Write(picture(pelm::BallSheetName(look)), EncodeJpeg(MakeBallSheet(look), 95, true));
         }
-        Write(picture(pelm::ChromePictureName(entry.picture, skin)), EncodeJpeg(image, 95, true));
-      }
-      // The pictures with words once more in each other language, under
-      // "<role><skin>_en": same sizes, same places.
-      for (const pelm::Language language : pelm::kLanguages) {
-        if (language == pelm::Language::Russian) continue;
-        for (const pelm::ChromePictureEntry& entry : pelm::kChromePictures) {
-          if (!pelm::HasCaption(entry.picture)) continue;
-          const QImage image = DrawWindowPiece(entry.picture, skin, CaptionsOf(language));
-          if (image.size() != QSize(entry.width, entry.height)) throw std::runtime_error("a translated picture changed size");
-          Write(picture(pelm::ChromePictureName(entry.picture, skin, language)), EncodeJpeg(image, 95, true));
+        Write(out + "/pictures/backdrop.jpg", EncodeJpeg(MakeBackdrop(), 92, false));
+        // Every chrome picture and menu icon of the table, under its role and at
+        // its size, in every skin: none can be left out or added beside it.
+        const ChromeCaptions& captions = RussianCaptions();
+        for (const pelm::Skin skin : pelm::kSkins) {
+            for (const pelm::ChromePictureEntry& entry : pelm::kChromePictures) {
+                const QImage image = entry.kind == pelm::ChromeKind::MenuIcon
+                                         ? DrawMenuIcon(entry.picture, skin)
+                                         : DrawWindowPiece(entry.picture, skin, captions);
+                const QString role = QString::fromLatin1(entry.role.data(), static_cast<qsizetype>(entry.role.size()));
+                if (image.size() != QSize(entry.width, entry.height)) {
+                    throw std::runtime_error(QStringLiteral("%1 is drawn %2 x %3, the table says %4 x %5")
+                                                 .arg(role)
+                                                 .arg(image.width())
+                                                 .arg(image.height())
+                                                 .arg(entry.width)
+                                                 .arg(entry.height)
+                                                 .toStdString());
+                }
+                Write(picture(pelm::ChromePictureName(entry.picture, skin)), EncodeJpeg(image, 95, true));
+            }
+            // The pictures with words once more in each other language, under
+            // "<role><skin>_en": same sizes, same places.
+            for (const pelm::Language language : pelm::kLanguages) {
+                if (language == pelm::Language::Russian) continue;
+                for (const pelm::ChromePictureEntry& entry : pelm::kChromePictures) {
+                    if (!pelm::HasCaption(entry.picture)) continue;
+                    const QImage image = DrawWindowPiece(entry.picture, skin, CaptionsOf(language));
+                    if (image.size() != QSize(entry.width, entry.height))
+                        throw std::runtime_error("a translated picture changed size");
+                    Write(picture(pelm::ChromePictureName(entry.picture, skin, language)), EncodeJpeg(image, 95, true));
+                }
+            }
+            // The key of ball colours of the other looks (the first look's is the
+            // table's own picture, written above).
+            for (const pelm::BallLook look : pelm::kBallLooks) {
+                if (look == pelm::BallLook::First) continue;
+                Write(picture(pelm::BallKeyName(look, skin)), EncodeJpeg(MakeBallKey(look, skin, captions), 95, true));
+            }
         }
-      }
-      // The key of ball colours of the other looks (the first look's is the
-      // table's own picture, written above).
-      for (const pelm::BallLook look : pelm::kBallLooks) {
-        if (look == pelm::BallLook::First) continue;
-        Write(picture(pelm::BallKeyName(look, skin)), EncodeJpeg(MakeBallKey(look, skin, captions), 95, true));
-      }
-    }
-    Write(out + "/pictures/app.jpg", EncodeJpeg(MakeAppIcon(), 95, true));
-    // The desktop's icons: every size of the hicolor theme the game installs.
-    for (const int size : {16, 24, 32, 48, 64, 128, 256})
-      Write(out + QStringLiteral("/icons/pelm-balls-%1.png").arg(size), EncodeAppIconPng(size));
-    Write(out + "/icons/pelm-balls.svg", MakeAppIconSvg());
+        Write(out + "/pictures/app.jpg", EncodeJpeg(MakeAppIcon(), 95, true));
+        // The desktop's icons: every size of the hicolor theme the game installs.
+        for (const int size : {16, 24, 32, 48, 64, 128, 256})
+            Write(out + QStringLiteral("/icons/pelm-balls-%1.png").arg(size), EncodeAppIconPng(size));
+        Write(out + "/icons/pelm-balls.svg", MakeAppIconSvg());
 
-    const std::vector<Sound> effects = MakeEffects();
-    for (std::size_t i = 0; i < effects.size(); ++i) {
-      Write(out + QStringLiteral("/waves/WAVE%1.wav").arg(i + 1),
-            EncodeWave8(effects[i].rate, effects[i].samples, static_cast<std::uint32_t>(200 + i)));
-    }
-    const Sound tune = MakeTune();
-    Write(out + "/music/01-green-marbles.wav", EncodeWave16(tune.rate, tune.samples, 300));
+        const std::vector<Sound> effects = MakeEffects();
+        for (std::size_t i = 0; i < effects.size(); ++i) {
+            Write(out + QStringLiteral("/waves/WAVE%1.wav").arg(i + 1),
+                  EncodeWave8(effects[i].rate, effects[i].samples, static_cast<std::uint32_t>(200 + i)));
+        }
+        const Sound tune = MakeTune();
+        Write(out + "/music/01-green-marbles.wav", EncodeWave16(tune.rate, tune.samples, 300));
 
-    Write(out + "/cur.ani", pelm::WriteAni(MakeCursor()));
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "pelm-assets-gen: %s\n", e.what());
-    return 1;
-  }
-  return 0;
+        Write(out + "/cur.ani", pelm::WriteAni(MakeCursor()));
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "pelm-assets-gen: %s\n", e.what());
+        return 1;
+    }
+    return 0;
 }

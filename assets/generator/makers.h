@@ -62,8 +62,8 @@ QColor BallBase(int colour);
 AniCursor MakeCursor();
 
 struct Sound {
-  int rate;
-  std::vector<double> samples;  // -1 .. 1
+    int rate;
+    std::vector<double> samples;  // -1 .. 1
 };
 // WAVE1 .. WAVE5, in that order.
 std::vector<Sound> MakeEffects();

@@ -90,8 +90,8 @@ void BM_LandingWithThreePassChain(benchmark::State& bench) {
         host.Forget();
     }
     if (s.scores != "18") bench.SkipWithError("the chain did not score 18");
-    bench.counters["steps_per_landing"] = benchmark::Counter(static_cast<double>(steps) /
-                                                             static_cast<double>(bench.iterations()));
+    bench.counters["steps_per_landing"] =
+        benchmark::Counter(static_cast<double>(steps) / static_cast<double>(bench.iterations()));
 }
 BENCHMARK(BM_LandingWithThreePassChain);
 

@@ -20,7 +20,8 @@ void BM_PaintFieldFullWell(benchmark::State& st) {
     pelm::FieldPainter painter(NoiseSheet(), BlackBackdrop());
     pelm::GameState states[2] = {FullWell(), FullWell()};
     for (int x = 0; x < pelm::ColCount; ++x)
-        for (int y = 0; y < pelm::RowCount; ++y) states[1].Board[x][y] = (states[0].Board[x][y] + 1) % pelm::ColourCount;
+        for (int y = 0; y < pelm::RowCount; ++y)
+            states[1].Board[x][y] = (states[0].Board[x][y] + 1) % pelm::ColourCount;
     states[1].FallOffset = 0.0;
     int which = 0;
     for (auto _ : st) {

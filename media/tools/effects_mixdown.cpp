@@ -52,8 +52,7 @@ void Put16(std::ofstream& out, std::uint16_t v) {
     out.put(static_cast<char>(v >> 8));
 }
 
-bool WriteWave(const std::string& path, const std::vector<std::uint8_t>& pcm, int rate, int channels,
-               int bits) {
+bool WriteWave(const std::string& path, const std::vector<std::uint8_t>& pcm, int rate, int channels, int bits) {
     std::ofstream out(path, std::ios::binary);
     const auto size = static_cast<std::uint32_t>(pcm.size());
     const auto block = static_cast<std::uint16_t>(channels * bits / 8);
@@ -143,7 +142,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "cannot write %s\n", argv[2]);
         return 1;
     }
-    std::printf("%s: %zu bytes of %d Hz, %d channels; real sound: %s\n", argv[2], captured.size(), rate,
-                channels, device.RealSound() ? "yes" : "no");
+    std::printf("%s: %zu bytes of %d Hz, %d channels; real sound: %s\n", argv[2], captured.size(), rate, channels,
+                device.RealSound() ? "yes" : "no");
     return 0;
 }

@@ -23,9 +23,9 @@ namespace pelm {
 namespace {
 
 struct PictureSize {
-  QString name;
-  int width;
-  int height;
+    QString name;
+    int width;
+    int height;
 };
 
 // Every picture the window and the painters ask for: each look's ball sheet,
@@ -33,240 +33,247 @@ struct PictureSize {
 // and menu icon under its role and the key of ball colours of every look, and
 // the pictures with words once more in every other language.
 std::vector<PictureSize> AllPictures() {
-  std::vector<PictureSize> pictures{{"backdrop", 600, 600}, {"app", 64, 64}};
-  for (const BallLook look : kBallLooks) pictures.push_back({QString::fromStdString(BallSheetName(look)), 264, 198});
-  for (const Skin skin : kSkins) {
-    for (const ChromePictureEntry& entry : kChromePictures) {
-      pictures.push_back({QString::fromStdString(ChromePictureName(entry.picture, skin)), entry.width, entry.height});
-      for (const Language language : kLanguages) {
-        if (language != Language::Russian && HasCaption(entry.picture))
-          pictures.push_back(
-              {QString::fromStdString(ChromePictureName(entry.picture, skin, language)), entry.width, entry.height});
-      }
+    std::vector<PictureSize> pictures{{"backdrop", 600, 600}, {"app", 64, 64}};
+    for (const BallLook look : kBallLooks) pictures.push_back({QString::fromStdString(BallSheetName(look)), 264, 198});
+    for (const Skin skin : kSkins) {
+        for (const ChromePictureEntry& entry : kChromePictures) {
+            pictures.push_back(
+                {QString::fromStdString(ChromePictureName(entry.picture, skin)), entry.width, entry.height});
+            for (const Language language : kLanguages) {
+                if (language != Language::Russian && HasCaption(entry.picture))
+                    pictures.push_back({QString::fromStdString(ChromePictureName(entry.picture, skin, language)),
+                                        entry.width, entry.height});
+            }
+        }
+        for (const BallLook look : kBallLooks) {
+            if (look != BallLook::First) pictures.push_back({QString::fromStdString(BallKeyName(look, skin)), 154, 42});
+        }
     }
-    for (const BallLook look : kBallLooks) {
-      if (look != BallLook::First) pictures.push_back({QString::fromStdString(BallKeyName(look, skin)), 154, 42});
-    }
-  }
-  return pictures;
+    return pictures;
 }
 
 QString SheetName(BallLook look) { return QString::fromStdString(BallSheetName(look)); }
 
 TEST(Pictures, EveryEmbeddedPictureDecodesAtItsSize) {
-  for (const PictureSize& p : AllPictures()) {
-    SCOPED_TRACE(p.name.toStdString());
-    QFile file(QStringLiteral(":/pictures/%1.jpg").arg(p.name));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QImage direct = DecodeJpeg(file.readAll());
-    EXPECT_EQ(direct.size(), QSize(p.width, p.height));
-    EXPECT_EQ(LoadPicture(p.name).size(), QSize(p.width, p.height));
-  }
-  for (const ChromePictureEntry& entry : kChromePictures) {
-    SCOPED_TRACE(std::string(entry.role));
-    EXPECT_EQ(LoadPicture(entry.picture).size(), QSize(entry.width, entry.height));
-  }
+    for (const PictureSize& p : AllPictures()) {
+        SCOPED_TRACE(p.name.toStdString());
+        QFile file(QStringLiteral(":/pictures/%1.jpg").arg(p.name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QImage direct = DecodeJpeg(file.readAll());
+        EXPECT_EQ(direct.size(), QSize(p.width, p.height));
+        EXPECT_EQ(LoadPicture(p.name).size(), QSize(p.width, p.height));
+    }
+    for (const ChromePictureEntry& entry : kChromePictures) {
+        SCOPED_TRACE(std::string(entry.role));
+        EXPECT_EQ(LoadPicture(entry.picture).size(), QSize(entry.width, entry.height));
+    }
 }
 
 // The build reads the embedded list out of the chrome table: nothing in it
 // may be lost on the way, and nothing else may ride along.
 TEST(Pictures, TheEmbeddedPicturesAreExactlyTheTable) {
-  QStringList expected;
-  for (const PictureSize& p : AllPictures()) expected << p.name + QStringLiteral(".jpg");
-  QStringList embedded = QDir(QStringLiteral(":/pictures")).entryList(QDir::Files);
-  expected.sort();
-  embedded.sort();
-  EXPECT_EQ(embedded.join(QLatin1Char(' ')).toStdString(), expected.join(QLatin1Char(' ')).toStdString());
+    QStringList expected;
+    for (const PictureSize& p : AllPictures()) expected << p.name + QStringLiteral(".jpg");
+    QStringList embedded = QDir(QStringLiteral(":/pictures")).entryList(QDir::Files);
+    expected.sort();
+    embedded.sort();
+    EXPECT_EQ(embedded.join(QLatin1Char(' ')).toStdString(), expected.join(QLatin1Char(' ')).toStdString());
 }
 
 TEST(Pictures, MissingPictureOrSoundThrowsNamingIt) {
-  for (auto load : {+[] { LoadPicture(QStringLiteral("no_such_picture")); },
-                    +[] { LoadWave(QStringLiteral("no_such_picture")); }}) {
-    try {
-      load();
-      ADD_FAILURE() << "no error for a missing resource";
-    } catch (const std::runtime_error& e) {
-      EXPECT_NE(std::string(e.what()).find("no_such_picture"), std::string::npos) << e.what();
+    for (auto load : {+[] { LoadPicture(QStringLiteral("no_such_picture")); },
+                      +[] { LoadWave(QStringLiteral("no_such_picture")); }}) {
+        try {
+            load();
+            ADD_FAILURE() << "no error for a missing resource";
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find("no_such_picture"), std::string::npos) << e.what();
+        }
     }
-  }
 }
 
 int Brightest(const QImage& image, QRect area) {
-  int most = 0;
-  for (int y = area.top(); y <= area.bottom(); ++y) {
-    for (int x = area.left(); x <= area.right(); ++x) {
-      const QColor c = image.pixelColor(x, y);
-      most = std::max({most, c.red(), c.green(), c.blue()});
+    int most = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            most = std::max({most, c.red(), c.green(), c.blue()});
+        }
     }
-  }
-  return most;
+    return most;
 }
 
 // Pixels that are clearly not background.
 int CountLit(const QImage& image, QRect area, int threshold = 40) {
-  int lit = 0;
-  for (int y = area.top(); y <= area.bottom(); ++y) {
-    for (int x = area.left(); x <= area.right(); ++x) {
-      const QColor c = image.pixelColor(x, y);
-      lit += std::max({c.red(), c.green(), c.blue()}) > threshold ? 1 : 0;
+    int lit = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            lit += std::max({c.red(), c.green(), c.blue()}) > threshold ? 1 : 0;
+        }
     }
-  }
-  return lit;
+    return lit;
 }
 
 // JPEG leaves a faint ringing next to bright edges; anything this dark reads as black.
 constexpr int kBlackEnough = 24;
 
 TEST(BallSheet, EachCellHoldsItsBallOnBlack) {
-  for (const BallLook look : kBallLooks) {
-  const QImage sheet = LoadPicture(SheetName(look));
-  SCOPED_TRACE(SheetName(look).toStdString());
-  ASSERT_EQ(sheet.size(), QSize(264, 198));
-  for (int colour = 0; colour < 8; ++colour) {
-    int litBefore = 33 * 33;
-    for (int row = 0; row < 6; ++row) {
-      SCOPED_TRACE(testing::Message() << "colour " << colour << " row " << row);
-      const QRect cell(colour * 33, row * 33, 33, 33);
-      // the corners lie outside any round ball: a stray piece there shows in the well
-      for (QPoint corner : {cell.topLeft(), QPoint(cell.right() - 3, cell.top()), QPoint(cell.left(), cell.bottom() - 3),
-                            QPoint(cell.right() - 3, cell.bottom() - 3)}) {
-        EXPECT_LE(Brightest(sheet, QRect(corner, QSize(4, 4))), kBlackEnough);
-      }
-      const int lit = CountLit(sheet, cell);
-      EXPECT_GE(lit, 12) << "a vanish step must still show something";
-      if (row == 0) {
-        // the whole ball fills most of its disc (radius 15.5: 755 pixels; its dark
-        // mark and shaded edge count as unlit)
-        EXPECT_GE(lit, 550);
-      } else {
-        EXPECT_LT(lit, litBefore) << "each vanish step shows less than the one before";
-      }
-      litBefore = lit;
+    for (const BallLook look : kBallLooks) {
+        const QImage sheet = LoadPicture(SheetName(look));
+        SCOPED_TRACE(SheetName(look).toStdString());
+        ASSERT_EQ(sheet.size(), QSize(264, 198));
+        for (int colour = 0; colour < 8; ++colour) {
+            int litBefore = 33 * 33;
+            for (int row = 0; row < 6; ++row) {
+                SCOPED_TRACE(testing::Message() << "colour " << colour << " row " << row);
+                const QRect cell(colour * 33, row * 33, 33, 33);
+                // the corners lie outside any round ball: a stray piece there shows in the well
+                for (QPoint corner :
+                     {cell.topLeft(), QPoint(cell.right() - 3, cell.top()), QPoint(cell.left(), cell.bottom() - 3),
+                      QPoint(cell.right() - 3, cell.bottom() - 3)}) {
+                    EXPECT_LE(Brightest(sheet, QRect(corner, QSize(4, 4))), kBlackEnough);
+                }
+                const int lit = CountLit(sheet, cell);
+                EXPECT_GE(lit, 12) << "a vanish step must still show something";
+                if (row == 0) {
+                    // the whole ball fills most of its disc (radius 15.5: 755 pixels; its dark
+                    // mark and shaded edge count as unlit)
+                    EXPECT_GE(lit, 550);
+                } else {
+                    EXPECT_LT(lit, litBefore) << "each vanish step shows less than the one before";
+                }
+                litBefore = lit;
+            }
+        }
     }
-  }
-  }
 }
 
 TEST(BallSheet, TheEightBallsDifferInColour) {
-  for (const BallLook look : kBallLooks) {
-  const QImage sheet = LoadPicture(SheetName(look));
-  SCOPED_TRACE(SheetName(look).toStdString());
-  std::vector<QColor> means;
-  for (int colour = 0; colour < 8; ++colour) {
-    long r = 0, g = 0, b = 0, n = 0;
-    for (int y = 8; y < 25; ++y) {
-      for (int x = colour * 33 + 8; x < colour * 33 + 25; ++x) {
-        const QColor c = sheet.pixelColor(x, y);
-        r += c.red(), g += c.green(), b += c.blue(), ++n;
-      }
+    for (const BallLook look : kBallLooks) {
+        const QImage sheet = LoadPicture(SheetName(look));
+        SCOPED_TRACE(SheetName(look).toStdString());
+        std::vector<QColor> means;
+        for (int colour = 0; colour < 8; ++colour) {
+            long r = 0, g = 0, b = 0, n = 0;
+            for (int y = 8; y < 25; ++y) {
+                for (int x = colour * 33 + 8; x < colour * 33 + 25; ++x) {
+                    const QColor c = sheet.pixelColor(x, y);
+                    r += c.red(), g += c.green(), b += c.blue(), ++n;
+                }
+            }
+            means.emplace_back(static_cast<int>(r / n), static_cast<int>(g / n), static_cast<int>(b / n));
+        }
+        for (int a = 0; a < 8; ++a) {
+            for (int b = a + 1; b < 8; ++b) {
+                const int distance = std::abs(means[a].red() - means[b].red()) +
+                                     std::abs(means[a].green() - means[b].green()) +
+                                     std::abs(means[a].blue() - means[b].blue());
+                EXPECT_GT(distance, 40) << "colours " << a << " and " << b << " look alike";
+            }
+        }
     }
-    means.emplace_back(static_cast<int>(r / n), static_cast<int>(g / n), static_cast<int>(b / n));
-  }
-  for (int a = 0; a < 8; ++a) {
-    for (int b = a + 1; b < 8; ++b) {
-      const int distance = std::abs(means[a].red() - means[b].red()) + std::abs(means[a].green() - means[b].green()) +
-                           std::abs(means[a].blue() - means[b].blue());
-      EXPECT_GT(distance, 40) << "colours " << a << " and " << b << " look alike";
-    }
-  }
-  }
 }
 
 // Each look draws its own balls, and the side panel's key of each look shows
 // those balls on each skin's panel.
 TEST(BallSheet, EachLookAndItsKeyAreItsOwn) {
-  for (const BallLook a : kBallLooks) {
-    for (const BallLook b : kBallLooks) {
-      if (a < b) {
-        EXPECT_NE(LoadPicture(SheetName(a)), LoadPicture(SheetName(b)));
-      }
-    }
-    for (const Skin skin : kSkins) {
-      SCOPED_TRACE(BallKeyName(a, skin));
-      const QImage key = LoadPicture(QString::fromStdString(BallKeyName(a, skin)));
-      for (const BallLook other : kBallLooks) {
-        if (other != a) {
-          EXPECT_NE(key, LoadPicture(QString::fromStdString(BallKeyName(other, skin))));
+    for (const BallLook a : kBallLooks) {
+        for (const BallLook b : kBallLooks) {
+            if (a < b) {
+                EXPECT_NE(LoadPicture(SheetName(a)), LoadPicture(SheetName(b)));
+            }
         }
-      }
+        for (const Skin skin : kSkins) {
+            SCOPED_TRACE(BallKeyName(a, skin));
+            const QImage key = LoadPicture(QString::fromStdString(BallKeyName(a, skin)));
+            for (const BallLook other : kBallLooks) {
+                if (other != a) {
+                    EXPECT_NE(key, LoadPicture(QString::fromStdString(BallKeyName(other, skin))));
+                }
+            }
+        }
     }
-  }
 }
 
 // In English each picture with words shows other words at the same size; the
 // pictures without words have one file for both languages.
 TEST(Chrome, EnglishRedrawsThePicturesWithWordsOnly) {
-  int captioned = 0;
-  for (const Skin skin : kSkins) {
-    for (const ChromePictureEntry& entry : kChromePictures) {
-      SCOPED_TRACE(std::string(entry.role) + std::string(SkinSuffix(skin)));
-      const std::string russian = ChromePictureName(entry.picture, skin, Language::Russian);
-      const std::string english = ChromePictureName(entry.picture, skin, Language::English);
-      EXPECT_EQ(russian, ChromePictureName(entry.picture, skin));
-      if (!HasCaption(entry.picture)) {
-        EXPECT_EQ(english, russian);
-        continue;
-      }
-      ++captioned;
-      const QImage ru = LoadPicture(QString::fromStdString(russian));
-      const QImage en = LoadPicture(QString::fromStdString(english));
-      EXPECT_EQ(en.size(), ru.size());
-      // Other words on the same ground.
-      int differing = 0;
-      for (int y = 0; y < ru.height(); ++y)
-        for (int x = 0; x < ru.width(); ++x) differing += ru.pixel(x, y) != en.pixel(x, y);
-      EXPECT_GT(differing, 20);
+    int captioned = 0;
+    for (const Skin skin : kSkins) {
+        for (const ChromePictureEntry& entry : kChromePictures) {
+            SCOPED_TRACE(std::string(entry.role) + std::string(SkinSuffix(skin)));
+            const std::string russian = ChromePictureName(entry.picture, skin, Language::Russian);
+            const std::string english = ChromePictureName(entry.picture, skin, Language::English);
+            EXPECT_EQ(russian, ChromePictureName(entry.picture, skin));
+            if (!HasCaption(entry.picture)) {
+                EXPECT_EQ(english, russian);
+                continue;
+            }
+            ++captioned;
+            const QImage ru = LoadPicture(QString::fromStdString(russian));
+            const QImage en = LoadPicture(QString::fromStdString(english));
+            EXPECT_EQ(en.size(), ru.size());
+            // Other words on the same ground.
+            int differing = 0;
+            for (int y = 0; y < ru.height(); ++y)
+                for (int x = 0; x < ru.width(); ++x) differing += ru.pixel(x, y) != en.pixel(x, y);
+            EXPECT_GT(differing, 20);
+        }
     }
-  }
-  // the title plate, the counters, the next-figure caption, the game button and
-  // its two lamps, pause, options and help: in each of the two skins
-  EXPECT_EQ(captioned, 18);
+    // the title plate, the counters, the next-figure caption, the game button and
+    // its two lamps, pause, options and help: in each of the two skins
+    EXPECT_EQ(captioned, 18);
 }
 
 // The night skin draws every chrome picture anew; the sizes come from the one table.
 TEST(Chrome, TheNightSkinRedrawsEveryPicture) {
-  for (const ChromePictureEntry& entry : kChromePictures) {
-    SCOPED_TRACE(std::string(entry.role));
-    const QImage main = LoadPicture(QString::fromStdString(ChromePictureName(entry.picture, Skin::Main)));
-    const QImage night = LoadPicture(QString::fromStdString(ChromePictureName(entry.picture, Skin::Night)));
-    EXPECT_EQ(main.size(), night.size());
-    EXPECT_NE(main, night);
-  }
+    for (const ChromePictureEntry& entry : kChromePictures) {
+        SCOPED_TRACE(std::string(entry.role));
+        const QImage main = LoadPicture(QString::fromStdString(ChromePictureName(entry.picture, Skin::Main)));
+        const QImage night = LoadPicture(QString::fromStdString(ChromePictureName(entry.picture, Skin::Night)));
+        EXPECT_EQ(main.size(), night.size());
+        EXPECT_NE(main, night);
+    }
 }
 
 TEST(Chrome, BlackWhereTheWindowDrawsCountersAndPreview) {
-  struct Hole {
-    ChromePicture picture;
-    QRect area;
-  };
-  // counters' boxes inside the side panel, and the preview in the lower frame
-  constexpr ChromePicture kCounters = ChromePicture::CounterPlates;
-  const Hole holes[] = {
-      {kCounters, QRect(88, 12, 45, 21)}, {kCounters, QRect(88, 52, 49, 21)},  {kCounters, QRect(88, 92, 49, 21)},
-      {kCounters, QRect(88, 132, 49, 21)}, {ChromePicture::NextFigure, QRect(60, 83, 33, 109)},
-  };
-  for (const Skin skin : kSkins)
-  for (const Hole& h : holes) {
-    SCOPED_TRACE(testing::Message() << ChromePictureName(h.picture, skin) << " " << h.area.x() << "," << h.area.y());
-    const QImage image = LoadPicture(QString::fromStdString(ChromePictureName(h.picture, skin)));
-    EXPECT_LE(Brightest(image, h.area), kBlackEnough);
-    // and the frame around it is not black: the hole is drawn, not the whole picture
-    EXPECT_GT(Brightest(image, h.area.adjusted(-3, -3, 3, 3)), 80);
-  }
+    struct Hole {
+        ChromePicture picture;
+        QRect area;
+    };
+    // counters' boxes inside the side panel, and the preview in the lower frame
+    constexpr ChromePicture kCounters = ChromePicture::CounterPlates;
+    const Hole holes[] = {
+        {kCounters, QRect(88, 12, 45, 21)},
+        {kCounters, QRect(88, 52, 49, 21)},
+        {kCounters, QRect(88, 92, 49, 21)},
+        {kCounters, QRect(88, 132, 49, 21)},
+        {ChromePicture::NextFigure, QRect(60, 83, 33, 109)},
+    };
+    for (const Skin skin : kSkins)
+        for (const Hole& h : holes) {
+            SCOPED_TRACE(testing::Message()
+                         << ChromePictureName(h.picture, skin) << " " << h.area.x() << "," << h.area.y());
+            const QImage image = LoadPicture(QString::fromStdString(ChromePictureName(h.picture, skin)));
+            EXPECT_LE(Brightest(image, h.area), kBlackEnough);
+            // and the frame around it is not black: the hole is drawn, not the whole picture
+            EXPECT_GT(Brightest(image, h.area.adjusted(-3, -3, 3, 3)), 80);
+        }
 }
 
 TEST(Chrome, LampPicturesShowGreenAndRed) {
-  const QImage green = LoadPicture(ChromePicture::GameButton);
-  EXPECT_EQ(LoadPicture(ChromePicture::LampGreen), green);
-  const QImage red = LoadPicture(ChromePicture::LampRed);
-  const QColor g = green.pixelColor(17, 24), r = red.pixelColor(17, 24);
-  EXPECT_GT(g.green(), g.red() + 60);
-  EXPECT_GT(r.red(), r.green() + 60);
+    const QImage green = LoadPicture(ChromePicture::GameButton);
+    EXPECT_EQ(LoadPicture(ChromePicture::LampGreen), green);
+    const QImage red = LoadPicture(ChromePicture::LampRed);
+    const QColor g = green.pixelColor(17, 24), r = red.pixelColor(17, 24);
+    EXPECT_GT(g.green(), g.red() + 60);
+    EXPECT_GT(r.red(), r.green() + 60);
 }
 
 TEST(Backdrop, IsPlainBlack) {
-  const QImage backdrop = LoadPicture(QStringLiteral("backdrop"));
-  EXPECT_LE(Brightest(backdrop, backdrop.rect()), 2);
+    const QImage backdrop = LoadPicture(QStringLiteral("backdrop"));
+    EXPECT_LE(Brightest(backdrop, backdrop.rect()), 2);
 }
 
 }  // namespace

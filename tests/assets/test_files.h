@@ -10,13 +10,11 @@
 namespace pelm::test {
 
 inline QByteArray ReadFileBytes(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error("cannot read " + path.toStdString());
-  return file.readAll();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error("cannot read " + path.toStdString());
+    return file.readAll();
 }
 
-inline QString GeneratedPath(const QString& relative) {
-  return QStringLiteral(PELM_GENERATED_DIR "/") + relative;
-}
+inline QString GeneratedPath(const QString& relative) { return QStringLiteral(PELM_GENERATED_DIR "/") + relative; }
 
 }  // namespace pelm::test

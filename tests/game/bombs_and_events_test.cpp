@@ -90,8 +90,8 @@ TEST_F(GameTest, CursorShowsTheBallOnlyOverABallOfTheWell) {
         int32_t x, y, slot;
     };
     const Case cases[] = {
-        {0, 14, 1},  {1, 14, 0},  {5, 3, 0} /* the falling column */,
-        {-1, 14, 0}, {0, RowCount, 0}, {ColCount, 0, 0}, {-100000, 100000, 0},
+        {0, 14, 1},       {1, 14, 0},           {5, 3, 0} /* the falling column */, {-1, 14, 0}, {0, RowCount, 0},
+        {ColCount, 0, 0}, {-100000, 100000, 0},
     };
     for (const auto& c : cases) {
         host.Forget();

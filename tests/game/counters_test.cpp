@@ -19,12 +19,9 @@ struct ReadCase {
 // reads such a text as 0.
 TEST(CounterText, ReadsDecimalNumbersAndTakesEverythingElseAsZero) {
     const ReadCase cases[] = {
-        {"0", 0.0},       {"3", 3.0},         {"190", 190.0},  {"-2", -2.0},
-        {"12.5", 12.5},   {"1e3", 1000.0},    {"007", 7.0},    {"", {}},
-        {" 5", {}},       {"5 ", {}},         {"+5", {}},      {"5x", {}},
-        {"abc", {}},      {"nan", {}},        {"NaN", {}},     {"inf", {}},
-        {"-infinity", {}}, {"1e400", {}},     {"0x10", {}},    {"1,5", {}},
-        {"12abc", {}},
+        {"0", 0.0},  {"3", 3.0},  {"190", 190.0},    {"-2", -2.0},  {"12.5", 12.5}, {"1e3", 1000.0}, {"007", 7.0},
+        {"", {}},    {" 5", {}},  {"5 ", {}},        {"+5", {}},    {"5x", {}},     {"abc", {}},     {"nan", {}},
+        {"NaN", {}}, {"inf", {}}, {"-infinity", {}}, {"1e400", {}}, {"0x10", {}},   {"1,5", {}},     {"12abc", {}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ParseCounter(c.text), c.value) << '"' << c.text << '"';
@@ -39,9 +36,15 @@ struct WriteCase {
 
 TEST(CounterText, WritesTheShortestPlainDecimalText) {
     const WriteCase cases[] = {
-        {0.0, "0"},           {3.0, "3"},           {205.0, "205"},   {-1.0, "-1"},
-        {100000.0, "100000"}, {1e6, "1000000"},     {2147483648.0, "2147483648"},
-        {15.5, "15.5"},       {0.1, "0.1"},
+        {0.0, "0"},
+        {3.0, "3"},
+        {205.0, "205"},
+        {-1.0, "-1"},
+        {100000.0, "100000"},
+        {1e6, "1000000"},
+        {2147483648.0, "2147483648"},
+        {15.5, "15.5"},
+        {0.1, "0.1"},
     };
     for (const auto& c : cases) EXPECT_EQ(WriteCounter(c.value), c.text) << c.value;
 }
@@ -59,8 +62,14 @@ struct RoundCase {
 
 TEST(CounterText, RoundsTiesToEvenAndClampsToInt32) {
     const RoundCase cases[] = {
-        {82.5, 82},   {241.5, 242},  {0.5, 0},      {1.5, 2},     {-16.5, -16}, {153.846, 154},
-        {2.4, 2},     {1e12, std::numeric_limits<int32_t>::max()},
+        {82.5, 82},
+        {241.5, 242},
+        {0.5, 0},
+        {1.5, 2},
+        {-16.5, -16},
+        {153.846, 154},
+        {2.4, 2},
+        {1e12, std::numeric_limits<int32_t>::max()},
         {-1e12, std::numeric_limits<int32_t>::min()},
         {std::numeric_limits<double>::quiet_NaN(), 0},
     };

@@ -20,19 +20,19 @@ public:
     const GameState* watched = nullptr;
     bool logging = true;
 
-    std::vector<std::string> log;        // "field 0" (highest frame shown), "preview", "WAVE3",
-                                         // "step 20", "timer on", "timer off", "interval 154",
-                                         // "game over", "cursor 1"
-    std::vector<int32_t> fieldFrames;    // highest Frames value in the well at each PaintField
+    std::vector<std::string> log;      // "field 0" (highest frame shown), "preview", "WAVE3",
+                                       // "step 20", "timer on", "timer off", "interval 154",
+                                       // "game over", "cursor 1"
+    std::vector<int32_t> fieldFrames;  // highest Frames value in the well at each PaintField
     std::vector<Effect> effects;
     int32_t paints = 0;
     int32_t previews = 0;
     int32_t gameOvers = 0;
-    int32_t stepsAsked = 0;              // ScheduleStep calls not yet answered by a Step()
+    int32_t stepsAsked = 0;  // ScheduleStep calls not yet answered by a Step()
     std::vector<int> stepDelays;
     std::vector<int> cursorSlots;
 
-    bool enabled = true;                 // as the window's design starts it
+    bool enabled = true;  // as the window's design starts it
     uint16_t interval = 200;
     uint32_t clockMs = 12345678;
     std::optional<std::string> bestScore = std::string("100");
@@ -88,7 +88,8 @@ public:
     std::vector<std::string> ClearSounds() const {
         std::vector<std::string> names;
         for (Effect e : effects)
-            if (e == Effect::ClearThree || e == Effect::ClearFour || e == Effect::ClearFive) names.emplace_back(EffectName(e));
+            if (e == Effect::ClearThree || e == Effect::ClearFour || e == Effect::ClearFive)
+                names.emplace_back(EffectName(e));
         return names;
     }
 

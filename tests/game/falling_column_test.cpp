@@ -203,10 +203,10 @@ TEST_F(GameTest, SideCellsAboveTheWellCountAsEmpty) {
         int32_t x;
     };
     const Case cases[] = {
-        {-2, {1, 2}, 0},     // only row 0 lies beside it, and it is free
-        {-2, {0}, 1},        // row 0 beside it is taken
-        {-3, {0, 1}, 0},     // wholly above the well
-        {4, {7}, 0},         // rows 4 .. 6 beside it are free
+        {-2, {1, 2}, 0},  // only row 0 lies beside it, and it is free
+        {-2, {0}, 1},     // row 0 beside it is taken
+        {-3, {0, 1}, 0},  // wholly above the well
+        {4, {7}, 0},      // rows 4 .. 6 beside it are free
         {5, {7}, 1},
     };
     for (const auto& c : cases) {

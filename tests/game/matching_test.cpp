@@ -17,52 +17,121 @@ struct ScanCase {
     std::vector<std::string> well;
     int32_t firstRow;  // -1: the picture stands on the floor
     int32_t points;
-    int32_t kind;      // 0: no run found
+    int32_t kind;  // 0: no run found
     int32_t bombsAdded;
     std::vector<std::string> marks;
 };
 
+// clang-format off: one case a line reads as a table.
 const ScanCase kScanCases[] = {
     {"row of three", {"...222....."}, -1, 3, 3, 0, {"...xxx....."}},
     {"row of four at the right wall", {".......1111"}, -1, 5, 4, 1, {".......xxxx"}},
     {"row of five", {"33333......"}, -1, 10, 5, 1, {"xxxxx......"}},
     {"row of six", {"444444....."}, -1, 15, 5, 1, {"xxxxxx....."}},
     {"full row of eleven is one run", {"55555555555"}, -1, 15, 5, 1, {"xxxxxxxxxxx"}},
-    {"column of three on the floor", {"6..........", "6..........", "6.........."}, -1, 3, 3, 0,
+    {"column of three on the floor",
+     {"6..........", "6..........", "6.........."},
+     -1,
+     3,
+     3,
+     0,
      {"x..........", "x..........", "x.........."}},
-    {"column of three in the top rows", {"..........7", "..........7", "..........7"}, 0, 3, 3, 0,
+    {"column of three in the top rows",
+     {"..........7", "..........7", "..........7"},
+     0,
+     3,
+     3,
+     0,
      {"..........x", "..........x", "..........x"}},
-    {"gaps and other colours break runs", {"..0........", "..0..3.....", "00.0110220."}, -1, 0, 0, 0,
+    {"gaps and other colours break runs",
+     {"..0........", "..0..3.....", "00.0110220."},
+     -1,
+     0,
+     0,
+     0,
      {"...........", "...........", "..........."}},
-    {"rising diagonal ending in the top row", {".....2.....", "....2......", "...2......."}, 0, 3, 3, 0,
+    {"rising diagonal ending in the top row",
+     {".....2.....", "....2......", "...2......."},
+     0,
+     3,
+     3,
+     0,
      {".....x.....", "....x......", "...x......."}},
-    {"falling diagonal from the top left corner", {"3..........", ".3.........", "..3........"}, 0, 3, 3, 0,
+    {"falling diagonal from the top left corner",
+     {"3..........", ".3.........", "..3........"},
+     0,
+     3,
+     3,
+     0,
      {"x..........", ".x.........", "..x........"}},
-    {"falling diagonal starting in the top row", {".....6.....", "......6....", ".......6..."}, 0, 3, 3, 0,
+    {"falling diagonal starting in the top row",
+     {".....6.....", "......6....", ".......6..."},
+     0,
+     3,
+     3,
+     0,
      {".....x.....", "......x....", ".......x..."}},
     {"falling diagonal of four into the bottom right corner",
-     {".......1...", "........1..", ".........1.", "..........1"}, -1, 5, 4, 1,
+     {".......1...", "........1..", ".........1.", "..........1"},
+     -1,
+     5,
+     4,
+     1,
      {".......x...", "........x..", ".........x.", "..........x"}},
     {"rising diagonal of five from the bottom left",
-     {"....4......", "...4.......", "..4........", ".4.........", "4.........."}, -1, 10, 5, 1,
+     {"....4......", "...4.......", "..4........", ".4.........", "4.........."},
+     -1,
+     10,
+     5,
+     1,
      {"....x......", "...x.......", "..x........", ".x.........", "x.........."}},
-    {"L of two runs sharing the corner ball", {"0..........", "0..........", "000........"}, -1, 6, 3, 0,
+    {"L of two runs sharing the corner ball",
+     {"0..........", "0..........", "000........"},
+     -1,
+     6,
+     3,
+     0,
      {"x..........", "x..........", "xxx........"}},
     {"row of five, then a column of three: the column's kind",
-     {"........1..", "........1..", "00000...1.."}, -1, 13, 3, 1,
+     {"........1..", "........1..", "00000...1.."},
+     -1,
+     13,
+     3,
+     1,
      {"........x..", "........x..", "xxxxx...x.."}},
-    {"row of three, then a column of four", {"......2....", "......2....", "......2....", "111...2...."}, -1,
-     8, 4, 1, {"......x....", "......x....", "......x....", "xxx...x...."}},
-    {"an upper row is found before a lower one", {"111........", "...........", "2222......."}, -1, 8, 4, 1,
+    {"row of three, then a column of four",
+     {"......2....", "......2....", "......2....", "111...2...."},
+     -1,
+     8,
+     4,
+     1,
+     {"......x....", "......x....", "......x....", "xxx...x...."}},
+    {"an upper row is found before a lower one",
+     {"111........", "...........", "2222......."},
+     -1,
+     8,
+     4,
+     1,
      {"xxx........", "...........", "xxxx......."}},
-    {"a lower row is found after an upper one", {"2222.......", "...........", "111........"}, -1, 8, 3, 1,
+    {"a lower row is found after an upper one",
+     {"2222.......", "...........", "111........"},
+     -1,
+     8,
+     3,
+     1,
      {"xxxx.......", "...........", "xxx........"}},
     {"runs on one row close from left to right", {"0001111...."}, -1, 8, 4, 1, {"xxxxxxx...."}},
     {"runs on one row close from left to right, reversed", {"1111000...."}, -1, 8, 3, 1, {"xxxxxxx...."}},
-    {"a falling diagonal after a row shares its end ball", {"5..........", ".5.........", "..5555....."}, -1, 8, 3,
-     1, {"x..........", ".x.........", "..xxxx....."}},
+    {"a falling diagonal after a row shares its end ball",
+     {"5..........", ".5.........", "..5555....."},
+     -1,
+     8,
+     3,
+     1,
+     {"x..........", ".x.........", "..xxxx....."}},
     {"empty well", {}, -1, 0, 0, 0, {}},
 };
+// clang-format on
 
 TEST(MarkRuns, ScoresMarksAndGrantsBombsForEveryRunInScanOrder) {
     for (const auto& c : kScanCases) {
@@ -100,8 +169,8 @@ TEST_F(GameTest, EachRunLengthScoresGrantsABombAndPlaysItsSoundInAnyPass) {
         bool bomb;
         const char* sound;
     } runs[] = {
-        {3, 3, false, "WAVE3"}, {4, 5, true, "WAVE4"},  {5, 10, true, "WAVE5"},
-        {6, 15, true, "WAVE5"}, {7, 15, true, "WAVE5"}, {8, 15, true, "WAVE5"},
+        {3, 3, false, "WAVE3"}, {4, 5, true, "WAVE4"},   {5, 10, true, "WAVE5"},
+        {6, 15, true, "WAVE5"}, {7, 15, true, "WAVE5"},  {8, 15, true, "WAVE5"},
         {9, 15, true, "WAVE5"}, {10, 15, true, "WAVE5"}, {11, 15, true, "WAVE5"},
     };
     for (const auto& r : runs) {
@@ -115,7 +184,8 @@ TEST_F(GameTest, EachRunLengthScoresGrantsABombAndPlaysItsSoundInAnyPass) {
         for (const int32_t pass : {1, 2}) {
             // A run already standing would go in the first pass.
             if (pass == 2 && r.length > 5) continue;
-            SCOPED_TRACE("run of " + std::to_string(r.length) + " in pass " + std::to_string(pass) + ", floor " + floor);
+            SCOPED_TRACE("run of " + std::to_string(r.length) + " in pass " + std::to_string(pass) + ", floor " +
+                         floor);
             game.ResetGame();
             host.Forget();
             if (pass == 1) {

@@ -21,19 +21,51 @@ struct LandingCase {
 
 const LandingCase kLandings[] = {
     {"row of four, then a column of three (the worked example)",
-     {"000........", "2321......."}, 3, 11, {1, 1, 0}, "11", "4", {"WAVE4", "WAVE3"},
+     {"000........", "2321......."},
+     3,
+     11,
+     {1, 1, 0},
+     "11",
+     "4",
+     {"WAVE4", "WAVE3"},
      {"...........", "232........"}},
-    {"row of five and a column of three in one pass", {"00000......"}, 8, 12, {1, 1, 1}, "13", "4", {"WAVE3"},
+    {"row of five and a column of three in one pass",
+     {"00000......"},
+     8,
+     12,
+     {1, 1, 1},
+     "13",
+     "4",
+     {"WAVE3"},
      {"...........", "..........."}},
-    {"L of two runs: five balls go, six points", {"000........"}, 0, 11, {2, 0, 0}, "6", "3", {"WAVE3"},
+    {"L of two runs: five balls go, six points",
+     {"000........"},
+     0,
+     11,
+     {2, 0, 0},
+     "6",
+     "3",
+     {"WAVE3"},
      {"...........", "2.........."}},
-    {"full row of eleven", {"22222.22222"}, 5, 12, {3, 4, 2}, "15", "4", {"WAVE5"},
-     {".....3.....", ".....4....."}},
+    {"full row of eleven", {"22222.22222"}, 5, 12, {3, 4, 2}, "15", "4", {"WAVE5"}, {".....3.....", ".....4....."}},
     {"a landed column of one colour", {}, 0, 12, {4, 4, 4}, "3", "3", {"WAVE3"}, {"...........", "..........."}},
     {"a chain of three passes counts 1, 2, 3",
-     {"1..........", "1.2........", "002........", "153........"}, 2, 9, {4, 0, 2}, "18", "3",
-     {"WAVE3", "WAVE3", "WAVE3"}, {"...........", "..4........", ".53........"}},
-    {"a landing that forms nothing", {"01........."}, 5, 12, {2, 3, 4}, "0", "3", {},
+     {"1..........", "1.2........", "002........", "153........"},
+     2,
+     9,
+     {4, 0, 2},
+     "18",
+     "3",
+     {"WAVE3", "WAVE3", "WAVE3"},
+     {"...........", "..4........", ".53........"}},
+    {"a landing that forms nothing",
+     {"01........."},
+     5,
+     12,
+     {2, 3, 4},
+     "0",
+     "3",
+     {},
      {".....2.....", ".....3.....", "01...4....."}},
 };
 
@@ -69,12 +101,10 @@ TEST_F(GameTest, ResolutionKeepsTheOrderOfItsEffects) {
     Draw(s, {"000........", "2321......."});
     Land(3, 11, {1, 1, 0});
     const std::vector<std::string> expected = {
-        "field 0",                                                   // the column lands
-        "WAVE4",   "field 1", "step 20", "field 2", "step 20", "field 3", "step 20",
-        "field 4", "step 20", "field 5", "step 20", "WAVE1",   "WAVE2", "field 0",
-        "WAVE3",   "field 1", "step 20", "field 2", "step 20", "field 3", "step 20",
-        "field 4", "step 20", "field 5", "step 20", "field 0",
-        "preview",
+        "field 0",  // the column lands
+        "WAVE4",   "field 1", "step 20", "field 2", "step 20", "field 3", "step 20", "field 4", "step 20",
+        "field 5", "step 20", "WAVE1",   "WAVE2",   "field 0", "WAVE3",   "field 1", "step 20", "field 2",
+        "step 20", "field 3", "step 20", "field 4", "step 20", "field 5", "step 20", "field 0", "preview",
     };
     EXPECT_EQ(host.log, expected);
 }
@@ -104,8 +134,8 @@ struct AwardCase {
 
 TEST(AwardPoints, OneLevelUpWhenAnAwardCrossesMultiplesOf200) {
     const AwardCase cases[] = {
-        {"190", 15, "205", "2", 154},  {"190", 420, "610", "2", 154}, {"0", 3, "3", "1", 200},
-        {"199", 1, "200", "2", 154},   {"200", 3, "203", "1", 200},   {"399", 2, "401", "2", 154},
+        {"190", 15, "205", "2", 154}, {"190", 420, "610", "2", 154}, {"0", 3, "3", "1", 200},
+        {"199", 1, "200", "2", 154},  {"200", 3, "203", "1", 200},   {"399", 2, "401", "2", 154},
         {"junk", 3, "3", "1", 200},
     };
     for (const auto& c : cases) {
@@ -198,9 +228,8 @@ TEST(BlastColour, BestScoreFollowsTheScoreAndNoLevelUpComes) {
         const char* bestAfter;
     };
     const Case cases[] = {
-        {"198", "199", 4, "202", "202"}, {"10", "100", 3, "13", "100"},
-        {"195", "500", 10, "205", "500"}, {"100", "100", 0, "100", "100"},
-        {"0", "junk", 1, "1", "1"},
+        {"198", "199", 4, "202", "202"}, {"10", "100", 3, "13", "100"}, {"195", "500", 10, "205", "500"},
+        {"100", "100", 0, "100", "100"}, {"0", "junk", 1, "1", "1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.score) + " best " + c.best);

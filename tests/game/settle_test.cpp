@@ -20,12 +20,17 @@ struct SettleCase {
 const SettleCase kSettleCases[] = {
     {"the lowest ball above a gap drops to its rest", {"1", "2", ".", "."}, 1, {"1", ".", ".", "2"}},
     {"the ball above follows at the next step", {"1", "2", ".", "."}, 2, {".", ".", "1", "2"}},
-    {"a block over a gap: one step lands its lowest ball", {"1", "2", "3", ".", ".", "4"}, 1,
+    {"a block over a gap: one step lands its lowest ball",
+     {"1", "2", "3", ".", ".", "4"},
+     1,
      {"1", "2", ".", ".", "3", "4"}},
-    {"a block over a gap closes up in as many steps as it has balls", {"1", "2", "3", ".", ".", "4"}, 3,
+    {"a block over a gap closes up in as many steps as it has balls",
+     {"1", "2", "3", ".", ".", "4"},
+     3,
      {".", ".", "1", "2", "3", "4"}},
-    {"a ball in the top row falls to the floor", {"5", ".", ".", ".", ".", ".", ".", ".", ".", ".", ".", ".",
-                                                   ".", ".", "."}, 1,
+    {"a ball in the top row falls to the floor",
+     {"5", ".", ".", ".", ".", ".", ".", ".", ".", ".", ".", ".", ".", ".", "."},
+     1,
      {".", ".", ".", ".", ".", ".", ".", ".", ".", ".", ".", ".", ".", ".", "5"}},
 };
 

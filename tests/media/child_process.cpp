@@ -34,8 +34,10 @@ ChildResult RunChild(const std::vector<std::string>& argv, std::chrono::millisec
             if (::poll(&p, 1, 20) > 0) {
                 char buffer[256];
                 const ssize_t n = ::read(out[0], buffer, sizeof buffer);
-                if (n > 0) result.output.append(buffer, static_cast<std::size_t>(n));
-                else if (n == 0 || errno != EINTR) open = false;
+                if (n > 0)
+                    result.output.append(buffer, static_cast<std::size_t>(n));
+                else if (n == 0 || errno != EINTR)
+                    open = false;
             }
         } else {
             ::usleep(5000);
@@ -52,8 +54,10 @@ ChildResult RunChild(const std::vector<std::string>& argv, std::chrono::millisec
     // The rest of what it wrote before it ended.
     for (char buffer[256]; open;) {
         const ssize_t n = ::read(out[0], buffer, sizeof buffer);
-        if (n > 0) result.output.append(buffer, static_cast<std::size_t>(n));
-        else if (n == 0 || errno != EINTR) open = false;
+        if (n > 0)
+            result.output.append(buffer, static_cast<std::size_t>(n));
+        else if (n == 0 || errno != EINTR)
+            open = false;
     }
     ::close(out[0]);
     if (WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);

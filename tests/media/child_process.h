@@ -10,9 +10,9 @@ namespace pelm::testing {
 
 struct ChildResult {
     bool timedOut = false;
-    int exitCode = -1;  // when it exited
-    int signal = 0;     // when a signal ended it
-    std::string output; // what it wrote to its standard output
+    int exitCode = -1;   // when it exited
+    int signal = 0;      // when a signal ended it
+    std::string output;  // what it wrote to its standard output
     bool Crashed() const { return signal != 0 && !timedOut; }
 };
 

@@ -195,10 +195,10 @@ Bytes OggPage(const Bytes& packet, std::uint8_t type, std::uint32_t sequence) {
     Put(page, "OggS");
     page.push_back(std::byte{0});
     page.push_back(static_cast<std::byte>(type));
-    PutLE(page, 0, 8);           // granule
-    PutLE(page, 0x5E11, 4);      // serial
+    PutLE(page, 0, 8);       // granule
+    PutLE(page, 0x5E11, 4);  // serial
     PutLE(page, sequence, 4);
-    PutLE(page, 0, 4);           // checksum, filled below
+    PutLE(page, 0, 4);  // checksum, filled below
     page.push_back(std::byte{1});
     page.push_back(static_cast<std::byte>(packet.size()));
     page.insert(page.end(), packet.begin(), packet.end());
@@ -352,9 +352,8 @@ Bytes Midi(std::uint16_t format, std::uint16_t tracks, std::uint16_t division, c
 
 Bytes Notes() {
     // note on, wait, note off, end of track
-    return {std::byte{0x00}, std::byte{0x90}, std::byte{0x3C}, std::byte{0x60}, std::byte{0x60},
-            std::byte{0x80}, std::byte{0x3C}, std::byte{0x00}, std::byte{0x00}, std::byte{0xFF},
-            std::byte{0x2F}, std::byte{0x00}};
+    return {std::byte{0x00}, std::byte{0x90}, std::byte{0x3C}, std::byte{0x60}, std::byte{0x60}, std::byte{0x80},
+            std::byte{0x3C}, std::byte{0x00}, std::byte{0x00}, std::byte{0xFF}, std::byte{0x2F}, std::byte{0x00}};
 }
 
 // A wave whose chunks, read without the pad byte after an odd chunk (as the
@@ -396,8 +395,7 @@ std::vector<MusicFile> SoundWaves() {
         {"MsAdpcm", ".wav", Riff(Cat({Fmt({0x02, 2, 22050, 4, 1024}), Data(4096)}))},
         {"Extensible16", ".wav", Riff(Cat({FmtExtensible(1, 16, 1), Data(4000)}))},
         {"OddChunkBeforeFormat", ".wav", Riff(Cat({Chunk("junk", Bytes(3, std::byte{7})), Fmt({}), Data(3001)}))},
-        {"ListAndLoopChunks", ".wav",
-         Riff(Cat({Fmt({}), ListInfo(5), Smpl(1, 1, 100, 1900), Data(4000)}))},
+        {"ListAndLoopChunks", ".wav", Riff(Cat({Fmt({}), ListInfo(5), Smpl(1, 1, 100, 1900), Data(4000)}))},
         {"RiffSizeTooLarge", ".wav", Riff(Cat({Fmt({}), Data(4000)}), 0x7FFFFFFF)},
         {"DataSizeTooLarge", ".wav", Riff(Cat({Fmt({}), Data(4000, 8000)}))},
         {"EightChannels", ".wav", Wave({1, 8, 22050, 16})},
@@ -439,15 +437,17 @@ std::vector<MusicFile> DamagedMusicFiles() {
         {"WavSmplLoopBackwards", ".wav", Riff(Cat({Fmt({}), Smpl(1, 1, 3000, 10), Data(4000)}))},
         {"WavSmplLoopEmpty", ".wav", Riff(Cat({Fmt({}), Smpl(1, 1, 0xFFFFFFFFu, 0xFFFFFFFFu), Data(4000)}))},
         {"WavListEntryHuge", ".wav", Riff(Cat({Fmt({}), ListInfo(0xFFFFFFF0u), Data(4000)}))},
-        {"WavListShort", ".wav", Riff(Cat({Fmt({}), Chunk("LIST", Bytes{std::byte{'I'}, std::byte{'N'}}), Data(4000)}))},
+        {"WavListShort", ".wav",
+         Riff(Cat({Fmt({}), Chunk("LIST", Bytes{std::byte{'I'}, std::byte{'N'}}), Data(4000)}))},
         {"WavOddChunkHidesFormat", ".wav", OddChunkHidesFormat()},
         {"WavNineChannels", ".wav", Wave({.channels = 9})},
         {"WavZeroChannelsNoExtension", "", Wave({.channels = 0})},
         {"WavListTitleUnterminated", ".wav",
-         Riff(Cat({Fmt({}), Chunk("LIST", Cat({Bytes{std::byte{'I'}, std::byte{'N'}, std::byte{'F'}, std::byte{'O'},
-                                                    std::byte{'I'}, std::byte{'N'}, std::byte{'A'}, std::byte{'M'},
-                                                    std::byte{4}, std::byte{0}, std::byte{0}, std::byte{0},
-                                                    std::byte{'T'}, std::byte{'u'}, std::byte{'n'}, std::byte{'e'}}})),
+         Riff(Cat({Fmt({}),
+                   Chunk("LIST", Cat({Bytes{std::byte{'I'}, std::byte{'N'}, std::byte{'F'}, std::byte{'O'},
+                                            std::byte{'I'}, std::byte{'N'}, std::byte{'A'}, std::byte{'M'},
+                                            std::byte{4}, std::byte{0}, std::byte{0}, std::byte{0}, std::byte{'T'},
+                                            std::byte{'u'}, std::byte{'n'}, std::byte{'e'}}})),
                    Data(4000)}))},
         {"WavGarbageAfterMagic", ".wav", Cat({Head(tone, 12), Bytes(200, std::byte{0xA5})})},
         {"AiffZeroChannels", ".aiff", Aiff(0, 16, 22050)},
@@ -483,8 +483,9 @@ std::vector<MusicFile> DamagedMusicFiles() {
         {"MidiTrackSizeHuge", ".mid", Midi(0, 1, 96, Notes(), 0x7FFFFFFF)},
         {"MidiManyTracksClaimed", ".mid", Midi(1, 0xFFFF, 96, Notes())},
         {"MidiRunningStatusFirst", ".mid",
-         Midi(0, 1, 96, {std::byte{0x00}, std::byte{0x3C}, std::byte{0x60}, std::byte{0x00}, std::byte{0xFF},
-                         std::byte{0x2F}, std::byte{0x00}})},
+         Midi(0, 1, 96,
+              {std::byte{0x00}, std::byte{0x3C}, std::byte{0x60}, std::byte{0x00}, std::byte{0xFF}, std::byte{0x2F},
+               std::byte{0x00}})},
         {"MidiCutInTrack", ".mid", Head(Midi(0, 1, 96, Notes()), 20)},
     };
 }

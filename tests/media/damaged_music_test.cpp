@@ -28,10 +28,10 @@ constexpr auto kChildLimit = 20s;
 // by a channel count of 0 (SIGFPE), or loop records read far past their
 // chunk (SIGSEGV).
 const std::set<std::string> kMixerCrashes = {
-    "WavZeroChannels",       "WavZeroChannels16Bit",      "Wav256Channels",
-    "WavZeroChannelsMuLaw",  "WavZeroChannelsFloat",      "WavExtensibleZeroChannels",
-    "WavSmplLoopCountHuge",  "WavOddChunkHidesFormat",    "WavZeroChannelsNoExtension",
-    "AiffZeroChannels",      "AiffInWavName",
+    "WavZeroChannels",      "WavZeroChannels16Bit",   "Wav256Channels",
+    "WavZeroChannelsMuLaw", "WavZeroChannelsFloat",   "WavExtensibleZeroChannels",
+    "WavSmplLoopCountHuge", "WavOddChunkHidesFormat", "WavZeroChannelsNoExtension",
+    "AiffZeroChannels",     "AiffInWavName",
 };
 
 // Files the mixer reads past the end of a buffer in (a LIST chunk shorter

@@ -24,7 +24,8 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(device_.MixerOpen());
         // Long enough to still sound when the next request comes.
-        for (Effect e : {Effect::SettleFirst, Effect::SettleSecond, Effect::ClearThree, Effect::ClearFour, Effect::ClearFive}) {
+        for (Effect e :
+             {Effect::SettleFirst, Effect::SettleSecond, Effect::ClearThree, Effect::ClearFour, Effect::ClearFive}) {
             const int rate = e == Effect::SettleFirst || e == Effect::SettleSecond ? 22050 : 11025;
             waves_.push_back(pelm::testing::ToneWave(2000, rate, 300.0 + 100.0 * static_cast<int>(e)));
             ASSERT_TRUE(effects_.Register(e, Bytes(waves_.back())));
@@ -38,8 +39,8 @@ protected:
 };
 
 TEST_F(EffectsTest, EachRequestCutsOffTheEffectStillPlaying) {
-    const std::array sequence = {Effect::ClearFour, Effect::SettleFirst, Effect::SettleSecond, Effect::SettleFirst, Effect::ClearFive,
-                                 Effect::ClearThree};
+    const std::array sequence = {Effect::ClearFour,   Effect::SettleFirst, Effect::SettleSecond,
+                                 Effect::SettleFirst, Effect::ClearFive,   Effect::ClearThree};
     for (Effect e : sequence) {
         effects_.Play(e);
         EXPECT_EQ(effects_.Playing(), e);

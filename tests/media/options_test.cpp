@@ -68,8 +68,7 @@ protected:
     }
 
     pelm::MusicPlayer& Music() {
-        if (!music_)
-            music_.emplace(pelm::Playlist::FromFolder(folder_.Path() / "Music"), queue_.Poster());
+        if (!music_) music_.emplace(pelm::Playlist::FromFolder(folder_.Path() / "Music"), queue_.Poster());
         return *music_;
     }
 
@@ -166,8 +165,7 @@ struct UnwritableCase {
 // Test names show the case's name, not its bytes.
 void PrintTo(const UnwritableCase& c, std::ostream* out) { *out << c.what; }
 
-class UnwritableOptionsTest : public OptionSwitchesTest,
-                              public ::testing::WithParamInterface<UnwritableCase> {
+class UnwritableOptionsTest : public OptionSwitchesTest, public ::testing::WithParamInterface<UnwritableCase> {
 protected:
     // Fails for root as well: no permission bits involved.
     fs::path Unwritable() {

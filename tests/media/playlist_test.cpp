@@ -43,12 +43,12 @@ INSTANTIATE_TEST_SUITE_P(
     Folders, PlaylistTest,
     ::testing::Values(
         ListCase{"CaseIgnored", {"c.wav", "B.wav", "a.wav"}, {}, {"a.wav", "B.wav", "c.wav"}},
-        ListCase{"MixedNamesAndExtensions", {"Zeta.ogg", "alpha.MP3", "beta", "ALPHA2.flac"}, {},
+        ListCase{"MixedNamesAndExtensions",
+                 {"Zeta.ogg", "alpha.MP3", "beta", "ALPHA2.flac"},
+                 {},
                  {"alpha.MP3", "ALPHA2.flac", "beta", "Zeta.ogg"}},
-        ListCase{"OnlyASubfolder", {}, {"sub.wav"}, {}},
-        ListCase{"OnlyHiddenFiles", {".hidden.wav", ".b"}, {}, {}},
-        ListCase{"FilesBesideFoldersAndHidden", {"b.wav", ".a.wav", "A.mid"}, {"aaa", ".git"},
-                 {"A.mid", "b.wav"}}),
+        ListCase{"OnlyASubfolder", {}, {"sub.wav"}, {}}, ListCase{"OnlyHiddenFiles", {".hidden.wav", ".b"}, {}, {}},
+        ListCase{"FilesBesideFoldersAndHidden", {"b.wav", ".a.wav", "A.mid"}, {"aaa", ".git"}, {"A.mid", "b.wav"}}),
     [](const auto& test) { return std::string(test.param.what); });
 
 TEST(PlaylistFolderTest, MissingOrUnlistableFolderGivesAnEmptyList) {
@@ -86,8 +86,7 @@ TEST(PlaylistFolderTest, TwoFoldersMakeOneListAndTheLaterFolderWinsAName) {
     EXPECT_EQ(list.PathAt(1), shipped / "b.wav");
     EXPECT_EQ(list.PathAt(3), own / "Same.wav");
     // A missing player's folder leaves the shipped tracks alone.
-    EXPECT_EQ(pelm::Playlist::FromFolders({shipped, folder.Path() / "missing"}).Names(),
-              (Names{"b.wav", "Same.wav"}));
+    EXPECT_EQ(pelm::Playlist::FromFolders({shipped, folder.Path() / "missing"}).Names(), (Names{"b.wav", "Same.wav"}));
 }
 
 }  // namespace

@@ -104,16 +104,18 @@ TEST(WaveHeaderCheckTest, FilesGoToTheWaveDecoderAsTheMixerChoosesIt) {
         return out;
     };
     const auto riff = bytes("RIFF\x24\x01\x01\x01WAVE");
-    const auto aiff = bytes("FORM\x01\x01\x01\x01" "AIFF");
+    const auto aiff = bytes(
+        "FORM\x01\x01\x01\x01"
+        "AIFF");
     const auto ogg = bytes("OggS\x01\x01\x01\x01\x01\x01\x01\x01");
     struct Case {
         const char* name;
         const std::vector<std::byte>& head;
         bool wave;
     } cases[] = {
-        {"a.wav", ogg, true},     {"A.WAV", riff, true},  {"a.mp3", riff, false}, {"a.OGG", riff, false},
-        {"a.mid", aiff, false},   {"a.flac", riff, false}, {"a", riff, true},     {"a.aiff", aiff, true},
-        {"a.xm", aiff, true},     {"a.bin", ogg, false},  {"a.wav.mp3", riff, false},
+        {"a.wav", ogg, true},   {"A.WAV", riff, true},   {"a.mp3", riff, false},     {"a.OGG", riff, false},
+        {"a.mid", aiff, false}, {"a.flac", riff, false}, {"a", riff, true},          {"a.aiff", aiff, true},
+        {"a.xm", aiff, true},   {"a.bin", ogg, false},   {"a.wav.mp3", riff, false},
     };
     for (const Case& c : cases) EXPECT_EQ(pelm::GoesToWaveDecoder(c.name, c.head), c.wave) << c.name;
     EXPECT_FALSE(pelm::GoesToWaveDecoder("a", std::span(riff.data(), 6)));  // too short to tell

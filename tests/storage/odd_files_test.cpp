@@ -177,12 +177,13 @@ TEST(OddFiles, AWriteGoesThroughALinkAndTheLinkStays) {
     const struct {
         const char* what;
         std::vector<std::pair<std::string, std::string>> links;  // name, where it points
-        std::string target;                                        // relative to the folder
+        std::string target;                                      // relative to the folder
     } cases[] = {
         {"relative link", {{"t.ini", "synced/t.ini"}}, "synced/t.ini"},
         {"absolute link", {{"t.ini", "<abs>/synced/t.ini"}}, "synced/t.ini"},
         {"chain of two, the second relative to its own folder",
-         {{"t.ini", "synced/link.ini"}, {"synced/link.ini", "t.ini"}}, "synced/t.ini"},
+         {{"t.ini", "synced/link.ini"}, {"synced/link.ini", "t.ini"}},
+         "synced/t.ini"},
     };
     for (const auto& c : cases) {
         TempFolder folder;
@@ -267,11 +268,11 @@ TEST(OddFiles, StaleTemporaryFilesOfTheFileWrittenAreRemovedAndNothingElse) {
         {".t.ini.Ab3dE9", true, nullptr},
         {".t.ini.000000", true, nullptr},
         {".t.ini.fresh1", false, [&](const std::string& p) { folder.Put(fs::path(p).filename().string(), big); }},
-        {".u.ini.Ab3dE9", false, nullptr},   // another file's
-        {".t.ini.Ab3dE", false, nullptr},    // not six letters
+        {".u.ini.Ab3dE9", false, nullptr},  // another file's
+        {".t.ini.Ab3dE", false, nullptr},   // not six letters
         {".t.ini.Ab3dE90", false, nullptr},
         {".t.ini.Ab-dE9", false, nullptr},
-        {"t.ini.Ab3dE9", false, nullptr},    // not hidden
+        {"t.ini.Ab3dE9", false, nullptr},  // not hidden
         {".T.INI.Ab3dE9", false, nullptr},
         {".t.ini.link01", false,
          [&](const std::string& p) {
@@ -312,8 +313,7 @@ TEST(OddFiles, StaleTemporaryFilesOfTheFileWrittenAreRemovedAndNothingElse) {
     ProfileFile(folder.File("t.ini")).WriteString("s", "k", "2");
     close(held);
 
-    for (const auto& c : cases)
-        EXPECT_EQ(fs::exists(fs::symlink_status(folder.File(c.name))), !c.removed) << c.name;
+    for (const auto& c : cases) EXPECT_EQ(fs::exists(fs::symlink_status(folder.File(c.name))), !c.removed) << c.name;
     EXPECT_TRUE(fs::exists(folder.File(".t.ini.locked")));
     if (otherUser) {
         EXPECT_TRUE(fs::exists(folder.File(".t.ini.other1")));

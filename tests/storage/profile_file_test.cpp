@@ -36,21 +36,20 @@ protected:
 
 // One file holds every number form; each case reads one key.
 TEST_F(ProfileFileRead, IntegersTakeTheirValueOrTheDefault) {
-    const ProfileFile file =
-        Holding("[n]\r\n"
-                "dollar=$1F\r\nhex=0x1F\r\nHEX=0X1f\r\nzx=0x\r\nmax=2147483647\r\nover=2147483648\r\n"
-                "min=-2147483648\r\nunder=-2147483649\r\nplus=+12\r\nword=abc\r\nempty=\r\n"
-                "blanks= 42 \r\nneghex=-$10\r\ndollaronly=$\r\ntail=12abc\r\nminushex=0x-1\r\n"
-                "bighex=$80000000\r\nsignonly=-\r\nzero=0\r\nneg=-1\r\n");
+    const ProfileFile file = Holding(
+        "[n]\r\n"
+        "dollar=$1F\r\nhex=0x1F\r\nHEX=0X1f\r\nzx=0x\r\nmax=2147483647\r\nover=2147483648\r\n"
+        "min=-2147483648\r\nunder=-2147483649\r\nplus=+12\r\nword=abc\r\nempty=\r\n"
+        "blanks= 42 \r\nneghex=-$10\r\ndollaronly=$\r\ntail=12abc\r\nminushex=0x-1\r\n"
+        "bighex=$80000000\r\nsignonly=-\r\nzero=0\r\nneg=-1\r\n");
     const struct {
         const char* key;
         int32_t expected;
     } cases[] = {
-        {"dollar", 31},        {"hex", 31},           {"zx", 77},           {"max", 2147483647},
-        {"over", 77},          {"min", INT32_MIN},    {"under", 77},        {"plus", 12},
-        {"word", 77},          {"empty", 77},         {"blanks", 42},       {"neghex", -16},
-        {"dollaronly", 77},    {"tail", 77},          {"minushex", 77},     {"bighex", 77},
-        {"signonly", 77},      {"zero", 0},           {"neg", -1},          {"missing", 77},
+        {"dollar", 31},     {"hex", 31},      {"zx", 77},         {"max", 2147483647}, {"over", 77},
+        {"min", INT32_MIN}, {"under", 77},    {"plus", 12},       {"word", 77},        {"empty", 77},
+        {"blanks", 42},     {"neghex", -16},  {"dollaronly", 77}, {"tail", 77},        {"minushex", 77},
+        {"bighex", 77},     {"signonly", 77}, {"zero", 0},        {"neg", -1},         {"missing", 77},
     };
     for (const auto& c : cases) EXPECT_EQ(file.ReadInteger("n", c.key, 77), c.expected) << c.key;
 }
@@ -62,32 +61,29 @@ TEST_F(ProfileFileRead, FlagsAreAnyNonZeroNumber) {
         bool defaultValue;
         bool expected;
     } cases[] = {
-        {"two", false, true},   {"zero", true, false},  {"minus", false, true},
-        {"word", true, true},   {"word", false, false}, {"empty", true, true},
-        {"missing", true, true}, {"missing", false, false},
+        {"two", false, true},   {"zero", true, false}, {"minus", false, true},  {"word", true, true},
+        {"word", false, false}, {"empty", true, true}, {"missing", true, true}, {"missing", false, false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(file.ReadBool("f", c.key, c.defaultValue), c.expected) << c.key << " " << c.defaultValue;
 }
 
 TEST_F(ProfileFileRead, StringsComeBackAsWrittenOrAsTheDefault) {
-    const ProfileFile file = Holding("top=outside any section\r\n"
-                                     "[Names]\r\nempty=\r\nEquals=a=b\r\nspaced= x \r\n;hidden=no\r\nnoequals\r\n"
-                                     "[other]\r\nempty=other\r\n");
+    const ProfileFile file = Holding(
+        "top=outside any section\r\n"
+        "[Names]\r\nempty=\r\nEquals=a=b\r\nspaced= x \r\n;hidden=no\r\nnoequals\r\n"
+        "[other]\r\nempty=other\r\n");
     const struct {
         const char* section;
         const char* key;
         const char* expected;
     } cases[] = {
-        {"names", "empty", ""},        // present and empty: not the default
-        {"NAMES", "EMPTY", ""},        // names match whatever their case
-        {"names", "equals", "a=b"},    // everything after the first '='
-        {"names", "spaced", " x "},
-        {"names", ";hidden", "def"},   // comment lines hold no keys
-        {"names", "noequals", "def"},
-        {"names", "top", "def"},
-        {"other", "empty", "other"},
-        {"missing", "empty", "def"},
+        {"names", "empty", ""},                                     // present and empty: not the default
+        {"NAMES", "EMPTY", ""},                                     // names match whatever their case
+        {"names", "equals", "a=b"},                                 // everything after the first '='
+        {"names", "spaced", " x "},   {"names", ";hidden", "def"},  // comment lines hold no keys
+        {"names", "noequals", "def"}, {"names", "top", "def"},
+        {"other", "empty", "other"},  {"missing", "empty", "def"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(file.ReadString(c.section, c.key, "def"), c.expected) << c.section << "/" << c.key;
@@ -150,8 +146,7 @@ TEST(ProfileFileWrite, PutsTheLineInItsPlaceAndLeavesEveryOtherLine) {
         // would become part of its value.
         {"lone CR at the end, new key", "[a]\r\nx=1\r", "a", "y", "2", "[a]\r\nx=1\r\ny=2\r\n"},
         {"lone CR at the end, new section", "[a]\r\nx=1\r", "b", "y", "2", "[a]\r\nx=1\r\n[b]\r\ny=2\r\n"},
-        {"value ending in CR on a last line without line end", "[a]\r\nx=1", "a", "x", "v\r",
-         "[a]\r\nx=v\r\r\n"},
+        {"value ending in CR on a last line without line end", "[a]\r\nx=1", "a", "x", "v\r", "[a]\r\nx=v\r\r\n"},
         {"value ending in CR on an LF-only line", "[a]\nx=1\ny=2\n", "a", "x", "v\r", "[a]\nx=v\r\r\ny=2\n"},
     };
     for (const auto& c : cases) {
@@ -180,8 +175,8 @@ TEST(ProfileFileWrite, TheWrittenKeyReadsBackAndNoOtherKeyChanges) {
         const char* key;
         const char* value;
     } writes[] = {{"a", "x", "v"}, {"a", "x", "v\r"}, {"a", "new", "w\r"}, {"c", "x", ""}, {"b", "y", "\r"}};
-    const std::pair<const char*, const char*> probes[] = {{"a", "x"}, {"a", "y"}, {"b", "y"}, {"b", "z"},
-                                                          {"a", "new"}, {"c", "x"}};
+    const std::pair<const char*, const char*> probes[] = {{"a", "x"}, {"a", "y"},   {"b", "y"},
+                                                          {"b", "z"}, {"a", "new"}, {"c", "x"}};
     for (const std::string& start : starts) {
         for (const auto& w : writes) {
             TempFolder folder;
@@ -276,7 +271,9 @@ TEST(ProfileFileText, BytesWithoutACharacterAndCharactersWithoutAByte) {
     // Characters that Windows-1251 has no byte for, and broken UTF-8, become '?'.
     file.WriteString("s", "cjk", "日本-€");
     file.WriteString("s", "broken", "x\xFF\xC3");
-    EXPECT_EQ(folder.Get("t.ini"), "[s]\r\nodd=a\x98z\r\ncopy=a\x98z\r\ncjk=?" "?-\x88\r\nbroken=x??\r\n");
+    EXPECT_EQ(folder.Get("t.ini"),
+              "[s]\r\nodd=a\x98z\r\ncopy=a\x98z\r\ncjk=?"
+              "?-\x88\r\nbroken=x??\r\n");
 }
 
 // An object reads the file once and then answers from what it read; its own
@@ -484,8 +481,8 @@ TEST(ProfileFileBatch, GivesTheBytesOfTheSameWritesMadeOneByOne) {
     };
     write(single);
     write(batch);
-    EXPECT_EQ(batch.ReadInteger("c", "2", 0), 2);               // reads see the pending writes
-    EXPECT_EQ(folder.Get("batch.ini"), start);                  // the file is untouched so far
+    EXPECT_EQ(batch.ReadInteger("c", "2", 0), 2);  // reads see the pending writes
+    EXPECT_EQ(folder.Get("batch.ini"), start);     // the file is untouched so far
     batch.CommitBatch();
     EXPECT_FALSE(batch.InBatch());
     EXPECT_EQ(folder.Get("batch.ini"), folder.Get("single.ini"));

@@ -25,10 +25,10 @@ TEST(ProfileText, AReadFindsTheFirstKeyLineInAnySectionOfTheName) {
         const char* key;
         std::optional<std::string> expected;
     } cases[] = {
-        {"a", "x", "1"},          // the first line of the key, in any section of the name
-        {"a", "y", "5"},          // ";y" is a comment and "y" has no '='
-        {"b", "z", "=3"},         // everything after the first '='
-        {"a", "k", std::nullopt}, // a key above every section belongs to none
+        {"a", "x", "1"},                        // the first line of the key, in any section of the name
+        {"a", "y", "5"},                        // ";y" is a comment and "y" has no '='
+        {"b", "z", "=3"},                       // everything after the first '='
+        {"a", "k", std::nullopt},               // a key above every section belongs to none
         {"\xE8\xEC\xE5\xED\xE0", "\xEA", "6"},  // Cyrillic names fold too
         {"c", "x", std::nullopt},
     };

@@ -45,31 +45,54 @@ TEST(RecordsInsertion, FindsTheRowAndShiftsTheRest) {
         std::optional<int> row;
         std::vector<std::string> after;  // all eleven score texts
     } cases[] = {
-        {"empty table, score 0 goes to the top", {}, "0", 0,
-         {"0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"}},
-        {"equal score goes above", TenToHundred, "50", 5,
+        {"empty table, score 0 goes to the top", {}, "0", 0, {"0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"}},
+        {"equal score goes above",
+         TenToHundred,
+         "50",
+         5,
          {"100", "90", "80", "70", "60", "50", "50", "40", "30", "20", "10"}},
-        {"best of all", TenToHundred, "1000", 0,
-         {"1000", "100", "90", "80", "70", "60", "50", "40", "30", "20", "10"}},
-        {"row 9 pushes the old row 9 into the hidden row", TenToHundred, "15", 9,
+        {"best of all", TenToHundred, "1000", 0, {"1000", "100", "90", "80", "70", "60", "50", "40", "30", "20", "10"}},
+        {"row 9 pushes the old row 9 into the hidden row",
+         TenToHundred,
+         "15",
+         9,
          {"100", "90", "80", "70", "60", "50", "40", "30", "20", "15", "10"}},
-        {"below all ten changes nothing", TenToHundred, "5", std::nullopt,
+        {"below all ten changes nothing",
+         TenToHundred,
+         "5",
+         std::nullopt,
          {"100", "90", "80", "70", "60", "50", "40", "30", "20", "10", "0"}},
-        {"score text kept unchanged, compared as a number", TenToHundred, "50.0", 5,
+        {"score text kept unchanged, compared as a number",
+         TenToHundred,
+         "50.0",
+         5,
          {"100", "90", "80", "70", "60", "50.0", "50", "40", "30", "20", "10"}},
         {"a row that is no number counts as 0",
-         {"100", "abc", "80", "", "nan", "inf", "1e999", "0x10", " 5", "5 "}, "1", 1,
+         {"100", "abc", "80", "", "nan", "inf", "1e999", "0x10", " 5", "5 "},
+         "1",
+         1,
          {"100", "1", "abc", "80", "", "nan", "inf", "1e999", "0x10", " 5", "5 "}},
-        {"numbers too large or not decimal count as 0", {"inf", "1e999", "nan", "0x10"}, "5", 0,
+        {"numbers too large or not decimal count as 0",
+         {"inf", "1e999", "nan", "0x10"},
+         "5",
+         0,
          {"5", "inf", "1e999", "nan", "0x10", "0", "0", "0", "0", "0", "0"}},
-        {"a negative score never walks past the hidden row", {}, "-5", std::nullopt,
+        {"a negative score never walks past the hidden row",
+         {},
+         "-5",
+         std::nullopt,
          {"0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"}},
-        {"a negative row score is beaten by a negative score", {"-10"}, "-5", 0,
+        {"a negative row score is beaten by a negative score",
+         {"-10"},
+         "-5",
+         0,
          {"-5", "-10", "0", "0", "0", "0", "0", "0", "0", "0", "0"}},
-        {"a score text that is no number makes no record", {}, "abc", std::nullopt,
+        {"a score text that is no number makes no record",
+         {},
+         "abc",
+         std::nullopt,
          {"0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"}},
-        {"NaN makes no record", {}, "NaN", std::nullopt,
-         {"0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"}},
+        {"NaN makes no record", {}, "NaN", std::nullopt, {"0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"}},
     };
     for (const auto& c : cases) {
         RecordsTable table = TableWithScores(c.rows);
@@ -80,7 +103,8 @@ TEST(RecordsInsertion, FindsTheRowAndShiftsTheRest) {
         EXPECT_EQ(Scores(table), c.after) << c.what;
         if (c.row) {
             EXPECT_EQ(table.Row(*c.row).name, "New") << c.what;
-            EXPECT_EQ(table.Row(*c.row + 1).name, *c.row < static_cast<int>(c.rows.size()) ? "p" + std::to_string(*c.row) : " ")
+            EXPECT_EQ(table.Row(*c.row + 1).name,
+                      *c.row < static_cast<int>(c.rows.size()) ? "p" + std::to_string(*c.row) : " ")
                 << c.what;
         }
     }
@@ -90,7 +114,9 @@ TEST(RecordsNames, TheNewestRecordFollowsTheField) {
     const auto rename = [](RecordsTable& t, std::string_view text) { t.Rename(text); };
     const auto button = [](RecordsTable& t, std::string_view text) { t.ApplyNameBeforeNewGame(text); };
     // The field's first text in English (the window passes the one it shows).
-    const auto englishButton = [](RecordsTable& t, std::string_view text) { t.ApplyNameBeforeNewGame(text, "Your name"); };
+    const auto englishButton = [](RecordsTable& t, std::string_view text) {
+        t.ApplyNameBeforeNewGame(text, "Your name");
+    };
     const struct {
         const char* what;
         std::function<void(RecordsTable&, std::string_view)> step;
@@ -252,7 +278,10 @@ TEST(RecordsFile, BestScoreIsTheStoredRowZero) {
                 const std::optional<std::string> best = ReadBestScore(folder.File("scores.ini"));
                 std::_Exit(!best ? NoValue : *best == "0" ? 0 : *best == "1234" ? 1 : 102);
             },
-            ::testing::ExitedWithCode(!c.best ? NoValue : *c.best == "0" ? 0 : 1), "")
+            ::testing::ExitedWithCode(!c.best          ? NoValue
+                                      : *c.best == "0" ? 0
+                                                       : 1),
+            "")
             << c.what << " (101: could not leave root, 102: another text)";
     }
 }

@@ -8,7 +8,8 @@ namespace pelm {
 namespace {
 
 std::string Usage(const std::string& program) {
-    return "Usage: " + program + " [--help | --version | FILE]\n"
+    return "Usage: " + program +
+           " [--help | --version | FILE]\n"
            "Pelm Balls: columns of three balls fall into the well; line up three or more\n"
            "of one colour in a row, a column or a diagonal to clear them.\n"
            "\n"
@@ -38,8 +39,7 @@ CommandLine Refuse(const std::string& program, const std::string& why) {
 CommandLine ParseCommandLine(const std::string& program, const std::vector<std::string>& args) {
     for (const std::string& arg : args) {
         if (arg == "-h" || arg == "--help") return PrintAndExit(0, Usage(program));
-        if (arg == "-v" || arg == "--version")
-            return PrintAndExit(0, "Pelm Balls " PELM_VERSION "\n");
+        if (arg == "-v" || arg == "--version") return PrintAndExit(0, "Pelm Balls " PELM_VERSION "\n");
     }
     CommandLine line;
     for (const std::string& arg : args) {

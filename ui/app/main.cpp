@@ -40,8 +40,10 @@ int main(int argc, char* argv[]) {
     }
     // X11's shared-memory image put waits for the server on every repaint; our repaints are a few cells.
     // Qt reads any value as "off"; "0" here means shared memory on.
-    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
-    else if (qgetenv("QT_XCB_NO_MITSHM") == "0") qunsetenv("QT_XCB_NO_MITSHM");
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
+    else if (qgetenv("QT_XCB_NO_MITSHM") == "0")
+        qunsetenv("QT_XCB_NO_MITSHM");
     QApplication app(argc, argv);
     // Also the name of the player's data folder: $XDG_DATA_HOME/pelm-balls.
     QApplication::setApplicationName(QStringLiteral("pelm-balls"));

@@ -38,11 +38,11 @@ protected:
             // monotonic clock in ns, for a script that started the program.
             const Clock::time_point painted = Clock::now();
             QTimer::singleShot(0, this, [this, painted] {
-                std::printf("first frame after %.1f ms at %lld\n",
-                            std::chrono::duration<double, std::milli>(painted - start_).count(),
-                            static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(
-                                                       painted.time_since_epoch())
-                                                       .count()));
+                std::printf(
+                    "first frame after %.1f ms at %lld\n",
+                    std::chrono::duration<double, std::milli>(painted - start_).count(),
+                    static_cast<long long>(
+                        std::chrono::duration_cast<std::chrono::nanoseconds>(painted.time_since_epoch()).count()));
                 std::fflush(stdout);
                 QCoreApplication::exit(0);
             });
@@ -101,8 +101,8 @@ void MeasureTicks(TForm1& form, int intervalMs, int count) {
         if (run->done > 0) run->inHandlerMs += MsSince(start);
         if (++run->done == count + 1) {
             const double mean = MsSince(run->first) / count;
-            std::printf("interval %d ms: mean tick period %.3f ms over %d ticks (%.3f ms in the handler)\n",
-                        intervalMs, mean, count, run->inHandlerMs / count);
+            std::printf("interval %d ms: mean tick period %.3f ms over %d ticks (%.3f ms in the handler)\n", intervalMs,
+                        mean, count, run->inHandlerMs / count);
             std::fflush(stdout);
             QCoreApplication::exit(0);
         }

@@ -60,8 +60,7 @@ QuitSignals::~QuitSignals() {
     if (!installed_) return;
     for (int signal : CaughtSignals) {
         struct sigaction current {};
-        if (::sigaction(signal, nullptr, &current) == 0 && current.sa_handler == OnSignal)
-            ::signal(signal, SIG_DFL);
+        if (::sigaction(signal, nullptr, &current) == 0 && current.sa_handler == OnSignal) ::signal(signal, SIG_DFL);
     }
     delete notifier_;
     ::close(readEnd);

@@ -5,9 +5,7 @@
 
 namespace pelm {
 
-FlatButton::FlatButton(QWidget* parent) : QAbstractButton(parent) {
-    setFocusPolicy(Qt::StrongFocus);
-}
+FlatButton::FlatButton(QWidget* parent) : QAbstractButton(parent) { setFocusPolicy(Qt::StrongFocus); }
 
 void FlatButton::setColours(const QColor& face, const QColor& border, const QColor& shadow) {
     face_ = face;

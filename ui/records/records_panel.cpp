@@ -13,10 +13,28 @@ namespace pelm {
 namespace {
 
 // Top left corners of the rows; they step to the left as they go down.
-constexpr std::array<QPoint, RecordRowCount> NamePositions{{{68, 12}, {60, 36}, {56, 60}, {48, 80},
-    {44, 104}, {40, 128}, {36, 152}, {32, 176}, {28, 200}, {24, 224}, {16, 248}}};
-constexpr std::array<QPoint, RecordRowCount> ScorePositions{{{216, 12}, {208, 36}, {204, 60}, {196, 80},
-    {192, 104}, {188, 128}, {184, 152}, {180, 176}, {176, 200}, {168, 224}, {164, 248}}};
+constexpr std::array<QPoint, RecordRowCount> NamePositions{{{68, 12},
+                                                            {60, 36},
+                                                            {56, 60},
+                                                            {48, 80},
+                                                            {44, 104},
+                                                            {40, 128},
+                                                            {36, 152},
+                                                            {32, 176},
+                                                            {28, 200},
+                                                            {24, 224},
+                                                            {16, 248}}};
+constexpr std::array<QPoint, RecordRowCount> ScorePositions{{{216, 12},
+                                                             {208, 36},
+                                                             {204, 60},
+                                                             {196, 80},
+                                                             {192, 104},
+                                                             {188, 128},
+                                                             {184, 152},
+                                                             {180, 176},
+                                                             {176, 200},
+                                                             {168, 224},
+                                                             {164, 248}}};
 // A name ends (its shadow included) this far before its score begins; a
 // longer name is shown cut with "…", and kept whole in the table and the file.
 constexpr int NameScoreGap = 6;

@@ -52,9 +52,7 @@ void AnimatedCursor::Advance() {
     timer_.start(FrameDurationMs(frame_));
 }
 
-void CursorSlots::SetBallCursor(const AniCursor& cursor) {
-    ball_ = std::make_unique<AnimatedCursor>(cursor);
-}
+void CursorSlots::SetBallCursor(const AniCursor& cursor) { ball_ = std::make_unique<AnimatedCursor>(cursor); }
 
 void CursorSlots::SetSlot(QWidget* window, int slot) {
     if (window == nullptr) return;

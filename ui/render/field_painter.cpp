@@ -120,8 +120,7 @@ int32_t FieldPainter::PictureOf(int32_t colour, int32_t frame) {
     return frame * SheetColumns + colour;
 }
 
-void FieldPainter::DrawCell(QImage& buffer, const QRect& clip, int32_t colour, int32_t frame, int x,
-                            int y) const {
+void FieldPainter::DrawCell(QImage& buffer, const QRect& clip, int32_t colour, int32_t frame, int x, int y) const {
     const int32_t picture = PictureOf(colour, frame);
     if (picture < 0 || clip.isEmpty()) return;
     const int left = std::max(x, clip.left());
@@ -222,7 +221,8 @@ QRect FieldPainter::PaintField(const GameState& state, std::optional<QPoint> cur
         }
     }
     for (const DrawnCell& cell : column)
-        if (cell.picture >= 0) DrawCell(fieldBuffer_, changed, cell.picture % SheetColumns, cell.picture / SheetColumns, cell.x, cell.y);
+        if (cell.picture >= 0)
+            DrawCell(fieldBuffer_, changed, cell.picture % SheetColumns, cell.picture / SheetColumns, cell.x, cell.y);
     const int firstX = FirstCellReaching(changed.left(), cellWidth_, cellSize_);
     const int lastX = std::min(columns - 1, changed.right() / cellSize_);
     const int firstY = FirstCellReaching(changed.top(), cellHeight_, cellSize_);
@@ -231,7 +231,8 @@ QRect FieldPainter::PaintField(const GameState& state, std::optional<QPoint> cur
         const int32_t* drawn = drawnBoard_.data() + static_cast<size_t>(x) * GridSize;
         for (int y = firstY; y <= lastY; ++y)
             if (drawn[y] >= 0)
-                DrawCell(fieldBuffer_, changed, drawn[y] % SheetColumns, drawn[y] / SheetColumns, x * cellSize_, y * cellSize_);
+                DrawCell(fieldBuffer_, changed, drawn[y] % SheetColumns, drawn[y] / SheetColumns, x * cellSize_,
+                         y * cellSize_);
     }
     // The cursor ring, then the pause plate, lie over everything, wherever the
     // recomposed part reaches them (both are opaque: drawing them whole again

@@ -90,11 +90,11 @@ private:
     bool drawnOnce_ = false;
     bool drawnPaused_ = false;
     DrawnCell drawnColumn_[3];
-    std::vector<int32_t> drawnBoard_;  // picture per seen cell, [x * GridSize + y]
+    std::vector<int32_t> drawnBoard_;    // picture per seen cell, [x * GridSize + y]
     std::optional<QPoint> drawnCursor_;  // its top-left pixel
 
     int cellSize_ = 0;
-    int cellWidth_ = 0;   // a sheet cell as cut: width / 8 by height / 6
+    int cellWidth_ = 0;  // a sheet cell as cut: width / 8 by height / 6
     int cellHeight_ = 0;
     std::vector<uint32_t> cells_;  // 48 cells, cell (c, r) at (r * 8 + c) * cellWidth_ * cellHeight_
     QImage backdrop_;

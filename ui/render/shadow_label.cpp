@@ -67,8 +67,7 @@ void ShadowLabel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setFont(font());
     // The text's box leaves room for the shadow on the side it falls to.
-    const QRect box = rect().adjusted(std::max(0, -dx_), std::max(0, -dy_), -std::max(0, dx_),
-                                      -std::max(0, dy_));
+    const QRect box = rect().adjusted(std::max(0, -dx_), std::max(0, -dy_), -std::max(0, dx_), -std::max(0, dy_));
     const QString shown = shownText();
     painter.setPen(shadowColour_);
     painter.drawText(box.translated(dx_, dy_), static_cast<int>(alignment_), shown);

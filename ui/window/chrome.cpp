@@ -42,8 +42,7 @@ void PictureBox::mousePressEvent(QMouseEvent* event) {
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
-    const bool click = pressed_ && event->button() == Qt::LeftButton &&
-                       rect().contains(event->position().toPoint());
+    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     pressed_ = false;
     event->accept();
     if (click && onClick_) onClick_();
@@ -68,9 +67,7 @@ void ClipToOutline(QWidget* child, const QRegion& outline) {
     child->setMask(outline.translated(-child->pos()) & QRegion(child->rect()));
 }
 
-bool OnWayland() {
-    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-}
+bool OnWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
 
 WindowDragger::WindowDragger(QWidget* window) : QObject(window), window_(window) {}
 
@@ -84,32 +81,31 @@ bool WindowDragger::IsHandle(const QWidget* widget) const { return handles_.cont
 bool WindowDragger::eventFilter(QObject* watched, QEvent* event) {
     if (!window_ || !handles_.contains(watched)) return false;
     switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick: {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        QWindow* handle = window_->windowHandle();
-        // The window system's own move follows the mouse by itself; without
-        // one (no window manager) the window follows the handle's mouse events.
-        following_ = handle == nullptr || !handle->startSystemMove();
-        grabOffset_ = mouse->globalPosition().toPoint() - window_->pos();
-        return true;
-    }
-    case QEvent::MouseMove:
-        if (following_) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick: {
             const auto* mouse = static_cast<QMouseEvent*>(event);
-            window_->move(mouse->globalPosition().toPoint() - grabOffset_);
+            QWindow* handle = window_->windowHandle();
+            // The window system's own move follows the mouse by itself; without
+            // one (no window manager) the window follows the handle's mouse events.
+            following_ = handle == nullptr || !handle->startSystemMove();
+            grabOffset_ = mouse->globalPosition().toPoint() - window_->pos();
             return true;
         }
-        return false;
-    case QEvent::MouseButtonRelease:
-        if (following_) {
-            const auto* mouse = static_cast<QMouseEvent*>(event);
-            if (mouse->buttons() == Qt::NoButton) following_ = false;
-            return true;
-        }
-        return false;
-    default:
-        return false;
+        case QEvent::MouseMove:
+            if (following_) {
+                const auto* mouse = static_cast<QMouseEvent*>(event);
+                window_->move(mouse->globalPosition().toPoint() - grabOffset_);
+                return true;
+            }
+            return false;
+        case QEvent::MouseButtonRelease:
+            if (following_) {
+                const auto* mouse = static_cast<QMouseEvent*>(event);
+                if (mouse->buttons() == Qt::NoButton) following_ = false;
+                return true;
+            }
+            return false;
+        default: return false;
     }
 }
 

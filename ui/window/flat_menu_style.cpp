@@ -9,9 +9,9 @@
 namespace pelm {
 namespace {
 
-constexpr int TextGap = 8;         // between the icon column and the text
-constexpr int ShortcutGap = 24;    // between the caption and its shortcut text
-constexpr int ArrowRoom = 18;      // right of the text: submenu arrow or margin
+constexpr int TextGap = 8;       // between the icon column and the text
+constexpr int ShortcutGap = 24;  // between the caption and its shortcut text
+constexpr int ArrowRoom = 18;    // right of the text: submenu arrow or margin
 constexpr int SeparatorHeight = 5;
 constexpr int IconSize = 16;
 
@@ -26,19 +26,18 @@ std::pair<QString, QString> SplitCaption(const QString& text) {
 
 FlatMenuStyle::FlatMenuStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
 
-int FlatMenuStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
-                               const QWidget* widget) const {
+int FlatMenuStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const {
     switch (metric) {
-    case PM_MenuPanelWidth: return 1;
-    case PM_MenuHMargin: return 0;
-    case PM_MenuVMargin: return 1;
-    case PM_SmallIconSize: return IconSize;
-    default: return QProxyStyle::pixelMetric(metric, option, widget);
+        case PM_MenuPanelWidth: return 1;
+        case PM_MenuHMargin: return 0;
+        case PM_MenuVMargin: return 1;
+        case PM_SmallIconSize: return IconSize;
+        default: return QProxyStyle::pixelMetric(metric, option, widget);
     }
 }
 
-QSize FlatMenuStyle::sizeFromContents(ContentsType type, const QStyleOption* option,
-                                      const QSize& size, const QWidget* widget) const {
+QSize FlatMenuStyle::sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
+                                      const QWidget* widget) const {
     if (type != CT_MenuItem) return QProxyStyle::sizeFromContents(type, option, size, widget);
     const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
     if (item == nullptr) return QProxyStyle::sizeFromContents(type, option, size, widget);
@@ -51,33 +50,25 @@ QSize FlatMenuStyle::sizeFromContents(ContentsType type, const QStyleOption* opt
     return {width, height};
 }
 
-void FlatMenuStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
-                                  QPainter* painter, const QWidget* widget) const {
+void FlatMenuStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                                  const QWidget* widget) const {
     switch (element) {
-    case PE_PanelMenu:
-        painter->fillRect(option->rect, option->palette.color(QPalette::Button));
-        return;
-    case PE_FrameMenu:
-        painter->setPen(option->palette.color(QPalette::Dark));
-        painter->setBrush(Qt::NoBrush);
-        painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
-        return;
-    default:
-        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        case PE_PanelMenu: painter->fillRect(option->rect, option->palette.color(QPalette::Button)); return;
+        case PE_FrameMenu:
+            painter->setPen(option->palette.color(QPalette::Dark));
+            painter->setBrush(Qt::NoBrush);
+            painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
+            return;
+        default: QProxyStyle::drawPrimitive(element, option, painter, widget);
     }
 }
 
-void FlatMenuStyle::drawControl(ControlElement element, const QStyleOption* option,
-                                QPainter* painter, const QWidget* widget) const {
+void FlatMenuStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                                const QWidget* widget) const {
     switch (element) {
-    case CE_MenuItem:
-        drawMenuItem(option, painter);
-        return;
-    case CE_MenuEmptyArea:
-        painter->fillRect(option->rect, option->palette.color(QPalette::Button));
-        return;
-    default:
-        QProxyStyle::drawControl(element, option, painter, widget);
+        case CE_MenuItem: drawMenuItem(option, painter); return;
+        case CE_MenuEmptyArea: painter->fillRect(option->rect, option->palette.color(QPalette::Button)); return;
+        default: QProxyStyle::drawControl(element, option, painter, widget);
     }
 }
 
@@ -129,7 +120,8 @@ void FlatMenuStyle::drawMenuItem(const QStyleOption* option, QPainter* painter) 
     }
     if (!item->icon.isNull()) {
         const QIcon::Mode mode = enabled ? QIcon::Normal : QIcon::Disabled;
-        const QPixmap pixmap = item->icon.pixmap(QSize(IconSize, IconSize), painter->device()->devicePixelRatioF(), mode);
+        const QPixmap pixmap =
+            item->icon.pixmap(QSize(IconSize, IconSize), painter->device()->devicePixelRatioF(), mode);
         painter->drawPixmap(iconBox.adjusted(2, 2, -2, -2), pixmap);
     }
 

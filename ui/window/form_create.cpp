@@ -40,9 +40,9 @@ void TForm1::FormCreate() {
     if (!settings_.appDir.isEmpty())
         files_ = GameFiles::Portable(settings_.appDir.toStdString());
     else if (!files_)
-        files_ = GameFiles::ForExecutable(
-            QCoreApplication::applicationDirPath().toStdString(),
-            QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString());
+        files_ =
+            GameFiles::ForExecutable(QCoreApplication::applicationDirPath().toStdString(),
+                                     QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString());
     // A folder that cannot be made shows at the first write, as a full disk does.
     files_->MakePlayerFolder();
     // The records table. A table that cannot be read is not reported: the
@@ -64,8 +64,8 @@ void TForm1::FormCreate() {
     menus_->sound->setChecked(options_->Sound());
     // The ball look and the skin stored with them; the skin shows at once,
     // the look once the painter is made below.
-    ballLook_ = kBallLooks[static_cast<size_t>(ReadChoice(files_->Options(), stored::BallLookChoice,
-                                                          static_cast<int>(kBallLooks.size())))];
+    ballLook_ = kBallLooks[static_cast<size_t>(
+        ReadChoice(files_->Options(), stored::BallLookChoice, static_cast<int>(kBallLooks.size())))];
     const Skin storedSkin =
         kSkins[static_cast<size_t>(ReadChoice(files_->Options(), stored::SkinChoice, static_cast<int>(kSkins.size())))];
     // The design drew the main skin's Russian pictures.
@@ -86,7 +86,8 @@ void TForm1::FormCreate() {
     // The cell size follows the sprite sheet; the painter works it out and
     // keeps only what it shows of the two pictures.
     painter_.emplace(SheetOf(ballLook_), LoadPicture(QStringLiteral("backdrop")));
-    if (ballLook_ != BallLook::First) Image11->SetPicture(LoadPicture(QString::fromStdString(BallKeyName(ballLook_, skin_))));
+    if (ballLook_ != BallLook::First)
+        Image11->SetPicture(LoadPicture(QString::fromStdString(BallKeyName(ballLook_, skin_))));
     const int cellSize = painter_->CellSize();
     // Fit the window around a playfield of ColCount x RowCount cells.
     resize(Image8->Picture().width() + cellSize * ColCount + (width() - PaintBox1->width() - Panel1->width()),

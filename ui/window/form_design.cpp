@@ -54,8 +54,7 @@ QWidget* MakePanel(const QString& name, QWidget* parent, const QColor& colour) {
     return panel;
 }
 
-PictureBox* MakePicture(const QString& name, QWidget* parent, ChromePicture picture,
-                        bool stretch = false) {
+PictureBox* MakePicture(const QString& name, QWidget* parent, ChromePicture picture, bool stretch = false) {
     auto* box = new PictureBox(name, parent);
     box->SetPicture(LoadPicture(picture));
     box->SetStretch(stretch);
@@ -67,10 +66,7 @@ QIcon MenuIcon(ChromePicture icon) { return QIcon(QPixmap::fromImage(LoadPicture
 }  // namespace
 
 TForm1::TForm1(Settings settings, std::optional<GameFiles> files)
-    : settings_(std::move(settings)),
-      files_(std::move(files)),
-      game_(*this),
-      steps_([this] {
+    : settings_(std::move(settings)), files_(std::move(files)), game_(*this), steps_([this] {
           Handle([this] { game_.Step(); });
           // The tick that started the resolution ends only with it.
           if (!game_.Resolving()) main_timer.Release();
@@ -112,8 +108,8 @@ void TForm1::BuildDesign() {
     Panel3->hide();
     menus_ = std::make_unique<PopupMenus>(this, MenuIcon);
     dragger_ = new WindowDragger(this);
-    for (QWidget* handle : {static_cast<QWidget*>(Image6), static_cast<QWidget*>(Image7),
-                            static_cast<QWidget*>(Image4), static_cast<QWidget*>(Image14)})
+    for (QWidget* handle : {static_cast<QWidget*>(Image6), static_cast<QWidget*>(Image7), static_cast<QWidget*>(Image4),
+                            static_cast<QWidget*>(Image14)})
         dragger_->AddHandle(handle);
 
     // A saved game dropped on the window opens.
@@ -215,8 +211,8 @@ void TForm1::WireHandlers() {
         [this](int qtKey, Qt::KeyboardModifiers modifiers, bool autoRepeat) {
             return FormShortcut(qtKey, modifiers, autoRepeat);
         });
-    gamepad_ = std::make_unique<Gamepad>([this](PadAction action) { GamepadAction(action); },
-                                         Gamepad::KeyboardRepeat());
+    gamepad_ =
+        std::make_unique<Gamepad>([this](PadAction action) { GamepadAction(action); }, Gamepad::KeyboardRepeat());
     // The menus and the records panel.
     connect(menus_->N1, &QAction::triggered, this, [this] { N1Click(); });
     connect(menus_->N2, &QAction::triggered, this, [this] { N2Click(); });
@@ -241,7 +237,8 @@ void TForm1::WireHandlers() {
 
 void TForm1::Post(std::function<void()> task) {
     // Another thread's news (the end of a track) runs as a handler of its own.
-    QMetaObject::invokeMethod(this, [this, task = std::move(task)] { Handle(task); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, task = std::move(task)] { Handle(task); }, Qt::QueuedConnection);
 }
 
 void TForm1::Relayout() {
@@ -287,8 +284,7 @@ void TForm1::showEvent(QShowEvent* event) {
     if (event->spontaneous() || audioStarted_) return;
     audioStarted_ = true;
     // Centred on the screen, where the window system lets a window place itself.
-    if (QScreen* screen = this->screen(); screen && !OnWayland())
-        move(screen->geometry().center() - rect().center());
+    if (QScreen* screen = this->screen(); screen && !OnWayland()) move(screen->geometry().center() - rect().center());
     if (settings_.openAudio) StartAudioAfterFirstFrame();
     // The saved game named on the command line, once the game is on the screen.
     if (!settings_.openFile.isEmpty()) QTimer::singleShot(0, this, [this] { OpenGameFile(settings_.openFile); });
@@ -301,7 +297,8 @@ void TForm1::changeEvent(QEvent* event) {
         // window that becomes active again has been restored.
         if (minimised_ && isActiveWindow()) NoticeRestore();
         // Another window took the focus: a running game pauses if the player asked for it.
-        else if (!isActiveWindow() && options_ && options_->PauseOnFocusLoss()) Handle([this] { PauseIfRunning(); });
+        else if (!isActiveWindow() && options_ && options_->PauseOnFocusLoss())
+            Handle([this] { PauseIfRunning(); });
         return;
     }
     if (event->type() != QEvent::WindowStateChange) return;
@@ -346,8 +343,7 @@ void TForm1::RefreshView() {
         QT_TRANSLATE_NOOP("TForm1", "Рекорд: %1"), QT_TRANSLATE_NOOP("TForm1", "Уровень: %1"),
         QT_TRANSLATE_NOOP("TForm1", "Бомбы: %1"), QT_TRANSLATE_NOOP("TForm1", "Очки: %1")};
     for (size_t i = 0; i < counters_.size(); ++i)
-        counters_[i]->setAccessibleName(
-            QCoreApplication::translate("TForm1", captions[i]).arg(counters_[i]->text()));
+        counters_[i]->setAccessibleName(QCoreApplication::translate("TForm1", captions[i]).arg(counters_[i]->text()));
     if (state.PauseLampRed != lampRedShown_) {
         lampRedShown_ = state.PauseLampRed;
         Image18->SetPicture(lampRedShown_ ? lampRed_ : lampGreen_);
@@ -366,30 +362,23 @@ void TForm1::NameForScreenReaders() {
         const char* name;
         const char* description;
     } elements[] = {
-        {Image2, QT_TRANSLATE_NOOP("TForm1", "Закрыть"),
-         QT_TRANSLATE_NOOP("TForm1", "Закрыть игру")},
+        {Image2, QT_TRANSLATE_NOOP("TForm1", "Закрыть"), QT_TRANSLATE_NOOP("TForm1", "Закрыть игру")},
         {Image3, QT_TRANSLATE_NOOP("TForm1", "Свернуть"),
          QT_TRANSLATE_NOOP("TForm1", "Свернуть окно; игра встаёт на паузу")},
-        {Image18, QT_TRANSLATE_NOOP("TForm1", "Игра"),
-         QT_TRANSLATE_NOOP("TForm1", "Меню игры; игра идёт")},
+        {Image18, QT_TRANSLATE_NOOP("TForm1", "Игра"), QT_TRANSLATE_NOOP("TForm1", "Меню игры; игра идёт")},
         {Image20, QT_TRANSLATE_NOOP("TForm1", "Пауза"),
          QT_TRANSLATE_NOOP("TForm1", "Пауза и продолжение игры (P, Esc)")},
         {Image21, QT_TRANSLATE_NOOP("TForm1", "Опции"),
          QT_TRANSLATE_NOOP("TForm1", "Меню настроек, звука, музыки и рекордов")},
-        {Image22, QT_TRANSLATE_NOOP("TForm1", "Помощь"),
-         QT_TRANSLATE_NOOP("TForm1", "Меню справки")},
+        {Image22, QT_TRANSLATE_NOOP("TForm1", "Помощь"), QT_TRANSLATE_NOOP("TForm1", "Меню справки")},
         {PaintBox1, QT_TRANSLATE_NOOP("TForm1", "Стакан"),
          QT_TRANSLATE_NOOP("TForm1", "Игровое поле; щелчок по шарику бросает бомбу")},
         {PaintBox2, QT_TRANSLATE_NOOP("TForm1", "Следующая фигура"),
          QT_TRANSLATE_NOOP("TForm1", "Столбик, который упадёт следующим")},
-        {Panel3, QT_TRANSLATE_NOOP("TForm1", "Рекорды"),
-         QT_TRANSLATE_NOOP("TForm1", "Таблица рекордов")},
-        {menus_->PopupMenu1, QT_TRANSLATE_NOOP("TForm1", "Игра"),
-         QT_TRANSLATE_NOOP("TForm1", "Меню игры")},
-        {menus_->PopupMenu2, QT_TRANSLATE_NOOP("TForm1", "Опции"),
-         QT_TRANSLATE_NOOP("TForm1", "Меню опций")},
-        {menus_->PopupMenu3, QT_TRANSLATE_NOOP("TForm1", "Помощь"),
-         QT_TRANSLATE_NOOP("TForm1", "Меню справки")},
+        {Panel3, QT_TRANSLATE_NOOP("TForm1", "Рекорды"), QT_TRANSLATE_NOOP("TForm1", "Таблица рекордов")},
+        {menus_->PopupMenu1, QT_TRANSLATE_NOOP("TForm1", "Игра"), QT_TRANSLATE_NOOP("TForm1", "Меню игры")},
+        {menus_->PopupMenu2, QT_TRANSLATE_NOOP("TForm1", "Опции"), QT_TRANSLATE_NOOP("TForm1", "Меню опций")},
+        {menus_->PopupMenu3, QT_TRANSLATE_NOOP("TForm1", "Помощь"), QT_TRANSLATE_NOOP("TForm1", "Меню справки")},
     };
     for (const auto& element : elements) {
         element.widget->setAccessibleName(QCoreApplication::translate("TForm1", element.name));

@@ -18,14 +18,14 @@ namespace {
 // The key an action stands for in a menu or a message box; 0 for none.
 int DialogKey(PadAction action) {
     switch (action) {
-    case PadAction::Left: return Qt::Key_Left;
-    case PadAction::Right: return Qt::Key_Right;
-    case PadAction::Up: return Qt::Key_Up;
-    case PadAction::Down: return Qt::Key_Down;
-    case PadAction::Rotate: return Qt::Key_Return;
-    case PadAction::Cancel:
-    case PadAction::Menu: return Qt::Key_Escape;
-    default: return 0;
+        case PadAction::Left: return Qt::Key_Left;
+        case PadAction::Right: return Qt::Key_Right;
+        case PadAction::Up: return Qt::Key_Up;
+        case PadAction::Down: return Qt::Key_Down;
+        case PadAction::Rotate: return Qt::Key_Return;
+        case PadAction::Cancel:
+        case PadAction::Menu: return Qt::Key_Escape;
+        default: return 0;
     }
 }
 
@@ -61,45 +61,47 @@ void TForm1::GamepadAction(PadAction action) {
         PaintField();
     };
     switch (action) {
-    case PadAction::Left: FormKeyDown(KeyLeft); break;
-    case PadAction::Right: FormKeyDown(KeyRight); break;
-    case PadAction::Down: FormKeyDown(KeyDown); break;
-    case PadAction::Up: break;  // rotation is on A, as it is not a move
-    case PadAction::Rotate:
-        // In the records panel A confirms the name as it stands, as Enter does.
-        if (Panel3->isVisibleTo(this)) FlatButton1Click();
-        else FormKeyDown(KeyUp);
-        break;
-    case PadAction::Cancel: break;
-    case PadAction::Pause: Image20Click(); break;
-    case PadAction::Menu: Image18Click(); break;
-    case PadAction::AimShow:
-        padCursor_ = padAim_;
-        PaintField();
-        break;
-    case PadAction::AimLeft: moveCursor(-1, 0); break;
-    case PadAction::AimRight: moveCursor(1, 0); break;
-    case PadAction::AimUp: moveCursor(0, -1); break;
-    case PadAction::AimDown: moveCursor(0, 1); break;
-    case PadAction::AimFire: {
-        if (!padCursor_) break;
-        const QPoint cell = *padCursor_;
-        padCursor_.reset();
-        PaintField();
-        // A click in the middle of the cell: the same rules as the mouse.
-        const int size = CellSize();
-        PaintBox1MouseDown(cell.x() * size + size / 2, cell.y() * size + size / 2);
-        break;
-    }
-    case PadAction::Disconnected:
-        // Whatever the pad held is let go without firing; a running game waits
-        // for its player.
-        if (padCursor_) {
+        case PadAction::Left: FormKeyDown(KeyLeft); break;
+        case PadAction::Right: FormKeyDown(KeyRight); break;
+        case PadAction::Down: FormKeyDown(KeyDown); break;
+        case PadAction::Up: break;  // rotation is on A, as it is not a move
+        case PadAction::Rotate:
+            // In the records panel A confirms the name as it stands, as Enter does.
+            if (Panel3->isVisibleTo(this))
+                FlatButton1Click();
+            else
+                FormKeyDown(KeyUp);
+            break;
+        case PadAction::Cancel: break;
+        case PadAction::Pause: Image20Click(); break;
+        case PadAction::Menu: Image18Click(); break;
+        case PadAction::AimShow:
+            padCursor_ = padAim_;
+            PaintField();
+            break;
+        case PadAction::AimLeft: moveCursor(-1, 0); break;
+        case PadAction::AimRight: moveCursor(1, 0); break;
+        case PadAction::AimUp: moveCursor(0, -1); break;
+        case PadAction::AimDown: moveCursor(0, 1); break;
+        case PadAction::AimFire: {
+            if (!padCursor_) break;
+            const QPoint cell = *padCursor_;
             padCursor_.reset();
             PaintField();
+            // A click in the middle of the cell: the same rules as the mouse.
+            const int size = CellSize();
+            PaintBox1MouseDown(cell.x() * size + size / 2, cell.y() * size + size / 2);
+            break;
         }
-        if (main_timer.Enabled()) Image20Click();
-        break;
+        case PadAction::Disconnected:
+            // Whatever the pad held is let go without firing; a running game waits
+            // for its player.
+            if (padCursor_) {
+                padCursor_.reset();
+                PaintField();
+            }
+            if (main_timer.Enabled()) Image20Click();
+            break;
     }
     UpdatePadPolling();
 }

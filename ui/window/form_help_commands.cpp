@@ -40,15 +40,16 @@ QDialog* MakeAboutDialog(QWidget* parent) {
     auto* text = new QLabel(dialog);
     text->setObjectName(QStringLiteral("AboutText"));
     text->setTextFormat(Qt::RichText);
-    text->setText(QCoreApplication::translate("AboutDialog",
-                                              "<h3>Шарики (Pelm Balls)</h3>"
-                                              "<p>Версия %1</p>"
-                                              "<p>Головоломка с падающими столбиками: складывайте ряды из трёх и больше "
-                                              "шариков одного цвета по горизонтали, вертикали и диагонали.</p>"
-                                              "<p>Свободная программа: её можно использовать, изменять и распространять "
-                                              "на условиях лицензии MIT.</p>"
-                                              "<p>Библиотеки:<br>%2</p>")
-                      .arg(QString::fromUtf8(PELM_VERSION), LibraryVersions()));
+    text->setText(
+        QCoreApplication::translate("AboutDialog",
+                                    "<h3>Шарики (Pelm Balls)</h3>"
+                                    "<p>Версия %1</p>"
+                                    "<p>Головоломка с падающими столбиками: складывайте ряды из трёх и больше "
+                                    "шариков одного цвета по горизонтали, вертикали и диагонали.</p>"
+                                    "<p>Свободная программа: её можно использовать, изменять и распространять "
+                                    "на условиях лицензии MIT.</p>"
+                                    "<p>Библиотеки:<br>%2</p>")
+            .arg(QString::fromUtf8(PELM_VERSION), LibraryVersions()));
     text->setAccessibleName(QCoreApplication::translate("AboutDialog", "О программе"));
     layout->addWidget(text);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, dialog);

@@ -64,15 +64,15 @@ void TForm1::ApplyBallLook(BallLook look) {
 void TForm1::ApplySkin(Skin skin) {
     skin_ = skin;
     const std::pair<PictureBox*, ChromePicture> boxes[] = {
-        {Image1, ChromePicture::TitleBadge},         {Image7, ChromePicture::TitleFiller},
-        {Image6, ChromePicture::TitleCaption},       {Image4, ChromePicture::TitleFiller},
-        {Image5, ChromePicture::TitleEnd},           {Image3, ChromePicture::MinimiseButton},
-        {Image2, ChromePicture::CloseButton},        {Image17, ChromePicture::LeftBorder},
-        {Image8, ChromePicture::CounterPlates},      {Image13, ChromePicture::PanelFiller},
-        {Image15, ChromePicture::PanelRail},         {Image16, ChromePicture::NextFigure},
-        {Image10, ChromePicture::PanelFoot},         {Image9, ChromePicture::BottomLeftEnd},
-        {Image14, ChromePicture::BottomFiller},      {Image12, ChromePicture::BottomNameplate},
-        {Image20, ChromePicture::PauseButton},       {Image21, ChromePicture::OptionsButton},
+        {Image1, ChromePicture::TitleBadge},    {Image7, ChromePicture::TitleFiller},
+        {Image6, ChromePicture::TitleCaption},  {Image4, ChromePicture::TitleFiller},
+        {Image5, ChromePicture::TitleEnd},      {Image3, ChromePicture::MinimiseButton},
+        {Image2, ChromePicture::CloseButton},   {Image17, ChromePicture::LeftBorder},
+        {Image8, ChromePicture::CounterPlates}, {Image13, ChromePicture::PanelFiller},
+        {Image15, ChromePicture::PanelRail},    {Image16, ChromePicture::NextFigure},
+        {Image10, ChromePicture::PanelFoot},    {Image9, ChromePicture::BottomLeftEnd},
+        {Image14, ChromePicture::BottomFiller}, {Image12, ChromePicture::BottomNameplate},
+        {Image20, ChromePicture::PauseButton},  {Image21, ChromePicture::OptionsButton},
         {Image22, ChromePicture::HelpButton},
     };
     // The pictures with words come in the language in use.
@@ -88,7 +88,8 @@ void TForm1::ApplySkin(Skin skin) {
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, ToColour(colours.window));
     setPalette(palette);
-    for (ShadowLabel* counter : counters_) counter->setColours(ToColour(colours.counterText), ToColour(colours.counterShadow));
+    for (ShadowLabel* counter : counters_)
+        counter->setColours(ToColour(colours.counterText), ToColour(colours.counterShadow));
 
     // The menus: their icon column, their face, and each item's icon (found
     // by the name of the item that the table of chrome pictures gives).

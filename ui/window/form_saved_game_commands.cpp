@@ -63,9 +63,8 @@ void TForm1::OpenGameFile(const QString& path) {
 void TForm1::N3Click() {
     // Saved when no resolution is running, so a half-resolved well is never stored.
     Handle([this] {
-        game_.WhenIdle([this] {
-            Handle([this] { SaveGame(files_->SavedGame(), game_.State(), main_timer.Interval()); });
-        });
+        game_.WhenIdle(
+            [this] { Handle([this] { SaveGame(files_->SavedGame(), game_.State(), main_timer.Interval()); }); });
     });
 }
 

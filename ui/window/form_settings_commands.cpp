@@ -50,7 +50,8 @@ void TForm1::N7Click() {
             // chosen while the dialog is open move its choices along (after
             // their own handlers, connected first, have set them).
             connect(dialog->BallLookChoice(), &QComboBox::currentIndexChanged, this, [this](int i) {
-                if (i >= 0 && static_cast<size_t>(i) < kBallLooks.size()) SetBallLook(kBallLooks[static_cast<size_t>(i)]);
+                if (i >= 0 && static_cast<size_t>(i) < kBallLooks.size())
+                    SetBallLook(kBallLooks[static_cast<size_t>(i)]);
             });
             connect(dialog->SkinChoice(), &QComboBox::currentIndexChanged, this, [this](int i) {
                 if (i >= 0 && static_cast<size_t>(i) < kSkins.size()) SetSkin(kSkins[static_cast<size_t>(i)]);

@@ -70,8 +70,7 @@ std::optional<int> Gamepad::PollInterval() const {
 }
 
 void Gamepad::Reschedule() {
-    const std::optional<int> interval = available_ ? PadPollInterval(Connected(), gameRunning_, tickMs_)
-                                                   : std::nullopt;
+    const std::optional<int> interval = available_ ? PadPollInterval(Connected(), gameRunning_, tickMs_) : std::nullopt;
     if (!interval) {
         timer_.stop();
         return;
@@ -85,8 +84,8 @@ void Gamepad::OpenDevice(int deviceIndex) {
     SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex);
     if (controller == nullptr) return;
     const int32_t instance = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
-    const bool known = std::any_of(pads_.begin(), pads_.end(),
-                                   [instance](const Pad& pad) { return pad.instance == instance; });
+    const bool known =
+        std::any_of(pads_.begin(), pads_.end(), [instance](const Pad& pad) { return pad.instance == instance; });
     if (known) {
         SDL_GameControllerClose(controller);  // SDL counts opens: drop the second
         return;
@@ -96,8 +95,8 @@ void Gamepad::OpenDevice(int deviceIndex) {
 }
 
 void Gamepad::CloseDevice(int32_t instance) {
-    const auto it = std::find_if(pads_.begin(), pads_.end(),
-                                 [instance](const Pad& pad) { return pad.instance == instance; });
+    const auto it =
+        std::find_if(pads_.begin(), pads_.end(), [instance](const Pad& pad) { return pad.instance == instance; });
     if (it == pads_.end()) return;
     SDL_GameControllerClose(it->controller);
     pads_.erase(it);
@@ -135,9 +134,9 @@ void Gamepad::Poll() {
         if (!fromRemoved) HandleEvent(e, now);
     }
     for (const size_t channel : repeat_.Due(now)) {
-        static constexpr PadAction Steps[] = {PadAction::Left,    PadAction::Right,  PadAction::Up,
-                                              PadAction::Down,    PadAction::AimLeft, PadAction::AimRight,
-                                              PadAction::AimUp,   PadAction::AimDown};
+        static constexpr PadAction Steps[] = {PadAction::Left,  PadAction::Right,   PadAction::Up,
+                                              PadAction::Down,  PadAction::AimLeft, PadAction::AimRight,
+                                              PadAction::AimUp, PadAction::AimDown};
         Emit(Steps[channel]);
     }
     Reschedule();
@@ -145,56 +144,52 @@ void Gamepad::Poll() {
 
 void Gamepad::HandleEvent(const SDL_Event& event, int64_t now) {
     switch (event.type) {
-    case SDL_CONTROLLERDEVICEADDED:
-        OpenDevice(event.cdevice.which);
-        return;
-    case SDL_CONTROLLERDEVICEREMOVED:
-        CloseDevice(event.cdevice.which);
-        return;
-    case SDL_CONTROLLERAXISMOTION:
-        switch (event.caxis.axis) {
-        case SDL_CONTROLLER_AXIS_LEFTX: Stick(LeftStick, false, event.caxis.value, now); return;
-        case SDL_CONTROLLER_AXIS_LEFTY: Stick(LeftStick, true, event.caxis.value, now); return;
-        case SDL_CONTROLLER_AXIS_RIGHTX: Stick(RightStick, false, event.caxis.value, now); return;
-        case SDL_CONTROLLER_AXIS_RIGHTY: Stick(RightStick, true, event.caxis.value, now); return;
-        default: return;
-        }
-    case SDL_CONTROLLERBUTTONDOWN:
-    case SDL_CONTROLLERBUTTONUP: break;
-    default: return;  // joystick-level news and anything else SDL queues
+        case SDL_CONTROLLERDEVICEADDED: OpenDevice(event.cdevice.which); return;
+        case SDL_CONTROLLERDEVICEREMOVED: CloseDevice(event.cdevice.which); return;
+        case SDL_CONTROLLERAXISMOTION:
+            switch (event.caxis.axis) {
+                case SDL_CONTROLLER_AXIS_LEFTX: Stick(LeftStick, false, event.caxis.value, now); return;
+                case SDL_CONTROLLER_AXIS_LEFTY: Stick(LeftStick, true, event.caxis.value, now); return;
+                case SDL_CONTROLLER_AXIS_RIGHTX: Stick(RightStick, false, event.caxis.value, now); return;
+                case SDL_CONTROLLER_AXIS_RIGHTY: Stick(RightStick, true, event.caxis.value, now); return;
+                default: return;
+            }
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP: break;
+        default: return;  // joystick-level news and anything else SDL queues
     }
 
     const bool down = event.type == SDL_CONTROLLERBUTTONDOWN;
     switch (event.cbutton.button) {
-    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: held_[Dpad][DirLeft] = down; break;
-    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: held_[Dpad][DirRight] = down; break;
-    case SDL_CONTROLLER_BUTTON_DPAD_UP: held_[Dpad][DirUp] = down; break;
-    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: held_[Dpad][DirDown] = down; break;
-    case SDL_CONTROLLER_BUTTON_A:
-    case SDL_CONTROLLER_BUTTON_Y:
-        if (down) Emit(PadAction::Rotate);
-        return;
-    case SDL_CONTROLLER_BUTTON_B:
-        if (down) Emit(PadAction::Cancel);
-        return;
-    case SDL_CONTROLLER_BUTTON_START:
-        if (down) Emit(PadAction::Pause);
-        return;
-    case SDL_CONTROLLER_BUTTON_BACK:
-        if (down) Emit(PadAction::Menu);
-        return;
-    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
-    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: {
-        const bool aimingBefore = shoulder_[0] || shoulder_[1];
-        shoulder_[event.cbutton.button == SDL_CONTROLLER_BUTTON_LEFTSHOULDER ? 0 : 1] = down;
-        const bool aiming = shoulder_[0] || shoulder_[1];
-        if (aiming && !aimingBefore) Emit(PadAction::AimShow);
-        // The D-pad changes from the column to the cursor and back.
-        UpdateChannels(now);
-        if (!aiming && aimingBefore) Emit(PadAction::AimFire);
-        return;
-    }
-    default: return;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: held_[Dpad][DirLeft] = down; break;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: held_[Dpad][DirRight] = down; break;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP: held_[Dpad][DirUp] = down; break;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: held_[Dpad][DirDown] = down; break;
+        case SDL_CONTROLLER_BUTTON_A:
+        case SDL_CONTROLLER_BUTTON_Y:
+            if (down) Emit(PadAction::Rotate);
+            return;
+        case SDL_CONTROLLER_BUTTON_B:
+            if (down) Emit(PadAction::Cancel);
+            return;
+        case SDL_CONTROLLER_BUTTON_START:
+            if (down) Emit(PadAction::Pause);
+            return;
+        case SDL_CONTROLLER_BUTTON_BACK:
+            if (down) Emit(PadAction::Menu);
+            return;
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: {
+            const bool aimingBefore = shoulder_[0] || shoulder_[1];
+            shoulder_[event.cbutton.button == SDL_CONTROLLER_BUTTON_LEFTSHOULDER ? 0 : 1] = down;
+            const bool aiming = shoulder_[0] || shoulder_[1];
+            if (aiming && !aimingBefore) Emit(PadAction::AimShow);
+            // The D-pad changes from the column to the cursor and back.
+            UpdateChannels(now);
+            if (!aiming && aimingBefore) Emit(PadAction::AimFire);
+            return;
+        }
+        default: return;
     }
     UpdateChannels(now);
 }

@@ -36,9 +36,20 @@ union SDL_Event;
 namespace pelm {
 
 enum class PadAction {
-    Left, Right, Up, Down,
-    Rotate, Cancel, Pause, Menu,
-    AimShow, AimLeft, AimRight, AimUp, AimDown, AimFire,
+    Left,
+    Right,
+    Up,
+    Down,
+    Rotate,
+    Cancel,
+    Pause,
+    Menu,
+    AimShow,
+    AimLeft,
+    AimRight,
+    AimUp,
+    AimDown,
+    AimFire,
     Disconnected,
 };
 

@@ -23,8 +23,7 @@ QImage SheetCell(const QImage& sheet, int colour, int frame) {
 QString PageText() {
     QFile page(CurrentLanguage() == Language::English ? QStringLiteral(":/help/help_en.html")
                                                       : QStringLiteral(":/help/help.html"));
-    if (!page.open(QIODevice::ReadOnly))
-        return QCoreApplication::translate("HelpWindow", "<p>Справка не найдена.</p>");
+    if (!page.open(QIODevice::ReadOnly)) return QCoreApplication::translate("HelpWindow", "<p>Справка не найдена.</p>");
     return QString::fromUtf8(page.readAll());
 }
 

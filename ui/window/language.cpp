@@ -47,7 +47,7 @@ std::optional<Language> ReadLanguageChoice(const std::string& optionsPath) {
 
 void WriteLanguageChoice(const std::string& optionsPath, std::optional<Language> language) {
     const stored::TextKey key = stored::LanguageChoice;
-    const std::string_view word = !language                          ? key.fallback
+    const std::string_view word = !language                        ? key.fallback
                                   : *language == Language::English ? kEnglishWord
                                                                    : kRussianWord;
     ProfileFile(optionsPath).WriteString(key.section, key.key, word);

@@ -169,37 +169,37 @@ public:
     QPoint MenuPointFor(const QWidget* button) const;
 
     // The screen's elements, named as in the window's design, each with its role.
-    QWidget* top_panel = nullptr;      // the title bar
-    PictureBox* Image1 = nullptr;      // title bar, left end: the game's badge
-    PictureBox* Image7 = nullptr;      // title bar filler left of the caption; drags the window
-    PictureBox* Image6 = nullptr;      // the caption plate "Шарики"; drags the window
-    PictureBox* Image4 = nullptr;      // title bar filler right of the caption; drags the window
-    PictureBox* Image5 = nullptr;      // the block before the two title buttons
-    PictureBox* Image3 = nullptr;      // minimise button
-    PictureBox* Image2 = nullptr;      // close button
-    PictureBox* Image17 = nullptr;     // left border
-    PaintBox* PaintBox1 = nullptr;     // the playfield: the well and the falling column
-    QWidget* Panel1 = nullptr;         // the side panel
-    PictureBox* Image8 = nullptr;      // the plates of the four counters
-    PictureBox* Image11 = nullptr;     // the key of ball colours
-    PictureBox* Image13 = nullptr;     // side panel filler
-    PictureBox* Image15 = nullptr;     // the rail above the next-figure frame
-    PictureBox* Image16 = nullptr;     // the frame around the next column
-    PictureBox* Image10 = nullptr;     // side panel foot
-    PaintBox* PaintBox2 = nullptr;     // the preview of the next column
-    ShadowLabel* hightscore = nullptr; // counter: the best score on record
-    ShadowLabel* level = nullptr;      // counter: the level
-    ShadowLabel* bombs = nullptr;      // counter: bombs left
-    ShadowLabel* scores = nullptr;     // counter: the score of this game
-    QWidget* bottom_panel = nullptr;   // the bottom bar
-    PictureBox* Image9 = nullptr;      // bottom bar, left end
-    PictureBox* Image14 = nullptr;     // bottom bar filler; drags the window
-    PictureBox* Image12 = nullptr;     // bottom bar nameplate
-    PictureBox* Image18 = nullptr;     // the game menu's button, with the pause lamp
-    PictureBox* Image20 = nullptr;     // the pause toggle
-    PictureBox* Image21 = nullptr;     // the options menu's button
-    PictureBox* Image22 = nullptr;     // the help menu's button
-    RecordsPanel* Panel3 = nullptr;    // the records table and name field, over the playfield
+    QWidget* top_panel = nullptr;       // the title bar
+    PictureBox* Image1 = nullptr;       // title bar, left end: the game's badge
+    PictureBox* Image7 = nullptr;       // title bar filler left of the caption; drags the window
+    PictureBox* Image6 = nullptr;       // the caption plate "Шарики"; drags the window
+    PictureBox* Image4 = nullptr;       // title bar filler right of the caption; drags the window
+    PictureBox* Image5 = nullptr;       // the block before the two title buttons
+    PictureBox* Image3 = nullptr;       // minimise button
+    PictureBox* Image2 = nullptr;       // close button
+    PictureBox* Image17 = nullptr;      // left border
+    PaintBox* PaintBox1 = nullptr;      // the playfield: the well and the falling column
+    QWidget* Panel1 = nullptr;          // the side panel
+    PictureBox* Image8 = nullptr;       // the plates of the four counters
+    PictureBox* Image11 = nullptr;      // the key of ball colours
+    PictureBox* Image13 = nullptr;      // side panel filler
+    PictureBox* Image15 = nullptr;      // the rail above the next-figure frame
+    PictureBox* Image16 = nullptr;      // the frame around the next column
+    PictureBox* Image10 = nullptr;      // side panel foot
+    PaintBox* PaintBox2 = nullptr;      // the preview of the next column
+    ShadowLabel* hightscore = nullptr;  // counter: the best score on record
+    ShadowLabel* level = nullptr;       // counter: the level
+    ShadowLabel* bombs = nullptr;       // counter: bombs left
+    ShadowLabel* scores = nullptr;      // counter: the score of this game
+    QWidget* bottom_panel = nullptr;    // the bottom bar
+    PictureBox* Image9 = nullptr;       // bottom bar, left end
+    PictureBox* Image14 = nullptr;      // bottom bar filler; drags the window
+    PictureBox* Image12 = nullptr;      // bottom bar nameplate
+    PictureBox* Image18 = nullptr;      // the game menu's button, with the pause lamp
+    PictureBox* Image20 = nullptr;      // the pause toggle
+    PictureBox* Image21 = nullptr;      // the options menu's button
+    PictureBox* Image22 = nullptr;      // the help menu's button
+    RecordsPanel* Panel3 = nullptr;     // the records table and name field, over the playfield
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -287,7 +287,7 @@ private:
     bool minimised_ = false;  // minimised, and the game suspended for it
     int ticksRun_ = 0;
     std::unique_ptr<Gamepad> gamepad_;
-    std::optional<QPoint> padCursor_;  // shown while aiming
+    std::optional<QPoint> padCursor_;            // shown while aiming
     QPoint padAim_{ColCount / 2, RowCount - 1};  // where the next aim starts
 
     // Declared last: they call into everything above and go first.

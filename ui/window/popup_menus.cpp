@@ -49,8 +49,7 @@ PopupMenus::PopupMenus(QWidget* owner, const std::function<QIcon(ChromePicture)>
     N1 = AddItem(PopupMenu1, QStringLiteral("N1"), tr("Новая"), icon(ChromePicture::MenuNewGame));
     N2 = AddItem(PopupMenu1, QStringLiteral("N2"), tr("Открыть..."), icon(ChromePicture::MenuOpen));
     N3 = AddItem(PopupMenu1, QStringLiteral("N3"), tr("Сохранить"), icon(ChromePicture::MenuSave));
-    N6 = AddItem(PopupMenu1, QStringLiteral("N6"), tr("Сохранить как..."),
-                 icon(ChromePicture::MenuSaveAs));
+    N6 = AddItem(PopupMenu1, QStringLiteral("N6"), tr("Сохранить как..."), icon(ChromePicture::MenuSaveAs));
     N4 = AddSeparator(PopupMenu1, QStringLiteral("N4"));
     N5 = AddItem(PopupMenu1, QStringLiteral("N5"), tr("Выход"), icon(ChromePicture::MenuExit));
 
@@ -90,14 +89,12 @@ PopupMenus::PopupMenus(QWidget* owner, const std::function<QIcon(ChromePicture)>
 
     PopupMenu3 = MakeMenu(QStringLiteral("PopupMenu3"), owner, style);
     // The tab puts "F1" at the right edge of the item; no key is bound to it.
-    N20 = AddItem(PopupMenu3, QStringLiteral("N20"), tr("Содержание\tF1"),
-                  icon(ChromePicture::MenuContents));
+    N20 = AddItem(PopupMenu3, QStringLiteral("N20"), tr("Содержание\tF1"), icon(ChromePicture::MenuContents));
     N21 = AddSeparator(PopupMenu3, QStringLiteral("N21"));
-    N22 = AddItem(PopupMenu3, QStringLiteral("N22"), tr("О программе..."),
-                  icon(ChromePicture::MenuAbout));
+    N22 = AddItem(PopupMenu3, QStringLiteral("N22"), tr("О программе..."), icon(ChromePicture::MenuAbout));
     N25 = AddSeparator(PopupMenu3, QStringLiteral("N25"));
-    N26 = AddItem(PopupMenu3, QStringLiteral("N26"), tr("Посетить сайт разработчика"),
-                  icon(ChromePicture::MenuWebsite));
+    N26 =
+        AddItem(PopupMenu3, QStringLiteral("N26"), tr("Посетить сайт разработчика"), icon(ChromePicture::MenuWebsite));
 }
 
 }  // namespace pelm

@@ -35,7 +35,7 @@ public:
     QAction* N5 = nullptr;  // "Выход"
 
     QMenu* PopupMenu2 = nullptr;
-    QAction* N7 = nullptr;   // "Настройки..."
+    QAction* N7 = nullptr;  // "Настройки..."
     QMenu* N9Menu = nullptr;
     QAction* N9 = nullptr;   // "Вид шариков  "
     QAction* N10 = nullptr;  // "Первый"; the three looks tick one at a time
@@ -43,7 +43,7 @@ public:
     QAction* N12 = nullptr;  // "Третий"
     QAction* N8 = nullptr;
     QMenu* N13Menu = nullptr;
-    QAction* N13 = nullptr;  // "Скин"
+    QAction* N13 = nullptr;        // "Скин"
     QAction* N15 = nullptr;        // "Основной"; the skins tick one at a time
     QAction* skinNight = nullptr;  // "Ночной"
     QAction* N14 = nullptr;

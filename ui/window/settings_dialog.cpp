@@ -38,10 +38,8 @@ SettingsDialog::SettingsDialog(QWidget* parent) : QDialog(parent) {
     setWindowTitle(tr("Настройки"));
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
-    sound_ = MakeCheck(QStringLiteral("SoundCheck"), tr("Звук"),
-                       tr("Звуки игры: ряды, бомбы, падение шариков"), this);
-    music_ = MakeCheck(QStringLiteral("MusicCheck"), tr("Музыка"),
-                       tr("Музыка из папки Music"), this);
+    sound_ = MakeCheck(QStringLiteral("SoundCheck"), tr("Звук"), tr("Звуки игры: ряды, бомбы, падение шариков"), this);
+    music_ = MakeCheck(QStringLiteral("MusicCheck"), tr("Музыка"), tr("Музыка из папки Music"), this);
     effectsVolume_ = MakeVolume(QStringLiteral("EffectsVolume"), tr("Громкость звуков"), this);
     musicVolume_ = MakeVolume(QStringLiteral("MusicVolume"), tr("Громкость музыки"), this);
     pauseOnFocusLoss_ = MakeCheck(QStringLiteral("PauseOnFocusLoss"), tr("Пауза, когда окно неактивно"),
@@ -77,8 +75,7 @@ void SettingsDialog::AddLooksLanguageAndPad(QFormLayout* form) {
         box->setAccessibleName(caption);
         return box;
     };
-    ballLook_ = combo(QStringLiteral("BallLookChoice"), tr("Вид шариков"),
-                      {tr("Первый"), tr("Второй"), tr("Третий")});
+    ballLook_ = combo(QStringLiteral("BallLookChoice"), tr("Вид шариков"), {tr("Первый"), tr("Второй"), tr("Третий")});
     skin_ = combo(QStringLiteral("SkinChoice"), tr("Скин"), {tr("Основной"), tr("Ночной")});
     // Each language under its own name, so it is found whatever the game speaks.
     language_ = combo(QStringLiteral("LanguageChoice"), tr("Язык"),

@@ -39,7 +39,11 @@ int FrameShown(const QWidget& widget) {
 }
 
 TEST(CursorSlotsTest, SlotOneWithoutBallCursorGivesTheArrow) {
-    struct Case { const char* name; bool load; AniCursor ani; };
+    struct Case {
+        const char* name;
+        bool load;
+        AniCursor ani;
+    };
     const Case cases[] = {{"nothing loaded", false, {}}, {"no frames", true, {}}};
     for (const Case& c : cases) {
         QWidget window;
@@ -58,7 +62,10 @@ TEST(CursorSlotsTest, SlotsPickBallOrArrowOnTheWholeWindow) {
     CursorSlots cursorSlots;
     cursorSlots.SetBallCursor(ThreeFrames());
     ASSERT_TRUE(cursorSlots.HasBallCursor());
-    struct Case { int slot; bool ball; };
+    struct Case {
+        int slot;
+        bool ball;
+    };
     for (Case c : {Case{1, true}, Case{0, false}, Case{1, true}, Case{7, false}, Case{-1, false}}) {
         cursorSlots.SetSlot(&window, c.slot);
         EXPECT_EQ(cursorSlots.Slot(), c.slot);

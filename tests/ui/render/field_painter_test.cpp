@@ -61,7 +61,9 @@ protected:
     GameState state;
 
     QRgb FieldAt(int x, int y) const { return painter.FieldBuffer().pixel(x, y); }
-    std::optional<QPoint> FieldNotBlack() const { return FirstPixelNot(painter.FieldBuffer(), {FieldW, FieldH}, Black); }
+    std::optional<QPoint> FieldNotBlack() const {
+        return FirstPixelNot(painter.FieldBuffer(), {FieldW, FieldH}, Black);
+    }
 
     void SetColumn(int x, double offset, Column colours = {2, 5, 7}) {
         state.Piece = colours;
@@ -82,8 +84,14 @@ TEST_F(FieldPainterTest, SizesFollowTheSheet) {
 }
 
 TEST(FieldPainterBuffers, NeverLargerThanTheBackdrop) {
-    struct Case { QSize backdrop; QSize field; QSize preview; };
-    const Case cases[] = {{{300, 250}, {300, 250}, {Cell, 109}}, {{20, 50}, {20, 50}, {20, 50}}, {{600, 100}, {FieldW, 100}, {Cell, 100}}};
+    struct Case {
+        QSize backdrop;
+        QSize field;
+        QSize preview;
+    };
+    const Case cases[] = {{{300, 250}, {300, 250}, {Cell, 109}},
+                          {{20, 50}, {20, 50}, {20, 50}},
+                          {{600, 100}, {FieldW, 100}, {Cell, 100}}};
     for (const Case& c : cases) {
         FieldPainter p(test::MakeSheet(), test::MakeNoiseBackdrop(c.backdrop.width(), c.backdrop.height(), 3));
         EXPECT_EQ(p.FieldBuffer().size(), c.field) << c.backdrop.width() << "x" << c.backdrop.height();
@@ -92,7 +100,10 @@ TEST(FieldPainterBuffers, NeverLargerThanTheBackdrop) {
 }
 
 TEST(FieldPainterCellSize, IsSheetWidthOverEightRoundedHalfToEven) {
-    struct Case { int sheetWidth; int cellSize; };
+    struct Case {
+        int sheetWidth;
+        int cellSize;
+    };
     const Case cases[] = {{264, 33}, {260, 32} /* 32.5 */, {268, 34} /* 33.5 */, {270, 34}, {266, 33}, {8, 1}};
     for (const Case& c : cases) {
         FieldPainter p(test::MakeSheet(c.sheetWidth, 198), test::MakeBlackBackdrop());
@@ -117,7 +128,11 @@ TEST_F(FieldPainterTest, EmptyBoardWithoutColumnIsPlainBlack) {
 }
 
 TEST_F(FieldPainterTest, MagicColumnBlinksOrdinaryOneDoesNot) {
-    struct Case { bool magic; int phase; bool shown; };
+    struct Case {
+        bool magic;
+        int phase;
+        bool shown;
+    };
     const Case cases[] = {
         {false, 0, true}, {false, 1, true}, {false, 2, true}, {false, 3, true}, {false, 4, true},
         {true, 0, true},  {true, 1, true},  {true, 2, false}, {true, 3, false}, {true, 4, false},
@@ -141,15 +156,14 @@ TEST_F(FieldPainterTest, MagicColumnBlinksOrdinaryOneDoesNot) {
 // The falling column at fractional rows: the top of each ball is the nearest
 // integer (ties to even) of (FallOffset + k) * 33; later balls cover earlier ones.
 TEST_F(FieldPainterTest, ColumnIsPlacedAtRoundedOffsetsAndClipped) {
-    struct Case { double offset; int tops[3]; };
+    struct Case {
+        double offset;
+        int tops[3];
+    };
     const Case cases[] = {
-        {2.5, {82, 116, 148}},
-        {2.25, {74, 107, 140}},
-        {-2.75, {-91, -58, -25}},
-        {-3.0, {-99, -66, -33}},
-        {-0.5, {-16, 16, 50}},  // -16.5, 16.5 and 49.5 all go to the even neighbour
-        {12.0, {396, 429, 462}},
-        {12.75, {421, 454, 487}},  // the bottom ball is cut at the lower edge
+        {2.5, {82, 116, 148}},   {2.25, {74, 107, 140}},   {-2.75, {-91, -58, -25}},
+        {-3.0, {-99, -66, -33}}, {-0.5, {-16, 16, 50}},     // -16.5, 16.5 and 49.5 all go to the even neighbour
+        {12.0, {396, 429, 462}}, {12.75, {421, 454, 487}},  // the bottom ball is cut at the lower edge
     };
     const int x = 6;
     for (const Case& c : cases) {
@@ -178,7 +192,7 @@ TEST_F(FieldPainterTest, ColumnAtMinusTwoAndThreeQuartersShowsEightRowsOfItsBott
 }
 
 TEST_F(FieldPainterTest, BoardBallCoversTheFallingColumn) {
-    SetColumn(5, 6.5);  // balls at y 214, 247, 280
+    SetColumn(5, 6.5);      // balls at y 214, 247, 280
     state.Board[5][7] = 1;  // y 231 .. 263, over the lower part of the top ball and most of the middle one
     painter.PaintField(state);
     EXPECT_EQ(FieldAt(5 * Cell + 3, 220), CellColour(2, 0));  // top ball above the board ball
@@ -230,9 +244,12 @@ TEST_F(FieldPainterTest, PreviewShowsNextPieceFromTheTop) {
 // Values a hand-written saved game can bring in have no picture: nothing is
 // drawn and nothing outside the sheet is read (the sanitizer build checks that).
 TEST_F(FieldPainterTest, ValuesWithoutPictureDrawNothing) {
-    struct Case { int32_t colour; int32_t frame; };
-    const Case cases[] = {{8, 0}, {-2, 0}, {100, 0}, {INT32_MIN, 0}, {INT32_MAX, 0},
-                          {0, 6}, {3, 6}, {3, -1}, {3, INT32_MAX}, {3, INT32_MIN}, {-1, 2}};
+    struct Case {
+        int32_t colour;
+        int32_t frame;
+    };
+    const Case cases[] = {{8, 0}, {-2, 0}, {100, 0},       {INT32_MIN, 0}, {INT32_MAX, 0}, {0, 6},
+                          {3, 6}, {3, -1}, {3, INT32_MAX}, {3, INT32_MIN}, {-1, 2}};
     for (const Case& c : cases) {
         state = GameState();
         state.Board[4][4] = c.colour;
@@ -254,11 +271,14 @@ TEST_F(FieldPainterTest, ValuesWithoutPictureDrawNothing) {
 }
 
 TEST_F(FieldPainterTest, ColumnFarOutsideTheFieldDrawsNothing) {
-    struct Case { int32_t x; double offset; };
+    struct Case {
+        int32_t x;
+        double offset;
+    };
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
-    const Case cases[] = {{-1, 3.0}, {11, 3.0}, {INT32_MAX, 3.0}, {INT32_MIN, 3.0}, {3, 15.0},
-                          {3, -1e300}, {3, 1e300}, {3, nan}, {3, inf}, {3, -inf}};
+    const Case cases[] = {{-1, 3.0},   {11, 3.0},  {INT32_MAX, 3.0}, {INT32_MIN, 3.0}, {3, 15.0},
+                          {3, -1e300}, {3, 1e300}, {3, nan},         {3, inf},         {3, -inf}};
     for (const Case& c : cases) {
         state = GameState();
         SetColumn(0, 0.0);
@@ -329,7 +349,10 @@ TEST_F(FieldPainterTest, PausedWellShowsPauseOverTheBoardUntilItRunsOn) {
 // ball inside it stays visible; a cell outside the well has none.
 TEST_F(FieldPainterTest, CursorRingIsDrawnOverTheCellAndLeavesItsMiddle) {
     constexpr QRgb White = 0xffffffff;
-    struct Case { QPoint cell; bool ball; };
+    struct Case {
+        QPoint cell;
+        bool ball;
+    };
     const Case cases[] = {{{0, 0}, true}, {{10, 14}, true}, {{4, 7}, false}, {{6, 3}, true}};
     for (const Case& c : cases) {
         state = GameState();
@@ -377,8 +400,7 @@ struct ReferenceCase {
 
 class FieldPainterReferenceTest : public ::testing::TestWithParam<ReferenceCase> {};
 
-QImage ReferencePaint(const QImage& sheet, const QImage& backdrop, const GameState& s,
-                      std::optional<QPoint> cursor) {
+QImage ReferencePaint(const QImage& sheet, const QImage& backdrop, const GameState& s, std::optional<QPoint> cursor) {
     const int cellSize = static_cast<int>(std::nearbyint(sheet.width() / 8.0));  // default mode: ties to even
     const int cw = sheet.width() / 8;
     const int ch = sheet.height() / 6;
@@ -464,15 +486,24 @@ TEST_P(FieldPainterReferenceTest, SeenPixelsEqualAPlainFullPaint) {
         } else {
             // Then small steps, as a game makes them, so that the reported change is small.
             switch (pick(8)) {
-                case 0: s.TickPhase = (s.TickPhase + 1) % 5; s.FallOffset = s.PieceY + s.TickPhase / 4.0; break;
+                case 0:
+                    s.TickPhase = (s.TickPhase + 1) % 5;
+                    s.FallOffset = s.PieceY + s.TickPhase / 4.0;
+                    break;
                 case 1: s.PieceX = pick(ColCount); break;
-                case 2: { const int x = pick(ColCount), y = pick(RowCount); s.Board[x][y] = pick(9) - 1; break; }
+                case 2: {
+                    const int x = pick(ColCount), y = pick(RowCount);
+                    s.Board[x][y] = pick(9) - 1;
+                    break;
+                }
                 case 3: s.Frames[pick(ColCount)][pick(RowCount)] = pick(6); break;
                 case 4: s.Piece = {s.Piece[1], s.Piece[2], s.Piece[0]}; break;
                 case 5: s.PauseLampRed = !s.PauseLampRed; break;
                 case 6: s.MagicPending = !s.MagicPending; break;
                 default:  // the cursor comes, moves (now and then off the well) or goes
-                    cursor = pick(4) == 0 ? std::nullopt : std::optional<QPoint>(QPoint(pick(ColCount + 2) - 1, pick(RowCount + 2) - 1));
+                    cursor = pick(4) == 0
+                                 ? std::nullopt
+                                 : std::optional<QPoint>(QPoint(pick(ColCount + 2) - 1, pick(RowCount + 2) - 1));
                     break;
             }
         }
@@ -506,13 +537,18 @@ TEST(FieldPainterPartialRestoreTest, ColumnStepsAndVanishFramesEqualAFullPaint) 
     s.Piece = {1, 6, 2};
     s.PieceX = 4;
     painter.PaintField(s);
-    struct Step { double offset; int vanishFrame; };  // vanishFrame < 0: the far ball is left alone
-    const Step steps[] = {{-2.75, -1}, {-2.5, -1}, {-1.0, 1}, {0.25, 2}, {2.5, -1}, {3.75, 3}, {4.0, 4}, {5.5, 5}, {4.25, -1}};
+    struct Step {
+        double offset;
+        int vanishFrame;
+    };  // vanishFrame < 0: the far ball is left alone
+    const Step steps[] = {{-2.75, -1}, {-2.5, -1}, {-1.0, 1}, {0.25, 2}, {2.5, -1},
+                          {3.75, 3},   {4.0, 4},   {5.5, 5},  {4.25, -1}};
     for (const Step& step : steps) {
         s.FallOffset = step.offset;
         if (step.vanishFrame >= 0) s.Frames[0][RowCount - 1] = step.vanishFrame;
         const QRect changed = painter.PaintField(s);
-        ASSERT_EQ(FirstDifference(painter.FieldBuffer(), ReferencePaint(sheet, backdrop, s, std::nullopt), seen), std::nullopt)
+        ASSERT_EQ(FirstDifference(painter.FieldBuffer(), ReferencePaint(sheet, backdrop, s, std::nullopt), seen),
+                  std::nullopt)
             << "offset " << step.offset;
         if (step.vanishFrame < 0) {
             EXPECT_EQ(changed.left(), 4 * Cell) << "offset " << step.offset;
@@ -523,8 +559,8 @@ TEST(FieldPainterPartialRestoreTest, ColumnStepsAndVanishFramesEqualAFullPaint) 
 
 INSTANTIATE_TEST_SUITE_P(Sheets, FieldPainterReferenceTest,
                          ::testing::Values(ReferenceCase{{264, 198}, {600, 600}},
-                                           ReferenceCase{{268, 210}, {600, 600}},  // cells 33 x 35, CellSize 34
-                                           ReferenceCase{{261, 180}, {600, 600}},  // cells 32 x 30, CellSize 33
+                                           ReferenceCase{{268, 210}, {600, 600}},   // cells 33 x 35, CellSize 34
+                                           ReferenceCase{{261, 180}, {600, 600}},   // cells 32 x 30, CellSize 33
                                            ReferenceCase{{264, 198}, {300, 250}}),  // backdrop smaller than the field
                          [](const ::testing::TestParamInfo<ReferenceCase>& param) {
                              const ReferenceCase& c = param.param;

@@ -87,8 +87,12 @@ TEST_F(PaintBoxTest, ReportsPressOfAnyButtonWithItsPixel) {
 TEST_F(PaintBoxTest, ReportsMovesAsThePixelUnderThePointer) {
     std::vector<QPoint> moves;
     box.SetOnMove([&](int x, int y) { moves.emplace_back(x, y); });
-    struct Case { QPointF at; QPoint pixel; };
-    const Case cases[] = {{{12.0, 7.0}, {12, 7}}, {{12.5, 7.75}, {12, 7}}, {{-0.5, 3.0}, {-1, 3}}, {{50.0, 45.0}, {50, 45}}};
+    struct Case {
+        QPointF at;
+        QPoint pixel;
+    };
+    const Case cases[] = {
+        {{12.0, 7.0}, {12, 7}}, {{12.5, 7.75}, {12, 7}}, {{-0.5, 3.0}, {-1, 3}}, {{50.0, 45.0}, {50, 45}}};
     for (const Case& c : cases) {
         moves.clear();
         QMouseEvent move(QEvent::MouseMove, c.at, box.mapToGlobal(c.at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
@@ -131,7 +135,10 @@ protected:
 };
 
 TEST_F(PartialPaintBoxTest, ShowNowPaintsOnlyWhatChanged) {
-    struct Case { QRect change; bool painted; };
+    struct Case {
+        QRect change;
+        bool painted;
+    };
     const Case cases[] = {{QRect(5, 6, 7, 8), true}, {QRect(), false}, {QRect(0, 0, 40, 30), true}};
     for (const Case& c : cases) {
         log.paints.clear();

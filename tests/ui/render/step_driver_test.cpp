@@ -16,8 +16,13 @@ TEST(StepDriverTest, RunsOnceAfterTheDelay) {
     clock.start();
     int steps = 0;
     qint64 ranAt = -1;
-    StepDriver driver([&] { ++steps; ranAt = clock.elapsed(); });
-    struct Case { int delay; };
+    StepDriver driver([&] {
+        ++steps;
+        ranAt = clock.elapsed();
+    });
+    struct Case {
+        int delay;
+    };
     for (Case c : {Case{0}, Case{-5}, Case{20}, Case{120}}) {
         steps = 0;
         const qint64 asked = clock.elapsed();

@@ -10,9 +10,7 @@
 
 namespace pelm::test {
 
-inline QRgb CellColour(int colour, int frame) {
-    return qRgb(16 + 28 * colour, 20 + 40 * frame, 90);
-}
+inline QRgb CellColour(int colour, int frame) { return qRgb(16 + 28 * colour, 20 + 40 * frame, 90); }
 
 inline constexpr QRgb Black = 0xff000000;
 

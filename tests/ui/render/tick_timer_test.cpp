@@ -62,7 +62,10 @@ TEST_F(TickTimerTest, IsEnabledAt200ButSilentUntilStarted) {
 }
 
 TEST_F(TickTimerTest, IntervalZeroBecomesOneSecond) {
-    struct Case { uint16_t set; uint16_t read; };
+    struct Case {
+        uint16_t set;
+        uint16_t read;
+    };
     const Case cases[] = {{0, 1000}, {1, 1}, {2, 2}, {65535, 65535}, {200, 200}, {0, 1000}};
     for (const Case& c : cases) {
         timer.SetInterval(c.set);
@@ -71,7 +74,11 @@ TEST_F(TickTimerTest, IntervalZeroBecomesOneSecond) {
 }
 
 TEST_F(TickTimerTest, DisabledOrHeldGivesNoTicksUntilEnabledOrReleased) {
-    struct Case { const char* name; std::function<void()> stop; std::function<void()> go; };
+    struct Case {
+        const char* name;
+        std::function<void()> stop;
+        std::function<void()> go;
+    };
     const Case cases[] = {
         {"disabled", [&] { timer.SetEnabled(false); }, [&] { timer.SetEnabled(true); }},
         {"held", [&] { timer.Hold(); }, [&] { timer.Release(); }},
@@ -95,7 +102,12 @@ TEST_F(TickTimerTest, DisabledOrHeldGivesNoTicksUntilEnabledOrReleased) {
 // restart it lets a 400 ms timer tick about four times and a 1-second timer
 // once. The cases run side by side, each on a timer of its own.
 TEST(TickTimerRestartTest, RestartsOnRealChangesOnly) {
-    struct Case { const char* name; uint16_t interval; std::function<void(TickTimer&, int)> act; bool restarts; };
+    struct Case {
+        const char* name;
+        uint16_t interval;
+        std::function<void(TickTimer&, int)> act;
+        bool restarts;
+    };
     const Case cases[] = {
         {"same interval", 400, [](TickTimer& t, int) { t.SetInterval(400); }, false},
         {"enabled again", 400, [](TickTimer& t, int) { t.SetEnabled(true); }, false},
@@ -103,8 +115,18 @@ TEST(TickTimerRestartTest, RestartsOnRealChangesOnly) {
         {"start again", 400, [](TickTimer& t, int) { t.Start(); }, false},
         {"interval 0 while 1000", 1000, [](TickTimer& t, int) { t.SetInterval(0); }, false},
         {"new interval", 1000, [](TickTimer& t, int i) { t.SetInterval(i % 2 == 0 ? 999 : 1000); }, true},
-        {"off and on", 1000, [](TickTimer& t, int) { t.SetEnabled(false); t.SetEnabled(true); }, true},
-        {"hold and release", 1000, [](TickTimer& t, int) { t.Hold(); t.Release(); }, true},
+        {"off and on", 1000,
+         [](TickTimer& t, int) {
+             t.SetEnabled(false);
+             t.SetEnabled(true);
+         },
+         true},
+        {"hold and release", 1000,
+         [](TickTimer& t, int) {
+             t.Hold();
+             t.Release();
+         },
+         true},
     };
     constexpr size_t Count = std::size(cases);
     TickTimer timers[Count];
@@ -144,7 +166,9 @@ TEST_F(TickTimerTest, ChangeStartsAFullIntervalFromTheChange) {
 TEST_F(TickTimerTest, ReleaseStartsAFullInterval) {
     timer.SetInterval(150);
     timer.Start();
-    body = [&] { if (Ticks() == 1) timer.Hold(); };  // as the window does when a landing starts a resolution
+    body = [&] {
+        if (Ticks() == 1) timer.Hold();
+    };  // as the window does when a landing starts a resolution
     ASSERT_TRUE(WaitUntil([&] { return Ticks() >= 1; }, 5000));
     QTest::qWait(400);
     EXPECT_EQ(Ticks(), 1);
@@ -159,7 +183,10 @@ TEST_F(TickTimerTest, ReleaseStartsAFullInterval) {
 // (as a message box does), is never entered twice, and the next tick waits a
 // full interval after it returned: nothing is queued or caught up.
 TEST_F(TickTimerTest, OneTickAtATimeAndAFullWaitAfterEach) {
-    struct Case { const char* name; std::function<void()> work; };
+    struct Case {
+        const char* name;
+        std::function<void()> work;
+    };
     const Case cases[] = {
         {"busy handler", [] { std::this_thread::sleep_for(std::chrono::milliseconds(60)); }},
         {"handler running events", [] { QTest::qWait(60); }},
@@ -187,7 +214,9 @@ TEST_F(TickTimerTest, OneTickAtATimeAndAFullWaitAfterEach) {
 
 TEST_F(TickTimerTest, IntervalChangedInsideTheHandlerAppliesFromTheNextTick) {
     timer.SetInterval(20);
-    body = [&] { if (Ticks() == 1) timer.SetInterval(300); };
+    body = [&] {
+        if (Ticks() == 1) timer.SetInterval(300);
+    };
     timer.Start();
     ASSERT_TRUE(WaitUntil([&] { return Ticks() >= 3; }, 5000));
     timer.SetEnabled(false);

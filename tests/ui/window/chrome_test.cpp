@@ -19,11 +19,10 @@ TEST_F(FormTest, OnlyTheTitleFillersTheCaptionAndTheBottomFillerDragTheWindow) {
         const char* element;
         bool drags;
     } cases[] = {
-        {"Image6", true},   {"Image7", true},   {"Image4", true},    {"Image14", true},
-        {"Image1", false},  {"Image5", false},  {"Image3", false},   {"Image2", false},
-        {"Image18", false}, {"Image20", false}, {"Image21", false},  {"Image22", false},
-        {"Image9", false},  {"Image12", false}, {"Image17", false},  {"Panel1", false},
-        {"Image8", false},  {"PaintBox1", false}, {"top_panel", false},
+        {"Image6", true},   {"Image7", true},   {"Image4", true},     {"Image14", true},    {"Image1", false},
+        {"Image5", false},  {"Image3", false},  {"Image2", false},    {"Image18", false},   {"Image20", false},
+        {"Image21", false}, {"Image22", false}, {"Image9", false},    {"Image12", false},   {"Image17", false},
+        {"Panel1", false},  {"Image8", false},  {"PaintBox1", false}, {"top_panel", false},
     };
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
@@ -51,12 +50,11 @@ TEST(RoundedWindowRegion, CutsTheFourCornersByA22PixelEllipse) {
         QPoint point;
         bool inside;
     } cases[] = {
-        {{0, 0}, false},   {{536, 0}, false},  {{0, 557}, false}, {{536, 557}, false},
-        {{2, 2}, false},   {{534, 555}, false}, {{11, 0}, true},   {{0, 11}, true},
-        {{525, 0}, true},  {{536, 546}, true}, {{268, 279}, true}, {{5, 5}, true},
+        {{0, 0}, false},  {{536, 0}, false},   {{0, 557}, false},  {{536, 557}, false},
+        {{2, 2}, false},  {{534, 555}, false}, {{11, 0}, true},    {{0, 11}, true},
+        {{525, 0}, true}, {{536, 546}, true},  {{268, 279}, true}, {{5, 5}, true},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(region.contains(c.point), c.inside) << c.point.x() << "," << c.point.y();
+    for (const auto& c : cases) EXPECT_EQ(region.contains(c.point), c.inside) << c.point.x() << "," << c.point.y();
 }
 
 // The chrome table names the element of the window beside each picture: that

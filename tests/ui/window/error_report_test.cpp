@@ -71,8 +71,8 @@ TEST_F(FormTest, AFailedSaveEndsTheNewGameCommandAndTheGameGoesOn) {
 
     form.N1Click();
 
-    EXPECT_EQ(messages_.texts, QStringList{QStringLiteral("Unable to write to ") + Dir() +
-                                           QStringLiteral("scores.ini")});
+    EXPECT_EQ(messages_.texts,
+              QStringList{QStringLiteral("Unable to write to ") + Dir() + QStringLiteral("scores.ini")});
     // The steps after the save did not run: still paused, the game not reset.
     EXPECT_FALSE(form.MainTimer().Enabled());
     EXPECT_EQ(form.Rules().State().scores, "70");

@@ -65,7 +65,12 @@ private:
 };
 
 TEST(PadPollInterval, OftenWithAPadSlowlyWithoutNeverWhileIdleWithout) {
-    struct Case { bool connected; bool running; int tick; std::optional<int> interval; };
+    struct Case {
+        bool connected;
+        bool running;
+        int tick;
+        std::optional<int> interval;
+    };
     const Case cases[] = {
         {true, true, 200, PadPollWhileConnectedMs},
         {true, false, 200, PadPollWhileConnectedMs},  // Start must still be seen
@@ -85,9 +90,14 @@ TEST(PadRepeat, StepsAtThePressAfterTheDelayThenAtTheRate) {
     PadRepeat<2> repeat(RepeatTiming{500, 40});
     EXPECT_TRUE(repeat.Set(0, true, 1000));
     EXPECT_FALSE(repeat.Set(0, true, 1010)) << "still held is no new press";
-    struct Step { int64_t now; std::vector<size_t> due; };
-    const Step steps[] = {{1499, {}}, {1500, {0}}, {1539, {}}, {1540, {0}}, {1580, {0}},
-                          {1700, {0, 0, 0}} /* late: what a key would have given, at most 3 */, {1705, {}}};
+    struct Step {
+        int64_t now;
+        std::vector<size_t> due;
+    };
+    const Step steps[] = {{1499, {}},  {1500, {0}},
+                          {1539, {}},  {1540, {0}},
+                          {1580, {0}}, {1700, {0, 0, 0}} /* late: what a key would have given, at most 3 */,
+                          {1705, {}}};
     for (const Step& s : steps) EXPECT_EQ(repeat.Due(s.now), s.due) << "at " << s.now;
     repeat.Set(0, false, 1710);
     EXPECT_EQ(repeat.Due(5000), std::vector<size_t>{}) << "let go: no more steps";
@@ -129,13 +139,21 @@ protected:
 using Actions = std::vector<PadAction>;
 
 TEST_F(GamepadActionsTest, ButtonsGiveTheirActionsOnPressOnly) {
-    struct Case { SDL_GameControllerButton button; Actions press; };
+    struct Case {
+        SDL_GameControllerButton button;
+        Actions press;
+    };
     const Case cases[] = {
-        {SDL_CONTROLLER_BUTTON_A, {PadAction::Rotate}},     {SDL_CONTROLLER_BUTTON_Y, {PadAction::Rotate}},
-        {SDL_CONTROLLER_BUTTON_B, {PadAction::Cancel}},     {SDL_CONTROLLER_BUTTON_START, {PadAction::Pause}},
-        {SDL_CONTROLLER_BUTTON_BACK, {PadAction::Menu}},    {SDL_CONTROLLER_BUTTON_DPAD_LEFT, {PadAction::Left}},
-        {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, {PadAction::Right}}, {SDL_CONTROLLER_BUTTON_DPAD_DOWN, {PadAction::Down}},
-        {SDL_CONTROLLER_BUTTON_DPAD_UP, {PadAction::Up}},   {SDL_CONTROLLER_BUTTON_X, {}},
+        {SDL_CONTROLLER_BUTTON_A, {PadAction::Rotate}},
+        {SDL_CONTROLLER_BUTTON_Y, {PadAction::Rotate}},
+        {SDL_CONTROLLER_BUTTON_B, {PadAction::Cancel}},
+        {SDL_CONTROLLER_BUTTON_START, {PadAction::Pause}},
+        {SDL_CONTROLLER_BUTTON_BACK, {PadAction::Menu}},
+        {SDL_CONTROLLER_BUTTON_DPAD_LEFT, {PadAction::Left}},
+        {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, {PadAction::Right}},
+        {SDL_CONTROLLER_BUTTON_DPAD_DOWN, {PadAction::Down}},
+        {SDL_CONTROLLER_BUTTON_DPAD_UP, {PadAction::Up}},
+        {SDL_CONTROLLER_BUTTON_X, {}},
         {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, {PadAction::AimShow}},
     };
     for (const Case& c : cases) {
@@ -143,8 +161,10 @@ TEST_F(GamepadActionsTest, ButtonsGiveTheirActionsOnPressOnly) {
         EXPECT_EQ(PollAt(0), c.press) << "button " << c.button;
         virtual_.Button(c.button, false);
         const Actions release = PollAt(0);
-        if (c.button == SDL_CONTROLLER_BUTTON_LEFTSHOULDER) EXPECT_EQ(release, Actions{PadAction::AimFire});
-        else EXPECT_EQ(release, Actions{}) << "button " << c.button;
+        if (c.button == SDL_CONTROLLER_BUTTON_LEFTSHOULDER)
+            EXPECT_EQ(release, Actions{PadAction::AimFire});
+        else
+            EXPECT_EQ(release, Actions{}) << "button " << c.button;
     }
 }
 
@@ -184,14 +204,17 @@ TEST_F(GamepadActionsTest, AHeldDirectionRepeatsLikeAHeldKey) {
 }
 
 TEST_F(GamepadActionsTest, TheLeftStickMovesPastHalfWayAndLetsGoBelowAQuarter) {
-    struct Step { int16_t x; Actions actions; };
+    struct Step {
+        int16_t x;
+        Actions actions;
+    };
     const Step steps[] = {
-        {-10000, {}},                    // not yet half way
-        {-20000, {PadAction::Left}},     // pushed
-        {-10000, {}},                    // still held, no new press
-        {-5000, {}},                     // let go
-        {-20000, {PadAction::Left}},     // pushed again: a new step
-        {20000, {PadAction::Right}},     // flicked over
+        {-10000, {}},                 // not yet half way
+        {-20000, {PadAction::Left}},  // pushed
+        {-10000, {}},                 // still held, no new press
+        {-5000, {}},                  // let go
+        {-20000, {PadAction::Left}},  // pushed again: a new step
+        {20000, {PadAction::Right}},  // flicked over
         {0, {}},
     };
     for (const Step& s : steps) {
@@ -298,7 +321,12 @@ TEST_F(GamepadFormTest, MovesRotationAndDropGoThroughTheRulesOfTheKeys) {
     TForm1& form = MakePlayingForm();
     form.Rules().EditState().Board[3][4] = 6;  // beside the column's lowest ball at x 3
     const GameState& s = form.Rules().State();
-    struct Case { SDL_GameControllerButton button; int pieceX; Column piece; int tickPhase; };
+    struct Case {
+        SDL_GameControllerButton button;
+        int pieceX;
+        Column piece;
+        int tickPhase;
+    };
     const Case cases[] = {
         {SDL_CONTROLLER_BUTTON_DPAD_LEFT, 4, {1, 2, 3}, 0},
         {SDL_CONTROLLER_BUTTON_DPAD_LEFT, 4, {1, 2, 3}, 0},  // blocked by the ball, as for the key
@@ -392,7 +420,12 @@ TEST_F(GamepadFormTest, ABombIsFiredThroughTheCellCursorAsAClickThere) {
 }
 
 TEST_F(GamepadFormTest, TheBombFollowsTheClickRules) {
-    struct Case { const char* name; bool paused; int col; const char* bombsAfter; };
+    struct Case {
+        const char* name;
+        bool paused;
+        int col;
+        const char* bombsAfter;
+    };
     const Case cases[] = {
         {"over a ball", false, 4, "2"},
         {"over an empty cell", false, 6, "3"},

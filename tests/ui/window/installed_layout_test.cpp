@@ -51,7 +51,8 @@ TEST_F(FormTest, InstalledTheGameReadsTheInstallAndWritesOnlyThePlayersFolder) {
     form->close();
 
     EXPECT_EQ(ProfileFile((player + QStringLiteral("scores.ini")).toStdString()).ReadString("names", "0", ""), "Ann");
-    EXPECT_FALSE(ProfileFile((player + QStringLiteral("options.ini")).toStdString()).ReadBool("options", "sound", true));
+    EXPECT_FALSE(
+        ProfileFile((player + QStringLiteral("options.ini")).toStdString()).ReadBool("options", "sound", true));
     EXPECT_EQ(Tree(data), installed);
     EXPECT_TRUE(messages_.texts.isEmpty()) << messages_.texts.join(QLatin1Char('|')).toStdString();
 }

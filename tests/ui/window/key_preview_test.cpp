@@ -22,10 +22,9 @@ TEST(VirtualKeyCode, GivesTheGamesKeyCodes) {
         int qtKey;
         uint16_t code;
     } cases[] = {
-        {Qt::Key_Pause, 19}, {Qt::Key_Left, 37}, {Qt::Key_Up, 38},    {Qt::Key_Right, 39},
-        {Qt::Key_Down, 40},  {Qt::Key_Return, 13}, {Qt::Key_Enter, 13}, {Qt::Key_A, 65},
-        {Qt::Key_Z, 90},     {Qt::Key_0, 48},    {Qt::Key_F1, 112},   {Qt::Key_Space, 32},
-        {Qt::Key_Menu, 0},   {Qt::Key_VolumeUp, 0},
+        {Qt::Key_Pause, 19},  {Qt::Key_Left, 37},  {Qt::Key_Up, 38},  {Qt::Key_Right, 39},   {Qt::Key_Down, 40},
+        {Qt::Key_Return, 13}, {Qt::Key_Enter, 13}, {Qt::Key_A, 65},   {Qt::Key_Z, 90},       {Qt::Key_0, 48},
+        {Qt::Key_F1, 112},    {Qt::Key_Space, 32}, {Qt::Key_Menu, 0}, {Qt::Key_VolumeUp, 0},
     };
     for (const auto& c : cases) EXPECT_EQ(VirtualKeyCode(c.qtKey), c.code) << c.qtKey;
 }

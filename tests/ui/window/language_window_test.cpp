@@ -36,9 +36,7 @@
 namespace pelm::test {
 namespace {
 
-Language Expected() {
-    return qgetenv("PELM_EXPECTED_LANGUAGE") == "en" ? Language::English : Language::Russian;
-}
+Language Expected() { return qgetenv("PELM_EXPECTED_LANGUAGE") == "en" ? Language::English : Language::Russian; }
 int Index(Language language) { return language == Language::English ? 1 : 0; }
 
 // Each menu item by its name: its Russian caption, then its English one.
@@ -86,15 +84,18 @@ QStringList RussianTextsIn(QWidget* root) {
         check(widget, QStringLiteral("toolTip"), widget->toolTip());
         check(widget, QStringLiteral("accessibleName"), widget->accessibleName());
         check(widget, QStringLiteral("accessibleDescription"), widget->accessibleDescription());
-        if (const auto* label = qobject_cast<const QLabel*>(widget)) check(label, QStringLiteral("text"), label->text());
+        if (const auto* label = qobject_cast<const QLabel*>(widget))
+            check(label, QStringLiteral("text"), label->text());
         if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
             check(button, QStringLiteral("text"), button->text());
-        if (const auto* field = qobject_cast<const QLineEdit*>(widget)) check(field, QStringLiteral("text"), field->text());
+        if (const auto* field = qobject_cast<const QLineEdit*>(widget))
+            check(field, QStringLiteral("text"), field->text());
         if (const auto* browser = qobject_cast<const QTextBrowser*>(widget))
             check(browser, QStringLiteral("document"), browser->toPlainText());
         if (const auto* menu = qobject_cast<const QMenu*>(widget)) check(menu, QStringLiteral("title"), menu->title());
         // the counters and the records table draw their own text (no Q_OBJECT: no qobject_cast)
-        if (const auto* label = dynamic_cast<const ShadowLabel*>(widget)) check(label, QStringLiteral("text"), label->text());
+        if (const auto* label = dynamic_cast<const ShadowLabel*>(widget))
+            check(label, QStringLiteral("text"), label->text());
     }
     for (QAction* action : root->findChildren<QAction*>()) check(action, QStringLiteral("text"), action->text());
     return russian;
@@ -128,7 +129,8 @@ TEST_F(LanguageWindowTest, MenusSpeakTheLanguage) {
         ++seen;
     }
     EXPECT_EQ(seen, static_cast<int>(MenuCaptions().size()));
-    EXPECT_EQ(form.windowTitle(), Expected() == Language::English ? QStringLiteral("Pelm Balls") : QStringLiteral("Шарики"));
+    EXPECT_EQ(form.windowTitle(),
+              Expected() == Language::English ? QStringLiteral("Pelm Balls") : QStringLiteral("Шарики"));
 }
 
 TEST_F(LanguageWindowTest, RecordsPanelSpeaksTheLanguage) {
@@ -139,7 +141,8 @@ TEST_F(LanguageWindowTest, RecordsPanelSpeaksTheLanguage) {
         EXPECT_EQ(form.Panel3->Name()->text().toStdString(), DefaultPlayerName);
     }
     form.N19Click();
-    EXPECT_EQ(form.Panel3->Button()->text(), english ? QStringLiteral("Back to the game") : QStringLiteral("Вернуться к игре"));
+    EXPECT_EQ(form.Panel3->Button()->text(),
+              english ? QStringLiteral("Back to the game") : QStringLiteral("Вернуться к игре"));
     EXPECT_FALSE(form.Panel3->IsNewGameMode());
     form.FlatButton1Click();
     form.Panel3->ShowAfterGameOver();
@@ -189,9 +192,10 @@ TEST_F(LanguageWindowTest, ChromeShowsTheLanguagesPictures) {
     }
     // The night skin keeps the language.
     form.SetSkin(Skin::Night);
-    EXPECT_EQ(form.Image8->Picture().convertToFormat(QImage::Format_RGB32),
-              LoadPicture(QString::fromStdString(ChromePictureName(ChromePicture::CounterPlates, Skin::Night, Expected())))
-                  .convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(
+        form.Image8->Picture().convertToFormat(QImage::Format_RGB32),
+        LoadPicture(QString::fromStdString(ChromePictureName(ChromePicture::CounterPlates, Skin::Night, Expected())))
+            .convertToFormat(QImage::Format_RGB32));
 }
 
 // A walk over every text the window shows or names for a screen reader: in

@@ -155,7 +155,8 @@ TEST_F(FormTest, AnUnwritableOptionsFileIsReportedAndTheChoiceStays) {
     EXPECT_EQ(form.CurrentBallLook(), BallLook::Flat);
     EXPECT_TRUE(form.Menus().N11->isChecked());
     ASSERT_EQ(messages_.texts.size(), 1);
-    EXPECT_TRUE(messages_.texts[0].startsWith(QStringLiteral("Unable to write to"))) << messages_.texts[0].toStdString();
+    EXPECT_TRUE(messages_.texts[0].startsWith(QStringLiteral("Unable to write to")))
+        << messages_.texts[0].toStdString();
 }
 
 }  // namespace

@@ -72,8 +72,8 @@ TEST_F(MenuItemsTest, HelpOpensWithTheSheetsBallsAndPausesTheGame) {
     auto* browser = form.Help()->findChild<QTextBrowser*>();
     ASSERT_NE(browser, nullptr);
     const QString text = browser->toPlainText();
-    for (const char* topic : {"Столбик", "Ряды и цепочки", "Уровни", "Бомбы", "Волшебный столбик", "Клавиши",
-                              "Файлы игры", "options.ini"})
+    for (const char* topic :
+         {"Столбик", "Ряды и цепочки", "Уровни", "Бомбы", "Волшебный столбик", "Клавиши", "Файлы игры", "options.ini"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(topic))) << topic;
     // The pictures are the game's own sheet cells.
     const QImage sheet = LoadPicture(QStringLiteral("balls"));
@@ -106,10 +106,11 @@ TEST_F(MenuItemsTest, AboutShowsTheVersionAndTheLibrariesInUse) {
     const QString text = dialog->findChild<QLabel*>(QStringLiteral("AboutText"))->text();
     SDL_version sdl{};
     SDL_GetVersion(&sdl);
-    for (const QString& part : {QString::fromUtf8(PELM_VERSION), QStringLiteral("Qt ") + QString::fromLatin1(qVersion()),
-                                QStringLiteral("SDL2 ") + VersionText(sdl),
-                                QStringLiteral("SDL2_mixer ") + VersionText(*Mix_Linked_Version()),
-                                QStringLiteral("libjpeg-turbo "), QStringLiteral("лицензии")})
+    for (const QString& part :
+         {QString::fromUtf8(PELM_VERSION), QStringLiteral("Qt ") + QString::fromLatin1(qVersion()),
+          QStringLiteral("SDL2 ") + VersionText(sdl),
+          QStringLiteral("SDL2_mixer ") + VersionText(*Mix_Linked_Version()), QStringLiteral("libjpeg-turbo "),
+          QStringLiteral("лицензии")})
         EXPECT_TRUE(text.contains(part)) << part.toStdString();
     dialog->accept();
 }
@@ -395,13 +396,19 @@ TEST_F(MenuItemsTest, ScreenReadersReadTheButtonsCountersMenusAndFields) {
         QObject* object;
         const char* name;
     } cases[] = {
-        {form.Image18, "Игра"},           {form.Image20, "Пауза"},
-        {form.Image21, "Опции"},          {form.Image22, "Помощь"},
-        {form.Image2, "Закрыть"},         {form.Image3, "Свернуть"},
-        {form.scores, "Очки: 42"},        {form.level, "Уровень: 1"},
+        {form.Image18, "Игра"},
+        {form.Image20, "Пауза"},
+        {form.Image21, "Опции"},
+        {form.Image22, "Помощь"},
+        {form.Image2, "Закрыть"},
+        {form.Image3, "Свернуть"},
+        {form.scores, "Очки: 42"},
+        {form.level, "Уровень: 1"},
         {form.bombs, "Бомбы: 3"},
-        {form.Menus().PopupMenu1, "Игра"}, {form.Menus().PopupMenu2, "Опции"},
-        {form.Menus().PopupMenu3, "Помощь"}, {form.Panel3->Name(), "Имя"},
+        {form.Menus().PopupMenu1, "Игра"},
+        {form.Menus().PopupMenu2, "Опции"},
+        {form.Menus().PopupMenu3, "Помощь"},
+        {form.Panel3->Name(), "Имя"},
         {form.Panel3->Button(), "Новая игра"},
     };
     for (const auto& c : cases) EXPECT_EQ(NameOf(c.object), QString::fromUtf8(c.name)) << c.name;

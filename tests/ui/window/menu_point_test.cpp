@@ -11,8 +11,8 @@ namespace {
 
 struct MenuPointCase {
     const char* what;
-    QPoint window;   // the window's top-left corner on the screen
-    QRect button;    // the button inside the bottom bar
+    QPoint window;  // the window's top-left corner on the screen
+    QRect button;   // the button inside the bottom bar
     QPoint expected;
 };
 

@@ -22,9 +22,15 @@ TEST_F(FormTest, TheBallCursorShowsOnlyOverTheBallsOfTheWell) {
         int x, y, slot;
     };
     const Case cases[] = {
-        {0, px(14), 1},       {px(0), RowCount * cell - 1, 1}, {px(1), px(14), 0},
-        {px(5), px(3), 0},    {-1, px(14), 0},                 {-32, px(14), 0},
-        {px(0), RowCount * cell, 0}, {ColCount * cell, 0, 0},  {-100000, 100000, 0},
+        {0, px(14), 1},
+        {px(0), RowCount * cell - 1, 1},
+        {px(1), px(14), 0},
+        {px(5), px(3), 0},
+        {-1, px(14), 0},
+        {-32, px(14), 0},
+        {px(0), RowCount * cell, 0},
+        {ColCount * cell, 0, 0},
+        {-100000, 100000, 0},
     };
     for (const auto& c : cases) {
         form.PaintBox1MouseMove(1, 1);  // an empty cell: the arrow

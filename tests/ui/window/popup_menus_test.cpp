@@ -58,32 +58,32 @@ TEST_F(FormTest, TheThreeMenusHoldTheirItemsInOrder) {
     TForm1& form = MakeForm();
     PopupMenus& menus = form.Menus();
     ExpectMenu(menus.PopupMenu1, {
-        {"N1", "Новая", true, false, {}},
-        {"N2", "Открыть...", true, false, {}},
-        {"N3", "Сохранить", true, false, {}},
-        {"N6", "Сохранить как...", true, false, {}},
-        {"N4", "", false, false, {}},
-        {"N5", "Выход", true, false, {}},
-    });
+                                     {"N1", "Новая", true, false, {}},
+                                     {"N2", "Открыть...", true, false, {}},
+                                     {"N3", "Сохранить", true, false, {}},
+                                     {"N6", "Сохранить как...", true, false, {}},
+                                     {"N4", "", false, false, {}},
+                                     {"N5", "Выход", true, false, {}},
+                                 });
     ExpectMenu(menus.PopupMenu2, {
-        {"N7", "Настройки...", false, false, {}},
-        {"N9", "Вид шариков  ", false, false, {"Первый", "Второй", "Третий"}},
-        {"N8", "", false, false, {}},
-        {"N13", "Скин", false, false, {"Основной", "Ночной"}},
-        {"N14", "", false, false, {}},
-        {"sound", "Звук", true, true, {}},
-        {"music", "Музыка", true, true, {}},
-        {"N18", "", false, false, {}},
-        {"N19", "Рекорды...", true, false, {}},
-    });
+                                     {"N7", "Настройки...", false, false, {}},
+                                     {"N9", "Вид шариков  ", false, false, {"Первый", "Второй", "Третий"}},
+                                     {"N8", "", false, false, {}},
+                                     {"N13", "Скин", false, false, {"Основной", "Ночной"}},
+                                     {"N14", "", false, false, {}},
+                                     {"sound", "Звук", true, true, {}},
+                                     {"music", "Музыка", true, true, {}},
+                                     {"N18", "", false, false, {}},
+                                     {"N19", "Рекорды...", true, false, {}},
+                                 });
     // "F1" shows beside "Содержание"; the window's key preview, not a menu shortcut, binds it.
     ExpectMenu(menus.PopupMenu3, {
-        {"N20", "Содержание\tF1", true, false, {}},
-        {"N21", "", false, false, {}},
-        {"N22", "О программе...", true, false, {}},
-        {"N25", "", false, false, {}},
-        {"N26", "Посетить сайт разработчика", true, false, {}},
-    });
+                                     {"N20", "Содержание\tF1", true, false, {}},
+                                     {"N21", "", false, false, {}},
+                                     {"N22", "О программе...", true, false, {}},
+                                     {"N25", "", false, false, {}},
+                                     {"N26", "Посетить сайт разработчика", true, false, {}},
+                                 });
     EXPECT_TRUE(form.findChildren<QShortcut*>().isEmpty());
 }
 

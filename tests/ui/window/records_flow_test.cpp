@@ -205,8 +205,7 @@ TEST_F(RecordsFlowTest, AFinishedGameLoadedAgainEntersItsScoreOnce) {
     const struct {
         const char* what;
         bool newGameFirst;  // load into a running game instead of behind the panel
-    } cases[] = {{"behind the game-over panel, then the pause toggle", false},
-                 {"into a running game", true}};
+    } cases[] = {{"behind the game-over panel, then the pause toggle", false}, {"into a running game", true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         QFile::remove(Dir() + QStringLiteral("game.ini"));
@@ -224,8 +223,8 @@ TEST_F(RecordsFlowTest, AFinishedGameLoadedAgainEntersItsScoreOnce) {
         if (!c.newGameFirst) form.Image20Click();
 
         // The saved interval is 5 ms: a second landing would come at once.
-        EXPECT_FALSE(QTest::qWaitFor(
-            [&] { return form.Panel3->ScoreLabel(3)->text() == QStringLiteral("250"); }, 1500));
+        EXPECT_FALSE(
+            QTest::qWaitFor([&] { return form.Panel3->ScoreLabel(3)->text() == QStringLiteral("250"); }, 1500));
         EXPECT_TRUE(state.Over);
         EXPECT_FALSE(form.MainTimer().Enabled());
         EXPECT_EQ(state.Board[5][0], 0);  // the finished well is in view

@@ -71,24 +71,31 @@ TEST_F(FormTest, ScreenShowsThePlayfieldAfterEveryKindOfChange) {
         std::function<void(TForm1&)> make;
     };
     const Change changes[] = {
-        {"ticks", [](TForm1& f) { for (int i = 0; i < 20; ++i) f.main_timerTimer(); }},
-        {"moves and a turn", [](TForm1& f) {
+        {"ticks",
+         [](TForm1& f) {
+             for (int i = 0; i < 20; ++i) f.main_timerTimer();
+         }},
+        {"moves and a turn",
+         [](TForm1& f) {
              for (uint16_t key : {KeyLeft, KeyLeft, KeyUp, KeyRight}) f.FormKeyDown(key);
          }},
-        {"a landing and the next column", [](TForm1& f) {
+        {"a landing and the next column",
+         [](TForm1& f) {
              for (int i = 0; i < 120; ++i) {
                  f.main_timerTimer();
                  Settle(f);
              }
          }},
-        {"changes painted under the records panel", [](TForm1& f) {
+        {"changes painted under the records panel",
+         [](TForm1& f) {
              f.N19Click();
              QTest::qWait(20);
              f.Rules().EditState().Board[1][14] = 2;
              f.PaintField();
              f.FlatButton1Click();
          }},
-        {"a grab between two frames", [](TForm1& f) {
+        {"a grab between two frames",
+         [](TForm1& f) {
              f.Rules().EditState().Board[2][14] = 4;  // not painted yet
              (void)f.grab();
          }},

@@ -40,7 +40,7 @@ protected:
     std::string OptionsPath() const { return (Dir() + QStringLiteral("options.ini")).toStdString(); }
     std::string OptionsText() const {
         return QFile::exists(Dir() + QStringLiteral("options.ini")) ? ReadFile(Dir() + QStringLiteral("options.ini"))
-                                                                     : "";
+                                                                    : "";
     }
 };
 

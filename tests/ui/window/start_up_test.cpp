@@ -129,7 +129,7 @@ TEST_F(FormTest, EveryElementShowsItsPictureAtItsPlaceAfterStartUp) {
         bool overPlates;
     } painted[] = {
         {form.PaintBox1, playfield, false}, {form.PaintBox2, preview, false}, {form.hightscore, counters[0], true},
-        {form.level, counters[1], true},    {form.bombs, counters[2], true},    {form.scores, counters[3], true},
+        {form.level, counters[1], true},    {form.bombs, counters[2], true},  {form.scores, counters[3], true},
     };
     for (const auto& c : painted) {
         SCOPED_TRACE(c.element->objectName().toStdString());
@@ -160,8 +160,8 @@ TEST_F(FormTest, EveryElementShowsItsPictureAtItsPlaceAfterStartUp) {
 TEST_F(FormTest, CountersShowTheGamesNumbersAfterEveryHandler) {
     TForm1& form = MakeForm();
     // A new game without scores.ini: best 0, level 1, three bombs, score 0.
-    const QStringList startTexts{form.Counter(0)->text(), form.Counter(1)->text(),
-                                 form.Counter(2)->text(), form.Counter(3)->text()};
+    const QStringList startTexts{form.Counter(0)->text(), form.Counter(1)->text(), form.Counter(2)->text(),
+                                 form.Counter(3)->text()};
     EXPECT_EQ(startTexts, (QStringList{"0", "1", "3", "0"}));
     EXPECT_EQ(form.scores->textColour(), QColor(0, 255, 0));
     EXPECT_EQ(form.scores->shadowColour(), QColor(48, 48, 144));
