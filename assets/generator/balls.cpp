@@ -385,17 +385,29 @@ Sampler VanishSampler(BallLook ballLook, int colour, int step) {
 
 QColor BallBase(int colour) { return kLooks.at(static_cast<std::size_t>(colour)).base; }
 
-void PaintBall(QImage& image, QPointF centre, double radius, int colour, bool glyph, double turn) {
-    const QPainterPath path = GlyphPath(kLooks[static_cast<std::size_t>(colour)].glyph);
+namespace {
+
+// Renders the disc of `radius` around `centre`: `surface` gives the colour at
+// (u, v), the point in units of the radius from the centre.
+template <typename Surface>
+void RenderDisc(QImage& image, QPointF centre, double radius, Surface surface) {
     const QRect area = QRectF(centre.x() - radius - 1, centre.y() - radius - 1, 2 * radius + 2, 2 * radius + 2)
                            .toAlignedRect()
                            .intersected(image.rect());
     Render(image, area, [&](double x, double y, Rgb* out) {
         const double u = (x - centre.x()) / radius, v = (y - centre.y()) / radius;
         if (u * u + v * v > 1) return false;
-        *out = Shade(Albedo(colour, u, v, glyph, turn, &path), u, v);
+        *out = surface(u, v);
         return true;
     });
+}
+
+}  // namespace
+
+void PaintBall(QImage& image, QPointF centre, double radius, int colour, bool glyph, double turn) {
+    const QPainterPath path = GlyphPath(kLooks[static_cast<std::size_t>(colour)].glyph);
+    RenderDisc(image, centre, radius,
+               [&](double u, double v) { return Shade(Albedo(colour, u, v, glyph, turn, &path), u, v); });
 }
 
 void PaintLookBall(QImage& image, QPointF centre, double radius, int colour, BallLook look) {
@@ -404,15 +416,7 @@ void PaintLookBall(QImage& image, QPointF centre, double radius, int colour, Bal
         return;
     }
     const QPainterPath path = GlyphPath(kLooks[static_cast<std::size_t>(colour)].glyph);
-    const QRect area = QRectF(centre.x() - radius - 1, centre.y() - radius - 1, 2 * radius + 2, 2 * radius + 2)
-                           .toAlignedRect()
-                           .intersected(image.rect());
-    Render(image, area, [&](double x, double y, Rgb* out) {
-        const double u = (x - centre.x()) / radius, v = (y - centre.y()) / radius;
-        if (u * u + v * v > 1) return false;
-        *out = Surface(look, colour, u, v, &path);
-        return true;
-    });
+    RenderDisc(image, centre, radius, [&](double u, double v) { return Surface(look, colour, u, v, &path); });
 }
 
 void PaintBeachBall(QImage& image, QPointF centre, double radius, double turn) {
