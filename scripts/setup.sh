@@ -7,6 +7,7 @@ packages=(
   cmake g++ pkg-config make
   qt6-base-dev libsdl2-dev libsdl2-mixer-dev libjpeg-dev
   qt6-tools-dev qt6-l10n-tools   # lupdate and lrelease: the English translation
+  dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0   # the screen-reader check over AT-SPI
   qt6-wayland                    # the window as a native Wayland client
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev      # libFuzzer for the file-reader fuzzing
