@@ -2,12 +2,12 @@
 
 namespace pelm {
 
-TickTimer::TickTimer(QObject* parent) : QObject(parent) {
+TickTimer::TickTimer(QObject* parent) : TickTimer(std::make_unique<TimerWait>(), parent) {}
+
+TickTimer::TickTimer(std::unique_ptr<OneShotWait> wait, QObject* parent) : QObject(parent), wait_(std::move(wait)) {
     // One shot per wait: the next wait is started by hand once the tick has
     // been handled, so ticks can neither pile up nor be caught up.
-    timer_.setSingleShot(true);
-    timer_.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&timer_, &QTimer::timeout, this, [this] { OnTimeout(); });
+    wait_->SetOnTimeout([this] { OnTimeout(); });
 }
 
 void TickTimer::SetHandler(std::function<void()> handler) { handler_ = std::move(handler); }
@@ -32,7 +32,6 @@ void TickTimer::Start() {
 }
 
 void TickTimer::Hold() {
-    if (held_) return;
     held_ = true;
     Rearm();
 }
@@ -46,14 +45,15 @@ void TickTimer::Release() {
 void TickTimer::Rearm() {
     // Inside the handler the wait starts when the handler returns.
     if (enabled_ && started_ && !held_ && !inHandler_) {
-        timer_.start(interval_);
+        wait_->Start(interval_);
     } else {
-        timer_.stop();
+        wait_->Stop();
     }
 }
 
+// A wait runs only while ticks may come (Rearm stops it otherwise, and inside
+// the handler), so a wait that ends is a tick.
 void TickTimer::OnTimeout() {
-    if (!enabled_ || !started_ || held_ || inHandler_) return;
     struct HandlerScope {
         TickTimer& timer;
         explicit HandlerScope(TickTimer& t) : timer(t) { timer.inHandler_ = true; }

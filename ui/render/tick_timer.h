@@ -18,16 +18,20 @@
 #pragma once
 
 #include <QObject>
-#include <QTimer>
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+
+#include "ui/render/one_shot_wait.h"
 
 namespace pelm {
 
 class TickTimer : public QObject {
 public:
     explicit TickTimer(QObject* parent = nullptr);
+    // Runs on `wait` in place of the event loop's clock (tests move it by hand).
+    explicit TickTimer(std::unique_ptr<OneShotWait> wait, QObject* parent = nullptr);
 
     // The tick. It must not let an exception out: Qt's event loop cannot
     // carry one (the window's handlers catch and report their errors).
@@ -49,14 +53,14 @@ public:
     bool Held() const { return held_; }
 
     // A wait is running: a tick will come when it ends.
-    bool Waiting() const { return timer_.isActive(); }
+    bool Waiting() const { return wait_->Active(); }
 
 private:
     void OnTimeout();
     // Starts a full wait if ticks may come now, otherwise stops the wait.
     void Rearm();
 
-    QTimer timer_;
+    std::unique_ptr<OneShotWait> wait_;
     std::function<void()> handler_;
     bool enabled_ = true;
     uint16_t interval_ = 200;
