@@ -7,8 +7,12 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QImage>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <functional>
 
 #include "ui/records/flat_button.h"
 #include "ui/render/shadow_label.h"
@@ -34,33 +38,85 @@ protected:
     RecordsPanel* panel = nullptr;
 };
 
-TEST_F(RecordsPanelTest, LabelsStandAtTheirPlacesInTheirFontsAndColours) {
-    const struct {
-        int row;
-        QPoint name, score;
-    } rows[] = {{0, {68, 12}, {216, 12}},   {1, {60, 36}, {208, 36}},   {2, {56, 60}, {204, 60}},
-                {3, {48, 80}, {196, 80}},   {4, {44, 104}, {192, 104}}, {5, {40, 128}, {188, 128}},
-                {6, {36, 152}, {184, 152}}, {7, {32, 176}, {180, 176}}, {8, {28, 200}, {176, 200}},
-                {9, {24, 224}, {168, 224}}, {10, {16, 248}, {164, 248}}};
-    for (const auto& r : rows) {
-        for (const auto& [label, position, objectName] :
-             {std::tuple{panel->NameLabel(r.row), r.name, QStringLiteral("RxLabel%1").arg(r.row + 1)},
-              std::tuple{panel->ScoreLabel(r.row), r.score, QStringLiteral("RxLabel%1").arg(r.row + 12)}}) {
-            EXPECT_EQ(label->pos(), position) << r.row;
-            EXPECT_EQ(label->objectName(), objectName);
-            EXPECT_EQ(label->font().pixelSize(), 19);
-            EXPECT_EQ(label->textColour(), Lime);
-            EXPECT_EQ(label->shadowColour(), Green);
-            EXPECT_EQ(label->parentWidget(), panel);
+// The panel as the table's design draws it: black, and on each of the ten
+// rows, stepping left as they go down, the name and the score in a 19-pixel
+// sans face over a shadow 5 pixels down and to the right, lime over green or,
+// for the new record, red over maroon. Labels are drawn in the order they
+// are made (a row's name, then its score), each shadow under its own text.
+QImage DesignedPanel(QSize size, const RecordsTable& table, int highlighted) {
+    const QPoint names[] = {{68, 12},  {60, 36},  {56, 60},  {48, 80},  {44, 104},
+                            {40, 128}, {36, 152}, {32, 176}, {28, 200}, {24, 224}};
+    const QPoint scores[] = {{216, 12},  {208, 36},  {204, 60},  {196, 80},  {192, 104},
+                             {188, 128}, {184, 152}, {180, 176}, {176, 200}, {168, 224}};
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(19);
+    painter.setFont(font);
+    const QPoint shadow(5, 5);
+    for (int row = 0; row < 10; ++row) {
+        const bool isNew = row == highlighted;
+        const auto& record = table.Row(row);
+        for (const auto& [text, at] : {std::pair{record.name, names[row]}, std::pair{record.score, scores[row]}}) {
+            const QString shown = QString::fromStdString(text);
+            painter.setPen(isNew ? Maroon : Green);
+            painter.drawText(QRect(at + shadow, QSize(400, 100)), Qt::AlignLeft | Qt::AlignTop, shown);
+            painter.setPen(isNew ? Red : Lime);
+            painter.drawText(QRect(at, QSize(400, 100)), Qt::AlignLeft | Qt::AlignTop, shown);
         }
     }
-    EXPECT_FALSE(panel->isVisible());  // hidden at start
-    panel->ShowOnDemand();
-    for (int row = 0; row < RecordRowCount; ++row) {
-        EXPECT_EQ(panel->NameLabel(row)->isVisible(), row != NoRecordSlot) << row;
-        EXPECT_EQ(panel->ScoreLabel(row)->isVisible(), row != NoRecordSlot) << row;
+    return image;
+}
+
+// The shown panel against the design's drawing, pixel for pixel, outside the
+// name field and the button (their own tests look at them): a row moved, a
+// wrong face, size or colour, a shadow missing, misplaced or over its text,
+// or the hidden eleventh row shown all change the frame.
+TEST_F(RecordsPanelTest, ShowsTheRowsAsTheTableIsDesigned) {
+    EXPECT_FALSE(panel->isVisible()) << "hidden until the game shows it";
+    RecordsTable table;
+    const char* names[] = {"Александра", "Ann", "Петя", "Zed", "Мила", "Wolfgang", "Юрий", "Kit", "Оля", "Max"};
+    for (int k = 0; k < StoredRecordRows; ++k) {
+        table.Row(k) = {names[k], std::to_string(98765 - k * 9876)};
     }
-    EXPECT_EQ(panel->palette().color(QPalette::Window), QColor(Qt::black));
+    table.Row(NoRecordSlot) = {"hidden", "1"};  // the row an insertion pushes out is never shown
+    const struct {
+        const char* name;
+        std::function<void()> show;
+        int highlighted;
+    } cases[] = {
+        {"after a game with a new record in row 4",
+         [&] {
+             panel->ShowAfterGameOver();
+             panel->HighlightRow(3);
+         },
+         3},
+        {"opened on demand", [&] { panel->ShowOnDemand(); }, -1},
+    };
+    panel->ShowTable(table);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.show();
+        const QImage frame = panel->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const QImage expected = DesignedPanel(frame.size(), table, c.highlighted);
+        const QRegion compared = QRegion(frame.rect()) - panel->Name()->geometry() - panel->Button()->geometry();
+        int wrong = 0;
+        QPoint first;
+        for (int y = 0; y < frame.height(); ++y) {
+            for (int x = 0; x < frame.width(); ++x) {
+                if (!compared.contains(QPoint(x, y)) || frame.pixel(x, y) == expected.pixel(x, y)) continue;
+                if (wrong++ == 0) first = {x, y};
+            }
+        }
+        EXPECT_EQ(wrong, 0) << "pixels that differ, the first at " << first.x() << "," << first.y();
+    }
+    // The labels keep the names the window's code knows them by.
+    for (int row = 0; row < RecordRowCount; ++row) {
+        EXPECT_EQ(panel->NameLabel(row)->objectName(), QStringLiteral("RxLabel%1").arg(row + 1));
+        EXPECT_EQ(panel->ScoreLabel(row)->objectName(), QStringLiteral("RxLabel%1").arg(row + 12));
+    }
 }
 
 TEST_F(RecordsPanelTest, ShowsTheTableAndTheNewestRecordInRed) {
