@@ -14,6 +14,7 @@
 #include "ui/render/shadow_label.h"
 #include "ui/window/chrome.h"
 #include "ui/window/flat_menu_style.h"
+#include "ui/window/help_window.h"
 #include "ui/window/language.h"
 
 namespace pelm {
@@ -59,6 +60,7 @@ void TForm1::ApplyBallLook(BallLook look) {
     Image11->SetPicture(LoadNamed(BallKeyName(ballLook_, skin_)));
     PaintBox1->ShowNow();
     PaintBox2->ShowNow();
+    if (help_ != nullptr) help_->ShowBallsOf(sheet);
 }
 
 void TForm1::ApplySkin(Skin skin) {

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QScrollBar>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QUrl>
@@ -41,14 +42,20 @@ HelpWindow::HelpWindow(const QImage& sheet, QWidget* parent) : QWidget(parent, Q
     browser_->setOpenExternalLinks(true);
     (new QVBoxLayout(this))->addWidget(browser_);
     layout()->setContentsMargins(0, 0, 0, 0);
+    ShowBallsOf(sheet);
+}
 
-    // The pictures go into the document before the page that names them.
+void HelpWindow::ShowBallsOf(const QImage& sheet) {
+    // The pictures go into the document before the page that names them;
+    // setting the page again lays it out with the new ones.
     QTextDocument* document = browser_->document();
     for (int colour = 0; colour < 8; ++colour)
         document->addResource(QTextDocument::ImageResource, QUrl(BallName(colour)), SheetCell(sheet, colour, 0));
     for (int frame = 1; frame < 6; ++frame)
         document->addResource(QTextDocument::ImageResource, QUrl(VanishName(frame)), SheetCell(sheet, 0, frame));
+    const int scrolled = browser_->verticalScrollBar()->value();
     browser_->setHtml(PageText());
+    browser_->verticalScrollBar()->setValue(scrolled);
 }
 
 }  // namespace pelm

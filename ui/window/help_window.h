@@ -1,6 +1,6 @@
 // The help window: a page about the game (help.html, or help_en.html in
 // English) in a text browser, illustrated with
-// balls cut from the game's own sprite sheet when the window is made.
+// balls cut from the game's own sprite sheet, the one of the look in use.
 #pragma once
 
 #include <QImage>
@@ -17,6 +17,10 @@ public:
     HelpWindow(const QImage& sheet, QWidget* parent);
 
     QTextBrowser* Browser() const { return browser_; }
+
+    // Shows the balls of another sheet (the player chose another look); the
+    // page stays where it was scrolled to.
+    void ShowBallsOf(const QImage& sheet);
 
     // The page's pictures: "ball-C.png" is colour C whole (C 0..7),
     // "vanish-F.png" is colour 0 in vanish frame F (F 1..5).

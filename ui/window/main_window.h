@@ -43,6 +43,7 @@ namespace pelm {
 class AudioDevice;
 class EffectPlayer;
 class Gamepad;
+class HelpWindow;
 enum class PadAction;
 class KeyPreview;
 class MusicPlayer;
@@ -144,7 +145,7 @@ public:
     OptionSwitches& Options() { return *options_; }
     const EffectPlayer& Effects() const { return *effects_; }
     // The help window and the dialogs, once opened (they are kept and reused).
-    QWidget* Help() const { return help_; }
+    HelpWindow* Help() const { return help_; }
     QWidget* SettingsWindow() const { return settingsDialog_; }
     const MusicPlayer& Music() const { return *music_; }
     // The sound output has been opened (right after the window first shows).
@@ -280,7 +281,7 @@ private:
     std::unique_ptr<PopupMenus> menus_;
     WindowDragger* dragger_ = nullptr;
     std::unique_ptr<KeyPreview> keyPreview_;
-    QWidget* help_ = nullptr;            // the help window, made on first use
+    HelpWindow* help_ = nullptr;         // the help window, made on first use
     QWidget* settingsDialog_ = nullptr;  // the settings dialog, made on first use
     std::array<ShadowLabel*, 4> counters_{};
     bool audioStarted_ = false;

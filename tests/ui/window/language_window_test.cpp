@@ -229,7 +229,7 @@ TEST_F(LanguageWindowTest, EnglishDialogsAndHelpLeaveNoRussianText) {
     ASSERT_NE(about, nullptr);
     form.N7Click();
     ASSERT_NE(form.SettingsWindow(), nullptr);
-    for (QWidget* window : {form.Help(), static_cast<QWidget*>(about), form.SettingsWindow()}) {
+    for (QWidget* window : {static_cast<QWidget*>(form.Help()), static_cast<QWidget*>(about), form.SettingsWindow()}) {
         SCOPED_TRACE(window->objectName().toStdString());
         const QStringList russian = RussianTextsIn(window);
         EXPECT_TRUE(russian.isEmpty()) << russian.join(QLatin1Char('\n')).toStdString();

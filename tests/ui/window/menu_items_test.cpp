@@ -75,15 +75,21 @@ TEST_F(MenuItemsTest, HelpOpensWithTheSheetsBallsAndPausesTheGame) {
     for (const char* topic :
          {"Столбик", "Ряды и цепочки", "Уровни", "Бомбы", "Волшебный столбик", "Клавиши", "Файлы игры", "options.ini"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(topic))) << topic;
-    // The pictures are the game's own sheet cells.
-    const QImage sheet = LoadPicture(QStringLiteral("balls"));
-    const int w = sheet.width() / 8;
-    const int h = sheet.height() / 6;
-    for (int colour = 0; colour < 8; ++colour) {
-        const QVariant picture =
-            browser->document()->resource(QTextDocument::ImageResource, QUrl(HelpWindow::BallName(colour)));
-        ASSERT_TRUE(picture.canConvert<QImage>()) << colour;
-        EXPECT_EQ(picture.value<QImage>(), sheet.copy(colour * w, 0, w, h)) << colour;
+    // The pictures are the cells of the sheet of the look in use, also after
+    // the player chooses another look with the help open.
+    for (const BallLook look : {BallLook::First, BallLook::Glass, BallLook::Flat}) {
+        SCOPED_TRACE(BallSheetName(look));
+        form.SetBallLook(look);
+        const QImage sheet = LoadPicture(QString::fromStdString(BallSheetName(look)));
+        const int w = sheet.width() / 8;
+        const int h = sheet.height() / 6;
+        for (int colour = 0; colour < 8; ++colour) {
+            const QVariant picture =
+                browser->document()->resource(QTextDocument::ImageResource, QUrl(HelpWindow::BallName(colour)));
+            ASSERT_TRUE(picture.canConvert<QImage>()) << colour;
+            EXPECT_EQ(picture.value<QImage>(), sheet.copy(colour * w, 0, w, h)) << colour;
+        }
+        EXPECT_TRUE(browser->toPlainText().contains(QStringLiteral("Волшебный столбик")));
     }
 
     // Closing the help leaves the game paused; the pause toggle runs it on.
