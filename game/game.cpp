@@ -123,15 +123,25 @@ void Game::TogglePause() {
     impl_->state.PauseLampRed = running;
 }
 
-void Game::Suspend() {
-    impl_->state.PausedBeforeMinimize = !impl_->host.TimerEnabled();
+void Game::Suspend(Suspension why) {
+    GameState& s = impl_->state;
+    const auto bit = static_cast<uint8_t>(why);
+    if (s.SuspendedFor & bit) return;
+    // Only the first reason sees the game as the player left it.
+    if (s.SuspendedFor == 0) s.PausedBeforeMinimize = !impl_->host.TimerEnabled();
+    s.SuspendedFor = static_cast<uint8_t>(s.SuspendedFor | bit);
     impl_->host.SetTimerEnabled(false);
 }
 
-void Game::Resume() {
+void Game::Resume(Suspension why) {
+    GameState& s = impl_->state;
+    const auto bit = static_cast<uint8_t>(why);
+    if (!(s.SuspendedFor & bit)) return;
+    s.SuspendedFor = static_cast<uint8_t>(s.SuspendedFor & ~bit);
+    if (s.SuspendedFor != 0) return;
     // A game that ended while minimised stays stopped, like the pause toggle.
-    if (impl_->state.Over) return;
-    if (!impl_->state.PausedBeforeMinimize) impl_->host.SetTimerEnabled(true);
+    if (s.Over) return;
+    if (!s.PausedBeforeMinimize) impl_->host.SetTimerEnabled(true);
 }
 
 void Game::BombAt(int32_t x, int32_t y) {

@@ -49,8 +49,11 @@ public:
     void Tick();                    // one tick of the timer
     void KeyPressed(uint16_t key);  // every key the window sees
     void TogglePause();             // ignored while State().Over
-    void Suspend();                 // the window was minimised
-    void Resume();                  // ... and restored; the timer stays off while State().Over
+    // The tick stops while the window is minimised or the records are shown
+    // over the game, and goes on when the last of these ends, unless the game
+    // was paused before the first began or is over. Each reason counts once.
+    void Suspend(Suspension why);
+    void Resume(Suspension why);
     // A bomb thrown at a cell of the well; ignored while Resolving(), outside
     // the well and on an empty cell.
     void BombAt(int32_t x, int32_t y);

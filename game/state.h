@@ -18,6 +18,9 @@ inline constexpr int32_t LevelStep = 200;  // points per level
 inline constexpr int32_t GridSize = 100;   // the grids are GridSize x GridSize
 inline constexpr int32_t EmptyCell = -1;
 
+// What stops the tick besides the pause toggle: bits of GameState::SuspendedFor.
+enum class Suspension : uint8_t { Minimised = 1, RecordsShown = 2 };
+
 // A grid indexed [x][y]: x the column from the left, y the row from the top.
 // Only the ColCount x RowCount cells of the well are in play; every cell
 // outside the well is EmptyCell (Board) or 0 (Marks, Frames) at all times.
@@ -42,6 +45,9 @@ struct GameState {
     bool MagicPending = false;  // the falling (or next) column is magic
     bool Over = false;          // a landed column came to rest above the well; cleared by ResetGame
 
+    // Why the tick is suspended (Suspension bits; none: it is not), and
+    // whether the game was paused when the first of them began.
+    uint8_t SuspendedFor = 0;
     bool PausedBeforeMinimize = false;
     bool PauseLampRed = false;  // the game button shows the red lamp (paused by the pause toggle)
 

@@ -123,13 +123,62 @@ TEST_F(GameTest, MinimiseAndRestoreKeepThePauseState) {
     for (const auto& c : cases) {
         host.enabled = c.enabledBefore;
         s.PauseLampRed = !c.enabledBefore;
-        game.Suspend();
+        game.Suspend(Suspension::Minimised);
         EXPECT_FALSE(host.enabled);
         EXPECT_EQ(s.PausedBeforeMinimize, c.pausedFlag);
-        game.Resume();
+        game.Resume(Suspension::Minimised);
         EXPECT_EQ(host.enabled, c.enabledAfter);
         EXPECT_EQ(s.PausedBeforeMinimize, c.pausedFlag);
         EXPECT_EQ(s.PauseLampRed, !c.enabledBefore) << "the lamp belongs to the pause toggle";
+    }
+}
+
+// Minimising while the records are shown on demand (or the other way round)
+// suspends the tick for two reasons: it goes on only when both have ended,
+// and only if the game ran before the first began. Saying a reason twice,
+// or ending one that never began, changes nothing.
+TEST_F(GameTest, SuspensionsNestAndEachReasonCountsOnce) {
+    constexpr auto Min = Suspension::Minimised;
+    constexpr auto Rec = Suspension::RecordsShown;
+    struct Step {
+        bool suspend;
+        Suspension why;
+        bool enabledAfter;
+    };
+    const struct {
+        const char* name;
+        bool runningBefore;
+        std::vector<Step> steps;
+    } cases[] = {
+        {"records, minimise, restore, back to the game",
+         true,
+         {{true, Rec, false}, {true, Min, false}, {false, Min, false}, {false, Rec, true}}},
+        {"minimise, records, back to the game, restore",
+         true,
+         {{true, Min, false}, {true, Rec, false}, {false, Rec, false}, {false, Min, true}}},
+        {"records twice, back once", true, {{true, Rec, false}, {true, Rec, false}, {false, Rec, true}}},
+        {"minimised twice, restored once", true, {{true, Min, false}, {true, Min, false}, {false, Min, true}}},
+        {"a reason that never began", true, {{true, Min, false}, {false, Rec, false}, {false, Min, true}}},
+        {"ending with none begun", true, {{false, Min, true}, {false, Rec, true}}},
+        {"paused before both",
+         false,
+         {{true, Rec, false}, {true, Min, false}, {false, Min, false}, {false, Rec, false}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        host.enabled = c.runningBefore;
+        s.PauseLampRed = !c.runningBefore;
+        for (size_t i = 0; i < c.steps.size(); ++i) {
+            const Step& step = c.steps[i];
+            if (step.suspend) {
+                game.Suspend(step.why);
+            } else {
+                game.Resume(step.why);
+            }
+            EXPECT_EQ(host.enabled, step.enabledAfter) << "after step " << i;
+        }
+        EXPECT_EQ(s.SuspendedFor, 0);
+        EXPECT_EQ(s.PauseLampRed, !c.runningBefore) << "the lamp belongs to the pause toggle";
     }
 }
 
@@ -168,15 +217,15 @@ TEST_F(DuringALanding, PauseStopsTheTimerAndTheResolutionStillEnds) {
     EXPECT_EQ(s.scores, "11");
     EXPECT_EQ(host.previews, 1) << "the next column spawned";
     EXPECT_FALSE(host.enabled) << "and the game is paused";
-    game.Suspend();
-    game.Resume();
+    game.Suspend(Suspension::Minimised);
+    game.Resume(Suspension::Minimised);
     EXPECT_FALSE(host.enabled);
 }
 
 TEST_F(DuringALanding, MinimiseActsAtOnce) {
-    game.Suspend();
+    game.Suspend(Suspension::Minimised);
     EXPECT_EQ(host.log, std::vector<std::string>{"timer off"});
-    game.Resume();
+    game.Resume(Suspension::Minimised);
     EXPECT_TRUE(host.enabled);
     ASSERT_GE(RunResolution(game, host), 0);
 }

@@ -301,10 +301,10 @@ TEST_F(GameTest, AGameThatEndsWhileMinimisedStaysStoppedOnRestore) {
     PlaceColumn(5, -1, {6, 7, 7});
     game.Tick();
     ASSERT_TRUE(game.Resolving());
-    game.Suspend();
+    game.Suspend(Suspension::Minimised);
     ASSERT_GE(RunResolution(game, host), 0);
     ASSERT_TRUE(s.Over);
-    game.Resume();
+    game.Resume(Suspension::Minimised);
     EXPECT_FALSE(host.enabled) << "no tick may run without a game";
 }
 

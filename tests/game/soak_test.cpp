@@ -98,9 +98,9 @@ private:
         } else if (roll < 974) {
             game_.TogglePause();
         } else if (roll < 981) {
-            game_.Suspend();
+            game_.Suspend(Draw(2) == 0 ? Suspension::Minimised : Suspension::RecordsShown);
         } else if (roll < 990) {
-            game_.Resume();
+            game_.Resume(Draw(2) == 0 ? Suspension::Minimised : Suspension::RecordsShown);
         } else if (roll < 990 + static_cast<uint32_t>(Draw(2))) {
             QueueNewGame();  // one in two thousand
         } else if (roll < 996) {

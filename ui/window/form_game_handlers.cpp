@@ -45,11 +45,11 @@ void TForm1::Image20Click() {
 }
 
 void TForm1::ApplicationEvents1Minimize() {
-    Handle([this] { game_.Suspend(); });
+    Handle([this] { game_.Suspend(Suspension::Minimised); });
 }
 
 void TForm1::ApplicationEvents1Restore() {
-    Handle([this] { game_.Resume(); });
+    Handle([this] { game_.Resume(Suspension::Minimised); });
 }
 
 }  // namespace pelm

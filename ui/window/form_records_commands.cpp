@@ -34,7 +34,7 @@ void TForm1::N1Click() {
 
 void TForm1::N19Click() {
     Handle([this] {
-        game_.Suspend();
+        game_.Suspend(Suspension::RecordsShown);
         Panel3->ShowOnDemand();
     });
 }
@@ -48,7 +48,7 @@ void TForm1::FlatButton1Click() {
         } else {
             Panel3->hide();
         }
-        game_.Resume();
+        game_.Resume(Suspension::RecordsShown);
     });
 }
 

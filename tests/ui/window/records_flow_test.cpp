@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "storage/profile_file.h"
 #include "tests/ui/window/form_fixture.h"
 #include "ui/records/records_panel.h"
@@ -150,20 +152,44 @@ TEST_F(RecordsFlowTest, NewGameChosenDuringTheLastLandingStartsAfterTheGameOver)
     EXPECT_EQ(file.ReadString("scores", "2", ""), "253");  // the finished game's score, three points for the run
 }
 
+// Whatever happens while the panel is shown (the window minimised and
+// restored, the menu item chosen again), its button runs the same game on
+// with the green lamp.
 TEST_F(FormTest, RecordsOnDemandStopTheGameAndTheButtonReturnsToIt) {
-    TForm1& form = MakeForm();
-    form.N19Click();
-    EXPECT_TRUE(form.Panel3->isVisibleTo(&form));
-    EXPECT_FALSE(form.Panel3->IsNewGameMode());
-    EXPECT_FALSE(form.MainTimer().Enabled());
-    const GameState before = form.Rules().State();
+    const struct {
+        const char* name;
+        std::function<void(TForm1&)> meanwhile;
+    } cases[] = {
+        {"nothing", [](TForm1&) {}},
+        {"minimised and restored",
+         [](TForm1& form) {
+             form.show();
+             ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+             form.Image3Click();
+             EXPECT_FALSE(form.MainTimer().Enabled());
+             form.showNormal();
+         }},
+        {"records asked for again", [](TForm1& form) { form.N19Click(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TForm1& form = MakeForm();
+        form.N19Click();
+        EXPECT_TRUE(form.Panel3->isVisibleTo(&form));
+        EXPECT_FALSE(form.Panel3->IsNewGameMode());
+        EXPECT_FALSE(form.MainTimer().Enabled());
+        const GameState before = form.Rules().State();
+        c.meanwhile(form);
+        EXPECT_FALSE(form.MainTimer().Enabled()) << "the panel still shows";
 
-    form.FlatButton1Click();
+        form.FlatButton1Click();
 
-    EXPECT_FALSE(form.Panel3->isVisibleTo(&form));
-    EXPECT_TRUE(form.MainTimer().Enabled());
-    EXPECT_EQ(form.Rules().State().Piece, before.Piece);  // the same game goes on
-    EXPECT_FALSE(QFile::exists(Dir() + QStringLiteral("scores.ini")));
+        EXPECT_FALSE(form.Panel3->isVisibleTo(&form));
+        EXPECT_TRUE(form.MainTimer().Enabled());
+        EXPECT_FALSE(form.Rules().State().PauseLampRed);
+        EXPECT_EQ(form.Rules().State().Piece, before.Piece);  // the same game goes on
+        EXPECT_FALSE(QFile::exists(Dir() + QStringLiteral("scores.ini")));
+    }
 }
 
 // A load behind the game-over panel changes the well and the counters but
