@@ -241,7 +241,7 @@ QImage BarButton(const Kit& k, int width, const QString& label, const std::funct
     QImage image = BottomMetal(k, width, 36);
     QPainter p(&image);
     Antialias(p);
-    p.setFont(UiFont(FitFontSize(label, width - 2, 10, true), true));
+    p.setFont(FitLabelFont(label, width - 2, 10, true));
     DrawEngraved(p, QRectF(0, 0, width, 13), label, k.pal.labelInk, k.pal.labelShadow, QPointF(0, 1));
     sign(p, QPointF(width / 2.0, 24.5));
     return image;

@@ -93,5 +93,9 @@ void DrawEngraved(QPainter& p, QRectF box, const QString& text, const QColor& in
                   QPointF shadowOffset = {1, 1});
 // The largest pixel size (not above `maxSize`) at which `text` fits `width`.
 double FitFontSize(const QString& text, double width, double maxSize, bool bold);
+// The font for a short label of a row of them in `width`: a word may come out
+// one pixel smaller than `maxSize`; one that needs more is narrowed instead
+// (down to 75 % of its width), so that it keeps the row's height.
+QFont FitLabelFont(const QString& text, double width, double maxSize, bool bold);
 
 }  // namespace pelm::gen
