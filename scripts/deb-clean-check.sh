@@ -7,8 +7,9 @@
 # the window names, and the installed game started by an ordinary user with a
 # scratch HOME under Xvfb, closed with SIGTERM: exit 0, scores.ini written, and
 # a screenshot in build-deb/clean-root-shot.png.
-# Needs root (or sudo) for debootstrap, mount and chroot; downloads ~150 MB
-# from this machine's Debian mirror the first time. Not part of the tests.
+# Needs root (or sudo) for debootstrap, mount and chroot; downloads ~170 MB
+# from this machine's Debian mirror the first time (the root, then the game's
+# and the check's packages, kept in build-deb/clean-apt-cache). Not part of the tests.
 #   bash scripts/deb-clean-check.sh
 #   DEB_CHECK_PREINSTALL="fonts-liberation" bash scripts/deb-clean-check.sh
 #     (installs those packages before the .deb, as a system that has them)
@@ -16,7 +17,7 @@ set -euo pipefail
 self=$(realpath "$0")
 cd "$(dirname "$self")/.."
 
-build=build-deb
+build="build-deb"
 pristine=$build/clean-root      # the debootstrapped root, never installed into
 marker=$pristine/.pelm-root-complete
 run=$build/clean-run             # this run's copy of it
@@ -31,12 +32,13 @@ if [ "${1:-}" = "--in-chroot" ]; then
   export DEBIAN_FRONTEND=noninteractive LC_ALL=C.UTF-8 PATH=/usr/sbin:/usr/bin:/sbin:/bin
   fail() { echo "FAIL: $*"; exit 1; }
   deb=$(ls /root/pelm-balls_*.deb)
+  apt-get update -qq || fail "apt-get update"
   display=$2
-  preinstall=$3
-  if [ -n "$preinstall" ]; then
-    echo "installed first (DEB_CHECK_PREINSTALL): $preinstall"
-    apt-get install -y -q --no-install-recommends $preinstall >/root/apt-pre.log 2>&1 \
-      || { cat /root/apt-pre.log; fail "apt-get install $preinstall"; }
+  read -ra before_deb <<<"$3"
+  if [ ${#before_deb[@]} -gt 0 ]; then
+    echo "installed first (DEB_CHECK_PREINSTALL): ${before_deb[*]}"
+    apt-get install -y -q --no-install-recommends "${before_deb[@]}" >/root/apt-pre.log 2>&1 \
+      || { cat /root/apt-pre.log; fail "apt-get install ${before_deb[*]}"; }
   fi
   apt-get install -y -q "$deb" >/root/apt-game.log 2>&1 || { cat /root/apt-game.log; fail "apt-get install of the .deb"; }
   dpkg-query -W -f='installed: ${Package} ${Version} (${Installed-Size} KiB)\n' pelm-balls
@@ -204,6 +206,9 @@ bind -t sysfs sysfs "$run/sys"
 bind --bind /dev "$run/dev"
 bind --bind /dev/pts "$run/dev/pts"
 bind -t tmpfs shm "$run/dev/shm"
+# Downloaded .debs are kept between runs (they change nothing about what is installed).
+$sudo mkdir -p "$build/clean-apt-cache"
+bind --bind "$build/clean-apt-cache" "$run/var/cache/apt/archives"
 
 # A display number free on the host too: the chroot's /tmp hides the host's
 # X lock files, but X's abstract sockets are shared.
