@@ -14,6 +14,7 @@
 
 #include <functional>
 
+#include "tests/ui/expect_shows.h"
 #include "ui/records/flat_button.h"
 #include "ui/render/shadow_label.h"
 
@@ -102,15 +103,7 @@ TEST_F(RecordsPanelTest, ShowsTheRowsAsTheTableIsDesigned) {
         const QImage frame = panel->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
         const QImage expected = DesignedPanel(frame.size(), table, c.highlighted);
         const QRegion compared = QRegion(frame.rect()) - panel->Name()->geometry() - panel->Button()->geometry();
-        int wrong = 0;
-        QPoint first;
-        for (int y = 0; y < frame.height(); ++y) {
-            for (int x = 0; x < frame.width(); ++x) {
-                if (!compared.contains(QPoint(x, y)) || frame.pixel(x, y) == expected.pixel(x, y)) continue;
-                if (wrong++ == 0) first = {x, y};
-            }
-        }
-        EXPECT_EQ(wrong, 0) << "pixels that differ, the first at " << first.x() << "," << first.y();
+        test::ExpectShows(frame, compared, frame.rect(), expected);
     }
     // The labels keep the names the window's code knows them by.
     for (int row = 0; row < RecordRowCount; ++row) {

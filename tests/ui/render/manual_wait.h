@@ -25,17 +25,15 @@ public:
     // Lets `ms` pass. Called from inside a tick it stands for a handler that
     // takes that long or that runs the event loop meanwhile (a message box):
     // any wait that falls due on the way ends then. A wait of no time that
-    // starts itself again would never let the time pass: that fails the test.
+    // keeps starting itself would never let the time pass: that fails the test.
     void Advance(int64_t ms) {
         const int64_t until = now_ + ms;
-        int endedNow = 0;
-        while (due_ && *due_ <= until) {
-            if (*due_ == now_ && ++endedNow > MaxWaitsEndingAtOnce) {
-                ADD_FAILURE() << "waits of no time keep ending at " << now_ << " ms";
+        for (int ended = 0; due_ && *due_ <= until; ++ended) {
+            if (ended == MaxWaitsInOneAdvance) {
+                ADD_FAILURE() << "waits keep ending at " << now_ << " ms";
                 due_.reset();
                 break;
             }
-            if (*due_ != now_) endedNow = 0;
             now_ = *due_;
             due_.reset();
             if (onTimeout_) onTimeout_();
@@ -44,7 +42,7 @@ public:
     }
 
 private:
-    static constexpr int MaxWaitsEndingAtOnce = 1000;
+    static constexpr int MaxWaitsInOneAdvance = 100'000;
     std::function<void()> onTimeout_;
     int64_t now_ = 0;
     std::optional<int64_t> due_;

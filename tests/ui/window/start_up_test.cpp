@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "assets/pictures.h"
+#include "tests/ui/expect_shows.h"
 #include "tests/ui/window/form_fixture.h"
 #include "ui/window/chrome.h"
 #include "ui/render/paint_box.h"
@@ -31,23 +32,6 @@ QImage Rgb(const QImage& image) { return image.convertToFormat(QImage::Format_RG
 // finds there, also where it shows nothing (a picture smaller than its area).
 QRect AreaInWindow(const QWidget& element, const QWidget& window) {
     return {element.mapTo(&window, QPoint(0, 0)), element.size()};
-}
-
-// The frame shows `expected` over `area`, where `visible`: pixels outside the
-// window's rounded outline or under another element are left out.
-void ExpectShows(const QImage& frame, const QRegion& visible, const QRect& area, const QImage& expected) {
-    ASSERT_EQ(expected.size(), area.size());
-    int wrong = 0;
-    QPoint first;
-    for (int y = 0; y < area.height(); ++y) {
-        for (int x = 0; x < area.width(); ++x) {
-            const QPoint at = area.topLeft() + QPoint(x, y);
-            if (!visible.contains(at) || frame.pixel(at) == expected.pixel(x, y)) continue;
-            if (wrong++ == 0) first = at;
-        }
-    }
-    EXPECT_EQ(wrong, 0) << "pixels that differ in " << area.x() << "," << area.y() << " " << area.width() << "x"
-                        << area.height() << ", the first at " << first.x() << "," << first.y();
 }
 
 // The first frame after start-up as the player sees it: each chrome
