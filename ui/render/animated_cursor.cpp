@@ -1,5 +1,6 @@
 #include "ui/render/animated_cursor.h"
 
+#include <QEvent>
 #include <QPixmap>
 
 #include <algorithm>
@@ -34,15 +35,37 @@ int AnimatedCursor::FrameDurationMs(int i) const {
 void AnimatedCursor::ShowOn(QWidget* widget) {
     if (IsEmpty() || widget == nullptr) return;
     if (widget_ == widget && timer_.isActive()) return;  // already running there: keep the rhythm
+    if (widget_ != widget) {
+        if (widget_ != nullptr) widget_->removeEventFilter(this);
+        widget->installEventFilter(this);
+    }
     widget_ = widget;
     widget->setCursor(cursors_[static_cast<size_t>(frame_)]);
-    // A single frame needs no switching.
-    if (FrameCount() > 1) timer_.start(FrameDurationMs(frame_));
+    StartSwitching();
 }
 
 void AnimatedCursor::Stop() {
     timer_.stop();
+    if (widget_ != nullptr) widget_->removeEventFilter(this);
     widget_ = nullptr;
+}
+
+void AnimatedCursor::StartSwitching() {
+    // A single frame needs no switching.
+    if (FrameCount() > 1 && !timer_.isActive()) timer_.start(FrameDurationMs(frame_));
+}
+
+bool AnimatedCursor::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == widget_) {
+        switch (event->type()) {
+            // The pointer left the window, or the window went away: nothing shows the cursor.
+            case QEvent::Leave:
+            case QEvent::Hide: timer_.stop(); break;
+            case QEvent::Enter: StartSwitching(); break;
+            default: break;
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void AnimatedCursor::Advance() {

@@ -1,5 +1,7 @@
 // The ball cursor: an animated cursor whose frames switch at their own rates
 // (1 jiffy = 1/60 s) while it is shown, and the cursor slots of the window.
+// The frames switch only while the pointer is over the window: a cursor that
+// nobody sees keeps no timer running (a paused game must sleep).
 //
 // Usage:
 //   pelm::CursorSlots cursors;
@@ -31,17 +33,23 @@ public:
     bool IsEmpty() const { return cursors_.empty(); }
     int FrameCount() const { return static_cast<int>(cursors_.size()); }
 
-    // Sets the current frame on the widget and keeps switching frames there.
+    // Sets the current frame on the widget and keeps switching frames there
+    // while the pointer is over it.
     void ShowOn(QWidget* widget);
     // Stops switching; the widget's cursor is left to the caller.
     void Stop();
+    // Frames are switching: the cursor is set and the pointer is over its widget.
     bool Showing() const { return widget_ != nullptr && timer_.isActive(); }
     int CurrentFrame() const { return frame_; }
     // How long frame i stays, in ms.
     int FrameDurationMs(int i) const;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void Advance();
+    void StartSwitching();
 
     std::vector<QCursor> cursors_;
     std::vector<int> durationsMs_;

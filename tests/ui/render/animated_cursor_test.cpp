@@ -2,6 +2,8 @@
 // a shown ball cursor switches its frames in order at their own rates.
 #include "ui/render/animated_cursor.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QTest>
 #include <QWidget>
 
@@ -107,6 +109,39 @@ TEST(AnimatedCursorTest, FramesAdvanceInOrderWhileShownAndStopAfter) {
     cursorSlots.SetSlot(&window, 0);
     QTest::qWait(600);  // longer than one round of the three frames
     EXPECT_EQ(window.cursor().shape(), Qt::ArrowCursor);
+}
+
+// A paused game with the pointer gone from the window must not wake up to
+// switch frames that nobody sees; when the pointer comes back they go on.
+TEST(AnimatedCursorTest, FramesSwitchOnlyWhileThePointerIsOverTheWindow) {
+    QWidget window;
+    CursorSlots cursorSlots;
+    cursorSlots.SetBallCursor(ThreeFrames({1, 1, 1}));
+    cursorSlots.SetSlot(&window, 1);
+    const AnimatedCursor& ball = *cursorSlots.BallCursor();
+    ASSERT_TRUE(ball.Showing());
+
+    struct Step {
+        const char* what;
+        QEvent::Type event;
+        bool switching;
+    };
+    const Step steps[] = {
+        {"the pointer leaves", QEvent::Leave, false}, {"it comes back", QEvent::Enter, true},
+        {"the window is hidden (minimised)", QEvent::Hide, false}, {"the pointer enters again", QEvent::Enter, true},
+    };
+    for (const Step& step : steps) {
+        QEvent event(step.event);
+        QCoreApplication::sendEvent(&window, &event);
+        EXPECT_EQ(ball.Showing(), step.switching) << step.what;
+        const int frame = FrameShown(window);
+        QTest::qWait(100);  // six frames of 17 ms
+        if (step.switching)
+            EXPECT_TRUE(test::WaitUntil([&] { return FrameShown(window) != frame; }, 10000)) << step.what;
+        else
+            EXPECT_EQ(FrameShown(window), frame) << step.what << ": the frame stays";
+        EXPECT_EQ(window.cursor().shape(), Qt::BitmapCursor) << step.what << ": the ball cursor stays set";
+    }
 }
 
 }  // namespace
