@@ -29,7 +29,7 @@ sudo=""
 
 # ---- inside the chroot (run by the outer part below) ----------------------
 if [ "${1:-}" = "--in-chroot" ]; then
-  export DEBIAN_FRONTEND=noninteractive LC_ALL=C.UTF-8 PATH=/usr/sbin:/usr/bin:/sbin:/bin
+  export DEBIAN_FRONTEND=noninteractive LC_ALL=C.UTF-8 PATH=/usr/sbin:/usr/bin:/sbin:/bin:/usr/games
   fail() { echo "FAIL: $*"; exit 1; }
   deb=$(ls /root/pelm-balls_*.deb)
   apt-get update -qq || fail "apt-get update"
@@ -52,9 +52,9 @@ if [ "${1:-}" = "--in-chroot" ]; then
   echo "--help: exit 0"
 
   listed=$(dpkg -L pelm-balls)
-  for f in /usr/bin/pelm-balls /usr/share/applications/$id.desktop /usr/share/metainfo/$id.metainfo.xml \
-           /usr/share/icons/hicolor/scalable/apps/$id.svg /usr/share/man/man6/pelm-balls.6 \
-           /usr/share/pelm-balls/cur.ani; do
+  for f in /usr/games/pelm-balls /usr/share/applications/$id.desktop /usr/share/metainfo/$id.metainfo.xml \
+           /usr/share/icons/hicolor/scalable/apps/$id.svg /usr/share/man/man6/pelm-balls.6.gz \
+           /usr/share/doc/pelm-balls/copyright /usr/share/doc/pelm-balls/changelog.gz /usr/share/pelm-balls/cur.ani; do
     grep -qx "$f" <<<"$listed" || fail "dpkg -L pelm-balls lacks $f"
   done
   for size in 16 24 32 48 64 128 256; do
@@ -93,7 +93,7 @@ EOF
   chmod 755 /tmp/play.sh
   start=$(date +%s.%N)
   setpriv --reuid=player --regid=player --init-groups \
-    env -i PATH=/usr/bin:/bin HOME="$home" LANG=C.UTF-8 SDL_AUDIODRIVER=dummy \
+    env -i PATH=/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games HOME="$home" LANG=C.UTF-8 SDL_AUDIODRIVER=dummy \
     xvfb-run -a -n "$display" -s "-screen 0 1024x768x24 -nolisten tcp" /tmp/play.sh
   echo "game run: $(awk -v s="$start" -v e="$(date +%s.%N)" 'BEGIN{printf "%.1f", e-s}') s under Xvfb"
   status=$(cat "$home/exit-status" 2>/dev/null || echo none)

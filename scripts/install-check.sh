@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the game into a scratch DESTDIR, moves the tree elsewhere (the game
 # must find its data from its own place), validates the .desktop and AppStream
-# files, checks the layout and the command line, then plays the installed game
+# files, builds the .deb and runs lintian over it (no error, no warning),
+# checks the layout and the command line, then plays the installed game
 # under Xvfb as an unprivileged user with a scratch HOME until a game is over,
 # types a name and closes it: the name must be in
 # $XDG_DATA_HOME/pelm-balls/scores.ini and the install tree unchanged.
@@ -27,9 +28,10 @@ mv "$scratch/dest/usr" "$scratch/moved"
 root="$scratch/moved"
 id=org.pelmballs.PelmBalls
 
-for f in bin/pelm-balls share/pelm-balls/cur.ani share/applications/$id.desktop \
+exe="$root/games/pelm-balls"
+for f in games/pelm-balls share/pelm-balls/cur.ani share/applications/$id.desktop \
          share/metainfo/$id.metainfo.xml share/icons/hicolor/scalable/apps/$id.svg \
-         share/man/man6/pelm-balls.6 share/doc/pelm-balls/LICENSE; do
+         share/man/man6/pelm-balls.6.gz share/doc/pelm-balls/copyright share/doc/pelm-balls/changelog.gz; do
   [ -f "$root/$f" ] || fail "missing $f"
 done
 ls "$root"/share/pelm-balls/Music/*.wav >/dev/null || fail "no shipped music"
@@ -37,25 +39,31 @@ for size in 16 24 32 48 64 128 256; do
   png="$root/share/icons/hicolor/${size}x${size}/apps/$id.png"
   [ "$(identify -format '%w %h %A' "$png")" = "$size $size True" ] || fail "$png is not a ${size}px PNG with alpha"
 done
-[ -x "$root/bin/pelm-balls" ] || fail "bin/pelm-balls is not executable"
+[ -x "$exe" ] || fail "games/pelm-balls is not executable"
 
 out=$(desktop-file-validate "$root/share/applications/$id.desktop" 2>&1) || fail "desktop-file-validate: $out"
 [ -z "$out" ] || fail "desktop-file-validate warns: $out"
 out=$(appstreamcli validate --no-net "$root/share/metainfo/$id.metainfo.xml" 2>&1) || fail "appstreamcli: $out"
 echo "$out" | grep -qE '^[EWI]:' && fail "appstreamcli warns: $out"
-grep -q "<release version=\"$(sed -n 's/^Pelm Balls //p' <(env -u DISPLAY "$root/bin/pelm-balls" --version))\"" \
+grep -q "<release version=\"$(sed -n 's/^Pelm Balls //p' <(env -u DISPLAY "$exe" --version))\"" \
   "$root/share/metainfo/$id.metainfo.xml" || fail "the metainfo's release is not the program's version"
-man -l "$root/share/man/man6/pelm-balls.6" >/dev/null 2>&1 || fail "the man page does not format"
+man -l "$root/share/man/man6/pelm-balls.6.gz" >/dev/null 2>&1 || fail "the man page does not format"
+
+# The .deb as Debian's checker sees it: no error and no warning. What stays is
+# informational (the .comment section that cpack's strip leaves).
+(cd "$build" && cpack -G DEB -B "$scratch/deb" >"$scratch/cpack.log" 2>&1) || fail "cpack -G DEB: $(cat "$scratch/cpack.log")"
+deb=$(ls "$scratch"/deb/pelm-balls_*.deb) || fail "cpack made no .deb"
+out=$(lintian --pedantic --fail-on error,warning "$deb" 2>/dev/null) || fail "lintian: $out"
 
 # The command line works with no display at all.
 export -n DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM 2>/dev/null || true
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
-out=$("$root/bin/pelm-balls" --help) || fail "--help exits $?"
+out=$("$exe" --help) || fail "--help exits $?"
 grep -q -- '--version' <<<"$out" || fail "--help prints no usage"
-out=$("$root/bin/pelm-balls" --version) || fail "--version exits $?"
+out=$("$exe" --version) || fail "--version exits $?"
 [[ $out =~ ^Pelm\ Balls\ [0-9]+\.[0-9]+ ]] || fail "--version prints '$out'"
 for args in "--no-such-option" "one.ini two.ini"; do
-  set +e; err=$("$root/bin/pelm-balls" $args 2>&1 >/dev/null); status=$?; set -e
+  set +e; err=$("$exe" $args 2>&1 >/dev/null); status=$?; set -e
   [ "$status" = 2 ] || fail "'$args' exits $status, not 2"
   grep -q "pelm-balls: " <<<"$err" || fail "'$args' gives no message"
 done
@@ -81,7 +89,7 @@ for var in ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS; do
   [ -n "${!var:-}" ] && sanitizer_env+=("$var=${!var}")
 done
 (cd "$home" && exec "${run_as[@]}" env -i PATH=/usr/bin:/bin HOME="$home" XDG_DATA_HOME="$home/.local/share" \
-   DISPLAY="$DISPLAY" SDL_AUDIODRIVER=dummy "${sanitizer_env[@]}" "$root/bin/pelm-balls" >"$scratch/game.log" 2>&1) &
+   DISPLAY="$DISPLAY" SDL_AUDIODRIVER=dummy "${sanitizer_env[@]}" "$exe" >"$scratch/game.log" 2>&1) &
 game_pid=$!
 win=$(timeout 20 xdotool search --sync --onlyvisible --classname pelm-balls | head -1) || fail "no window: $(cat "$scratch/game.log")"
 xdotool windowfocus --sync "$win" 2>/dev/null || xdotool windowfocus "$win"

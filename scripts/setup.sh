@@ -16,7 +16,7 @@ packages=(
   wmctrl openbox x11-utils       # the window-manager and signal checks under Xvfb
   weston                         # the Wayland checks (headless and nested in Xvfb)
   fonts-dejavu-core
-  desktop-file-utils appstream dpkg-dev file   # the install check and cpack -G DEB
+  desktop-file-utils appstream dpkg-dev file lintian   # the install check, cpack -G DEB and its lint
 )
 
 missing=()
