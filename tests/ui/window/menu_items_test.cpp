@@ -26,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include "assets/pictures.h"
+#include "game/levels_bombs.h"
 #include "media/effects.h"
 #include "media/music_player.h"
 #include "media/options.h"
@@ -41,13 +42,31 @@ namespace {
 
 QString VersionText(const SDL_version& v) { return QStringLiteral("%1.%2.%3").arg(v.major).arg(v.minor).arg(v.patch); }
 
-// A well that differs from a fresh game's in every part saving keeps.
-void MakeDistinctGame(GameState& state) {
+// The fall's speed at level 3: two level-ups after a new game's.
+const uint16_t kLevelThreeInterval = NextInterval(NextInterval(200));
+
+// A game that differs from a fresh one in every part saving keeps, the
+// speed of its level among them.
+void MakeDistinctGame(TForm1& form) {
+    GameState& state = form.Rules().EditState();
     for (int x = 0; x < ColCount; ++x) state.Board[x][RowCount - 1] = x % 2 == 0 ? 2 : 6;
     state.Board[3][RowCount - 2] = 4;
     state.scores = "42";
     state.level = "3";
     state.bombs = "7";
+    form.SetTimerInterval(kLevelThreeInterval);
+}
+
+// The game above, opened again.
+void ExpectDistinctGame(TForm1& form) {
+    EXPECT_EQ(form.MainTimer().Interval(), kLevelThreeInterval);
+    const GameState& state = form.Rules().State();
+    EXPECT_EQ(state.scores, "42");
+    EXPECT_EQ(state.level, "3");
+    EXPECT_EQ(state.bombs, "7");
+    EXPECT_EQ(state.Board[3][RowCount - 2], 4);
+    EXPECT_EQ(state.Board[0][RowCount - 1], 2);
+    EXPECT_EQ(state.Board[1][RowCount - 1], 6);
 }
 
 class MenuItemsTest : public FormTest {
@@ -203,7 +222,7 @@ protected:
     }
     QString SaveDistinctGame(const QString& name) {
         TForm1& form = ShownForm();
-        MakeDistinctGame(form.Rules().EditState());
+        MakeDistinctGame(form);
         const QString path = dir_.path() + QStringLiteral("/elsewhere/") + name;
         EXPECT_TRUE(QDir().mkpath(dir_.path() + QStringLiteral("/elsewhere")));
         ChooseInSaveDialog(path);
@@ -211,14 +230,6 @@ protected:
         EXPECT_TRUE(form.MainTimer().Enabled());  // the game runs on after the dialog
         EXPECT_FALSE(QFile::exists(Dir() + QStringLiteral("game.ini")));
         return path;
-    }
-    static void ExpectDistinctGame(const GameState& state) {
-        EXPECT_EQ(state.scores, "42");
-        EXPECT_EQ(state.level, "3");
-        EXPECT_EQ(state.bombs, "7");
-        EXPECT_EQ(state.Board[3][RowCount - 2], 4);
-        EXPECT_EQ(state.Board[0][RowCount - 1], 2);
-        EXPECT_EQ(state.Board[1][RowCount - 1], 6);
     }
 };
 
@@ -233,7 +244,7 @@ TEST_F(SaveAsTest, SavedFileOpensFromTheCommandLine) {
     EXPECT_EQ(form_->Rules().State().scores, "0");  // opened after start-up, once shown
     form_->show();
     ASSERT_TRUE(QTest::qWaitFor([&] { return form_->Rules().State().scores == "42"; }, 3000));
-    ExpectDistinctGame(form_->Rules().State());
+    ExpectDistinctGame(*form_);
     EXPECT_TRUE(messages_.texts.isEmpty());
 }
 
@@ -253,7 +264,7 @@ TEST_F(SaveAsTest, SavedFileOpensWhenDroppedOnTheWindow) {
     TForm1& form = ShownForm();
     ASSERT_EQ(form.Rules().State().scores, "0");
     Drop(form, path);
-    ExpectDistinctGame(form.Rules().State());
+    ExpectDistinctGame(form);
     EXPECT_TRUE(messages_.texts.isEmpty());
 }
 
@@ -263,7 +274,7 @@ TEST_F(SaveAsTest, AFileThatIsNoSavedGameSaysSoAndKeepsTheGame) {
         std::string text;
     } files[] = {{"notes.txt", "just some words\n"}, {"other.ini", "[window]\r\nleft=3\r\n"}, {"empty.ini", ""}};
     TForm1& form = ShownForm();
-    MakeDistinctGame(form.Rules().EditState());
+    MakeDistinctGame(form);
     for (const auto& file : files) {
         SCOPED_TRACE(file.name);
         messages_.texts.clear();
@@ -271,14 +282,14 @@ TEST_F(SaveAsTest, AFileThatIsNoSavedGameSaysSoAndKeepsTheGame) {
         WriteFile(path, file.text);
         Drop(form, path);
         EXPECT_EQ(messages_.texts, QStringList{QStringLiteral("Нет сохранённой игры")});
-        ExpectDistinctGame(form.Rules().State());
+        ExpectDistinctGame(form);
     }
     // A folder or a missing file from the command line: the same.
     for (const QString& path : {Dir(), Dir() + QStringLiteral("missing.ini")}) {
         messages_.texts.clear();
         form.OpenGameFile(path);
         EXPECT_EQ(messages_.texts, QStringList{QStringLiteral("Нет сохранённой игры")});
-        ExpectDistinctGame(form.Rules().State());
+        ExpectDistinctGame(form);
     }
 }
 
@@ -323,13 +334,14 @@ TEST_F(MenuItemsTest, ShortcutsActAsTheirCommands) {
     QCoreApplication::sendEvent(window, &repeat);
     EXPECT_TRUE(form.MainTimer().Enabled());
 
-    MakeDistinctGame(form.Rules().EditState());
+    MakeDistinctGame(form);
     QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier);
     ASSERT_TRUE(QFile::exists(Dir() + QStringLiteral("game.ini")));
     QTest::keyClick(window, Qt::Key_N, Qt::ControlModifier);
     EXPECT_EQ(form.Rules().State().scores, "0");
+    EXPECT_NE(form.MainTimer().Interval(), kLevelThreeInterval);
     QTest::keyClick(window, Qt::Key_O, Qt::ControlModifier);
-    EXPECT_EQ(form.Rules().State().scores, "42");
+    ExpectDistinctGame(form);
     QTest::keyClick(window, Qt::Key_F1);
     ASSERT_NE(form.Help(), nullptr);
     EXPECT_TRUE(form.Help()->isVisible());
