@@ -1,6 +1,7 @@
 // The two switches live in options.ini: they must survive a restart, default
 // to on, and a store that fails must leave the switch changed yet stop the
-// click there (the music is then neither stopped nor started).
+// click there (the music is then neither stopped nor started). The stored
+// volumes are what the mixer plays at after a restart.
 #include "media/audio_device.h"
 #include "media/effects.h"
 #include "media/music_player.h"
@@ -9,11 +10,13 @@
 
 #include "tests/media/media_test_support.h"
 
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <ostream>
 
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -154,6 +157,38 @@ TEST_F(OptionSwitchesTest, SoundSwitchSilencesEffectsAndIsStored) {
     effects_.Play(pelm::Effect::SettleFirst);
     EXPECT_EQ(effects_.Playing(), pelm::Effect::SettleFirst);
     EXPECT_TRUE(pelm::ReadSwitches(OptionsFile().string()).sound);
+}
+
+// A start reads the stored volumes before the sound output opens (it opens
+// once the window shows), as the window does: the mixer plays the first
+// effect and the first track at them, not at its own full volume.
+TEST(StoredVolumes, TheMixerPlaysAtTheStoredVolumesAfterARestart) {
+    pelm::testing::TempFolder folder;
+    fs::create_directories(folder.Path() / "Music");
+    pelm::testing::WriteBytes(folder.Path() / "Music" / "a.wav", pelm::testing::ToneWave(3000));
+    const fs::path options = folder.Path() / "options.ini";
+    pelm::testing::WriteText(options, "[options]\r\neffectsvolume=40\r\nmusicvolume=90\r\n");
+    pelm::testing::UiQueue queue;
+    std::optional<pelm::AudioDevice> device;  // made after the players, gone after them
+    pelm::EffectPlayer effects;
+    pelm::MusicPlayer music(pelm::Playlist::FromFolder(folder.Path() / "Music"), queue.Poster());
+    pelm::OptionSwitches switches(options.string(), music, effects);
+    switches.Load();
+
+    device.emplace();
+    ASSERT_TRUE(device->MixerOpen());
+    // What a new process's mixer starts with, whatever this one did before.
+    Mix_Volume(pelm::EffectPlayer::kChannel, MIX_MAX_VOLUME);
+    Mix_VolumeMusic(MIX_MAX_VOLUME);
+    const std::vector<std::byte> wave = pelm::testing::ToneWave(2000);
+    ASSERT_TRUE(effects.Register(pelm::Effect::SettleFirst, {wave.data(), wave.size()}));
+    effects.Play(pelm::Effect::SettleFirst);
+    music.RestartFromFirst();
+
+    ASSERT_EQ(effects.Playing(), pelm::Effect::SettleFirst);
+    ASSERT_TRUE(music.Playing());
+    EXPECT_EQ(Mix_Volume(pelm::EffectPlayer::kChannel, -1), 40);
+    EXPECT_EQ(Mix_VolumeMusic(-1), 90);
 }
 
 struct UnwritableCase {
