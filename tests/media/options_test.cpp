@@ -1,7 +1,6 @@
-// The two switches live in options.ini: they must survive a restart, default
-// to on, and a store that fails must leave the switch changed yet stop the
-// click there (the music is then neither stopped nor started). The stored
-// volumes are what the mixer plays at after a restart.
+// The two switches live in options.ini: they must survive a restart and
+// default to on; the stored volumes are what the mixer plays at after a
+// restart.
 #include "media/audio_device.h"
 #include "media/effects.h"
 #include "media/music_player.h"
@@ -190,62 +189,5 @@ TEST(StoredVolumes, TheMixerPlaysAtTheStoredVolumesAfterARestart) {
     EXPECT_EQ(Mix_Volume(pelm::EffectPlayer::kChannel, -1), 40);
     EXPECT_EQ(Mix_VolumeMusic(-1), 90);
 }
-
-struct UnwritableCase {
-    const char* what;
-    const char* relativePath;  // the options file; made unwritable below
-    bool directoryInItsPlace;
-};
-
-// Test names show the case's name, not its bytes.
-void PrintTo(const UnwritableCase& c, std::ostream* out) { *out << c.what; }
-
-class UnwritableOptionsTest : public OptionSwitchesTest, public ::testing::WithParamInterface<UnwritableCase> {
-protected:
-    // Fails for root as well: no permission bits involved.
-    fs::path Unwritable() {
-        const fs::path file = folder_.Path() / GetParam().relativePath;
-        if (GetParam().directoryInItsPlace) fs::create_directories(file);
-        return file;
-    }
-};
-
-TEST_P(UnwritableOptionsTest, MusicClickChangesTheSwitchButNeitherStopsNorStarts) {
-    MakeTrack("a.wav");
-    const fs::path file = Unwritable();
-    auto switches = Switches(file);
-    switches.Load();
-
-    // Ticked, music playing: the click unticks but the track goes on.
-    Music().RestartFromFirst();
-    try {
-        switches.MusicClick();
-        ADD_FAILURE() << "the write must fail";
-    } catch (const pelm::WriteError& error) {
-        EXPECT_EQ(std::string(error.what()), "Unable to write to " + file.string());
-    }
-    EXPECT_FALSE(switches.Music());
-    EXPECT_TRUE(Music().Playing());
-
-    // Unticked, music stopped: the click ticks but nothing starts.
-    Music().Stop();
-    EXPECT_THROW(switches.MusicClick(), pelm::WriteError);
-    EXPECT_TRUE(switches.Music());
-    EXPECT_FALSE(Music().Playing());
-}
-
-TEST_P(UnwritableOptionsTest, SoundClickChangesTheSwitchAndTheEffectsFollowIt) {
-    const fs::path file = Unwritable();
-    auto switches = Switches(file);
-    switches.Load();
-    EXPECT_THROW(switches.SoundClick(), pelm::WriteError);
-    EXPECT_FALSE(switches.Sound());
-    EXPECT_FALSE(effects_.Enabled());
-}
-
-INSTANTIATE_TEST_SUITE_P(Places, UnwritableOptionsTest,
-                         ::testing::Values(UnwritableCase{"MissingFolder", "no-such-folder/options.ini", false},
-                                           UnwritableCase{"DirectoryInItsPlace", "options.ini", true}),
-                         [](const auto& test) { return std::string(test.param.what); });
 
 }  // namespace

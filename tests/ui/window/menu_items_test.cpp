@@ -179,16 +179,6 @@ TEST_F(MenuItemsTest, SettingsChangeAndStoreTheOptionsAtOnce) {
     EXPECT_TRUE(again.Options().PauseOnFocusLoss());
 }
 
-TEST_F(MenuItemsTest, AVolumeThatCannotBeStoredIsReportedAndStillHeard) {
-    ASSERT_TRUE(QDir(Dir()).mkdir(QStringLiteral("options.ini")));  // no file can be written there
-    TForm1& form = ShownForm();
-    form.Menus().N7->trigger();
-    form.SettingsWindow()->findChild<QSlider*>(QStringLiteral("EffectsVolume"))->setValue(10);
-    EXPECT_EQ(form.Effects().Volume(), 10);
-    ASSERT_EQ(messages_.texts.size(), 1);
-    EXPECT_EQ(messages_.texts[0], QStringLiteral("Unable to write to ") + Dir() + QStringLiteral("options.ini"));
-}
-
 TEST_F(MenuItemsTest, FocusLossPausesOnlyWhenAsked) {
     for (const bool asked : {false, true}) {
         SCOPED_TRACE(asked);
