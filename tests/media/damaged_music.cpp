@@ -431,6 +431,7 @@ std::vector<MusicFile> DamagedMusicFiles() {
         {"WavCutInFormat", ".wav", Head(tone, 30)},
         {"WavCutAfterMagic", ".wav", Head(tone, 12)},
         {"WavCutInDataHeader", ".wav", Head(tone, 40)},
+        {"WavDataHeaderOnly", ".wav", Head(tone, 44)},  // cut right after the data chunk's header
         {"WavSmplLoopCountHuge", ".wav", Riff(Cat({Fmt({}), Smpl(0x0FFFFFFFu, 0, 0, 0), Data(4000)}))},
         {"WavSmplShort", ".wav", Riff(Cat({Fmt({}), Chunk("smpl", Bytes(4, std::byte{0xFF})), Data(4000)}))},
         {"WavSmplLoopOutside", ".wav", Riff(Cat({Fmt({}), Smpl(1, 1, 0xFFFFFF00u, 0xFFFFFFF0u), Data(4000)}))},

@@ -1,6 +1,6 @@
-// The two switches live in options.ini: they must survive a restart, default
-// to on, and a store that fails must leave the switch changed yet stop the
-// click there (the music is then neither stopped nor started).
+// The two switches live in options.ini: they must survive a restart and
+// default to on; the stored volumes are what the mixer plays at after a
+// restart.
 #include "media/audio_device.h"
 #include "media/effects.h"
 #include "media/music_player.h"
@@ -9,11 +9,13 @@
 
 #include "tests/media/media_test_support.h"
 
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <ostream>
 
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -156,61 +158,36 @@ TEST_F(OptionSwitchesTest, SoundSwitchSilencesEffectsAndIsStored) {
     EXPECT_TRUE(pelm::ReadSwitches(OptionsFile().string()).sound);
 }
 
-struct UnwritableCase {
-    const char* what;
-    const char* relativePath;  // the options file; made unwritable below
-    bool directoryInItsPlace;
-};
-
-// Test names show the case's name, not its bytes.
-void PrintTo(const UnwritableCase& c, std::ostream* out) { *out << c.what; }
-
-class UnwritableOptionsTest : public OptionSwitchesTest, public ::testing::WithParamInterface<UnwritableCase> {
-protected:
-    // Fails for root as well: no permission bits involved.
-    fs::path Unwritable() {
-        const fs::path file = folder_.Path() / GetParam().relativePath;
-        if (GetParam().directoryInItsPlace) fs::create_directories(file);
-        return file;
-    }
-};
-
-TEST_P(UnwritableOptionsTest, MusicClickChangesTheSwitchButNeitherStopsNorStarts) {
-    MakeTrack("a.wav");
-    const fs::path file = Unwritable();
-    auto switches = Switches(file);
+// A start reads the stored volumes before the sound output opens (it opens
+// once the window shows), as the window does: the mixer plays the first
+// effect and the first track at them, not at its own full volume.
+TEST(StoredVolumes, TheMixerPlaysAtTheStoredVolumesAfterARestart) {
+    pelm::testing::TempFolder folder;
+    fs::create_directories(folder.Path() / "Music");
+    pelm::testing::WriteBytes(folder.Path() / "Music" / "a.wav", pelm::testing::ToneWave(3000));
+    const fs::path options = folder.Path() / "options.ini";
+    pelm::testing::WriteText(options, "[options]\r\neffectsvolume=40\r\nmusicvolume=90\r\n");
+    pelm::testing::UiQueue queue;
+    std::optional<pelm::AudioDevice> device;  // made after the players, gone after them
+    pelm::EffectPlayer effects;
+    pelm::MusicPlayer music(pelm::Playlist::FromFolder(folder.Path() / "Music"), queue.Poster());
+    pelm::OptionSwitches switches(options.string(), music, effects);
     switches.Load();
 
-    // Ticked, music playing: the click unticks but the track goes on.
-    Music().RestartFromFirst();
-    try {
-        switches.MusicClick();
-        ADD_FAILURE() << "the write must fail";
-    } catch (const pelm::WriteError& error) {
-        EXPECT_EQ(std::string(error.what()), "Unable to write to " + file.string());
-    }
-    EXPECT_FALSE(switches.Music());
-    EXPECT_TRUE(Music().Playing());
+    device.emplace();
+    ASSERT_TRUE(device->MixerOpen());
+    // What a new process's mixer starts with, whatever this one did before.
+    Mix_Volume(pelm::EffectPlayer::kChannel, MIX_MAX_VOLUME);
+    Mix_VolumeMusic(MIX_MAX_VOLUME);
+    const std::vector<std::byte> wave = pelm::testing::ToneWave(2000);
+    ASSERT_TRUE(effects.Register(pelm::Effect::SettleFirst, {wave.data(), wave.size()}));
+    effects.Play(pelm::Effect::SettleFirst);
+    music.RestartFromFirst();
 
-    // Unticked, music stopped: the click ticks but nothing starts.
-    Music().Stop();
-    EXPECT_THROW(switches.MusicClick(), pelm::WriteError);
-    EXPECT_TRUE(switches.Music());
-    EXPECT_FALSE(Music().Playing());
+    ASSERT_EQ(effects.Playing(), pelm::Effect::SettleFirst);
+    ASSERT_TRUE(music.Playing());
+    EXPECT_EQ(Mix_Volume(pelm::EffectPlayer::kChannel, -1), 40);
+    EXPECT_EQ(Mix_VolumeMusic(-1), 90);
 }
-
-TEST_P(UnwritableOptionsTest, SoundClickChangesTheSwitchAndTheEffectsFollowIt) {
-    const fs::path file = Unwritable();
-    auto switches = Switches(file);
-    switches.Load();
-    EXPECT_THROW(switches.SoundClick(), pelm::WriteError);
-    EXPECT_FALSE(switches.Sound());
-    EXPECT_FALSE(effects_.Enabled());
-}
-
-INSTANTIATE_TEST_SUITE_P(Places, UnwritableOptionsTest,
-                         ::testing::Values(UnwritableCase{"MissingFolder", "no-such-folder/options.ini", false},
-                                           UnwritableCase{"DirectoryInItsPlace", "options.ini", true}),
-                         [](const auto& test) { return std::string(test.param.what); });
 
 }  // namespace

@@ -28,7 +28,10 @@ std::vector<std::byte> ReadFile(const fs::path& file) {
 TEST(WaveHeaderCheckTest, SoundWavesPass) {
     for (const auto& wave : pelm::testing::SoundWaves()) {
         const auto check = pelm::CheckWaveHeader(wave.bytes);
-        EXPECT_TRUE(check.Passed()) << wave.what << ": " << check.problem;
+        ASSERT_TRUE(check.Passed()) << wave.what << ": " << check.problem;
+        // The samples named are the ones in the file, whatever size the data chunk claims.
+        EXPECT_GT(check.header->dataSize, 0u) << wave.what;
+        EXPECT_LE(check.header->dataOffset + check.header->dataSize, wave.bytes.size()) << wave.what;
     }
 }
 
@@ -71,6 +74,7 @@ TEST(WaveHeaderCheckTest, DamagedHeadersAreRefusedForTheirFault) {
         {"WavZeroBlockAlign", "block align does not match channels and sample size"},
         {"WavBlockAlignOff", "block align does not match channels and sample size"},
         {"WavNoData", "no data chunk"},
+        {"WavDataHeaderOnly", "no samples"},
         {"WavNoFormat", "no format chunk"},
         {"WavShortFormat", "format chunk too short"},
         {"WavFormatSizeHuge", "format chunk cut short"},

@@ -4,6 +4,7 @@
 // temporary files of a save that was killed (must not pile up).
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/inotify.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -127,6 +128,43 @@ TEST(OddFiles, AFifoOrADeviceReadsAsMissingAtOnce) {
             },
             false, thing.what);
         EXPECT_TRUE(thing.stillThere(folder)) << thing.what;
+        if (held >= 0) close(held);
+    }
+}
+
+// Opening a FIFO wakes a writer blocked at its other end, so its type is
+// looked at before any open. The kernel reports every open of a file to a
+// watch on it, at once and in this process: none may come from the read.
+TEST(OddFiles, AFifoIsNeverOpenedToReadIt) {
+    for (const OddThing& thing : OddThings()) {
+        TempFolder folder;
+        const int held = thing.make(folder);
+        const std::string path = folder.File("t.ini");
+        // A device is opened by the rest of the system all the time: only
+        // our own FIFOs are watched.
+        if (!fs::is_fifo(fs::status(path))) {
+            if (held >= 0) close(held);
+            continue;
+        }
+        SCOPED_TRACE(thing.what);
+        const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        ASSERT_GE(watch, 0);
+        ASSERT_GE(inotify_add_watch(watch, path.c_str(), IN_OPEN), 0);
+        char events[4096];
+
+        std::string bytes;
+        EXPECT_EQ(ReadRegularFile(path, bytes), FileRead::NotRegular);
+        EXPECT_EQ(ProfileFile(path).ReadString("s", "k", "default"), "default");
+        errno = 0;
+        EXPECT_EQ(read(watch, events, sizeof events), -1) << "the FIFO was opened";
+        EXPECT_EQ(errno, EAGAIN);
+
+        // The watch does see an open.
+        const int reader = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        ASSERT_GE(reader, 0);
+        close(reader);
+        EXPECT_GT(read(watch, events, sizeof events), 0);
+        close(watch);
         if (held >= 0) close(held);
     }
 }

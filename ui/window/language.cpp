@@ -56,7 +56,8 @@ void WriteLanguageChoice(const std::string& optionsPath, std::optional<Language>
 Language ChooseLanguage(const std::string& optionsPath) {
     if (const std::optional<Language> stored = ReadLanguageChoice(optionsPath)) return *stored;
     const QLocale system = QLocale::system();
-    // The C locale names no language, though Qt lists it as English.
+    // A C locale names no language, even when LANGUAGE lists some: Qt hands
+    // those on as the desktop's languages, where gettext would leave them unread.
     if (system.language() == QLocale::C) return Language::Russian;
     return LanguageForLocale(system.uiLanguages());
 }

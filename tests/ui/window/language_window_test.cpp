@@ -1,6 +1,7 @@
 // The real window in the language of the locale it is started in. ctest runs
-// this program under LANG=en_US.UTF-8, ru_RU.UTF-8 and C.UTF-8, telling it in
-// PELM_EXPECTED_LANGUAGE ("en" or "ru") which language the window must speak.
+// this program under LANG=en_US.UTF-8, ru_RU.UTF-8, C.UTF-8, de_DE.UTF-8 and C
+// with LANGUAGE=de:en, telling it in PELM_EXPECTED_LANGUAGE ("en" or "ru")
+// which language the window must speak.
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>

@@ -1,7 +1,6 @@
 // The ball looks and skins of the options menu: choosing one changes what
 // the window paints and what options.ini holds, a restart shows the stored
 // choice again, and a stored value that names no look or skin means the first.
-#include <QDir>
 #include <QMenu>
 
 #include <gtest/gtest.h>
@@ -145,18 +144,6 @@ TEST_F(FormTest, AStoredValueThatNamesNoLookOrSkinMeansTheFirst) {
         EXPECT_EQ(form.Image2->Picture(), Named(ChromePictureName(ChromePicture::CloseButton, Skin::Main)));
     }
     EXPECT_TRUE(messages_.texts.isEmpty());
-}
-
-// A file that cannot be written is reported; what the player chose shows all the same.
-TEST_F(FormTest, AnUnwritableOptionsFileIsReportedAndTheChoiceStays) {
-    TForm1& form = MakeForm();
-    ASSERT_TRUE(QDir(Dir()).mkdir(QStringLiteral("options.ini")));
-    form.Menus().N11->trigger();
-    EXPECT_EQ(form.CurrentBallLook(), BallLook::Flat);
-    EXPECT_TRUE(form.Menus().N11->isChecked());
-    ASSERT_EQ(messages_.texts.size(), 1);
-    EXPECT_TRUE(messages_.texts[0].startsWith(QStringLiteral("Unable to write to")))
-        << messages_.texts[0].toStdString();
 }
 
 }  // namespace

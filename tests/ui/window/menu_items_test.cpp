@@ -26,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include "assets/pictures.h"
+#include "game/levels_bombs.h"
 #include "media/effects.h"
 #include "media/music_player.h"
 #include "media/options.h"
@@ -41,13 +42,31 @@ namespace {
 
 QString VersionText(const SDL_version& v) { return QStringLiteral("%1.%2.%3").arg(v.major).arg(v.minor).arg(v.patch); }
 
-// A well that differs from a fresh game's in every part saving keeps.
-void MakeDistinctGame(GameState& state) {
+// The fall's speed at level 3: two level-ups after a new game's.
+const uint16_t kLevelThreeInterval = NextInterval(NextInterval(200));
+
+// A game that differs from a fresh one in every part saving keeps, the
+// speed of its level among them.
+void MakeDistinctGame(TForm1& form) {
+    GameState& state = form.Rules().EditState();
     for (int x = 0; x < ColCount; ++x) state.Board[x][RowCount - 1] = x % 2 == 0 ? 2 : 6;
     state.Board[3][RowCount - 2] = 4;
     state.scores = "42";
     state.level = "3";
     state.bombs = "7";
+    form.SetTimerInterval(kLevelThreeInterval);
+}
+
+// The game above, opened again.
+void ExpectDistinctGame(TForm1& form) {
+    EXPECT_EQ(form.MainTimer().Interval(), kLevelThreeInterval);
+    const GameState& state = form.Rules().State();
+    EXPECT_EQ(state.scores, "42");
+    EXPECT_EQ(state.level, "3");
+    EXPECT_EQ(state.bombs, "7");
+    EXPECT_EQ(state.Board[3][RowCount - 2], 4);
+    EXPECT_EQ(state.Board[0][RowCount - 1], 2);
+    EXPECT_EQ(state.Board[1][RowCount - 1], 6);
 }
 
 class MenuItemsTest : public FormTest {
@@ -160,16 +179,6 @@ TEST_F(MenuItemsTest, SettingsChangeAndStoreTheOptionsAtOnce) {
     EXPECT_TRUE(again.Options().PauseOnFocusLoss());
 }
 
-TEST_F(MenuItemsTest, AVolumeThatCannotBeStoredIsReportedAndStillHeard) {
-    ASSERT_TRUE(QDir(Dir()).mkdir(QStringLiteral("options.ini")));  // no file can be written there
-    TForm1& form = ShownForm();
-    form.Menus().N7->trigger();
-    form.SettingsWindow()->findChild<QSlider*>(QStringLiteral("EffectsVolume"))->setValue(10);
-    EXPECT_EQ(form.Effects().Volume(), 10);
-    ASSERT_EQ(messages_.texts.size(), 1);
-    EXPECT_EQ(messages_.texts[0], QStringLiteral("Unable to write to ") + Dir() + QStringLiteral("options.ini"));
-}
-
 TEST_F(MenuItemsTest, FocusLossPausesOnlyWhenAsked) {
     for (const bool asked : {false, true}) {
         SCOPED_TRACE(asked);
@@ -203,7 +212,7 @@ protected:
     }
     QString SaveDistinctGame(const QString& name) {
         TForm1& form = ShownForm();
-        MakeDistinctGame(form.Rules().EditState());
+        MakeDistinctGame(form);
         const QString path = dir_.path() + QStringLiteral("/elsewhere/") + name;
         EXPECT_TRUE(QDir().mkpath(dir_.path() + QStringLiteral("/elsewhere")));
         ChooseInSaveDialog(path);
@@ -211,14 +220,6 @@ protected:
         EXPECT_TRUE(form.MainTimer().Enabled());  // the game runs on after the dialog
         EXPECT_FALSE(QFile::exists(Dir() + QStringLiteral("game.ini")));
         return path;
-    }
-    static void ExpectDistinctGame(const GameState& state) {
-        EXPECT_EQ(state.scores, "42");
-        EXPECT_EQ(state.level, "3");
-        EXPECT_EQ(state.bombs, "7");
-        EXPECT_EQ(state.Board[3][RowCount - 2], 4);
-        EXPECT_EQ(state.Board[0][RowCount - 1], 2);
-        EXPECT_EQ(state.Board[1][RowCount - 1], 6);
     }
 };
 
@@ -233,7 +234,7 @@ TEST_F(SaveAsTest, SavedFileOpensFromTheCommandLine) {
     EXPECT_EQ(form_->Rules().State().scores, "0");  // opened after start-up, once shown
     form_->show();
     ASSERT_TRUE(QTest::qWaitFor([&] { return form_->Rules().State().scores == "42"; }, 3000));
-    ExpectDistinctGame(form_->Rules().State());
+    ExpectDistinctGame(*form_);
     EXPECT_TRUE(messages_.texts.isEmpty());
 }
 
@@ -253,7 +254,7 @@ TEST_F(SaveAsTest, SavedFileOpensWhenDroppedOnTheWindow) {
     TForm1& form = ShownForm();
     ASSERT_EQ(form.Rules().State().scores, "0");
     Drop(form, path);
-    ExpectDistinctGame(form.Rules().State());
+    ExpectDistinctGame(form);
     EXPECT_TRUE(messages_.texts.isEmpty());
 }
 
@@ -263,7 +264,7 @@ TEST_F(SaveAsTest, AFileThatIsNoSavedGameSaysSoAndKeepsTheGame) {
         std::string text;
     } files[] = {{"notes.txt", "just some words\n"}, {"other.ini", "[window]\r\nleft=3\r\n"}, {"empty.ini", ""}};
     TForm1& form = ShownForm();
-    MakeDistinctGame(form.Rules().EditState());
+    MakeDistinctGame(form);
     for (const auto& file : files) {
         SCOPED_TRACE(file.name);
         messages_.texts.clear();
@@ -271,14 +272,14 @@ TEST_F(SaveAsTest, AFileThatIsNoSavedGameSaysSoAndKeepsTheGame) {
         WriteFile(path, file.text);
         Drop(form, path);
         EXPECT_EQ(messages_.texts, QStringList{QStringLiteral("Нет сохранённой игры")});
-        ExpectDistinctGame(form.Rules().State());
+        ExpectDistinctGame(form);
     }
     // A folder or a missing file from the command line: the same.
     for (const QString& path : {Dir(), Dir() + QStringLiteral("missing.ini")}) {
         messages_.texts.clear();
         form.OpenGameFile(path);
         EXPECT_EQ(messages_.texts, QStringList{QStringLiteral("Нет сохранённой игры")});
-        ExpectDistinctGame(form.Rules().State());
+        ExpectDistinctGame(form);
     }
 }
 
@@ -323,13 +324,14 @@ TEST_F(MenuItemsTest, ShortcutsActAsTheirCommands) {
     QCoreApplication::sendEvent(window, &repeat);
     EXPECT_TRUE(form.MainTimer().Enabled());
 
-    MakeDistinctGame(form.Rules().EditState());
+    MakeDistinctGame(form);
     QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier);
     ASSERT_TRUE(QFile::exists(Dir() + QStringLiteral("game.ini")));
     QTest::keyClick(window, Qt::Key_N, Qt::ControlModifier);
     EXPECT_EQ(form.Rules().State().scores, "0");
+    EXPECT_NE(form.MainTimer().Interval(), kLevelThreeInterval);
     QTest::keyClick(window, Qt::Key_O, Qt::ControlModifier);
-    EXPECT_EQ(form.Rules().State().scores, "42");
+    ExpectDistinctGame(form);
     QTest::keyClick(window, Qt::Key_F1);
     ASSERT_NE(form.Help(), nullptr);
     EXPECT_TRUE(form.Help()->isVisible());

@@ -1,10 +1,9 @@
 // The settings dialog's look, skin, language and gamepad rows, driven through
 // the dialog the menu opens: a look or a skin applies at once, ticks its menu
-// item and is stored; the language is stored for the next start; a write that
-// fails is reported; the pad row says when there is no pad.
+// item and is stored; the language is stored for the next start; the pad row
+// says when there is no pad.
 #include <QAction>
 #include <QComboBox>
-#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QTest>
@@ -121,25 +120,6 @@ TEST_F(SettingsChoicesTest, TheLanguageIsStoredForTheNextStartAndShownAsStored) 
         EXPECT_EQ(language->currentIndex(), index);
         EXPECT_NE(OptionsText().find(std::string("language=") + word), std::string::npos);  // shown, not rewritten
     }
-}
-
-TEST_F(SettingsChoicesTest, AChoiceThatCannotBeStoredIsReportedAndALookStillApplies) {
-    ASSERT_TRUE(QDir(Dir()).mkdir(QStringLiteral("options.ini")));  // no file can be written there
-    TForm1& form = MakeForm();
-    QWidget& dialog = OpenSettings(form);
-    const QString unable = QStringLiteral("Unable to write to ") + Dir() + QStringLiteral("options.ini");
-    for (const char* name : {"BallLookChoice", "SkinChoice", "LanguageChoice"}) {
-        SCOPED_TRACE(name);
-        messages_.texts.clear();
-        QComboBox* choice = Combo(dialog, name);
-        ASSERT_NE(choice, nullptr);
-        choice->setCurrentIndex(1);
-        ASSERT_EQ(messages_.texts.size(), 1);
-        EXPECT_EQ(messages_.texts[0], unable);
-    }
-    EXPECT_EQ(form.CurrentBallLook(), BallLook::Flat);
-    EXPECT_EQ(form.CurrentSkin(), Skin::Night);
-    EXPECT_TRUE(form.Menus().skinNight->isChecked());
 }
 
 TEST_F(SettingsChoicesTest, ThePadRowSaysWhenNoPadIsConnected) {

@@ -7,7 +7,9 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER")) qputenv("SDL_AUDIODRIVER", "dummy");
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Pelm Balls"));
+    // The names the program sets (ui/app/main.cpp): they differ, so a caption
+    // made from the wrong one shows.
+    QApplication::setApplicationName(QStringLiteral("pelm-balls"));
     QApplication::setApplicationDisplayName(QStringLiteral("Pelm Balls"));
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
