@@ -1,23 +1,33 @@
 #!/usr/bin/env bash
-# Installs every Debian package the game, its tests and its tools need.
+# Installs the Debian packages the game needs to build and run
+# (`setup.sh game`, for scripts/play.sh), or those and everything its tests
+# and tools need (`setup.sh`, for scripts/test.sh).
 # Idempotent: when everything is already there it touches nothing.
 set -euo pipefail
 
-packages=(
+game_packages=(
   cmake g++ pkg-config make
   qt6-base-dev libsdl2-dev libsdl2-mixer-dev libjpeg-dev
   qt6-tools-dev qt6-l10n-tools   # lupdate and lrelease: the English translation
-  dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0   # the screen-reader check over AT-SPI
   qt6-wayland                    # the window as a native Wayland client
+  fonts-dejavu-core
+)
+test_packages=(
+  dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0   # the screen-reader check over AT-SPI
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev      # libFuzzer for the file-reader fuzzing
   xvfb xauth xdotool imagemagick sox hyperfine
   python3                        # scripts/measure_window.py
   wmctrl openbox x11-utils       # the window-manager and signal checks under Xvfb
   weston                         # the Wayland checks (headless and nested in Xvfb)
-  fonts-dejavu-core
   desktop-file-utils appstream dpkg-dev file lintian   # the install check, cpack -G DEB and its lint
 )
+
+case "${1:-all}" in
+  game) packages=("${game_packages[@]}") ;;
+  all) packages=("${game_packages[@]}" "${test_packages[@]}") ;;
+  *) echo "usage: setup.sh [game|all]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
