@@ -16,6 +16,7 @@ packages=(
   wmctrl openbox x11-utils       # the window-manager and signal checks under Xvfb
   weston                         # the Wayland checks (headless and nested in Xvfb)
   fonts-dejavu-core
+  qt6-translations-l10n          # Qt's own dialogs and buttons in Russian
   desktop-file-utils appstream dpkg-dev file   # the install check and cpack -G DEB
 )
 
