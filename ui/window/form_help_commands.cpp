@@ -69,7 +69,7 @@ void TForm1::PauseIfRunning() {
 void TForm1::N20Click() {
     Handle([this] {
         PauseIfRunning();
-        if (help_ == nullptr) help_ = new HelpWindow(SheetOf(ballLook_), this);
+        if (help_ == nullptr) help_ = new HelpWindow(SheetOf(ballLook_), *files_, this);
         help_->show();
         help_->raise();
         help_->activateWindow();
