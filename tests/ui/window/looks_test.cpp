@@ -2,6 +2,8 @@
 // the window paints and what options.ini holds, a restart shows the stored
 // choice again, and a stored value that names no look or skin means the first.
 #include <QDir>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QMenu>
 
 #include <gtest/gtest.h>
@@ -157,6 +159,35 @@ TEST_F(FormTest, AnUnwritableOptionsFileIsReportedAndTheChoiceStays) {
     ASSERT_EQ(messages_.texts.size(), 1);
     EXPECT_TRUE(messages_.texts[0].startsWith(QStringLiteral("Unable to write to")))
         << messages_.texts[0].toStdString();
+}
+
+// A counter shows a number that is too wide for it (a hand-edited save)
+// whole, in a smaller font; a number that fits keeps the counters' size.
+TEST_F(FormTest, CountersShowLargeNumbersWholeInASmallerFont) {
+    TForm1& form = MakeForm();
+    const struct {
+        const char* text;
+        bool smaller;
+    } cases[] = {
+        {"0", false}, {"9999", false}, {"1234567", true}, {"1000000000", true}, {"4294967295", true},
+    };
+    for (int i = 0; i < 4; ++i) {
+        ShadowLabel* counter = form.Counter(i);
+        const int normal = QFontInfo(counter->font()).pixelSize();
+        for (const auto& c : cases) {
+            SCOPED_TRACE(counter->objectName().toStdString() + " " + c.text);
+            counter->setText(QString::fromLatin1(c.text));
+            EXPECT_EQ(counter->shownText(), counter->text());
+            const QFont shown = counter->shownFont();
+            EXPECT_LE(QFontMetrics(shown).horizontalAdvance(counter->text()), counter->width() - 1)
+                << "the text and its one-pixel shadow fit";
+            EXPECT_EQ(QFontInfo(shown).pixelSize() < normal, c.smaller) << QFontInfo(shown).pixelSize();
+        }
+        // A number no font fits is cut with "…" at the smallest size.
+        counter->setText(QString(40, QLatin1Char('8')));
+        EXPECT_EQ(QFontInfo(counter->shownFont()).pixelSize(), ShadowLabel::SmallestPixelSize);
+        EXPECT_TRUE(counter->shownText().endsWith(QChar(0x2026)));
+    }
 }
 
 }  // namespace
