@@ -5,12 +5,14 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QMenu>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
 #include "assets/looks.h"
 #include "assets/pictures.h"
 #include "tests/ui/window/form_fixture.h"
+#include "ui/render/field_painter.h"
 #include "ui/render/paint_box.h"
 #include "ui/render/shadow_label.h"
 #include "ui/window/chrome.h"
@@ -187,6 +189,30 @@ TEST_F(FormTest, CountersShowLargeNumbersWholeInASmallerFont) {
         counter->setText(QString(40, QLatin1Char('8')));
         EXPECT_EQ(QFontInfo(counter->shownFont()).pixelSize(), ShadowLabel::SmallestPixelSize);
         EXPECT_TRUE(counter->shownText().endsWith(QChar(0x2026)));
+    }
+}
+
+// The "Пауза" plate over the well follows the skin, also when the skin is
+// chosen while the game is paused.
+TEST_F(FormTest, ThePausePlateFollowsTheSkin) {
+    TForm1& form = MakeForm();
+    form.Image20Click();  // pause
+    ASSERT_FALSE(form.MainTimer().Enabled());
+    const struct {
+        QAction* item;
+        Skin skin;
+    } cases[] = {{form.Menus().skinNight, Skin::Night}, {form.Menus().N15, Skin::Main}};
+    for (const auto& c : cases) {
+        c.item->trigger();
+        const QImage shown = form.PaintBox1->grab().toImage();
+        const QRect plate = FieldPainter::PauseOverlayRect(form.PaintBox1->size());
+        QSet<QRgb> colours;
+        for (int y = plate.top(); y <= plate.bottom(); ++y)
+            for (int x = plate.left(); x <= plate.right(); ++x) colours.insert(shown.pixel(x, y) | 0xff000000u);
+        const SkinColours skin = ColoursOf(c.skin);
+        const QSet<QRgb> expected{qRgb(skin.window.r, skin.window.g, skin.window.b),
+                                  qRgb(skin.counterText.r, skin.counterText.g, skin.counterText.b)};
+        EXPECT_EQ(colours, expected) << static_cast<int>(c.skin);
     }
 }
 
