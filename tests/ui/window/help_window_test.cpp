@@ -6,12 +6,18 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "assets/generator/chrome_captions.h"
 #include "storage/game_files.h"
 #include "ui/window/help_window.h"
 #include "ui/window/language.h"
 
 namespace pelm {
+
+// The test names say the language, not its bytes.
+void PrintTo(Language language, std::ostream* out) { *out << (language == Language::English ? "English" : "Russian"); }
+
 namespace {
 
 class HelpWindowTest : public ::testing::TestWithParam<Language> {
