@@ -11,6 +11,7 @@ game_packages=(
   qt6-tools-dev qt6-l10n-tools   # lupdate and lrelease: the English translation
   qt6-wayland                    # the window as a native Wayland client
   fonts-dejavu-core
+  qt6-translations-l10n          # Qt's own dialogs and buttons in Russian
 )
 test_packages=(
   dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0   # the screen-reader check over AT-SPI

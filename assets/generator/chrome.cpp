@@ -241,7 +241,8 @@ QImage BarButton(const Kit& k, int width, const QString& label, const std::funct
     QImage image = BottomMetal(k, width, 36);
     QPainter p(&image);
     Antialias(p);
-    p.setFont(FitLabelFont(label, width - 2, 10, true));
+    // One size for the four labels, each at least 1.5 px clear of its button's sides.
+    p.setFont(RowLabelFont(BarLabels(k.text), 10, 3));
     DrawEngraved(p, QRectF(0, 0, width, 13), label, k.pal.labelInk, k.pal.labelShadow, QPointF(0, 1));
     sign(p, QPointF(width / 2.0, 24.5));
     return image;
@@ -272,7 +273,7 @@ void RoundKey(const Kit& k, QPainter& p, QPointF c) {
 }
 
 QImage PauseButton(const Kit& k) {
-    return BarButton(k, 36, k.text.pause, [&k](QPainter& p, QPointF c) {
+    return BarButton(k, Entry(ChromePicture::PauseButton).width, k.text.pause, [&k](QPainter& p, QPointF c) {
         RoundKey(k, p, c);
         p.setPen(Qt::NoPen);
         p.setBrush(k.pal.keySign);
@@ -282,7 +283,7 @@ QImage PauseButton(const Kit& k) {
 }
 
 QImage OptionsButton(const Kit& k) {
-    return BarButton(k, 37, k.text.options, [&k](QPainter& p, QPointF c) {
+    return BarButton(k, Entry(ChromePicture::OptionsButton).width, k.text.options, [&k](QPainter& p, QPointF c) {
         RoundKey(k, p, c);
         QPainterPath gear;
         constexpr int kTeeth = 8;
@@ -302,7 +303,7 @@ QImage OptionsButton(const Kit& k) {
 }
 
 QImage HelpButton(const Kit& k) {
-    return BarButton(k, 46, k.text.help, [&k](QPainter& p, QPointF c) {
+    return BarButton(k, Entry(ChromePicture::HelpButton).width, k.text.help, [&k](QPainter& p, QPointF c) {
         RoundKey(k, p, c);
         p.setFont(UiFont(14, true));
         p.setPen(k.pal.keySign);
@@ -333,8 +334,8 @@ QImage DrawWindowPiece(ChromePicture picture, Skin skin, const ChromeCaptions& c
         case ChromePicture::BottomNameplate: return BottomNameplate(k);
         // the button shows the green lamp until the game is paused
         case ChromePicture::GameButton:
-        case ChromePicture::LampGreen: return Lamp(k, 35, true);
-        case ChromePicture::LampRed: return Lamp(k, 35, false);
+        case ChromePicture::LampGreen: return Lamp(k, Entry(ChromePicture::GameButton).width, true);
+        case ChromePicture::LampRed: return Lamp(k, Entry(ChromePicture::GameButton).width, false);
         case ChromePicture::PauseButton: return PauseButton(k);
         case ChromePicture::OptionsButton: return OptionsButton(k);
         case ChromePicture::HelpButton: return HelpButton(k);

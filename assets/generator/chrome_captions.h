@@ -54,4 +54,20 @@ inline const ChromeCaptions& CaptionsOf(pelm::Language language) {
     return language == pelm::Language::English ? EnglishCaptions() : RussianCaptions();
 }
 
+// A word over a button and the width of that button.
+struct ButtonLabel {
+    QString text;
+    int width;
+};
+
+// The bottom bar's four labels, left to right, over buttons as wide as their
+// pictures.
+inline std::array<ButtonLabel, 4> BarLabels(const ChromeCaptions& captions) {
+    using pelm::ChromePicture;
+    return {{{captions.game, Entry(ChromePicture::GameButton).width},
+             {captions.pause, Entry(ChromePicture::PauseButton).width},
+             {captions.options, Entry(ChromePicture::OptionsButton).width},
+             {captions.help, Entry(ChromePicture::HelpButton).width}}};
+}
+
 }  // namespace pelm::gen

@@ -169,15 +169,11 @@ double FitFontSize(const QString& text, double width, double maxSize, bool bold)
     return 6;
 }
 
-QFont FitLabelFont(const QString& text, double width, double maxSize, bool bold) {
-    const double plain = FitFontSize(text, width, maxSize, bold);
-    if (plain >= maxSize - 1) return UiFont(plain, bold);
-    QFont font = UiFont(maxSize - 1, bold);
-    for (int stretch = 95; stretch >= 75; stretch -= 5) {
-        font.setStretch(stretch);
-        if (QFontMetricsF(font).horizontalAdvance(text) <= width) return font;
-    }
-    return UiFont(plain, bold);
+QFont RowLabelFont(const std::array<ButtonLabel, 4>& labels, double maxSize, double room) {
+    double size = maxSize;
+    for (const ButtonLabel& label : labels)
+        size = std::min(size, FitFontSize(label.text, label.width - room, maxSize, true));
+    return UiFont(size, true);
 }
 
 }  // namespace pelm::gen

@@ -15,6 +15,7 @@
 #include <initializer_list>
 #include <random>
 
+#include "assets/generator/chrome_captions.h"
 #include "assets/looks.h"
 
 namespace pelm::gen {
@@ -93,9 +94,10 @@ void DrawEngraved(QPainter& p, QRectF box, const QString& text, const QColor& in
                   QPointF shadowOffset = {1, 1});
 // The largest pixel size (not above `maxSize`) at which `text` fits `width`.
 double FitFontSize(const QString& text, double width, double maxSize, bool bold);
-// The font for a short label of a row of them in `width`: a word may come out
-// one pixel smaller than `maxSize`; one that needs more is narrowed instead
-// (down to 75 % of its width), so that it keeps the row's height.
-QFont FitLabelFont(const QString& text, double width, double maxSize, bool bold);
+// The one bold font of a row of button labels, each centred over its own
+// button: the largest pixel size (not above `maxSize`) at which every label
+// leaves at least `room` pixels of its button's width free, so that all stand
+// at one size and neighbours never meet.
+QFont RowLabelFont(const std::array<ButtonLabel, 4>& labels, double maxSize, double room);
 
 }  // namespace pelm::gen

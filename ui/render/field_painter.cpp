@@ -238,7 +238,8 @@ QRect FieldPainter::PaintField(const GameState& state, std::optional<QPoint> cur
     // recomposed part reaches them (both are opaque: drawing them whole again
     // leaves the rest of them as it was).
     if (cursor && changed.intersects(QRect(*cursor, square))) DrawCursor(fieldBuffer_, clip, cursor->x(), cursor->y());
-    if (state.PauseLampRed && changed.intersects(PauseOverlayRect(clip))) DrawPauseOverlay(fieldBuffer_, clip);
+    if (state.PauseLampRed && changed.intersects(PauseOverlayRect(clip)))
+        DrawPauseOverlay(fieldBuffer_, clip, pauseFace_, pauseInk_);
     return changed;
 }
 
@@ -247,15 +248,22 @@ QRect FieldPainter::PauseOverlayRect(QSize seen) {
     return QRect(QPoint((seen.width() - plate.width()) / 2, (seen.height() - plate.height()) / 2), plate);
 }
 
-void FieldPainter::DrawPauseOverlay(QImage& buffer, QSize seen) {
+void FieldPainter::SetPauseColours(const QColor& face, const QColor& ink) {
+    if (face == pauseFace_ && ink == pauseInk_) return;
+    pauseFace_ = face;
+    pauseInk_ = ink;
+    drawnPaused_ = false;  // a plate on show is drawn again
+}
+
+void FieldPainter::DrawPauseOverlay(QImage& buffer, QSize seen, const QColor& face, const QColor& ink) {
     const QRect plate = PauseOverlayRect(seen);
     if (plate.isEmpty()) return;
     QPainter painter(&buffer);
     painter.setClipRect(plate);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::TextAntialiasing, false);
-    painter.fillRect(plate, QColor(0, 48, 0));
-    painter.setPen(QColor(0, 255, 0));
+    painter.fillRect(plate, face);
+    painter.setPen(ink);
     painter.drawRect(plate.adjusted(0, 0, -1, -1));
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(32);

@@ -15,6 +15,7 @@
 // The painters only read the state.
 #pragma once
 
+#include <QColor>
 #include <QImage>
 #include <QRect>
 #include <QSize>
@@ -63,8 +64,15 @@ public:
     // shows "Пауза" ("Pause" in English) on a plate over the board, drawn last. The plate and its
     // text are opaque (no blending), so drawing them again over themselves
     // changes nothing. PauseOverlayRect: the plate's place in a seen area.
+    // The plate's face and its rim and text are the skin's (SetPauseColours);
+    // the main skin's by default.
     static QRect PauseOverlayRect(QSize seen);
-    static void DrawPauseOverlay(QImage& buffer, QSize seen);
+    static inline const QColor MainPauseFace{0, 48, 0};
+    static inline const QColor MainPauseInk{0, 255, 0};
+    static void DrawPauseOverlay(QImage& buffer, QSize seen, const QColor& face = MainPauseFace,
+                                 const QColor& ink = MainPauseInk);
+    // The next PaintField draws the plate (while paused) in these colours.
+    void SetPauseColours(const QColor& face, const QColor& ink);
 
     // Backdrop, then NextPiece[0..2] from the top. Returns the seen area.
     QRect PaintPreview(const GameState& state);
@@ -89,6 +97,8 @@ private:
     };
     bool drawnOnce_ = false;
     bool drawnPaused_ = false;
+    QColor pauseFace_ = MainPauseFace;
+    QColor pauseInk_ = MainPauseInk;
     DrawnCell drawnColumn_[3];
     std::vector<int32_t> drawnBoard_;    // picture per seen cell, [x * GridSize + y]
     std::optional<QPoint> drawnCursor_;  // its top-left pixel

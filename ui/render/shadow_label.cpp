@@ -19,8 +19,25 @@ void ShadowLabel::setText(const QString& text) {
 }
 
 QString ShadowLabel::shownText() const {
+    if (shrinkToFit_) return QFontMetrics(shownFont()).elidedText(text_, Qt::ElideRight, width() - std::abs(dx_));
     if (maxTextWidth_ <= 0) return text_;
     return QFontMetrics(font()).elidedText(text_, Qt::ElideRight, maxTextWidth_);
+}
+
+QFont ShadowLabel::shownFont() const {
+    QFont shown = font();
+    if (!shrinkToFit_) return shown;
+    const int room = width() - std::abs(dx_);
+    int size = QFontInfo(shown).pixelSize();
+    while (size > SmallestPixelSize && QFontMetrics(shown).horizontalAdvance(text_) > room) {
+        shown.setPixelSize(--size);
+    }
+    return shown;
+}
+
+void ShadowLabel::setShrinkToFit(bool shrink) {
+    shrinkToFit_ = shrink;
+    update();
 }
 
 void ShadowLabel::setMaxTextWidth(int pixels) {
@@ -65,7 +82,7 @@ void ShadowLabel::changeEvent(QEvent* event) {
 
 void ShadowLabel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.setFont(font());
+    painter.setFont(shownFont());
     // The text's box leaves room for the shadow on the side it falls to.
     const QRect box = rect().adjusted(std::max(0, -dx_), std::max(0, -dy_), -std::max(0, dx_), -std::max(0, dy_));
     const QString shown = shownText();

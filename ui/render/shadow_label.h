@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QString>
 #include <QWidget>
 
@@ -14,8 +15,16 @@ public:
 
     QString text() const { return text_; }
     void setText(const QString& text);
-    // The text as drawn: cut with "…" when it is wider than the limit.
+    // The text as drawn: cut with "…" when it is wider than the limit, or
+    // than the label at the smallest font when the font steps down.
     QString shownText() const;
+    // The font the text is drawn in: font(), or with setShrinkToFit a
+    // smaller pixel size at which the text fits the label's width.
+    QFont shownFont() const;
+    // Steps the font down a pixel at a time, to no less than
+    // SmallestPixelSize, while the text is wider than the label.
+    void setShrinkToFit(bool shrink);
+    static constexpr int SmallestPixelSize = 6;
     // The widest the drawn text may be, in pixels (the shadow not counted);
     // 0: no limit.
     void setMaxTextWidth(int pixels);
@@ -44,6 +53,7 @@ private:
     int dy_ = 1;
     Qt::Alignment alignment_ = Qt::AlignLeft | Qt::AlignTop;
     bool autoSize_ = false;
+    bool shrinkToFit_ = false;
     int maxTextWidth_ = 0;
 };
 

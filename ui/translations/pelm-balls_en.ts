@@ -26,10 +26,6 @@
         <translation>&lt;p&gt;Help not found.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>Шарики: содержание</source>
-        <translation>Pelm Balls: contents</translation>
-    </message>
-    <message>
         <source>Справка</source>
         <translation>Help</translation>
     </message>

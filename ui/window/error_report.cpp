@@ -7,12 +7,15 @@
 #include <exception>
 #include <utility>
 
+#include "ui/window/message_box.h"
+
 namespace pelm {
 namespace {
 
 void ShowModalBox(const QString& text) {
     QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), text, QMessageBox::Ok,
                     QApplication::activeWindow());
+    GiveTitleRoom(box);
     box.exec();
 }
 

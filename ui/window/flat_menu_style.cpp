@@ -125,8 +125,13 @@ void FlatMenuStyle::drawMenuItem(const QStyleOption* option, QPainter* painter) 
         painter->drawPixmap(iconBox.adjusted(2, 2, -2, -2), pixmap);
     }
 
-    const QColor textColour = enabled ? palette.color(QPalette::WindowText)
-                                      : palette.color(QPalette::Inactive, QPalette::WindowText).lighter(160);
+    // A disabled item's words lie halfway between the words and the face, so
+    // that they stand back on any face, light or dark, from any text colour.
+    const QColor text = palette.color(QPalette::WindowText);
+    const QColor face = palette.color(QPalette::Button);
+    const QColor textColour = enabled ? text
+                                      : QColor((text.red() + face.red()) / 2, (text.green() + face.green()) / 2,
+                                               (text.blue() + face.blue()) / 2);
     painter->setPen(textColour);
     painter->setFont(item->font);
     const auto [caption, shortcut] = SplitCaption(item->text);

@@ -86,6 +86,7 @@ void TForm1::FormCreate() {
     // The cell size follows the sprite sheet; the painter works it out and
     // keeps only what it shows of the two pictures.
     painter_.emplace(SheetOf(ballLook_), LoadPicture(QStringLiteral("backdrop")));
+    ColourPausePlate();
     if (ballLook_ != BallLook::First)
         Image11->SetPicture(LoadPicture(QString::fromStdString(BallKeyName(ballLook_, skin_))));
     const int cellSize = painter_->CellSize();

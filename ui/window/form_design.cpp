@@ -166,6 +166,7 @@ void TForm1::BuildSidePanel() {
         label->setColours(CounterText, CounterShadow);
         label->setShadowOffset(-1, 1);  // one pixel to the lower left
         label->setAlignment(Qt::AlignCenter);
+        label->setShrinkToFit(true);  // a hand-edited save may hold any number
         label->setText(QString::fromLatin1(counterDesign[i].text));
         counters_[i] = label;
     }

@@ -7,7 +7,9 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QPixmap>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -32,13 +34,23 @@ QString LibraryVersions() {
              JpegLibraryVersion().toHtmlEscaped());
 }
 
+// The game's icon beside its text; the text wraps so that the dialog is no
+// wider than the game's window.
 QDialog* MakeAboutDialog(QWidget* parent) {
     auto* dialog = new QDialog(parent);
     dialog->setObjectName(QStringLiteral("AboutDialog"));
     dialog->setWindowTitle(QCoreApplication::translate("AboutDialog", "О программе"));
+    dialog->setMaximumWidth(parent->width());
     auto* layout = new QVBoxLayout(dialog);
+    auto* row = new QHBoxLayout;
+    auto* icon = new QLabel(dialog);
+    icon->setObjectName(QStringLiteral("AboutIcon"));
+    icon->setPixmap(QPixmap(QStringLiteral(":/icons/pelm-balls-64.png")));
+    icon->setAlignment(Qt::AlignTop);
+    row->addWidget(icon);
     auto* text = new QLabel(dialog);
     text->setObjectName(QStringLiteral("AboutText"));
+    text->setWordWrap(true);
     text->setTextFormat(Qt::RichText);
     text->setText(
         QCoreApplication::translate("AboutDialog",
@@ -51,7 +63,8 @@ QDialog* MakeAboutDialog(QWidget* parent) {
                                     "<p>Библиотеки:<br>%2</p>")
             .arg(QString::fromUtf8(PELM_VERSION), LibraryVersions()));
     text->setAccessibleName(QCoreApplication::translate("AboutDialog", "О программе"));
-    layout->addWidget(text);
+    row->addWidget(text, 1);
+    layout->addLayout(row);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, dialog);
     QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
     layout->addWidget(buttons);
@@ -69,7 +82,7 @@ void TForm1::PauseIfRunning() {
 void TForm1::N20Click() {
     Handle([this] {
         PauseIfRunning();
-        if (help_ == nullptr) help_ = new HelpWindow(SheetOf(ballLook_), this);
+        if (help_ == nullptr) help_ = new HelpWindow(SheetOf(ballLook_), *files_, this);
         help_->show();
         help_->raise();
         help_->activateWindow();

@@ -55,6 +55,7 @@ void TForm1::ApplyBallLook(BallLook look) {
     // stay; the painter is made again over the new sheet and paints anew.
     const QImage backdrop = painter_->Backdrop();  // the part of it the painter keeps
     painter_.emplace(sheet, backdrop);
+    ColourPausePlate();
     PaintBox1->SetImage(&painter_->FieldBuffer());
     PaintBox2->SetImage(&painter_->PreviewBuffer());
     Image11->SetPicture(LoadNamed(BallKeyName(ballLook_, skin_)));
@@ -92,6 +93,10 @@ void TForm1::ApplySkin(Skin skin) {
     setPalette(palette);
     for (ShadowLabel* counter : counters_)
         counter->setColours(ToColour(colours.counterText), ToColour(colours.counterShadow));
+    if (painter_) {
+        ColourPausePlate();
+        PaintBox1->ShowNow();
+    }
 
     // The menus: their icon column, their face, and each item's icon (found
     // by the name of the item that the table of chrome pictures gives).
@@ -117,6 +122,12 @@ void TForm1::ApplySkin(Skin skin) {
         menu->update();
     }
     update();
+}
+
+// The plate on the skin's window ground, its rim and word in the counters' colour.
+void TForm1::ColourPausePlate() {
+    const SkinColours colours = ColoursOf(skin_);
+    painter_->SetPauseColours(ToColour(colours.window), ToColour(colours.counterText));
 }
 
 void TForm1::TickLookAndSkin() {

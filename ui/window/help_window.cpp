@@ -1,8 +1,11 @@
 #include "ui/window/help_window.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QKeySequence>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QUrl>
@@ -28,11 +31,23 @@ QString PageText() {
     return QString::fromUtf8(page.readAll());
 }
 
+QString Shown(const std::filesystem::path& folder) {
+    return QDir::toNativeSeparators(QString::fromStdString(folder.lexically_normal().string())).toHtmlEscaped();
+}
+
 }  // namespace
 
-HelpWindow::HelpWindow(const QImage& sheet, QWidget* parent) : QWidget(parent, Qt::Window) {
+QString HelpWindow::WithFilePlaces(QString page, const GameFiles& files) {
+    return page.replace(QLatin1String("@PLAYER_FOLDER@"), Shown(files.PlayerFolder()))
+        .replace(QLatin1String("@PLAYER_MUSIC@"), Shown(files.PlayerFolder() / file_names::Music))
+        .replace(QLatin1String("@DATA_FOLDER@"), Shown(files.DataFolder()));
+}
+
+HelpWindow::HelpWindow(const QImage& sheet, const GameFiles& files, QWidget* parent)
+    : QWidget(parent, Qt::Window), page_(WithFilePlaces(PageText(), files)) {
     setObjectName(QStringLiteral("HelpWindow"));
-    setWindowTitle(QCoreApplication::translate("HelpWindow", "Шарики: содержание"));
+    // The desktop adds the game's name to the title itself.
+    setWindowTitle(QCoreApplication::translate("HelpWindow", "Справка"));
     setAccessibleName(QCoreApplication::translate("HelpWindow", "Справка"));
     resize(560, 600);
     browser_ = new QTextBrowser(this);
@@ -42,6 +57,10 @@ HelpWindow::HelpWindow(const QImage& sheet, QWidget* parent) : QWidget(parent, Q
     browser_->setOpenExternalLinks(true);
     (new QVBoxLayout(this))->addWidget(browser_);
     layout()->setContentsMargins(0, 0, 0, 0);
+    for (const QKeySequence& keys : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+        auto* shortcut = new QShortcut(keys, this, this, &QWidget::close);
+        shortcut->setContext(Qt::WindowShortcut);
+    }
     ShowBallsOf(sheet);
 }
 
@@ -54,7 +73,7 @@ void HelpWindow::ShowBallsOf(const QImage& sheet) {
     for (int frame = 1; frame < 6; ++frame)
         document->addResource(QTextDocument::ImageResource, QUrl(VanishName(frame)), SheetCell(sheet, 0, frame));
     const int scrolled = browser_->verticalScrollBar()->value();
-    browser_->setHtml(PageText());
+    browser_->setHtml(page_);
     browser_->verticalScrollBar()->setValue(scrolled);
 }
 

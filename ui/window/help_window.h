@@ -1,10 +1,13 @@
 // The help window: a page about the game (help.html, or help_en.html in
 // English) in a text browser, illustrated with
 // balls cut from the game's own sprite sheet, the one of the look in use.
+// The page names the folders the game really uses. Escape and Ctrl+W close it.
 #pragma once
 
 #include <QImage>
 #include <QWidget>
+
+#include "storage/game_files.h"
 
 class QTextBrowser;
 
@@ -12,9 +15,10 @@ namespace pelm {
 
 class HelpWindow : public QWidget {
 public:
-    // `sheet`: the ball sprite sheet (8 colours by 6 frames). The window is a
-    // top-level window of its own that stays with `parent`.
-    HelpWindow(const QImage& sheet, QWidget* parent);
+    // `sheet`: the ball sprite sheet (8 colours by 6 frames); `files`: where
+    // the game's files are. The window is a top-level window of its own that
+    // stays with `parent`.
+    HelpWindow(const QImage& sheet, const GameFiles& files, QWidget* parent);
 
     QTextBrowser* Browser() const { return browser_; }
 
@@ -27,8 +31,13 @@ public:
     static QString BallName(int colour) { return QStringLiteral("ball-%1.png").arg(colour); }
     static QString VanishName(int frame) { return QStringLiteral("vanish-%1.png").arg(frame); }
 
+    // `page` with its marks @PLAYER_FOLDER@, @PLAYER_MUSIC@ and @DATA_FOLDER@
+    // replaced by the folders of `files`.
+    static QString WithFilePlaces(QString page, const GameFiles& files);
+
 private:
     QTextBrowser* browser_ = nullptr;
+    QString page_;
 };
 
 }  // namespace pelm

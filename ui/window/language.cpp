@@ -1,6 +1,7 @@
 #include "ui/window/language.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QTranslator>
@@ -22,7 +23,26 @@ QTranslator& Translator() {
     return translator;
 }
 
+// Qt's own words in its dialogs and buttons ("Close", "Look in", ...), from
+// the translations Qt installs beside itself.
+QTranslator& QtTranslator() {
+    static QTranslator translator;
+    return translator;
+}
+
+QLocale LocaleOf(Language language) {
+    return language == Language::English ? QLocale(QLocale::English, QLocale::UnitedStates)
+                                         : QLocale(QLocale::Russian, QLocale::Russia);
+}
+
 }  // namespace
+
+bool LoadQtWords(Language language) {
+    QCoreApplication::removeTranslator(&QtTranslator());
+    return QtTranslator().load(LocaleOf(language), QStringLiteral("qtbase"), QStringLiteral("_"),
+                               QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+           QCoreApplication::installTranslator(&QtTranslator());
+}
 
 Language LanguageForLocale(const QStringList& uiLanguages) {
     if (uiLanguages.isEmpty()) return Language::Russian;
@@ -63,6 +83,8 @@ Language ChooseLanguage(const std::string& optionsPath) {
 }
 
 bool UseLanguage(Language language) {
+    // Without Qt's file its dialogs keep their English; the game goes on.
+    LoadQtWords(language);
     QCoreApplication::removeTranslator(&Translator());
     current = Language::Russian;
     if (language == Language::Russian) return true;

@@ -32,9 +32,15 @@ void WriteLanguageChoice(const std::string& optionsPath, std::optional<Language>
 Language ChooseLanguage(const std::string& optionsPath);
 
 // Installs `language`'s translation into the application (Russian needs
-// none) and makes it CurrentLanguage(). Needs the QApplication. Returns false
-// when the translation cannot be loaded; the game then stays in Russian.
+// none) and makes it CurrentLanguage(), with Qt's own words for the language
+// (LoadQtWords). Needs the QApplication. Returns false when the game's
+// translation cannot be loaded; the game then stays in Russian.
 bool UseLanguage(Language language);
+// Installs Qt's translation of its own dialogs and buttons for `language`
+// (qtbase_ru.qm from Qt's translations folder). False when there is none;
+// Qt's dialogs then speak English.
+bool LoadQtWords(Language language);
+
 // The language in use: Russian until UseLanguage chose another.
 Language CurrentLanguage();
 

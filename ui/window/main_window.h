@@ -244,6 +244,8 @@ private:
     // Shows a look or a skin without storing it (start-up and the setters).
     void ApplyBallLook(BallLook look);
     void ApplySkin(Skin skin);
+    // The playfield's "Пауза" plate in the skin's colours.
+    void ColourPausePlate();
     // The look's sheet, decoded the first time it is chosen and kept.
     const QImage& SheetOf(BallLook look);
     // The ticks of the two submenus from the current look and skin.

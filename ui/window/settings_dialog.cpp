@@ -49,6 +49,8 @@ SettingsDialog::SettingsDialog(QWidget* parent) : QDialog(parent) {
     form->addRow(music_);
     form->addRow(tr("Громкость музыки:"), musicVolume_);
     form->addRow(pauseOnFocusLoss_);
+    volumeCaptions_ = {form->labelForField(effectsVolume_), form->labelForField(musicVolume_)};
+    for (QCheckBox* check : {sound_, music_}) connect(check, &QCheckBox::toggled, this, &SettingsDialog::EnableVolumes);
     AddLooksLanguageAndPad(form);
     layout->addLayout(form);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
@@ -63,6 +65,17 @@ void SettingsDialog::ShowState(bool sound, bool music, int effectsVolume, int mu
     effectsVolume_->setValue(effectsVolume);
     musicVolume_->setValue(musicVolume);
     pauseOnFocusLoss_->setChecked(pauseOnFocusLoss);
+    EnableVolumes();  // the switches' signals were held
+}
+
+// A volume can be set only while its switch is on; its caption greys with it.
+void SettingsDialog::EnableVolumes() {
+    const bool on[] = {sound_->isChecked(), music_->isChecked()};
+    QSlider* const sliders[] = {effectsVolume_, musicVolume_};
+    for (int i = 0; i < 2; ++i) {
+        sliders[i]->setEnabled(on[i]);
+        if (volumeCaptions_[i] != nullptr) volumeCaptions_[i]->setEnabled(on[i]);
+    }
 }
 
 // The look and the skin apply at once as the menus' items do; the language

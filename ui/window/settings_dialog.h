@@ -6,6 +6,7 @@
 
 #include <QDialog>
 
+#include <array>
 #include <optional>
 
 #include "assets/looks.h"
@@ -49,6 +50,9 @@ public:
 
 private:
     void AddLooksLanguageAndPad(QFormLayout* form);
+    void EnableVolumes();
+
+    std::array<QWidget*, 2> volumeCaptions_{};  // "Громкость звуков:", "Громкость музыки:"
 
     QComboBox* ballLook_ = nullptr;
     QComboBox* skin_ = nullptr;

@@ -344,6 +344,35 @@ TEST_F(FieldPainterTest, PausedWellShowsPauseOverTheBoardUntilItRunsOn) {
     EXPECT_EQ(painter.FieldBuffer().copy(0, 0, FieldW, FieldH), before);
 }
 
+// The plate takes the colours it is given (a skin's), also while it shows:
+// the next paint draws it again in them, and only it.
+TEST_F(FieldPainterTest, PausePlateIsDrawnInTheColoursItIsGiven) {
+    const QRect plate = FieldPainter::PauseOverlayRect(QSize(FieldW, FieldH));
+    const auto plateColours = [&] {
+        QSet<QRgb> colours;
+        for (int y = plate.top(); y <= plate.bottom(); ++y)
+            for (int x = plate.left(); x <= plate.right(); ++x) colours.insert(painter.FieldBuffer().pixel(x, y));
+        return colours;
+    };
+    state.PauseLampRed = true;
+    painter.PaintField(state);
+    EXPECT_EQ(plateColours(), (QSet<QRgb>{FieldPainter::MainPauseFace.rgb(), FieldPainter::MainPauseInk.rgb()}));
+    const QColor face(8, 12, 22);
+    const QColor ink(255, 196, 64);
+    painter.SetPauseColours(face, ink);
+    EXPECT_EQ(painter.PaintField(state), plate);
+    EXPECT_EQ(plateColours(), (QSet<QRgb>{face.rgb(), ink.rgb()}));
+    EXPECT_TRUE(painter.PaintField(state).isEmpty());
+    painter.SetPauseColours(face, ink);  // the same colours: nothing to draw
+    EXPECT_TRUE(painter.PaintField(state).isEmpty());
+    // Running, then paused again: the plate comes back in the colours given.
+    state.PauseLampRed = false;
+    painter.PaintField(state);
+    state.PauseLampRed = true;
+    painter.PaintField(state);
+    EXPECT_EQ(plateColours(), (QSet<QRgb>{face.rgb(), ink.rgb()}));
+}
+
 // The gamepad's cell cursor: a ring on the cell's edge, black, white, white,
 // black from the outside in, drawn over balls and the falling column; the
 // ball inside it stays visible; a cell outside the well has none.

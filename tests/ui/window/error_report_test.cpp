@@ -61,6 +61,26 @@ TEST(ErrorReport, TheRealBoxIsCaptionedWithTheApplicationTitle) {
     EXPECT_EQ(text, QStringLiteral("No MCI device open"));
 }
 
+// However short its text, the box is wide enough for its title to show
+// beside a title bar's buttons (the English "No saved game" box was not).
+TEST(ErrorReport, AShortMessageLeavesRoomForTheTitle) {
+    for (const char* message : {"No saved game", "Нет сохранённой игры", "?"}) {
+        SCOPED_TRACE(message);
+        int width = 0;
+        int titleWidth = 0;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            width = box->width();
+            titleWidth = box->fontMetrics().horizontalAdvance(box->windowTitle());
+            box->accept();
+        });
+        ShowMessage(QString::fromUtf8(message));
+        ASSERT_GT(titleWidth, 0);
+        EXPECT_GE(width, titleWidth + 150) << "room for the title and the title bar's buttons";
+    }
+}
+
 TEST_F(FormTest, AFailedSaveEndsTheNewGameCommandAndTheGameGoesOn) {
     // A folder in the way of scores.ini: every write of the records fails.
     ASSERT_TRUE(QDir(Dir()).mkdir(QStringLiteral("scores.ini")));

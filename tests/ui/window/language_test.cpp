@@ -3,6 +3,12 @@
 #include "ui/window/language.h"
 
 #include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLibraryInfo>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -77,5 +83,37 @@ TEST(Language, EnglishIsEmbeddedAndRussianIsTheSource) {
     EXPECT_EQ(QCoreApplication::translate("TForm1", "Нет сохранённой игры"), QStringLiteral("Нет сохранённой игры"));
 }
 
+// Qt's own buttons and file dialog speak the game's language: Russian from
+// Qt's translation, English as Qt writes it.
+TEST(Language, QtsOwnDialogsSpeakTheGamesLanguage) {
+    const QString qtWords = QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_ru.qm");
+    if (!QFile::exists(qtWords))
+        GTEST_SKIP() << "Qt's Russian is not installed (" << qtWords.toStdString() << "): scripts/setup.sh installs it";
+    const struct {
+        Language language;
+        const char* close;
+        const char* lookIn;
+        const char* fileName;
+    } cases[] = {
+        {Language::Russian, "Закрыть", "Перейти к:", "&Имя файла:"},
+        {Language::English, "Close", "Look in:", "File &name:"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.close);
+        ASSERT_TRUE(UseLanguage(c.language));
+        QDialogButtonBox buttons(QDialogButtonBox::Close);
+        EXPECT_EQ(buttons.button(QDialogButtonBox::Close)->text(), QString::fromUtf8(c.close));
+        QFileDialog files;
+        files.setOption(QFileDialog::DontUseNativeDialog);
+        auto* lookIn = files.findChild<QLabel*>(QStringLiteral("lookInLabel"));
+        auto* fileName = files.findChild<QLabel*>(QStringLiteral("fileNameLabel"));
+        ASSERT_TRUE(lookIn && fileName);
+        EXPECT_EQ(lookIn->text(), QString::fromUtf8(c.lookIn));
+        EXPECT_EQ(fileName->text(), QString::fromUtf8(c.fileName));
+    }
+    ASSERT_TRUE(UseLanguage(Language::Russian));
+}
+
 }  // namespace
+
 }  // namespace pelm

@@ -1,13 +1,17 @@
 // The ball looks and skins of the options menu: choosing one changes what
 // the window paints and what options.ini holds, a restart shows the stored
 // choice again, and a stored value that names no look or skin means the first.
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QMenu>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
 #include "assets/looks.h"
 #include "assets/pictures.h"
 #include "tests/ui/window/form_fixture.h"
+#include "ui/render/field_painter.h"
 #include "ui/render/paint_box.h"
 #include "ui/render/shadow_label.h"
 #include "ui/window/chrome.h"
@@ -144,6 +148,59 @@ TEST_F(FormTest, AStoredValueThatNamesNoLookOrSkinMeansTheFirst) {
         EXPECT_EQ(form.Image2->Picture(), Named(ChromePictureName(ChromePicture::CloseButton, Skin::Main)));
     }
     EXPECT_TRUE(messages_.texts.isEmpty());
+}
+
+// A counter shows a number that is too wide for it (a hand-edited save)
+// whole, in a smaller font; a number that fits keeps the counters' size.
+TEST_F(FormTest, CountersShowLargeNumbersWholeInASmallerFont) {
+    TForm1& form = MakeForm();
+    const struct {
+        const char* text;
+        bool smaller;
+    } cases[] = {
+        {"0", false}, {"9999", false}, {"1234567", true}, {"1000000000", true}, {"4294967295", true},
+    };
+    for (int i = 0; i < 4; ++i) {
+        ShadowLabel* counter = form.Counter(i);
+        const int normal = QFontInfo(counter->font()).pixelSize();
+        for (const auto& c : cases) {
+            SCOPED_TRACE(counter->objectName().toStdString() + " " + c.text);
+            counter->setText(QString::fromLatin1(c.text));
+            EXPECT_EQ(counter->shownText(), counter->text());
+            const QFont shown = counter->shownFont();
+            EXPECT_LE(QFontMetrics(shown).horizontalAdvance(counter->text()), counter->width() - 1)
+                << "the text and its one-pixel shadow fit";
+            EXPECT_EQ(QFontInfo(shown).pixelSize() < normal, c.smaller) << QFontInfo(shown).pixelSize();
+        }
+        // A number no font fits is cut with "…" at the smallest size.
+        counter->setText(QString(40, QLatin1Char('8')));
+        EXPECT_EQ(QFontInfo(counter->shownFont()).pixelSize(), ShadowLabel::SmallestPixelSize);
+        EXPECT_TRUE(counter->shownText().endsWith(QChar(0x2026)));
+    }
+}
+
+// The "Пауза" plate over the well follows the skin, also when the skin is
+// chosen while the game is paused.
+TEST_F(FormTest, ThePausePlateFollowsTheSkin) {
+    TForm1& form = MakeForm();
+    form.Image20Click();  // pause
+    ASSERT_FALSE(form.MainTimer().Enabled());
+    const struct {
+        QAction* item;
+        Skin skin;
+    } cases[] = {{form.Menus().skinNight, Skin::Night}, {form.Menus().N15, Skin::Main}};
+    for (const auto& c : cases) {
+        c.item->trigger();
+        const QImage shown = form.PaintBox1->grab().toImage();
+        const QRect plate = FieldPainter::PauseOverlayRect(form.PaintBox1->size());
+        QSet<QRgb> colours;
+        for (int y = plate.top(); y <= plate.bottom(); ++y)
+            for (int x = plate.left(); x <= plate.right(); ++x) colours.insert(shown.pixel(x, y) | 0xff000000u);
+        const SkinColours skin = ColoursOf(c.skin);
+        const QSet<QRgb> expected{qRgb(skin.window.r, skin.window.g, skin.window.b),
+                                  qRgb(skin.counterText.r, skin.counterText.g, skin.counterText.b)};
+        EXPECT_EQ(colours, expected) << static_cast<int>(c.skin);
+    }
 }
 
 }  // namespace

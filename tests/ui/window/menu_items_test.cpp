@@ -137,6 +137,17 @@ TEST_F(MenuItemsTest, AboutShowsTheVersionAndTheLibrariesInUse) {
           QStringLiteral("SDL2_mixer ") + VersionText(*Mix_Linked_Version()), QStringLiteral("libjpeg-turbo "),
           QStringLiteral("лицензии")})
         EXPECT_TRUE(text.contains(part)) << part.toStdString();
+    // No wider than the game: the text wraps, whole, beside the game's icon.
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+    EXPECT_LE(dialog->width(), form.width());
+    auto* label = dialog->findChild<QLabel*>(QStringLiteral("AboutText"));
+    EXPECT_GE(label->height(), label->heightForWidth(label->width()));
+    auto* icon = dialog->findChild<QLabel*>(QStringLiteral("AboutIcon"));
+    ASSERT_NE(icon, nullptr);
+    const QImage gameIcon(QStringLiteral(":/icons/pelm-balls-64.png"));
+    ASSERT_FALSE(gameIcon.isNull());
+    EXPECT_EQ(icon->pixmap().toImage().convertToFormat(gameIcon.format()), gameIcon);
+    EXPECT_TRUE(icon->isVisible());
     dialog->accept();
 }
 

@@ -133,5 +133,39 @@ TEST_F(FormTest, MenusAreFlatWithAGreenIconColumn) {
     EXPECT_EQ(image.pixelColor(first.right() - 3, y), menu->palette().color(QPalette::Button));
 }
 
+// A disabled item (the home page when the build names none) looks it: its
+// words stand back towards the face, in every skin.
+TEST_F(FormTest, ADisabledItemLooksDisabled) {
+    TForm1& form = MakeForm();
+    PopupMenus& menus = form.Menus();
+    ASSERT_FALSE(menus.N26->isEnabled());
+    ASSERT_TRUE(menus.N20->isEnabled());
+    const auto distance = [](const QColor& a, const QColor& b) {
+        return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+    };
+    for (QAction* skin : {menus.N15, menus.skinNight}) {
+        SCOPED_TRACE(skin->objectName().toStdString());
+        skin->trigger();
+        QMenu* menu = menus.PopupMenu3;
+        menu->adjustSize();
+        const QImage image = menu->grab().toImage();
+        const QColor face = menu->palette().color(QPalette::Button);
+        // The ink of an item: its words' pixel farthest from the face.
+        const auto ink = [&](QAction* item) {
+            const QRect box = menu->actionGeometry(item).adjusted(FlatMenuStyle::IconColumn, 0, 0, 0);
+            QColor farthest = face;
+            for (int y = box.top(); y <= box.bottom(); ++y)
+                for (int x = box.left(); x <= box.right(); ++x)
+                    if (distance(image.pixelColor(x, y), face) > distance(farthest, face))
+                        farthest = image.pixelColor(x, y);
+            return farthest;
+        };
+        const int enabled = distance(ink(menus.N20), face);
+        const int disabled = distance(ink(menus.N26), face);
+        EXPECT_GT(disabled, 60) << "still readable";
+        EXPECT_LT(disabled, enabled - 100) << "but plainly fainter";
+    }
+}
+
 }  // namespace
 }  // namespace pelm::test

@@ -3,9 +3,12 @@
 // item and is stored; the language is stored for the next start; the pad row
 // says when there is no pad.
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QFormLayout>
 #include <QLabel>
+#include <QSlider>
 #include <QTest>
 
 #include <string>
@@ -18,6 +21,7 @@
 #include "ui/window/gamepad.h"
 #include "ui/window/language.h"
 #include "ui/window/popup_menus.h"
+#include "ui/window/settings_dialog.h"
 
 namespace pelm::test {
 namespace {
@@ -129,6 +133,32 @@ TEST_F(SettingsChoicesTest, ThePadRowSaysWhenNoPadIsConnected) {
     auto* pad = dialog.findChild<QLabel*>(QStringLiteral("PadName"));
     ASSERT_NE(pad, nullptr);
     EXPECT_EQ(pad->text(), QStringLiteral("не подключён"));
+}
+
+// A volume slider and its caption are usable only while their switch is on,
+// as stored and as the switch is clicked.
+TEST(SettingsDialogVolumes, AVolumeIsDisabledWhileItsSwitchIsOff) {
+    SettingsDialog dialog(nullptr);
+    auto* form = dialog.findChild<QFormLayout*>();
+    ASSERT_NE(form, nullptr);
+    const auto usable = [&](QSlider* slider) {
+        QWidget* caption = form->labelForField(slider);
+        EXPECT_NE(caption, nullptr);
+        EXPECT_EQ(caption != nullptr && caption->isEnabled(), slider->isEnabled()) << "the caption greys with it";
+        return slider->isEnabled();
+    };
+    const struct { bool sound, music; } stored[] = {{true, true}, {false, true}, {true, false}, {false, false}};
+    for (const auto& c : stored) {
+        SCOPED_TRACE(std::to_string(c.sound) + std::to_string(c.music));
+        dialog.ShowState(c.sound, c.music, 100, 50, false);
+        EXPECT_EQ(usable(dialog.EffectsVolume()), c.sound);
+        EXPECT_EQ(usable(dialog.MusicVolume()), c.music);
+        dialog.Sound()->click();
+        EXPECT_EQ(usable(dialog.EffectsVolume()), !c.sound);
+        EXPECT_EQ(usable(dialog.MusicVolume()), c.music);
+        dialog.Music()->click();
+        EXPECT_EQ(usable(dialog.MusicVolume()), !c.music);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,28 @@
+# The menu entry and the AppStream text describe the game in its own words:
+# the falling columns are «столбики» in Russian, and the magic column removes
+# every ball of the colour it lands on (it recolours nothing).
+#   cmake -DDATA_DIR=<source>/data -P words.cmake
+cmake_minimum_required(VERSION 3.25)
+set(failures "")
+foreach(file org.pelmballs.PelmBalls.desktop org.pelmballs.PelmBalls.metainfo.xml.in)
+  file(READ ${DATA_DIR}/${file} text)
+  string(TOLOWER "${text}" lower)
+  # (a word, what the game says instead)
+  foreach(pair "колонн|столбик" "recolour|removes every ball of the colour it lands on" "recolor|removes every ball")
+    string(REPLACE "|" ";" pair "${pair}")
+    list(GET pair 0 word)
+    list(GET pair 1 instead)
+    string(FIND "${lower}" "${word}" at)
+    if(NOT at EQUAL -1)
+      string(APPEND failures "${file} says \"${word}\" where the game says \"${instead}\"\n")
+    endif()
+  endforeach()
+endforeach()
+file(READ ${DATA_DIR}/org.pelmballs.PelmBalls.metainfo.xml.in metainfo)
+string(FIND "${metainfo}" "removes every ball of the colour it lands on" at)
+if(at EQUAL -1)
+  string(APPEND failures "the AppStream text does not say what the magic column does\n")
+endif()
+if(failures)
+  message(FATAL_ERROR "${failures}")
+endif()
