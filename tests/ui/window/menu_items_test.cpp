@@ -167,7 +167,8 @@ TEST_F(MenuItemsTest, AVolumeThatCannotBeStoredIsReportedAndStillHeard) {
     form.SettingsWindow()->findChild<QSlider*>(QStringLiteral("EffectsVolume"))->setValue(10);
     EXPECT_EQ(form.Effects().Volume(), 10);
     ASSERT_EQ(messages_.texts.size(), 1);
-    EXPECT_EQ(messages_.texts[0], QStringLiteral("Unable to write to ") + Dir() + QStringLiteral("options.ini"));
+    EXPECT_EQ(messages_.texts[0],
+              QStringLiteral("Unable to write to ") + Dir() + QStringLiteral("options.ini\nIs a directory"));
 }
 
 TEST_F(MenuItemsTest, FocusLossPausesOnlyWhenAsked) {
