@@ -65,6 +65,17 @@ int GameFiles::PlayerFolderError() const {
     return 0;
 }
 
+int GameFiles::PreparePlayerFolder() const {
+    if (player_.empty()) return ENOENT;
+    if (layout_ == FilesLayout::Installed) {
+        std::error_code error;
+        fs::create_directories(player_, error);
+        if (error && error.category() == std::generic_category()) return error.value();
+        if (error) return EIO;
+    }
+    return PlayerFolderError();
+}
+
 std::optional<fs::path> PlayerDataFolder(const std::function<const char*(const char*)>& getenv,
                                          const std::optional<std::string>& accountHome) {
     const auto absolute = [](const char* value) { return value != nullptr && value[0] == '/'; };

@@ -61,6 +61,10 @@ public:
     // folder and this process may make files in it. Else why not (errno:
     // EROFS, EACCES, ENOTDIR, ENOENT; ENOENT also when no folder is known).
     int PlayerFolderError() const;
+    // MakePlayerFolder, then PlayerFolderError; a folder that could not be
+    // made gives the reason of that (EACCES for a parent that takes no new
+    // folder, rather than ENOENT for the folder that is not there).
+    int PreparePlayerFolder() const;
 
     // No player's folder is known (no home): the player's files have empty
     // paths, which read as missing and take no writes.

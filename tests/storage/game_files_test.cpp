@@ -118,13 +118,13 @@ TEST(GameFiles, AFolderThatCannotBeUsedIsToldWithItsReason) {
         {"a file itself", GameFiles::Portable(folder.File("file")), ENOTDIR},
         {"a folder that takes no writes", GameFiles::Installed(folder.Path(), folder.File("locked")), EPERM},
         {"no folder known", GameFiles::Installed(folder.Path(), fs::path()), ENOENT},
+        {"a folder that cannot be made", GameFiles::Installed(folder.Path(), folder.File("locked/pelm-balls")), EPERM},
     };
     testing::ImmutableFolder locked(folder.File("locked"));
     if (!locked.Ok()) GTEST_SKIP() << "cannot make a folder immutable here";
-    for (const auto& c : cases) {
-        c.files.MakePlayerFolder();
-        EXPECT_EQ(c.files.PlayerFolderError(), c.error) << c.what;
-    }
+    for (const auto& c : cases) EXPECT_EQ(c.files.PreparePlayerFolder(), c.error) << c.what;
+    EXPECT_EQ(GameFiles::Installed(folder.Path(), folder.File("locked/pelm-balls")).PlayerFolderError(), ENOENT)
+        << "the folder itself is only missing";
     const GameFiles none = GameFiles::Installed(folder.Path(), fs::path());
     EXPECT_EQ(none.Scores(), "");
     EXPECT_EQ(none.MusicFolders(), std::vector<fs::path>{fs::path(folder.Path()) / "Music"});

@@ -43,7 +43,6 @@ void TForm1::FormCreate() {
     else if (!files_)
         files_ = GameFiles::ForExecutable(QCoreApplication::applicationDirPath().toStdString(),
                                           PlayerDataFolder().value_or(std::filesystem::path()));
-    files_->MakePlayerFolder();
     NoticeUnusableFolder();
     // The records table. A table that cannot be read is not reported: the
     // rows read before the failure stay, and the first game is played anyway.
@@ -128,7 +127,7 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::NoticeUnusableFolder() {
-    const int error = files_->PlayerFolderError();
+    const int error = files_->PreparePlayerFolder();
     if (error == 0) return;
     // Said here, once: the records that cannot be kept are not reported again.
     recordsFailureReported_ = true;

@@ -244,8 +244,9 @@ private:
     // every time) and ends nothing: the game goes on, and every later save
     // tries again. A save that succeeds lets the next failure be reported.
     void StoreRecords();
-    // Says once at start-up when the folder of the player's files cannot be
-    // used (which folder, why); the game is played all the same.
+    // Makes the folder of the player's files when it is missing, and says once
+    // at start-up when it cannot be used (which folder, why); the game is
+    // played all the same.
     void NoticeUnusableFolder();
     // The well cell (column, row) under a playfield pixel; outside the well
     // for pixels outside it.
