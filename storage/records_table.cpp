@@ -122,7 +122,12 @@ void RecordsTable::SaveMerged(const std::string& path) {
     rows_ = merged.rows_;
     entered_.clear();
     lastIsNewest_ = recordSlot_ != NoRecordSlot;
-    if (lastIsNewest_) entered_.push_back(Entered{Row(recordSlot_), Row(recordSlot_).name});
+    if (!lastIsNewest_) return;
+    // Found again by the name as the file gives it back, which is not always
+    // the name given (a character Windows-1251 lacks is stored as '?').
+    RecordsTable stored;
+    stored.LoadRecords(file);
+    entered_.push_back(Entered{Row(recordSlot_), stored.Row(recordSlot_).name});
 }
 
 void RecordsTable::Rename(std::string_view nameText) {

@@ -95,6 +95,15 @@ TEST(RecordsMerge, EveryGameOnOneFileKeepsItsRecords) {
          },
          // Of two equal rows either is the one: the file cannot tell them apart.
          {"Bob 300", "Ann 100", "Ваше имя 100", "Old 50"}},
+        {"a name the file holds otherwise is renamed all the same",
+         [](const std::string& path) {
+             RecordsTable a = Started(path);
+             a.EnterScore("70", "Ann\xF0\x9F\x98\x80");  // no Windows-1251 character: stored as '?'
+             a.SaveMerged(path);
+             a.Rename("Ann");
+             a.SaveMerged(path);
+         },
+         {"Ann 70", "Old 50"}},
         {"records entered while a save failed go in with the next one",
          [](const std::string& path) {
              RecordsTable a = Started(path);
