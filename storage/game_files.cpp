@@ -95,7 +95,7 @@ std::optional<fs::path> PlayerDataFolder() {
     const char* home = std::getenv("HOME");
     if (home == nullptr || home[0] != '/') {
         std::vector<char> buffer(16384);
-        passwd entry {};
+        passwd entry{};
         passwd* found = nullptr;
         if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found != nullptr &&
             found->pw_dir != nullptr)

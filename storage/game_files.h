@@ -86,7 +86,7 @@ private:
 // never "/" by default, where root would write into the root folder.
 // `getenv` reads one environment variable (nullptr: not set).
 std::optional<std::filesystem::path> PlayerDataFolder(const std::function<const char*(const char*)>& getenv,
-                                                       const std::optional<std::string>& accountHome);
+                                                      const std::optional<std::string>& accountHome);
 // The same from this process's environment and account.
 std::optional<std::filesystem::path> PlayerDataFolder();
 

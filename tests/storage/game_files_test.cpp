@@ -94,8 +94,8 @@ TEST(GameFiles, ThePlayersFolderComesFromTheEnvironmentOrTheAccount) {
     for (const auto& c : cases) {
         const auto env = [&](const char* name) -> const char* {
             return std::string_view(name) == "XDG_DATA_HOME" ? c.xdgDataHome
-                   : std::string_view(name) == "HOME"       ? c.home
-                                                            : nullptr;
+                   : std::string_view(name) == "HOME"        ? c.home
+                                                             : nullptr;
         };
         const std::optional<fs::path> folder = PlayerDataFolder(env, c.accountHome);
         EXPECT_EQ(folder ? std::optional<std::string>(folder->string()) : std::nullopt, c.folder) << c.what;

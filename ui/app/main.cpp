@@ -54,10 +54,10 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral(PELM_APP_ID));
     // The language before any window text is made: the one stored in
     // options.ini (found as the window finds it), else the desktop's.
-    pelm::UseLanguage(pelm::ChooseLanguage(
-        pelm::GameFiles::ForExecutable(QCoreApplication::applicationDirPath().toStdString(),
-                                       pelm::PlayerDataFolder().value_or(std::filesystem::path()))
-            .Options()));
+    pelm::UseLanguage(
+        pelm::ChooseLanguage(pelm::GameFiles::ForExecutable(QCoreApplication::applicationDirPath().toStdString(),
+                                                            pelm::PlayerDataFolder().value_or(std::filesystem::path()))
+                                 .Options()));
 
     std::unique_ptr<pelm::TForm1> Form1;
     // The records are written by the window's close (failures go to stderr),

@@ -300,7 +300,7 @@ private:
     bool audioStarted_ = false;
     bool closingOnSignal_ = false;
     bool recordsFailureReported_ = false;  // also set by the start-up notice of an unusable folder
-    bool minimised_ = false;  // minimised, and the game suspended for it
+    bool minimised_ = false;               // minimised, and the game suspended for it
     int ticksRun_ = 0;
     std::unique_ptr<Gamepad> gamepad_;
     std::optional<QPoint> padCursor_;            // shown while aiming

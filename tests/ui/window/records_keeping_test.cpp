@@ -176,8 +176,7 @@ TEST_F(RecordsKeepingTest, AFolderThatTakesNoWritesIsToldOnceAndTheGamesGoOn) {
          },
          QStringLiteral("Записи, настройки и сохранённая игра не будут сохраняться: в папку ") + underAFile +
              QStringLiteral(" нельзя записать.\nNot a directory")},
-        {"a read-only portable folder",
-         [&] { WriteCursorFile(Dir()); },
+        {"a read-only portable folder", [&] { WriteCursorFile(Dir()); },
          [&] { return std::make_unique<TForm1>(FormSettings(Dir(), false)); },
          QStringLiteral("Записи, настройки и сохранённая игра не будут сохраняться: в папку ") + Dir() +
              QStringLiteral(" нельзя записать.\nOperation not permitted"),
@@ -197,8 +196,8 @@ TEST_F(RecordsKeepingTest, AFolderThatTakesNoWritesIsToldOnceAndTheGamesGoOn) {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
         const std::function<void(TForm1&)> newGameCommands[] = {
             [](TForm1& f) { QTest::keyClick(f.windowHandle(), Qt::Key_Return); },  // Enter in the name field
-            [](TForm1& f) { f.FlatButton1Click(); },                                // "Новая игра"
-            [](TForm1& f) { f.N1Click(); },                                         // "Новая"
+            [](TForm1& f) { f.FlatButton1Click(); },                               // "Новая игра"
+            [](TForm1& f) { f.N1Click(); },                                        // "Новая"
         };
         for (const auto& command : newGameCommands) {
             PlayToGameOver(*form, "250");

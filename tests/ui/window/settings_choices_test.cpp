@@ -127,7 +127,8 @@ TEST_F(SettingsChoicesTest, AChoiceThatCannotBeStoredIsReportedAndALookStillAppl
     ASSERT_TRUE(QDir(Dir()).mkdir(QStringLiteral("options.ini")));  // no file can be written there
     TForm1& form = MakeForm();
     QWidget& dialog = OpenSettings(form);
-    const QString unable = QStringLiteral("Unable to write to ") + Dir() + QStringLiteral("options.ini\nIs a directory");
+    const QString unable =
+        QStringLiteral("Unable to write to ") + Dir() + QStringLiteral("options.ini\nIs a directory");
     for (const char* name : {"BallLookChoice", "SkinChoice", "LanguageChoice"}) {
         SCOPED_TRACE(name);
         messages_.texts.clear();
