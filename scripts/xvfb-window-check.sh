@@ -3,6 +3,8 @@
 # desktop around it:
 #   - SIGTERM (kill), SIGINT (Ctrl+C) and SIGHUP each end it as closing the
 #     window does: it exits 0 and has written scores.ini on the way out;
+#   - so does a signal during the start-up, before the window shows (many
+#     runs, every one exits 0);
 #   - under a window manager (openbox) the window declares its one size
 #     (minimum = maximum size hints, in device pixels), and a maximise request
 #     leaves it at that size; at QT_SCALE_FACTOR 1 and 2.
@@ -58,6 +60,8 @@ stop_by() {
 if [ "${1:-}" = "--inside" ]; then
   work=$2
   bin=$work/bin
+  # No game or window manager outlives the check, whatever ends it.
+  trap 'kill $(jobs -p) 2>/dev/null || true' EXIT
 
   # Ending the program by a signal.
   for sig in TERM INT HUP; do
@@ -70,6 +74,30 @@ if [ "${1:-}" = "--inside" ]; then
     grep -q '^9=0' "$work/run-$sig/scores.ini" 2>/dev/null && saved=1
     check "$saved" "SIG$sig: the records were written on the way out"
   done
+
+  # A signal during the start-up: sent 0 to 225 ms after the game has loaded
+  # its X11 plugin (so main() runs, not the loader), mostly while the window
+  # is still being made.
+  early_runs=30
+  early_ok=0
+  early_signals=(TERM INT HUP)
+  rm -rf "$work/early"
+  cp -r "$bin" "$work/early"
+  for i in $(seq 0 $((early_runs - 1))); do
+    (cd "$work/early" && exec env --default-signal=TERM,INT,HUP SDL_AUDIODRIVER=dummy ./pelm-balls \
+      >>"$work/early.log" 2>&1) &
+    pid=$!
+    for _ in $(seq 1000); do
+      grep -q libqxcb "/proc/$pid/maps" 2>/dev/null && break
+      kill -0 "$pid" 2>/dev/null || break
+      sleep 0.005
+    done
+    sleep "$(printf '0.%03d' $((i % 10 * 25)))"
+    stop_by "${early_signals[$((i % 3))]}"
+    [ "$rc" = 0 ] && early_ok=$((early_ok + 1)) || echo "     run $i: SIG${early_signals[$((i % 3))]} gave $rc"
+  done
+  check "$([ "$early_ok" = "$early_runs" ] && echo 1 || echo 0)" \
+    "a signal during the start-up ends the program with 0 ($early_ok of $early_runs runs)"
 
   # The window under a window manager.
   openbox --sm-disable >"$work/openbox.log" 2>&1 &
@@ -112,4 +140,4 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp -r "$bin" "$work/bin"
 unset QT_QPA_PLATFORM QT_SCALE_FACTOR
-xvfb-run -a -s "-screen 0 1400x1300x24" bash "$0" --inside "$work"
+xvfb-run -a -s "-screen 0 1400x1300x24 -noreset" bash "$0" --inside "$work"

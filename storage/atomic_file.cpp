@@ -94,12 +94,16 @@ std::optional<std::string> WriteTarget(const std::string& path) {
         if (!S_ISLNK(info.st_mode)) return current;
         std::vector<char> target(static_cast<size_t>(std::max<off_t>(info.st_size, 4096)) + 1);
         const ssize_t size = readlink(current.c_str(), target.data(), target.size());
-        if (size <= 0 || static_cast<size_t>(size) >= target.size()) return std::nullopt;
+        if (size <= 0 || static_cast<size_t>(size) >= target.size()) {
+            if (size >= 0) errno = ENAMETOOLONG;
+            return std::nullopt;
+        }
         const std::string next(target.data(), static_cast<size_t>(size));
         // A relative target is relative to the folder that holds the link.
         const size_t slash = current.rfind('/');
         current = next.front() == '/' || slash == std::string::npos ? next : current.substr(0, slash + 1) + next;
     }
+    errno = ELOOP;
     return std::nullopt;
 }
 
@@ -109,11 +113,15 @@ std::optional<std::string> WriteTarget(const std::string& path) {
 bool OldFileTakesWrites(const std::string& path) {
     struct stat info {};
     if (stat(path.c_str(), &info) != 0) return errno == ENOENT;
-    if (!S_ISREG(info.st_mode)) return false;
+    if (!S_ISREG(info.st_mode)) {
+        errno = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
+        return false;
+    }
     const int fd = open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0) return errno == ENOENT;
     const bool regular = fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
     close(fd);
+    if (!regular) errno = EINVAL;
     return regular;
 }
 
@@ -164,13 +172,16 @@ void RemoveStaleTemporaries(const std::string& folder, const std::string& base) 
 void InjectWriteFault(std::optional<WriteFault> fault) { pendingFault = fault; }
 
 void ReplaceFileAtomically(const std::string& path, std::string_view bytes) {
+    // No path (no folder for the file is known) is no file of the folder
+    // the game was started in.
+    if (path.empty()) throw WriteError(path, ENOENT);
     // Errors name the path the game asked for, even when a link led elsewhere.
     const std::optional<std::string> target = WriteTarget(path);
     if (!target) throw WriteError(path);
     const size_t slash = target->rfind('/');
     const std::string folder = slash == std::string::npos ? std::string() : target->substr(0, slash + 1);
     const std::string base = slash == std::string::npos ? *target : target->substr(slash + 1);
-    if (base.empty()) throw WriteError(path);  // a folder's path
+    if (base.empty()) throw WriteError(path, EISDIR);  // a folder's path
 
     if (!OldFileTakesWrites(*target)) throw WriteError(path);
     RemoveStaleTemporaries(folder, base);

@@ -10,6 +10,8 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,6 +57,18 @@ public:
     // Makes the player's folder (and its parents) when it is missing; false
     // when it cannot be made. The portable layout's folder is left as it is.
     bool MakePlayerFolder() const;
+    // 0 when the player's files can be written: the folder is there, is a
+    // folder and this process may make files in it. Else why not (errno:
+    // EROFS, EACCES, ENOTDIR, ENOENT; ENOENT also when no folder is known).
+    int PlayerFolderError() const;
+    // MakePlayerFolder, then PlayerFolderError; a folder that could not be
+    // made gives the reason of that (EACCES for a parent that takes no new
+    // folder, rather than ENOENT for the folder that is not there).
+    int PreparePlayerFolder() const;
+
+    // No player's folder is known (no home): the player's files have empty
+    // paths, which read as missing and take no writes.
+    bool HasPlayerFolder() const { return !player_.empty(); }
 
 private:
     GameFiles(FilesLayout layout, std::filesystem::path data, std::filesystem::path player);
@@ -64,5 +78,16 @@ private:
     std::filesystem::path data_;
     std::filesystem::path player_;
 };
+
+// The player's data folder of the installed layout: $XDG_DATA_HOME/pelm-balls
+// when XDG_DATA_HOME is an absolute path, else <home>/.local/share/pelm-balls
+// with the home from $HOME when that is an absolute path, else `accountHome`
+// (the account's home in the user database). nullopt when no home is known:
+// never "/" by default, where root would write into the root folder.
+// `getenv` reads one environment variable (nullptr: not set).
+std::optional<std::filesystem::path> PlayerDataFolder(const std::function<const char*(const char*)>& getenv,
+                                                      const std::optional<std::string>& accountHome);
+// The same from this process's environment and account.
+std::optional<std::filesystem::path> PlayerDataFolder();
 
 }  // namespace pelm

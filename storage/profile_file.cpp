@@ -5,6 +5,10 @@
 #include "storage/profile_text.h"
 #include "storage/regular_file.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
+
 namespace pelm {
 namespace {
 
@@ -59,6 +63,13 @@ std::optional<int32_t> ParseInteger(std::string_view text) {
         if (magnitude > limit) return std::nullopt;
     }
     return static_cast<int32_t>(negative ? -magnitude : magnitude);
+}
+
+// The reason a write gives for something in a file's place that is no plain
+// file: a folder is one, anything else (a FIFO, a device) no valid target.
+int NotPlainFileError(const std::string& path) {
+    struct stat info {};
+    return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
 }
 
 }  // namespace
@@ -141,8 +152,9 @@ void ProfileFile::BeginBatch() {
         std::string bytes;
         const FileRead read = ReadRegularFile(path_, bytes);
         if (read == FileRead::Failed || read == FileRead::NotRegular) {
+            const int error = read == FileRead::Failed ? errno : NotPlainFileError(path_);
             view_.reset();
-            throw WriteError(path_);
+            throw WriteError(path_, error);
         }
         batch.text = cp1251::FromFileBytes(std::move(bytes));
     }

@@ -1,10 +1,12 @@
 #include "storage/records_table.h"
 
+#include "storage/file_lock.h"
 #include "storage/profile_file.h"
 #include "storage/regular_file.h"
 #include "storage/stored_keys.h"
 #include "game/counters.h"
 
+#include <array>
 #include <utility>
 
 namespace pelm {
@@ -38,26 +40,100 @@ void RecordsTable::SaveRecords(ProfileFile& file) const {
     file.CommitBatch();
 }
 
-std::optional<int> RecordsTable::EnterScore(std::string_view scoreText, std::string_view nameText) {
-    recordSlot_ = NoRecordSlot;
-    Row(NoRecordSlot).score.assign(1, '0');  // (assign: dodges a false -Wrestrict of g++ 12)
+namespace {
+
+using Rows = std::array<RecordRow, RecordRowCount>;
+// Who put each row there while tables are merged: NotEntered for a row read
+// from the file, else the index of the record entered.
+constexpr int NotEntered = -1;
+using Owners = std::array<int, RecordRowCount>;
+
+// The insertion rule (RecordsTable::EnterScore) on `rows`; `owners` move with
+// their rows.
+std::optional<int> InsertRow(Rows& rows, Owners* owners, int owner, std::string_view scoreText,
+                             std::string_view nameText) {
+    rows[NoRecordSlot].score.assign(1, '0');  // (assign: dodges a false -Wrestrict of g++ 12)
     const std::optional<double> score = ParseCounter(scoreText);
     if (!score) return std::nullopt;
 
     int i = 0;
     // Row 10 ends the walk whatever the texts say.
-    while (i < NoRecordSlot && *score < ParseCounter(Row(i).score).value_or(0.0)) ++i;
+    while (i < NoRecordSlot && *score < ParseCounter(rows[static_cast<size_t>(i)].score).value_or(0.0)) ++i;
     if (i == NoRecordSlot) return std::nullopt;
 
-    recordSlot_ = i;
-    for (int k = NoRecordSlot; k > i; --k) Row(k) = Row(k - 1);
-    Row(i).score = std::string(scoreText);
-    Row(i).name = std::string(nameText);
+    for (int k = NoRecordSlot; k > i; --k) {
+        rows[static_cast<size_t>(k)] = rows[static_cast<size_t>(k - 1)];
+        if (owners) (*owners)[static_cast<size_t>(k)] = (*owners)[static_cast<size_t>(k - 1)];
+    }
+    rows[static_cast<size_t>(i)] = RecordRow{std::string(nameText), std::string(scoreText)};
+    if (owners) (*owners)[static_cast<size_t>(i)] = owner;
     return i;
 }
 
+}  // namespace
+
+std::optional<int> RecordsTable::EnterScore(std::string_view scoreText, std::string_view nameText) {
+    recordSlot_ = NoRecordSlot;
+    lastIsNewest_ = false;
+    const std::optional<int> row = InsertRow(rows_, nullptr, NotEntered, scoreText, nameText);
+    if (!row) return std::nullopt;
+    recordSlot_ = *row;
+    entered_.push_back(Entered{Row(*row), std::nullopt});
+    lastIsNewest_ = true;
+    return row;
+}
+
+void RecordsTable::SaveMerged(const std::string& path) {
+    // No path (no folder known) takes no lock file either; the write fails.
+    std::optional<FileLock> lock;
+    if (!path.empty()) lock.emplace(path + ".lock");
+    if (lock && lock->TimedOut()) throw WriteError(path, lock->Error());
+    ProfileFile file(path);
+    file.BeginBatch();  // the file as it is now, under the lock
+    RecordsTable merged;
+    merged.LoadRecords(file);
+    Owners owners;
+    owners.fill(NotEntered);
+    for (size_t e = 0; e < entered_.size(); ++e) {
+        const Entered& entry = entered_[e];
+        const int owner = static_cast<int>(e);
+        if (!entry.storedName) {
+            InsertRow(merged.rows_, &owners, owner, entry.row.score, entry.row.name);
+            continue;
+        }
+        // Written before: the row with the name and score it was written
+        // with. None: better records have pushed it out since.
+        for (int k = 0; k < StoredRecordRows; ++k) {
+            RecordRow& row = merged.Row(k);
+            if (owners[static_cast<size_t>(k)] == NotEntered && row.name == *entry.storedName &&
+                row.score == entry.row.score) {
+                row.name = entry.row.name;
+                owners[static_cast<size_t>(k)] = owner;
+                break;
+            }
+        }
+    }
+    merged.SaveRecords(file);
+
+    const int newest = lastIsNewest_ ? static_cast<int>(entered_.size()) - 1 : NotEntered - 1;
+    recordSlot_ = NoRecordSlot;
+    for (int k = 0; k < StoredRecordRows; ++k)
+        if (owners[static_cast<size_t>(k)] == newest) recordSlot_ = k;
+    rows_ = merged.rows_;
+    entered_.clear();
+    lastIsNewest_ = recordSlot_ != NoRecordSlot;
+    if (!lastIsNewest_) return;
+    // Found again by the name as the file gives it back, which is not always
+    // the name given (a character Windows-1251 lacks is stored as '?').
+    RecordsTable stored;
+    stored.LoadRecords(file);
+    entered_.push_back(Entered{Row(recordSlot_), stored.Row(recordSlot_).name});
+}
+
 void RecordsTable::Rename(std::string_view nameText) {
-    if (recordSlot_ != NoRecordSlot) Row(recordSlot_).name = std::string(nameText);
+    if (recordSlot_ == NoRecordSlot) return;
+    Row(recordSlot_).name = std::string(nameText);
+    if (lastIsNewest_) entered_.back().row.name = std::string(nameText);
 }
 
 void RecordsTable::ApplyNameBeforeNewGame(std::string_view nameText, std::string_view firstText) {

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace pelm {
 
@@ -40,11 +41,27 @@ public:
     // Any failure ends the loading silently; the rows read so far stay.
     void LoadRecords(const std::string& path);
     void LoadRecords(const ProfileFile& file);
-    // names 0, scores 0, names 1, scores 1, ... 9; row 10 never, in one
-    // batch. Throws WriteError (the file then holds what it held before this
-    // save).
+    // These rows as they stand, over whatever the file holds: names 0,
+    // scores 0, names 1, scores 1, ... 9; row 10 never, in one batch. Throws
+    // WriteError (the file then holds what it held before this save).
     void SaveRecords(const std::string& path) const;
     void SaveRecords(ProfileFile& file) const;
+
+    // The game's save, for several games that share one scores.ini. Under a
+    // lock on the file `path` + ".lock" beside it (FileLock), reads the table
+    // the file holds now, puts in the records this table entered (EnterScore)
+    // that the file does not hold yet, by the insertion rule and in the order
+    // they were entered, gives the newest record's row its current name when
+    // the file holds it under the name it was last written with, and writes
+    // the ten best rows. So a record written meanwhile by another game stays,
+    // and writing one's own table again adds no row twice. These rows then
+    // become the merged ones and RecordSlot the newest record's row among
+    // them (10 once it has left the table).
+    // A lock file that cannot be made (a read-only folder) does not stop the
+    // save, which then fails or not on its own. Throws WriteError, also when
+    // another game holds the lock for seconds: the rows stay as they were
+    // and the records entered wait for the next save.
+    void SaveMerged(const std::string& path);
 
     // The game-over insertion. Row 10's score becomes "0" and the new score
     // walks down while it is less than the row's score; it goes in above the
@@ -65,8 +82,19 @@ public:
     void ApplyNameBeforeNewGame(std::string_view nameText, std::string_view firstText = DefaultPlayerName);
 
 private:
+    // A record this table entered: its score and its name now, and the name
+    // the file holds it under once SaveMerged has written it.
+    struct Entered {
+        RecordRow row;
+        std::optional<std::string> storedName;
+    };
+
     std::array<RecordRow, RecordRowCount> rows_{};
     int recordSlot_ = NoRecordSlot;
+    // Oldest first. After a save only the newest record stays (it may still
+    // be renamed); a record entered while a save fails waits here.
+    std::vector<Entered> entered_;
+    bool lastIsNewest_ = false;  // entered_.back() is the record in RecordSlot
 };
 
 // The stored best score: scores.ini [scores] "0", default "0". A missing

@@ -5,8 +5,14 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <sys/stat.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "storage/profile_file.h"
 #include "storage/records_table.h"
@@ -62,6 +68,71 @@ TEST(GameFiles, APlayersFolderThatCannotBeMadeIsReported) {
     testing::TempFolder folder;
     folder.Put("blocker", "a file where a folder should be");
     EXPECT_FALSE(GameFiles::Installed(folder.Path(), folder.File("blocker/pelm-balls")).MakePlayerFolder());
+}
+
+// The player's folder of an installed game. Only an absolute path counts (a
+// relative XDG_DATA_HOME is to be ignored); with no HOME the account's home
+// stands in, and with none known there is no folder rather than one under
+// "/", where root would write into the root folder.
+TEST(GameFiles, ThePlayersFolderComesFromTheEnvironmentOrTheAccount) {
+    const struct {
+        const char* what;
+        const char* xdgDataHome;  // nullptr: not set
+        const char* home;
+        std::optional<std::string> accountHome;
+        std::optional<std::string> folder;
+    } cases[] = {
+        {"XDG_DATA_HOME first", "/data", "/home/ann", "/home/acc", "/data/pelm-balls"},
+        {"HOME without XDG_DATA_HOME", nullptr, "/home/ann", "/home/acc", "/home/ann/.local/share/pelm-balls"},
+        {"an empty XDG_DATA_HOME", "", "/home/ann", std::nullopt, "/home/ann/.local/share/pelm-balls"},
+        {"a relative XDG_DATA_HOME", "data", "/home/ann", std::nullopt, "/home/ann/.local/share/pelm-balls"},
+        {"HOME unset: the account's home", nullptr, nullptr, "/root", "/root/.local/share/pelm-balls"},
+        {"HOME empty: the account's home", nullptr, "", "/home/acc", "/home/acc/.local/share/pelm-balls"},
+        {"no home at all", nullptr, nullptr, std::nullopt, std::nullopt},
+        {"a relative account home", nullptr, nullptr, "home", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const auto env = [&](const char* name) -> const char* {
+            return std::string_view(name) == "XDG_DATA_HOME" ? c.xdgDataHome
+                   : std::string_view(name) == "HOME"        ? c.home
+                                                             : nullptr;
+        };
+        const std::optional<fs::path> folder = PlayerDataFolder(env, c.accountHome);
+        EXPECT_EQ(folder ? std::optional<std::string>(folder->string()) : std::nullopt, c.folder) << c.what;
+    }
+}
+
+// Whether the player's files can be written, and why not: said once at
+// start-up. Without a folder the files have no path and take no writes.
+TEST(GameFiles, AFolderThatCannotBeUsedIsToldWithItsReason) {
+    testing::TempFolder folder;
+    folder.Put("file", "a file where XDG_DATA_HOME should be a folder");
+    fs::create_directory(folder.File("locked"));
+    const struct {
+        const char* what;
+        GameFiles files;
+        int error;
+    } cases[] = {
+        {"a folder", GameFiles::Installed(folder.Path(), folder.File("ok/pelm-balls")), 0},
+        {"under a file", GameFiles::Installed(folder.Path(), folder.File("file/pelm-balls")), ENOTDIR},
+        {"a file itself", GameFiles::Portable(folder.File("file")), ENOTDIR},
+        {"a folder that takes no writes", GameFiles::Installed(folder.Path(), folder.File("locked")), EPERM},
+        {"no folder known", GameFiles::Installed(folder.Path(), fs::path()), ENOENT},
+        {"a folder that cannot be made", GameFiles::Installed(folder.Path(), folder.File("locked/pelm-balls")), EPERM},
+    };
+    testing::ImmutableFolder locked(folder.File("locked"));
+    if (!locked.Ok()) GTEST_SKIP() << "cannot make a folder immutable here";
+    for (const auto& c : cases) EXPECT_EQ(c.files.PreparePlayerFolder(), c.error) << c.what;
+    EXPECT_EQ(GameFiles::Installed(folder.Path(), folder.File("locked/pelm-balls")).PlayerFolderError(), ENOENT)
+        << "the folder itself is only missing";
+    const GameFiles none = GameFiles::Installed(folder.Path(), fs::path());
+    EXPECT_EQ(none.Scores(), "");
+    EXPECT_EQ(none.MusicFolders(), std::vector<fs::path>{fs::path(folder.Path()) / "Music"});
+    RecordsTable table;
+    table.EnterScore("10", "Ann");
+    EXPECT_THROW(table.SaveMerged(none.Scores()), WriteError);
+    EXPECT_FALSE(fs::exists(".lock"));
+    EXPECT_FALSE(fs::exists("scores.ini"));
 }
 
 // Every key a saved game writes is visited once, in the order it is written;

@@ -4,12 +4,12 @@
 // on the command line is a saved game that opens once the window is shown.
 #include <QApplication>
 #include <QIcon>
-#include <QStandardPaths>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +24,9 @@
 #include "ui/app/quit_signals.h"
 
 int main(int argc, char* argv[]) {
+    // Before anything that takes time: a kill, Ctrl+C or hang-up during the
+    // start-up closes the game as cleanly as one later on.
+    pelm::CatchQuitSignals();
     const auto started = std::chrono::steady_clock::now();
     // Read before the display is opened: --help works on a bare console.
     const pelm::CommandLine line =
@@ -45,19 +48,30 @@ int main(int argc, char* argv[]) {
     else if (qgetenv("QT_XCB_NO_MITSHM") == "0")
         qunsetenv("QT_XCB_NO_MITSHM");
     QApplication app(argc, argv);
-    // Also the name of the player's data folder: $XDG_DATA_HOME/pelm-balls.
     QApplication::setApplicationName(QStringLiteral("pelm-balls"));
     QApplication::setApplicationDisplayName(QStringLiteral("Pelm Balls"));
     // Task bars and docks find our .desktop file, and with it our icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(PELM_APP_ID));
     // The language before any window text is made: the one stored in
     // options.ini (found as the window finds it), else the desktop's.
-    pelm::UseLanguage(pelm::ChooseLanguage(
-        pelm::GameFiles::ForExecutable(QCoreApplication::applicationDirPath().toStdString(),
-                                       QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString())
-            .Options()));
+    pelm::UseLanguage(
+        pelm::ChooseLanguage(pelm::GameFiles::ForExecutable(QCoreApplication::applicationDirPath().toStdString(),
+                                                            pelm::PlayerDataFolder().value_or(std::filesystem::path()))
+                                 .Options()));
 
     std::unique_ptr<pelm::TForm1> Form1;
+    // The records are written by the window's close (failures go to stderr),
+    // then the loop ends with 0, also from inside a message box's own loop.
+    // A signal while the window is still being made (a box of the start-up
+    // runs an event loop) ends that box and closes the window once it is made.
+    bool signalBeforeWindow = false;
+    pelm::QuitSignals quitSignals([&] {
+        if (Form1)
+            Form1->CloseOnSignal();
+        else
+            signalBeforeWindow = true;
+        QCoreApplication::exit(0);
+    });
     const bool created = pelm::RunHandler([&] {
         QIcon icon;
         for (const int size : {16, 24, 32, 48, 64, 128, 256})
@@ -68,13 +82,12 @@ int main(int argc, char* argv[]) {
         Form1 = std::make_unique<pelm::TForm1>(settings);
     });
     if (!created) return 1;
+    if (signalBeforeWindow) {
+        Form1->CloseOnSignal();
+        Form1->LeaveSoundToExit();
+        return 0;
+    }
     pelm::InstallMeasureHooks(*Form1, started);
-    // The records are written by the window's close, then the loop ends with 0,
-    // also from inside a message box's own loop.
-    pelm::QuitSignals quitSignals([&] {
-        Form1->close();
-        QCoreApplication::exit(0);
-    });
     Form1->show();
     const int code = QApplication::exec();
     // The window has closed and written what it keeps.

@@ -13,7 +13,7 @@ namespace {
 
 constexpr std::array<int, 3> CaughtSignals{SIGTERM, SIGINT, SIGHUP};
 
-// The pipe's ends; the read end is -1 while no object lives.
+// The pipe's ends; -1 until CatchQuitSignals has made it.
 int readEnd = -1;
 int writeEnd = -1;
 
@@ -25,14 +25,6 @@ extern "C" void OnSignal(int) {
     errno = saved;
 }
 
-bool MakePipe() {
-    int ends[2];
-    if (::pipe2(ends, O_CLOEXEC | O_NONBLOCK) != 0) return false;
-    readEnd = ends[0];
-    writeEnd = ends[1];
-    return true;
-}
-
 bool IgnoredAtStart(int signal) {
     struct sigaction current {};
     return ::sigaction(signal, nullptr, &current) == 0 && current.sa_handler == SIG_IGN;
@@ -40,11 +32,12 @@ bool IgnoredAtStart(int signal) {
 
 }  // namespace
 
-QuitSignals::QuitSignals(std::function<void()> onSignal, QObject* parent)
-    : QObject(parent), onSignal_(std::move(onSignal)) {
-    if (readEnd != -1 || !MakePipe()) return;
-    notifier_ = new QSocketNotifier(readEnd, QSocketNotifier::Read, this);
-    connect(notifier_, &QSocketNotifier::activated, this, [this] { Drain(); });
+bool CatchQuitSignals() {
+    if (readEnd != -1) return true;
+    int ends[2];
+    if (::pipe2(ends, O_CLOEXEC | O_NONBLOCK) != 0) return false;
+    readEnd = ends[0];
+    writeEnd = ends[1];
     for (int signal : CaughtSignals) {
         if (IgnoredAtStart(signal)) continue;
         struct sigaction action {};
@@ -53,11 +46,19 @@ QuitSignals::QuitSignals(std::function<void()> onSignal, QObject* parent)
         action.sa_flags = SA_RESTART;
         ::sigaction(signal, &action, nullptr);
     }
-    installed_ = true;
+    return true;
+}
+
+QuitSignals::QuitSignals(std::function<void()> onSignal, QObject* parent)
+    : QObject(parent), onSignal_(std::move(onSignal)) {
+    if (readEnd == -1) return;
+    // A byte already in the pipe wakes the first event loop.
+    notifier_ = new QSocketNotifier(readEnd, QSocketNotifier::Read, this);
+    connect(notifier_, &QSocketNotifier::activated, this, [this] { Drain(); });
 }
 
 QuitSignals::~QuitSignals() {
-    if (!installed_) return;
+    if (!notifier_) return;
     for (int signal : CaughtSignals) {
         struct sigaction current {};
         if (::sigaction(signal, nullptr, &current) == 0 && current.sa_handler == OnSignal) ::signal(signal, SIG_DFL);

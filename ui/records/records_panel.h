@@ -6,20 +6,21 @@
 //
 //   GameOver:          paint; stop the timer;
 //                      panel.ShowAfterGameOver();        // "Новая игра", show, colours, focus
-//                      if (auto row = table.EnterScore(state.scores, panel.NameText()))
-//                          panel.HighlightRow(*row);
-//                      panel.ShowTable(table);
+//                      if (table.EnterScore(state.scores, panel.NameText()))
+//                          table.SaveMerged(dir + "scores.ini");    // stored at once
+//                      panel.ShowTable(table); panel.HighlightRow(table.RecordSlot());
 //   N19Click:          game.ApplicationEvents1Minimize(); panel.ShowOnDemand();
 //   nameChange:        connect(&panel, &RecordsPanel::nameTextChanged, ...):
 //                      table.Rename(text); panel.ShowTable(table);
 //   FlatButton1Click:  connect(&panel, &RecordsPanel::buttonActivated, ...) (click or Enter):
 //                      if (panel.IsNewGameMode()) {
 //                          table.ApplyNameBeforeNewGame(panel.NameText());
-//                          table.SaveRecords(dir + "scores.ini"); panel.hide(); timer on;
+//                          table.SaveMerged(dir + "scores.ini"); panel.hide(); timer on;
 //                          ResetGame; SpawnColumn; music from track 0;
 //                      } else panel.hide();
 //                      game.ApplicationEvents1Restore();
-//   N1Click:           table.SaveRecords(...); panel.hide(); ...
+//   N1Click:           table.SaveMerged(...); panel.hide(); ...
+//                      (a failed save is reported once and the game starts all the same)
 //   start-up:          table.LoadRecords(...); panel.ShowTable(table);
 //                      panel.setGeometry(<PaintBox1's geometry>);
 #pragma once

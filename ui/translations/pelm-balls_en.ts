@@ -235,6 +235,14 @@
         <source>Шарики.ini</source>
         <translation>Pelm Balls.ini</translation>
     </message>
+    <message>
+        <source>Записи, настройки и сохранённая игра не будут сохраняться: не задана домашняя папка (HOME).</source>
+        <translation>Records, options and the saved game will not be kept: no home folder is set (HOME).</translation>
+    </message>
+    <message>
+        <source>Записи, настройки и сохранённая игра не будут сохраняться: в папку %1 нельзя записать.</source>
+        <translation>Records, options and the saved game will not be kept: the folder %1 takes no writes.</translation>
+    </message>
 </context>
 <context>
     <name>pelm::RecordsPanel</name>

@@ -4,6 +4,9 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 
+#include "storage/write_error.h"
+
+#include <cstdio>
 #include <exception>
 #include <utility>
 
@@ -36,16 +39,34 @@ MessageBoxFunction SetMessageBoxFunction(MessageBoxFunction function) {
     return std::exchange(CurrentMessageBox(), function ? std::move(function) : ShowModalBox);
 }
 
-bool RunHandler(const std::function<void()>& handler) {
+QString ErrorText(const std::exception& error) {
+    QString text = QString::fromUtf8(error.what());
+    if (const auto* write = dynamic_cast<const WriteError*>(&error); write && !write->Reason().empty())
+        text += QLatin1Char('\n') + QString::fromStdString(write->Reason());
+    return text;
+}
+
+void Report(const QString& text, ReportTo to) {
+    if (to == ReportTo::MessageBox) {
+        ShowMessage(text);
+        return;
+    }
+    QString line = text;
+    line.replace(QLatin1Char('\n'), QStringLiteral(": "));
+    std::fprintf(stderr, "pelm-balls: %s\n", line.toLocal8Bit().constData());
+    std::fflush(stderr);
+}
+
+bool RunHandler(const std::function<void()>& handler, ReportTo to) {
     QString error;
     try {
         handler();
         return true;
     } catch (const std::exception& e) {
-        error = QString::fromUtf8(e.what());
+        error = ErrorText(e);
     }
     // Shown outside the catch block: the box runs an event loop of its own.
-    ShowMessage(error);
+    Report(error, to);
     return false;
 }
 

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <exception>
 #include <functional>
 
 namespace pelm {
@@ -19,8 +20,21 @@ void ShowMessage(const QString& text);
 using MessageBoxFunction = std::function<void(const QString& text)>;
 MessageBoxFunction SetMessageBoxFunction(MessageBoxFunction function);
 
+// Where an error is reported: in the box, or, while the program closes on a
+// signal (logout, shutdown, kill), as one line on stderr, since nobody may be
+// there to close a box and the session would wait on it.
+enum class ReportTo { MessageBox, Stderr };
+
+// The text an error is reported with: its message; for a file that could
+// not be written ("Unable to write to <path>"), the system's reason on a line
+// of its own under it.
+QString ErrorText(const std::exception& error);
+// Reports a text: ShowMessage, or "pelm-balls: <text>" on stderr (the lines
+// of a two-line text joined by ": ").
+void Report(const QString& text, ReportTo to);
+
 // Runs one handler. Returns true when it ran to its end, false when an error
 // ended it (the error has then been reported).
-bool RunHandler(const std::function<void()>& handler);
+bool RunHandler(const std::function<void()>& handler, ReportTo to = ReportTo::MessageBox);
 
 }  // namespace pelm

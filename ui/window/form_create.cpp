@@ -3,12 +3,13 @@
 #include "ui/window/main_window.h"
 
 #include <QCoreApplication>
-#include <QStandardPaths>
 #include <QEvent>
 #include <QTimer>
 #include <QWindow>
 
 #include <cmath>
+#include <cstring>
+#include <filesystem>
 #include <span>
 
 #include "assets/ani_file.h"
@@ -40,11 +41,9 @@ void TForm1::FormCreate() {
     if (!settings_.appDir.isEmpty())
         files_ = GameFiles::Portable(settings_.appDir.toStdString());
     else if (!files_)
-        files_ =
-            GameFiles::ForExecutable(QCoreApplication::applicationDirPath().toStdString(),
-                                     QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString());
-    // A folder that cannot be made shows at the first write, as a full disk does.
-    files_->MakePlayerFolder();
+        files_ = GameFiles::ForExecutable(QCoreApplication::applicationDirPath().toStdString(),
+                                          PlayerDataFolder().value_or(std::filesystem::path()));
+    NoticeUnusableFolder();
     // The records table. A table that cannot be read is not reported: the
     // rows read before the failure stay, and the first game is played anyway.
     try {
@@ -126,6 +125,22 @@ void TForm1::FormCreate() {
     RefreshView();
     // The timer is enabled at 200 ms from the design; ticks may come from now on.
     main_timer.Start();
+}
+
+void TForm1::NoticeUnusableFolder() {
+    const int error = files_->PreparePlayerFolder();
+    if (error == 0) return;
+    // Said here, once: the records that cannot be kept are not reported again.
+    recordsFailureReported_ = true;
+    if (!files_->HasPlayerFolder()) {
+        ShowMessage(QCoreApplication::translate(
+            "TForm1", "Записи, настройки и сохранённая игра не будут сохраняться: не задана домашняя папка (HOME)."));
+        return;
+    }
+    ShowMessage(QCoreApplication::translate(
+                    "TForm1", "Записи, настройки и сохранённая игра не будут сохраняться: в папку %1 нельзя записать.")
+                    .arg(QString::fromStdString(files_->PlayerFolder().string())) +
+                QLatin1Char('\n') + QString::fromLocal8Bit(std::strerror(error)));
 }
 
 namespace {

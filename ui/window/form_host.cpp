@@ -31,9 +31,19 @@ void TForm1::ScheduleStep(int delayMs) { steps_.Schedule(delayMs); }
 void TForm1::GameOver() {
     // The rules have drawn the well and stopped the tick.
     Panel3->ShowAfterGameOver();
-    const std::optional<int> row = records_.EnterScore(game_.State().scores, Panel3->NameText());
-    Panel3->ShowTable(records_);
-    if (row) Panel3->HighlightRow(*row);
+    const auto showTable = [this] {
+        Panel3->ShowTable(records_);
+        if (records_.RecordSlot() != NoRecordSlot) Panel3->HighlightRow(records_.RecordSlot());
+    };
+    const bool entered = records_.EnterScore(game_.State().scores, Panel3->NameText()).has_value();
+    showTable();
+    if (!entered) return;
+    // Stored at once, under the name the field holds: a crash or a kill at
+    // the name field keeps it (Enter stores the name again). The table then
+    // also shows what other running games have stored, the new row where it
+    // stands among them.
+    StoreRecords();
+    showTable();
 }
 
 void TForm1::SetCursorSlot(int slot) { cursors_.SetSlot(this, slot); }

@@ -1,6 +1,7 @@
 // The records table's commands: a new game (from the menu or the records
 // panel's button), showing the panel, renaming the new record's holder, and
-// writing the table when the window closes.
+// writing the table (merged with what other running games wrote) at a game's
+// end, at a new game and when the window closes.
 #include "ui/window/main_window.h"
 
 #include "media/music_player.h"
@@ -18,7 +19,8 @@ void TForm1::StartNewGame() {
         game_.WhenIdle([this] { Handle([this] { StartNewGame(); }); });
         return;
     }
-    records_.SaveRecords(files_->Scores());
+    // A table that cannot be written does not hold the next game back.
+    StoreRecords();
     Panel3->hide();
     main_timer.SetEnabled(true);
     game_.ResetGame();
@@ -59,8 +61,29 @@ void TForm1::nameChange(const QString& text) {
     });
 }
 
-void TForm1::FormClose() {
-    RunHandler([this] { records_.SaveRecords(files_->Scores()); });
+void TForm1::StoreRecords() {
+    QString failure;
+    try {
+        records_.SaveMerged(files_->Scores());
+        recordsFailureReported_ = false;
+        return;
+    } catch (const std::exception& error) {
+        failure = ErrorText(error);
+    }
+    // Outside the catch block: the box runs an event loop of its own.
+    if (closingOnSignal_) {
+        Report(failure, ReportTo::Stderr);
+    } else if (!recordsFailureReported_) {
+        recordsFailureReported_ = true;
+        Report(failure, ReportTo::MessageBox);
+    }
+}
+
+void TForm1::FormClose() { StoreRecords(); }
+
+void TForm1::CloseOnSignal() {
+    closingOnSignal_ = true;
+    close();
 }
 
 }  // namespace pelm

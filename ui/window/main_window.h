@@ -150,6 +150,10 @@ public:
     const MusicPlayer& Music() const { return *music_; }
     // The sound output has been opened (right after the window first shows).
     bool AudioStarted() const { return audio_ != nullptr; }
+    // Closes the window for a signal (kill, logout, shutdown, Ctrl+C): as the
+    // close button does, but a failed write is reported on stderr, never in
+    // a box that nobody may be there to close.
+    void CloseOnSignal();
     // The program's last step after the window has closed: stops all sound
     // and lets the process end without waiting for the audio thread.
     void LeaveSoundToExit();
@@ -235,6 +239,15 @@ private:
     // StartAudio once the first frame of the playfield has been painted.
     void StartAudioAfterFirstFrame();
     void FormClose();
+    // Writes the records merged with the file (RecordsTable::SaveMerged). A
+    // failure is reported once (on stderr at a close on a signal, there
+    // every time) and ends nothing: the game goes on, and every later save
+    // tries again. A save that succeeds lets the next failure be reported.
+    void StoreRecords();
+    // Makes the folder of the player's files when it is missing, and says once
+    // at start-up when it cannot be used (which folder, why); the game is
+    // played all the same.
+    void NoticeUnusableFolder();
     // The well cell (column, row) under a playfield pixel; outside the well
     // for pixels outside it.
     std::pair<int, int> CellUnder(int x, int y) const;
@@ -287,7 +300,9 @@ private:
     QWidget* settingsDialog_ = nullptr;  // the settings dialog, made on first use
     std::array<ShadowLabel*, 4> counters_{};
     bool audioStarted_ = false;
-    bool minimised_ = false;  // minimised, and the game suspended for it
+    bool closingOnSignal_ = false;
+    bool recordsFailureReported_ = false;  // also set by the start-up notice of an unusable folder
+    bool minimised_ = false;               // minimised, and the game suspended for it
     int ticksRun_ = 0;
     std::unique_ptr<Gamepad> gamepad_;
     std::optional<QPoint> padCursor_;            // shown while aiming

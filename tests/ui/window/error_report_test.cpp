@@ -7,10 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "storage/write_error.h"
 #include "tests/ui/window/form_fixture.h"
 #include "ui/window/error_report.h"
 #include "ui/render/shadow_label.h"
@@ -81,7 +84,10 @@ TEST(ErrorReport, AShortMessageLeavesRoomForTheTitle) {
     }
 }
 
-TEST_F(FormTest, AFailedSaveEndsTheNewGameCommandAndTheGameGoesOn) {
+// A records table that cannot be written holds no new game back: "Новая"
+// reports it, with the system's reason under the path, and the game starts;
+// the next failures are not reported again.
+TEST_F(FormTest, AFailedRecordsSaveIsReportedOnceAndTheNewGameStarts) {
     // A folder in the way of scores.ini: every write of the records fails.
     ASSERT_TRUE(QDir(Dir()).mkdir(QStringLiteral("scores.ini")));
     TForm1& form = MakeForm();
@@ -91,15 +97,36 @@ TEST_F(FormTest, AFailedSaveEndsTheNewGameCommandAndTheGameGoesOn) {
 
     form.N1Click();
 
-    EXPECT_EQ(messages_.texts,
-              QStringList{QStringLiteral("Unable to write to ") + Dir() + QStringLiteral("scores.ini")});
-    // The steps after the save did not run: still paused, the game not reset.
-    EXPECT_FALSE(form.MainTimer().Enabled());
-    EXPECT_EQ(form.Rules().State().scores, "70");
-    EXPECT_EQ(form.Counter(3)->text(), QStringLiteral("70"));
-    // And the game goes on.
-    form.Image20Click();
+    EXPECT_EQ(messages_.texts, QStringList{QStringLiteral("Unable to write to ") + Dir() +
+                                           QStringLiteral("scores.ini\nIs a directory")});
     EXPECT_TRUE(form.MainTimer().Enabled());
+    EXPECT_EQ(form.Rules().State().scores, "0");
+    EXPECT_EQ(form.Counter(3)->text(), QStringLiteral("0"));
+    form.N1Click();
+    EXPECT_EQ(messages_.texts.size(), 1);
+}
+
+// The reason a file could not be written goes on a line of its own under
+// the text; other errors show their text alone.
+TEST(ErrorReport, AFailedWriteShowsItsReasonUnderThePath) {
+    const struct {
+        const char* what;
+        std::function<void()> fail;
+        QString shown;
+    } cases[] = {
+        {"no space", [] { throw WriteError("/games/scores.ini", ENOSPC); },
+         QStringLiteral("Unable to write to /games/scores.ini\nNo space left on device")},
+        {"read-only", [] { throw WriteError("/games/options.ini", EROFS); },
+         QStringLiteral("Unable to write to /games/options.ini\nRead-only file system")},
+        {"no reason known", [] { throw WriteError("/games/game.ini", 0); },
+         QStringLiteral("Unable to write to /games/game.ini")},
+        {"another error", [] { throw std::runtime_error("No MCI device open"); }, QStringLiteral("No MCI device open")},
+    };
+    for (const auto& c : cases) {
+        CaughtMessages messages;
+        EXPECT_FALSE(RunHandler(c.fail)) << c.what;
+        EXPECT_EQ(messages.texts, QStringList{c.shown}) << c.what;
+    }
 }
 
 }  // namespace

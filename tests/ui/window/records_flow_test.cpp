@@ -408,8 +408,8 @@ TEST_F(FormTest, ClosingSavesTheRecordsAndClosesEvenWhenTheSaveFails) {
 
         EXPECT_FALSE(form.isVisible());
         if (c.blocked) {
-            EXPECT_EQ(messages_.texts,
-                      QStringList{QStringLiteral("Unable to write to ") + path + QStringLiteral("scores.ini")});
+            EXPECT_EQ(messages_.texts, QStringList{QStringLiteral("Unable to write to ") + path +
+                                                   QStringLiteral("scores.ini\nIs a directory")});
         } else {
             EXPECT_TRUE(messages_.texts.isEmpty());
             const ProfileFile file((path + QStringLiteral("scores.ini")).toStdString());

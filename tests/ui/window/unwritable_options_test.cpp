@@ -134,7 +134,8 @@ TEST_F(FormTest, EveryOptionsWriterReportsAnUnwritableFileAndTheChoiceHolds) {
     ASSERT_TRUE(QDir(Dir()).mkpath(QStringLiteral("Music")));
     WriteFile(Dir() + QStringLiteral("Music/a.wav"), SilentWave(30));
     const QString options = Dir() + QStringLiteral("options.ini");
-    const QStringList unable{QStringLiteral("Unable to write to ") + options};
+    // The exact text, and the system's reason on the line under it.
+    const QStringList unable{QStringLiteral("Unable to write to ") + options + QStringLiteral("\nIs a directory")};
     for (const OptionsWriter& writer : kWriters) {
         SCOPED_TRACE(writer.what);
         form_.reset();  // one sound output at a time
