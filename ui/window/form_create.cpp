@@ -72,11 +72,12 @@ void TForm1::FormCreate() {
     if (storedSkin != Skin::Main || CurrentLanguage() != Language::Russian) ApplySkin(storedSkin);
     TickLookAndSkin();
     // The ball cursor. Only a plain file is read: a FIFO or a link to a
-    // device in its place would hold start-up for ever; it reads as missing.
+    // device in its place would hold start-up for ever; it reads as missing,
+    // and so does a file too large to be a cursor.
     {
         std::string bytes;
         std::optional<AniCursor> cursor;
-        if (ReadRegularFile(files_->Cursor(), bytes) == FileRead::Ok)
+        if (ReadRegularFile(files_->Cursor(), bytes, kMaxAniFileSize) == FileRead::Ok)
             cursor = ParseAni(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
         if (cursor) cursors_.SetBallCursor(*cursor);
         if (!cursors_.HasBallCursor()) ShowMessage(QStringLiteral("Cursor not loaded"));
