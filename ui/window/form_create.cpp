@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QStandardPaths>
 #include <QEvent>
+#include <QFile>
 #include <QTimer>
 #include <QWindow>
 
@@ -38,11 +39,11 @@ void TForm1::FormCreate() {
     // highlighted. Then the folders of every file the game keeps: beside the
     // executable when the game's data lies there, else the player's data folder.
     if (!settings_.appDir.isEmpty())
-        files_ = GameFiles::Portable(settings_.appDir.toStdString());
+        files_ = GameFiles::Portable(QFile::encodeName(settings_.appDir).toStdString());
     else if (!files_)
-        files_ =
-            GameFiles::ForExecutable(QCoreApplication::applicationDirPath().toStdString(),
-                                     QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString());
+        files_ = GameFiles::ForExecutable(
+            QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString(),
+            QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).toStdString());
     // A folder that cannot be made shows at the first write, as a full disk does.
     files_->MakePlayerFolder();
     // The records table. A table that cannot be read is not reported: the
