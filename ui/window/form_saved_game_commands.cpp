@@ -5,10 +5,12 @@
 #include "ui/window/main_window.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QMimeData>
@@ -28,8 +30,14 @@
 namespace pelm {
 namespace {
 
-// Where "Сохранить как..." and "Открыть файл..." start: the player's documents.
-QString SavedGamesFolder() { return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation); }
+// Where "Сохранить как..." and "Открыть файл..." start: the player's
+// documents, or the home folder where there is no documents folder (the
+// dialog would otherwise open elsewhere with the folder's name typed in as
+// a file name).
+QString SavedGamesFolder() {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
 
 // The saved game in the file at `path`, or nothing when the file holds
 // none: the player is then told why.

@@ -484,6 +484,10 @@ TEST_F(SaveAsTest, OpenFileChoosesASavedGameInAFileDialog) {
         EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptOpen);
         EXPECT_EQ(dialog->fileMode(), QFileDialog::ExistingFile);
         EXPECT_EQ(dialog->directory().absolutePath(), saveAsFolder);
+        // Nothing typed in for the player (a missing start folder would show its name there).
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(name->text(), QString());
         EXPECT_EQ(dialog->nameFilters(),
                   (QStringList{QStringLiteral("Сохранённые игры (*.ini)"), QStringLiteral("Все файлы (*)")}));
         EXPECT_TRUE(Paused(form)) << "the game runs on behind the dialog";
