@@ -6,10 +6,17 @@
 #include <QImage>
 #include <QPoint>
 
+#include <cstddef>
 #include <optional>
 #include <vector>
 
 namespace pelm {
+
+// The largest cursor file the game reads. ParseAni takes at most 4096 frames
+// of 32 x 32 pixels, each a 4.3 KB "icon" chunk: a cursor it can use is under
+// 18 MB. 32 MiB leaves room for the chunks it skips; a bigger file is refused
+// from its size, unread.
+inline constexpr size_t kMaxAniFileSize = size_t{32} << 20;
 
 // One animated cursor, already put in playing order: frames[i] shows for
 // jiffies[i] sixtieths of a second. Frames are 32 x 32 ARGB32 (premultiplied

@@ -86,10 +86,10 @@ ProfileFile ProfileFile::FromBytes(std::string bytes) {
 const std::string& ProfileFile::Text() const {
     if (batch_) return batch_->text;
     if (!view_) {
-        // A file that is missing, cannot be read or is no plain file reads
-        // as empty: every key takes its default.
+        // A file that is missing, cannot be read, is no plain file or is too
+        // large reads as empty: every key takes its default.
         std::string bytes;
-        if (ReadRegularFile(path_, bytes) != FileRead::Ok) bytes.clear();
+        if (ReadRegularFile(path_, bytes, MaxProfileFileSize) != FileRead::Ok) bytes.clear();
         view_.emplace(cp1251::FromFileBytes(std::move(bytes)));
     }
     return *view_;
@@ -111,8 +111,11 @@ bool ProfileFile::ReadBool(std::string_view section, std::string_view key, bool 
 }
 
 void ProfileFile::Apply(std::string_view section, std::string_view key, std::string_view value) {
-    SetValue(batch_->text, cp1251::FromUtf8(section), cp1251::FromUtf8(key),
-             cp1251::FromUtf8(OneLine(std::string(value))));
+    // No more than a read gives back: a name pasted a million characters
+    // long must not make a file too large to be read again.
+    std::string stored = cp1251::FromUtf8(OneLine(std::string(value)));
+    if (stored.size() > MaxValueLength) stored.resize(MaxValueLength);
+    SetValue(batch_->text, cp1251::FromUtf8(section), cp1251::FromUtf8(key), stored);
     batch_->changed = true;
 }
 
@@ -147,12 +150,15 @@ void ProfileFile::BeginBatch() {
     } else {
         // Writes start from the file as it is now, whatever this object read
         // before. A file that is there but cannot be read must not be
-        // replaced by a file holding only the new keys, and a FIFO or a
-        // device in its place is no file to write.
+        // replaced by a file holding only the new keys (nor can one too
+        // large to read), and a FIFO or a device in its place is no file to
+        // write.
         std::string bytes;
-        const FileRead read = ReadRegularFile(path_, bytes);
-        if (read == FileRead::Failed || read == FileRead::NotRegular) {
-            const int error = read == FileRead::Failed ? errno : NotPlainFileError(path_);
+        const FileRead read = ReadRegularFile(path_, bytes, MaxProfileFileSize);
+        if (read != FileRead::Ok && read != FileRead::Missing) {
+            const int error = read == FileRead::Failed     ? errno
+                              : read == FileRead::TooLarge ? EFBIG
+                                                           : NotPlainFileError(path_);
             view_.reset();
             throw WriteError(path_, error);
         }

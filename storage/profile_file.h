@@ -5,7 +5,9 @@
 // mark (saved by a text editor) is read as UTF-8 without the mark; the next
 // write puts it back in Windows-1251, without the mark.
 // Only a plain file is read: a FIFO, a device or a folder in its place reads
-// as missing and is not written (WriteError).
+// as missing and is not written (WriteError). So is a file of more than
+// MaxProfileFileSize bytes, refused from its size without being read: it
+// reads as empty, as an unreadable file does, and is not written either.
 //
 // A ProfileFile lives within one handler: the callers make one per command
 // and drop it before the command returns, so nothing is kept between
@@ -31,6 +33,7 @@
 // through: its target is replaced and the link stays (ReplaceFileAtomically).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -39,6 +42,14 @@
 #include "storage/write_error.h"
 
 namespace pelm {
+
+// The largest profile file the game reads. The game itself writes at most a
+// few kilobytes: game.ini holds 165 cells and a dozen short keys (under 3 KB),
+// scores.ini ten names and scores, each value cut to the 2047 characters a
+// read gives back (under 42 KB), options.ini a handful of numbers. 1 MiB
+// leaves a hand-edited file room to spare and still reads in a blink; a file
+// over it is no file of ours.
+inline constexpr size_t MaxProfileFileSize = size_t{1} << 20;
 
 class ProfileFile {
 public:
@@ -74,7 +85,8 @@ public:
     // created, a missing section appended at the end, a missing key added
     // after the last key line of its section, a present key changed in its
     // own line; every other line keeps its bytes. A line feed inside a value
-    // is written as a blank (a value is one line). Throws WriteError.
+    // is written as a blank (a value is one line); a value is cut to the 2047
+    // characters a read gives back. Throws WriteError.
     void WriteString(std::string_view section, std::string_view key, std::string_view value);
     void WriteInteger(std::string_view section, std::string_view key, int32_t value);
     void WriteBool(std::string_view section, std::string_view key, bool value);

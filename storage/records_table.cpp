@@ -142,9 +142,10 @@ void RecordsTable::ApplyNameBeforeNewGame(std::string_view nameText, std::string
 
 std::optional<std::string> ReadBestScore(const std::string& path) {
     std::string bytes;
-    switch (ReadRegularFile(path, bytes)) {
+    switch (ReadRegularFile(path, bytes, MaxProfileFileSize)) {
         case FileRead::Ok: return ReadBestScore(ProfileFile::FromBytes(std::move(bytes)));
-        case FileRead::Failed: return std::nullopt;
+        case FileRead::Failed:
+        case FileRead::TooLarge: return std::nullopt;
         case FileRead::Missing:
         case FileRead::NotRegular: break;
     }

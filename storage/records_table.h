@@ -100,7 +100,7 @@ private:
 // The stored best score: scores.ini [scores] "0", default "0". A missing
 // file, or something there that is no plain file (a folder, a FIFO), reads as
 // no file: "0". nullopt only when a plain file is there but could not be read
-// (no read access): the caller then keeps the text it had.
+// (no read access, or too large to read): the caller then keeps the text it had.
 std::optional<std::string> ReadBestScore(const std::string& path);
 // From a file already read: the key or "0".
 std::string ReadBestScore(const ProfileFile& file);

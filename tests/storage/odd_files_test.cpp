@@ -1,5 +1,6 @@
 // What a player may leave where a profile file should be: a FIFO or a link to
-// a device (must never hang the game or fill its memory), a link into a
+// a device (must never hang the game or fill its memory), a file of a
+// gigabyte (refused from its size, unread), a link into a
 // synced folder (must stay a link and get the new text), and the hidden
 // temporary files of a save that was killed (must not pile up).
 #include <fcntl.h>
@@ -20,6 +21,7 @@
 
 #include "storage/atomic_file.h"
 #include "storage/profile_file.h"
+#include "storage/records_table.h"
 #include "storage/regular_file.h"
 #include "temp_folder.h"
 
@@ -123,7 +125,8 @@ TEST(OddFiles, AFifoOrADeviceReadsAsMissingAtOnce) {
             [&] {
                 std::string bytes = "left over";
                 const ProfileFile file(folder.File("t.ini"));
-                return ReadRegularFile(folder.File("t.ini"), bytes) == FileRead::NotRegular && bytes.empty() &&
+                return ReadRegularFile(folder.File("t.ini"), bytes, MaxProfileFileSize) == FileRead::NotRegular &&
+                       bytes.empty() &&
                        file.ReadString("s", "k", "default") == "default" && file.ReadInteger("s", "k", 7) == 7;
             },
             false, thing.what);
@@ -207,6 +210,79 @@ TEST(OddFiles, AWriteToAFifoOrADeviceFailsAndLeavesItAlone) {
             if (held >= 0) close(held);
         }
     }
+}
+
+// A file of `size` bytes that takes no room on the disk (a hole).
+void MakeSparse(const std::string& path, off_t size) {
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    ASSERT_GE(fd, 0) << path;
+    ASSERT_EQ(write(fd, "[s]\r\nk=v\r\n", 10), 10);
+    ASSERT_EQ(ftruncate(fd, size), 0);
+    close(fd);
+}
+
+// A file far bigger than any the game writes is refused from its size: a
+// gigabyte in place of a profile file must not be read into memory (the
+// child may not grow past 512 MiB, nor take long). The bound is exact: a
+// file of the bound reads whole.
+TEST(OddFiles, AFileOverTheBoundIsRefusedWithoutBeingRead) {
+    const struct {
+        const char* what;
+        off_t size;
+        FileRead expected;
+    } cases[] = {
+        {"a gigabyte", off_t{1} << 30, FileRead::TooLarge},
+        {"one byte over", static_cast<off_t>(MaxProfileFileSize) + 1, FileRead::TooLarge},
+        {"at the bound", static_cast<off_t>(MaxProfileFileSize), FileRead::Ok},
+    };
+    for (const auto& c : cases) {
+        TempFolder folder;
+        MakeSparse(folder.File("t.ini"), c.size);
+        ExpectPassesInChild(
+            [&] {
+                std::string bytes = "left over";
+                const FileRead read = ReadRegularFile(folder.File("t.ini"), bytes, MaxProfileFileSize);
+                return read == c.expected &&
+                       bytes.size() == (c.expected == FileRead::Ok ? static_cast<size_t>(c.size) : 0u);
+            },
+            false, c.what);
+    }
+}
+
+// What the game does with a profile file too large to read: as with one it
+// may not read, every key takes its default, the best score keeps the text
+// it had, and no write replaces the player's file.
+TEST(OddFiles, ATooLargeProfileFileReadsAsUnreadableAndIsNotReplaced) {
+    const off_t size = off_t{1} << 30;
+    TempFolder folder;
+    const std::string path = folder.File("scores.ini");
+    MakeSparse(path, size);
+    ExpectPassesInChild(
+        [&] {
+            const ProfileFile file(path);
+            if (file.ReadString("s", "k", "default") != "default") return false;
+            if (ReadBestScore(path).has_value()) return false;
+            try {
+                ProfileFile(path).WriteString("s", "k", "new");
+            } catch (const WriteError& error) {
+                return std::string(error.what()) == "Unable to write to " + path;
+            }
+            return false;
+        },
+        false, "a gigabyte scores.ini");
+    EXPECT_EQ(fs::file_size(path), static_cast<uintmax_t>(size));
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{"scores.ini"});
+}
+
+// A file that tells no size (those under /proc) or grows while it is read
+// stops being read at the bound.
+TEST(OddFiles, AFileWithoutASizeIsReadOnlyUpToTheBound) {
+    std::string whole;
+    ASSERT_EQ(ReadRegularFile("/proc/self/maps", whole, MaxProfileFileSize), FileRead::Ok);
+    ASSERT_GT(whole.size(), 64u);
+    std::string bytes = "left over";
+    EXPECT_EQ(ReadRegularFile("/proc/self/maps", bytes, 64), FileRead::TooLarge);
+    EXPECT_TRUE(bytes.empty());
 }
 
 // A scores.ini kept in a synced folder through a link: the write goes to the

@@ -210,6 +210,24 @@ TEST(ProfileFileWrite, NumbersAndFlagsAreWrittenAsDecimalText) {
     EXPECT_FALSE(file.ReadBool("g", "d", true));
 }
 
+// A value is written no longer than a read gives back: a name pasted a
+// million characters long cannot make a file too large to read again.
+TEST(ProfileFileWrite, LongValuesAreCutAt2047CharactersOnWriteToo) {
+    const struct {
+        const char* what;
+        size_t length;
+        size_t written;
+    } cases[] = {{"at the cut", 2047, 2047}, {"one over", 2048, 2047}, {"a million", 1000000, 2047}};
+    for (const auto& c : cases) {
+        TempFolder folder;
+        std::string value;
+        for (size_t i = 0; i < c.length; ++i) value += "Ё";  // one byte each on disk
+        ProfileFile(folder.File("t.ini")).WriteString("names", "0", value);
+        EXPECT_EQ(folder.Get("t.ini"), "[names]\r\n0=" + std::string(c.written, '\xA8') + "\r\n") << c.what;
+        EXPECT_EQ(ProfileFile(folder.File("t.ini")).ReadString("names", "0", "").size(), c.written * 2) << c.what;
+    }
+}
+
 TEST(ProfileFileText, CyrillicIsWindows1251OnDiskAndMatchesWithoutCase) {
     TempFolder folder;
     ProfileFile file(folder.File("t.ini"));

@@ -3,6 +3,7 @@
 // signal (kill, Ctrl+C, hang-up), which closes it the same way. A FILE given
 // on the command line is a saved game that opens once the window is shown.
 #include <QApplication>
+#include <QFile>
 #include <QIcon>
 
 #include <chrono>
@@ -54,10 +55,10 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral(PELM_APP_ID));
     // The language before any window text is made: the one stored in
     // options.ini (found as the window finds it), else the desktop's.
-    pelm::UseLanguage(
-        pelm::ChooseLanguage(pelm::GameFiles::ForExecutable(QCoreApplication::applicationDirPath().toStdString(),
-                                                            pelm::PlayerDataFolder().value_or(std::filesystem::path()))
-                                 .Options()));
+    pelm::UseLanguage(pelm::ChooseLanguage(
+        pelm::GameFiles::ForExecutable(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString(),
+                                       pelm::PlayerDataFolder().value_or(std::filesystem::path()))
+            .Options()));
 
     std::unique_ptr<pelm::TForm1> Form1;
     // The records are written by the window's close (failures go to stderr),
@@ -78,7 +79,7 @@ int main(int argc, char* argv[]) {
             icon.addFile(QStringLiteral(":/icons/pelm-balls-%1.png").arg(size), QSize(size, size));
         QApplication::setWindowIcon(icon);
         pelm::TForm1::Settings settings;
-        settings.openFile = QString::fromStdString(line.file);
+        settings.openFile = line.file;  // as the system gave it: a name need not be UTF-8
         Form1 = std::make_unique<pelm::TForm1>(settings);
     });
     if (!created) return 1;

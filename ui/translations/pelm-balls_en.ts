@@ -112,6 +112,10 @@
         <source>Посетить сайт разработчика</source>
         <translation>Visit the developer&apos;s website</translation>
     </message>
+    <message>
+        <source>Открыть файл...</source>
+        <translation>Open file...</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -242,6 +246,50 @@
     <message>
         <source>Записи, настройки и сохранённая игра не будут сохраняться: в папку %1 нельзя записать.</source>
         <translation>Records, options and the saved game will not be kept: the folder %1 takes no writes.</translation>
+    </message>
+    <message>
+        <source>в нём нет сохранённой игры</source>
+        <translation>it holds no saved game</translation>
+    </message>
+    <message>
+        <source>нет такого файла</source>
+        <translation>no such file</translation>
+    </message>
+    <message>
+        <source>не обычный файл</source>
+        <translation>not a regular file</translation>
+    </message>
+    <message>
+        <source>слишком большой файл</source>
+        <translation>the file is too large</translation>
+    </message>
+    <message>
+        <source>нет доступа</source>
+        <translation>permission denied</translation>
+    </message>
+    <message>
+        <source>файл не читается</source>
+        <translation>the file cannot be read</translation>
+    </message>
+    <message>
+        <source>Открыть сохранённую игру вместо текущей?</source>
+        <translation>Open the saved game instead of the one in progress?</translation>
+    </message>
+    <message>
+        <source>Да</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Нет</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Открыть файл</source>
+        <translation>Open file</translation>
+    </message>
+    <message>
+        <source>Все файлы (*)</source>
+        <translation>All files (*)</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFile>
 #include <QTimer>
 #include <QWindow>
 
@@ -39,9 +40,9 @@ void TForm1::FormCreate() {
     // highlighted. Then the folders of every file the game keeps: beside the
     // executable when the game's data lies there, else the player's data folder.
     if (!settings_.appDir.isEmpty())
-        files_ = GameFiles::Portable(settings_.appDir.toStdString());
+        files_ = GameFiles::Portable(QFile::encodeName(settings_.appDir).toStdString());
     else if (!files_)
-        files_ = GameFiles::ForExecutable(QCoreApplication::applicationDirPath().toStdString(),
+        files_ = GameFiles::ForExecutable(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString(),
                                           PlayerDataFolder().value_or(std::filesystem::path()));
     NoticeUnusableFolder();
     // The records table. A table that cannot be read is not reported: the
@@ -71,11 +72,12 @@ void TForm1::FormCreate() {
     if (storedSkin != Skin::Main || CurrentLanguage() != Language::Russian) ApplySkin(storedSkin);
     TickLookAndSkin();
     // The ball cursor. Only a plain file is read: a FIFO or a link to a
-    // device in its place would hold start-up for ever; it reads as missing.
+    // device in its place would hold start-up for ever; it reads as missing,
+    // and so does a file too large to be a cursor.
     {
         std::string bytes;
         std::optional<AniCursor> cursor;
-        if (ReadRegularFile(files_->Cursor(), bytes) == FileRead::Ok)
+        if (ReadRegularFile(files_->Cursor(), bytes, kMaxAniFileSize) == FileRead::Ok)
             cursor = ParseAni(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
         if (cursor) cursors_.SetBallCursor(*cursor);
         if (!cursors_.HasBallCursor()) ShowMessage(QStringLiteral("Cursor not loaded"));

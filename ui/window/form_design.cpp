@@ -217,6 +217,7 @@ void TForm1::WireHandlers() {
     // The menus and the records panel.
     connect(menus_->N1, &QAction::triggered, this, [this] { N1Click(); });
     connect(menus_->N2, &QAction::triggered, this, [this] { N2Click(); });
+    connect(menus_->openFile, &QAction::triggered, this, [this] { openFileClick(); });
     connect(menus_->N3, &QAction::triggered, this, [this] { N3Click(); });
     connect(menus_->N5, &QAction::triggered, this, [this] { N5Click(); });
     connect(menus_->N19, &QAction::triggered, this, [this] { N19Click(); });
@@ -288,7 +289,7 @@ void TForm1::showEvent(QShowEvent* event) {
     if (QScreen* screen = this->screen(); screen && !OnWayland()) move(screen->geometry().center() - rect().center());
     if (settings_.openAudio) StartAudioAfterFirstFrame();
     // The saved game named on the command line, once the game is on the screen.
-    if (!settings_.openFile.isEmpty()) QTimer::singleShot(0, this, [this] { OpenGameFile(settings_.openFile); });
+    if (!settings_.openFile.empty()) QTimer::singleShot(0, this, [this] { OpenGameFile(settings_.openFile); });
 }
 
 void TForm1::changeEvent(QEvent* event) {

@@ -1,49 +1,69 @@
 // The saved game's commands: load it from game.ini and save it there with
 // one click; save it into a file of the player's choice ("Сохранить как...")
-// and load such a file given on the command line or dropped on the window.
+// and load such a file chosen in a file dialog ("Открыть файл..."), given on
+// the command line or dropped on the window.
 #include "ui/window/main_window.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QMessageBox>
 #include <QMimeData>
+#include <QPushButton>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QUrl>
-#include <QCoreApplication>
 
+#include <optional>
 #include <string>
 
 #include "storage/profile_file.h"
 #include "storage/saved_game.h"
-#include "storage/stored_keys.h"
 #include "ui/window/error_report.h"
+#include "ui/window/saved_game_file.h"
 
 namespace pelm {
 namespace {
 
-// A key is in the file when two different defaults read back the same text.
-bool HasKey(const ProfileFile& file, std::string_view section, std::string_view key) {
-    return file.ReadString(section, key, "") == file.ReadString(section, key, "-");
+// Where "Сохранить как..." and "Открыть файл..." start: the player's
+// documents, or the home folder where there is no documents folder (the
+// dialog would otherwise open elsewhere with the folder's name typed in as
+// a file name).
+QString SavedGamesFolder() {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
 }
 
-// game.ini holds a saved game when any key that saving writes is in it; a
-// missing file, an empty one or one of other sections only holds none. A
-// file written by hand with a few of the keys still loads.
-bool HoldsSavedGame(const ProfileFile& file) {
-    return stored::AnySavedGameKey(
-        [&](std::string_view section, std::string_view key) { return HasKey(file, section, key); });
+// The saved game in the file at `path`, or nothing when the file holds
+// none: the player is then told why.
+std::optional<std::string> ReadSavedGame(const std::string& path, bool named) {
+    SavedGameFile file = ReadSavedGameFile(path, named);
+    if (!file.bytes) ShowMessage(file.message);
+    return std::move(file.bytes);
+}
+
+// Asks whether the saved game in `path` replaces the game in progress.
+bool AskToReplace(QWidget* parent, const std::string& path) {
+    QMessageBox box(QMessageBox::Question, QGuiApplication::applicationDisplayName(),
+                    QCoreApplication::translate("TForm1", "Открыть сохранённую игру вместо текущей?") +
+                        QLatin1Char('\n') + ShownPath(path),
+                    QMessageBox::Yes | QMessageBox::No, parent);
+    box.setObjectName(QStringLiteral("ReplaceGameQuestion"));
+    box.button(QMessageBox::Yes)->setText(QCoreApplication::translate("TForm1", "Да"));
+    box.button(QMessageBox::No)->setText(QCoreApplication::translate("TForm1", "Нет"));
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
 }
 
 }  // namespace
 
-void TForm1::LoadGameFrom(const std::string& path) {
-    const ProfileFile file(path);
-    // Nothing to load: the game in progress stays as it is.
-    if (!HoldsSavedGame(file)) {
-        ShowMessage(QCoreApplication::translate("TForm1", "Нет сохранённой игры"));
-        return;
-    }
+void TForm1::LoadGameFrom(const std::string& bytes) {
+    const ProfileFile file = ProfileFile::FromBytes(bytes);
     uint16_t interval = main_timer.Interval();
     game_.LoadSavedGame([&](GameState& state) { LoadGame(file, state, interval); });
     main_timer.SetInterval(interval);
@@ -51,12 +71,37 @@ void TForm1::LoadGameFrom(const std::string& path) {
     PaintPreview();
 }
 
-void TForm1::N2Click() { OpenGameFile(QString::fromStdString(files_->SavedGame())); }
+void TForm1::N2Click() { OpenSavedGame(files_->SavedGame(), false); }
 
-void TForm1::OpenGameFile(const QString& path) {
-    // Loaded when no resolution is running, as a new game starts.
-    Handle([this, path = path.toStdString()] {
-        game_.WhenIdle([this, path] { Handle([this, path] { LoadGameFrom(path); }); });
+void TForm1::OpenGameFile(const std::string& path) { OpenSavedGame(path, true); }
+
+void TForm1::OpenSavedGame(const std::string& path, bool named) {
+    // Loaded when no resolution is running, as a new game starts. A file
+    // that holds no game leaves the game in progress as it is.
+    Handle([this, path, named] {
+        game_.WhenIdle([this, path, named] {
+            Handle([this, path, named] {
+                if (const std::optional<std::string> bytes = ReadSavedGame(path, named)) LoadGameFrom(*bytes);
+            });
+        });
+    });
+}
+
+void TForm1::openFileClick() {
+    Handle([this] {
+        // The game waits while the player picks a file, as for "Сохранить как...".
+        const bool wasRunning = TimerEnabled() && !game_.State().Over;
+        PauseIfRunning();
+        RefreshView();
+        QFileDialog dialog(this, QCoreApplication::translate("TForm1", "Открыть файл"), SavedGamesFolder(),
+                           QCoreApplication::translate("TForm1", "Сохранённые игры (*.ini)") + QStringLiteral(";;") +
+                               QCoreApplication::translate("TForm1", "Все файлы (*)"));
+        dialog.setObjectName(QStringLiteral("OpenFileDialog"));
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+        if (wasRunning && game_.State().PauseLampRed) game_.TogglePause();
+        if (chosen) OpenSavedGame(QFile::encodeName(dialog.selectedFiles().constFirst()).toStdString(), true);
     });
 }
 
@@ -74,8 +119,7 @@ void TForm1::N6Click() {
         const bool wasRunning = TimerEnabled() && !game_.State().Over;
         PauseIfRunning();
         RefreshView();  // the red lamp and "Пауза" show while the dialog is open
-        QFileDialog dialog(this, QCoreApplication::translate("TForm1", "Сохранить как"),
-                           QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+        QFileDialog dialog(this, QCoreApplication::translate("TForm1", "Сохранить как"), SavedGamesFolder(),
                            QCoreApplication::translate("TForm1", "Сохранённые игры (*.ini)"));
         dialog.setObjectName(QStringLiteral("SaveAsDialog"));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -86,7 +130,7 @@ void TForm1::N6Click() {
         if (!chosen) return;
         QString path = dialog.selectedFiles().constFirst();
         if (!path.endsWith(QStringLiteral(".ini"), Qt::CaseInsensitive)) path += QStringLiteral(".ini");
-        game_.WhenIdle([this, file = path.toStdString()] {
+        game_.WhenIdle([this, file = QFile::encodeName(path).toStdString()] {
             Handle([this, file] { SaveGame(file, game_.State(), main_timer.Interval()); });
         });
     });
@@ -101,7 +145,28 @@ void TForm1::dropEvent(QDropEvent* event) {
     const QList<QUrl> urls = event->mimeData()->urls();
     if (urls.size() != 1 || !urls.constFirst().isLocalFile()) return;
     event->acceptProposedAction();
-    OpenGameFile(urls.constFirst().toLocalFile());
+    // Taken up once the drop is over: the program the file came from is not
+    // kept waiting while the player answers a question.
+    QTimer::singleShot(0, this, [this, path = LocalFilePath(urls.constFirst())] { OpenDroppedFile(path); });
+}
+
+void TForm1::OpenDroppedFile(const std::string& path) {
+    Handle([this, path] {
+        const std::optional<std::string> bytes = ReadSavedGame(path, true);
+        if (!bytes) return;
+        // A game in progress (running, paused or behind the records panel)
+        // is not replaced by a stray drop without asking; the game waits
+        // while the question is open.
+        if (!game_.State().Over) {
+            const bool wasRunning = TimerEnabled();
+            PauseIfRunning();
+            RefreshView();
+            const bool replace = AskToReplace(this, path);
+            if (wasRunning && game_.State().PauseLampRed) game_.TogglePause();
+            if (!replace) return;
+        }
+        game_.WhenIdle([this, saved = *bytes] { Handle([this, saved] { LoadGameFrom(saved); }); });
+    });
 }
 
 }  // namespace pelm

@@ -1,7 +1,8 @@
 // The keys a player expects beside the game's own: P and Escape toggle the
 // pause as the pause button does (most laptops have no Pause key), Ctrl+N,
-// Ctrl+O, Ctrl+S and Ctrl+Q are the game menu's "Новая", "Открыть...",
-// "Сохранить" and "Выход", and F1 opens the help. While the records panel's
+// Ctrl+O, Ctrl+Shift+O, Ctrl+S and Ctrl+Q are the game menu's "Новая",
+// "Открыть...", "Открыть файл...", "Сохранить" and "Выход", and F1 opens the
+// help. While the records panel's
 // name field has the focus none of them acts: the keys are the name's.
 #include "ui/window/main_window.h"
 
@@ -11,8 +12,9 @@ namespace pelm {
 
 bool TForm1::FormShortcut(int qtKey, Qt::KeyboardModifiers modifiers, bool autoRepeat) {
     if (Panel3->isVisible() && Panel3->Name()->hasFocus()) return false;
-    // Shift and the keypad do not make another key of these.
+    // Shift and the keypad do not make another key of these, but for Ctrl+Shift+O.
     const Qt::KeyboardModifiers mods = modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    const bool shift = modifiers.testFlag(Qt::ShiftModifier);
     std::function<void()> command;
     if (mods == Qt::NoModifier) {
         switch (qtKey) {
@@ -24,7 +26,12 @@ bool TForm1::FormShortcut(int qtKey, Qt::KeyboardModifiers modifiers, bool autoR
     } else if (mods == Qt::ControlModifier) {
         switch (qtKey) {
             case Qt::Key_N: command = [this] { N1Click(); }; break;
-            case Qt::Key_O: command = [this] { N2Click(); }; break;
+            case Qt::Key_O:
+                if (shift)
+                    command = [this] { openFileClick(); };
+                else
+                    command = [this] { N2Click(); };
+                break;
             case Qt::Key_S: command = [this] { N3Click(); }; break;
             case Qt::Key_Q: command = [this] { N5Click(); }; break;
             default: return false;

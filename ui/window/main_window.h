@@ -63,8 +63,8 @@ public:
         // Open the sound output once the window is shown.
         bool openAudio = true;
         // A saved game to open once the window is shown (the command line's
-        // FILE); empty for none.
-        QString openFile;
+        // FILE, its bytes as the system gave them); empty for none.
+        std::string openFile;
         // The project's home page; empty leaves "Посетить сайт разработчика" disabled.
         QString homePage = QString::fromUtf8(PELM_HOME_PAGE);
     };
@@ -105,6 +105,7 @@ public:
     void ApplicationEvents1Restore();
     void N1Click();
     void N2Click();
+    void openFileClick();  // "Открыть файл..." (Ctrl+Shift+O)
     void N3Click();
     void N5Click();
     void N19Click();
@@ -114,11 +115,13 @@ public:
     void N22Click();  // "О программе..."
     void N26Click();  // "Посетить сайт разработчика"
     // Loads a saved game from any file, as "Открыть..." loads game.ini
-    // (waiting for a resolution); a file that holds none says so and
-    // leaves the game as it was.
-    void OpenGameFile(const QString& path);
-    // A window-level shortcut (P, Escape, Ctrl+N/O/S/Q, F1); true when it
-    // was one. None acts while the records panel's name field has the focus.
+    // (waiting for a resolution); a file that holds none says so, naming
+    // the file and why, and leaves the game as it was. `path` is the file's
+    // name as the system spells it (bytes, not necessarily UTF-8).
+    void OpenGameFile(const std::string& path);
+    // A window-level shortcut (P, Escape, Ctrl+N/O/S/Q, Ctrl+Shift+O, F1);
+    // true when it was one. None acts while the records panel's name field
+    // has the focus.
     bool FormShortcut(int qtKey, Qt::KeyboardModifiers modifiers, bool autoRepeat);
     void FlatButton1Click();
     void nameChange(const QString& text);
@@ -263,8 +266,16 @@ private:
     const QImage& SheetOf(BallLook look);
     // The ticks of the two submenus from the current look and skin.
     void TickLookAndSkin();
-    // Loads the saved game in `path`; see OpenGameFile.
-    void LoadGameFrom(const std::string& path);
+    // Reads the file at `path` and loads the saved game in it once no
+    // resolution runs; see OpenGameFile. `named`: the player named the file
+    // (a drop, the command line, the file dialog); game.ini that is simply
+    // not there, or holds no game, is told without its name.
+    void OpenSavedGame(const std::string& path, bool named);
+    // A file dropped on the window: over a game in progress, the player is
+    // asked first.
+    void OpenDroppedFile(const std::string& path);
+    // Puts the saved game held in `bytes` (a profile file's text) into play.
+    void LoadGameFrom(const std::string& bytes);
     // Pauses a running game as the pause toggle does; a paused or finished one stays as it is.
     void PauseIfRunning();
     // The screen readers' names and descriptions of the window's elements.

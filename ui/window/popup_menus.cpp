@@ -48,6 +48,7 @@ PopupMenus::PopupMenus(QWidget* owner, const std::function<QIcon(ChromePicture)>
     PopupMenu1 = MakeMenu(QStringLiteral("PopupMenu1"), owner, style);
     N1 = AddItem(PopupMenu1, QStringLiteral("N1"), tr("Новая"), icon(ChromePicture::MenuNewGame));
     N2 = AddItem(PopupMenu1, QStringLiteral("N2"), tr("Открыть..."), icon(ChromePicture::MenuOpen));
+    openFile = AddItem(PopupMenu1, QStringLiteral("openFile"), tr("Открыть файл..."));
     N3 = AddItem(PopupMenu1, QStringLiteral("N3"), tr("Сохранить"), icon(ChromePicture::MenuSave));
     N6 = AddItem(PopupMenu1, QStringLiteral("N6"), tr("Сохранить как..."), icon(ChromePicture::MenuSaveAs));
     N4 = AddSeparator(PopupMenu1, QStringLiteral("N4"));

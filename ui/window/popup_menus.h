@@ -27,10 +27,11 @@ public:
     FlatMenuStyle* style = nullptr;  // owned by the owner widget
 
     QMenu* PopupMenu1 = nullptr;
-    QAction* N1 = nullptr;  // "Новая"
-    QAction* N2 = nullptr;  // "Открыть..."
-    QAction* N3 = nullptr;  // "Сохранить"
-    QAction* N6 = nullptr;  // "Сохранить как..."
+    QAction* N1 = nullptr;        // "Новая"
+    QAction* N2 = nullptr;        // "Открыть..."
+    QAction* openFile = nullptr;  // "Открыть файл...": any saved game, through a file dialog
+    QAction* N3 = nullptr;        // "Сохранить"
+    QAction* N6 = nullptr;        // "Сохранить как..."
     QAction* N4 = nullptr;
     QAction* N5 = nullptr;  // "Выход"
 

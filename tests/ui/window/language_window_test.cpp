@@ -45,6 +45,7 @@ const std::map<QString, std::array<QString, 2>>& MenuCaptions() {
     static const std::map<QString, std::array<QString, 2>> captions{
         {"N1", {"Новая", "New"}},
         {"N2", {"Открыть...", "Open..."}},
+        {"openFile", {"Открыть файл...", "Open file..."}},
         {"N3", {"Сохранить", "Save"}},
         {"N6", {"Сохранить как...", "Save as..."}},
         {"N5", {"Выход", "Exit"}},
@@ -156,6 +157,14 @@ TEST_F(LanguageWindowTest, MessageSpeaksTheLanguage) {
     form.N2Click();
     EXPECT_EQ(messages_.texts, QStringList{Expected() == Language::English ? QStringLiteral("No saved game")
                                                                            : QStringLiteral("Нет сохранённой игры")});
+    // A file the player named: its name and why, in the language too.
+    messages_.texts.clear();
+    form.OpenGameFile(QFile::encodeName(dir_.path()).toStdString());
+    EXPECT_EQ(messages_.texts,
+              QStringList{Expected() == Language::English
+                              ? QStringLiteral("No saved game\n") + dir_.path() + QStringLiteral("\nnot a regular file")
+                              : QStringLiteral("Нет сохранённой игры\n") + dir_.path() +
+                                    QStringLiteral("\nне обычный файл")});
 }
 
 // The chrome's words: each captioned picture on the screen is the language's
@@ -254,6 +263,23 @@ TEST_F(LanguageWindowTest, EnglishDialogsAndHelpLeaveNoRussianText) {
     form.N6Click();
     EXPECT_TRUE(seen);
     EXPECT_TRUE(saveAs.isEmpty()) << saveAs.join(QLatin1Char('\n')).toStdString();
+
+    // "Open file": its caption and filters; closed unchosen.
+    QStringList openFile;
+    seen = false;
+    QTimer::singleShot(0, &form, [&] {
+        auto* dialog = form.findChild<QFileDialog*>(QStringLiteral("OpenFileDialog"));
+        if (dialog == nullptr) return;
+        seen = true;
+        openFile = RussianTextsIn(dialog);
+        for (const QString& filter : dialog->nameFilters())
+            if (HasCyrillic(filter)) openFile << QStringLiteral("filter: ") + filter;
+        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Open file"));
+        dialog->reject();
+    });
+    form.openFileClick();
+    EXPECT_TRUE(seen);
+    EXPECT_TRUE(openFile.isEmpty()) << openFile.join(QLatin1Char('\n')).toStdString();
 }
 
 // The plate over a paused well says "Pause" in English: its pixels differ

@@ -1,7 +1,8 @@
 // Every menu item does what its caption says, driven through the real menus
 // and dialogs: help, about, settings, save as (and the saved file opened from
-// the command line or by a drop), the home page, and the keys a player
-// expects, which leave the records panel's name field alone.
+// the command line, by a drop or through "Открыть файл..."), the home page,
+// and the keys a player expects, which leave the records panel's name field
+// alone.
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
@@ -12,7 +13,9 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMimeData>
+#include <QPushButton>
 #include <QSlider>
 #include <QTest>
 #include <QTextBrowser>
@@ -20,10 +23,15 @@
 #include <QUrl>
 #include <QWindow>
 
+#include <sys/stat.h>
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "assets/pictures.h"
 #include "game/levels_bombs.h"
@@ -207,6 +215,26 @@ TEST_F(MenuItemsTest, FocusLossPausesOnlyWhenAsked) {
     }
 }
 
+// Closes every modal window that shows while it lives and notes its name: a
+// key sent to the window may open one before a single-shot check could run.
+class ModalCloser {
+public:
+    ModalCloser() {
+        timer_.setInterval(5);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                opened << modal->objectName();
+                modal->close();
+            }
+        });
+        timer_.start();
+    }
+    QStringList opened;
+
+private:
+    QTimer timer_;
+};
+
 // "Сохранить как..." through its file dialog: the file is a saved game that
 // opens from the command line and by a drop, as game.ini opens.
 class SaveAsTest : public MenuItemsTest {
@@ -240,7 +268,7 @@ TEST_F(SaveAsTest, SavedFileOpensFromTheCommandLine) {
 
     form_.reset();
     TForm1::Settings settings = FormSettings(Dir(), false);
-    settings.openFile = path + QStringLiteral(".ini");
+    settings.openFile = (path + QStringLiteral(".ini")).toStdString();
     form_ = std::make_unique<TForm1>(settings);
     EXPECT_EQ(form_->Rules().State().scores, "0");  // opened after start-up, once shown
     form_->show();
@@ -249,49 +277,241 @@ TEST_F(SaveAsTest, SavedFileOpensFromTheCommandLine) {
     EXPECT_TRUE(messages_.texts.isEmpty());
 }
 
-void Drop(TForm1& form, const QString& path) {
+// Drops an address on the window; the window takes the file up once the
+// drop is over.
+void DropUrl(TForm1& form, const QUrl& url) {
     QMimeData data;
-    data.setUrls({QUrl::fromLocalFile(path)});
+    data.setUrls({url});
     const QPoint at(100, 100);
     QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&form, &enter);
     ASSERT_TRUE(enter.isAccepted());
     QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&form, &drop);
+    EXPECT_TRUE(drop.isAccepted());
 }
 
-TEST_F(SaveAsTest, SavedFileOpensWhenDroppedOnTheWindow) {
+void Drop(TForm1& form, const QString& path) { DropUrl(form, QUrl::fromLocalFile(path)); }
+
+// Answers the question a drop asks, whenever it shows, and notes what it saw
+// while the question was open.
+class QuestionAnswerer {
+public:
+    QuestionAnswerer(TForm1& form, QMessageBox::StandardButton answer) {
+        timer_.setInterval(5);
+        QObject::connect(&timer_, &QTimer::timeout, [this, &form, answer] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr || box->objectName() != QStringLiteral("ReplaceGameQuestion")) return;
+            ++asked;
+            pausedWhileAsked = !form.MainTimer().Enabled() && form.Rules().State().PauseLampRed;
+            text = box->text();
+            for (QAbstractButton* button : box->buttons()) buttons << button->text();
+            defaultIsNo = box->defaultButton() == box->button(QMessageBox::No);
+            box->button(answer)->click();
+        });
+        timer_.start();
+    }
+
+    int asked = 0;
+    bool pausedWhileAsked = false;
+    bool defaultIsNo = false;
+    QString text;
+    QStringList buttons;
+
+private:
+    QTimer timer_;
+};
+
+// A drop over a game in progress asks first, and the game waits while the
+// question is open; a game that is over is replaced at once.
+TEST_F(SaveAsTest, SavedFileOpensWhenDroppedOnTheWindowAskingOverAGameInProgress) {
     const QString path = SaveDistinctGame(QStringLiteral("dropped.ini"));
-    TForm1& form = ShownForm();
-    ASSERT_EQ(form.Rules().State().scores, "0");
-    Drop(form, path);
-    ExpectDistinctGame(form);
-    EXPECT_TRUE(messages_.texts.isEmpty());
+    const struct {
+        const char* what;
+        std::function<void(TForm1&)> before;
+        QMessageBox::StandardButton answer;
+        bool asked;
+        bool loads;
+        bool pausedAfter;
+    } cases[] = {
+        {"running, yes", [](TForm1&) {}, QMessageBox::Yes, true, true, false},
+        {"running, no", [](TForm1&) {}, QMessageBox::No, true, false, false},
+        {"paused, yes", [](TForm1& f) { f.Image20Click(); }, QMessageBox::Yes, true, true, true},
+        {"paused, no", [](TForm1& f) { f.Image20Click(); }, QMessageBox::No, true, false, true},
+        {"over",
+         [](TForm1& f) {
+             f.Rules().EditState().Over = true;
+             f.SetTimerEnabled(false);
+             f.GameOver();
+         },
+         QMessageBox::No, false, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TForm1& form = ShownForm();
+        ASSERT_EQ(form.Rules().State().scores, "0");
+        c.before(form);
+        QuestionAnswerer answerer(form, c.answer);
+        Drop(form, path);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return answerer.asked > 0 || form.Rules().State().scores == "42"; }, 5000));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(answerer.asked, c.asked ? 1 : 0);
+        if (c.asked) {
+            EXPECT_TRUE(answerer.pausedWhileAsked) << "a running game runs on behind the question";
+            EXPECT_TRUE(answerer.defaultIsNo);
+            EXPECT_EQ(answerer.text, QStringLiteral("Открыть сохранённую игру вместо текущей?\n") + path);
+            EXPECT_EQ(answerer.buttons.size(), 2);
+            EXPECT_TRUE(answerer.buttons.contains(QStringLiteral("Да")));
+            EXPECT_TRUE(answerer.buttons.contains(QStringLiteral("Нет")));
+        }
+        if (c.loads) {
+            ExpectDistinctGame(form);
+        } else {
+            EXPECT_EQ(form.Rules().State().scores, "0");
+            EXPECT_EQ(form.Rules().State().Board[3][RowCount - 2], EmptyCell);
+        }
+        if (c.asked) {
+            EXPECT_EQ(form.Rules().State().PauseLampRed, c.pausedAfter);
+            EXPECT_EQ(form.MainTimer().Enabled(), !c.pausedAfter);
+        }
+        EXPECT_TRUE(messages_.texts.isEmpty());
+    }
 }
 
+// Every file that holds no saved game, dropped or named on the command line:
+// "Нет сохранённой игры", the file and why; no question is asked and the
+// game in progress stays as it was.
 TEST_F(SaveAsTest, AFileThatIsNoSavedGameSaysSoAndKeepsTheGame) {
+    namespace fs = std::filesystem;
     const struct {
         const char* name;
-        std::string text;
-    } files[] = {{"notes.txt", "just some words\n"}, {"other.ini", "[window]\r\nleft=3\r\n"}, {"empty.ini", ""}};
+        std::function<void(const std::string&)> make;
+        const char* reason;
+    } files[] = {
+        {"notes.txt", [](const std::string& p) { std::ofstream(p) << "just some words\n"; },
+         "в нём нет сохранённой игры"},
+        {"other.ini", [](const std::string& p) { std::ofstream(p) << "[window]\r\nleft=3\r\n"; },
+         "в нём нет сохранённой игры"},
+        {"empty.ini", [](const std::string& p) { std::ofstream{p}; }, "в нём нет сохранённой игры"},
+        {"picture.png",
+         [](const std::string& p) {
+             std::ofstream out(p, std::ios::binary);
+             for (int i = 0; i < 4096; ++i) out.put(static_cast<char>((i * 131) & 0xFF));
+         },
+         "в нём нет сохранённой игры"},
+        {"folder.ini", [](const std::string& p) { fs::create_directory(p); }, "не обычный файл"},
+        {"pipe.ini", [](const std::string& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }, "не обычный файл"},
+        {"zero.ini", [](const std::string& p) { fs::create_symlink("/dev/zero", p); }, "не обычный файл"},
+        // A gigabyte that starts with a good game (the rest a hole that takes
+        // no room on the disk): refused from its size, unread.
+        {"huge.ini",
+         [](const std::string& p) {
+             std::ofstream(p) << "[game]\r\nscores=99\r\n";
+             fs::resize_file(p, uintmax_t{1} << 30);
+         },
+         "слишком большой файл"},
+    };
     TForm1& form = ShownForm();
     MakeDistinctGame(form);
+    QuestionAnswerer answerer(form, QMessageBox::No);
     for (const auto& file : files) {
         SCOPED_TRACE(file.name);
-        messages_.texts.clear();
         const QString path = Dir() + QString::fromLatin1(file.name);
-        WriteFile(path, file.text);
-        Drop(form, path);
-        EXPECT_EQ(messages_.texts, QStringList{QStringLiteral("Нет сохранённой игры")});
-        ExpectDistinctGame(form);
-    }
-    // A folder or a missing file from the command line: the same.
-    for (const QString& path : {Dir(), Dir() + QStringLiteral("missing.ini")}) {
+        file.make(QFile::encodeName(path).toStdString());
+        const QString expected =
+            QStringLiteral("Нет сохранённой игры\n") + path + QLatin1Char('\n') + QString::fromUtf8(file.reason);
         messages_.texts.clear();
-        form.OpenGameFile(path);
-        EXPECT_EQ(messages_.texts, QStringList{QStringLiteral("Нет сохранённой игры")});
+        Drop(form, path);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !messages_.texts.isEmpty(); }, 5000));
+        EXPECT_EQ(messages_.texts, QStringList{expected});
+        messages_.texts.clear();
+        form.OpenGameFile(QFile::encodeName(path).toStdString());
+        EXPECT_EQ(messages_.texts, QStringList{expected});
         ExpectDistinctGame(form);
     }
+    // A missing file from the command line: the same, with its reason.
+    messages_.texts.clear();
+    form.OpenGameFile((Dir() + QStringLiteral("missing.ini")).toStdString());
+    EXPECT_EQ(messages_.texts, QStringList{QStringLiteral("Нет сохранённой игры\n") + Dir() +
+                                           QStringLiteral("missing.ini\nнет такого файла")});
+    ExpectDistinctGame(form);
+    EXPECT_EQ(answerer.asked, 0);
+}
+
+// A name that is no UTF-8 (the byte 0xFF in it) opens from the command line
+// and by a drop, as the system spells it.
+TEST_F(SaveAsTest, ASavedGameUnderANameThatIsNoUtf8Opens) {
+    const QString saved = SaveDistinctGame(QStringLiteral("plain.ini"));
+    const std::string odd = QFile::encodeName(Dir()).toStdString() + "game-\xFF.ini";
+    ASSERT_TRUE(std::filesystem::copy_file(QFile::encodeName(saved).toStdString(), odd));
+    // Qt's own removal of the test folder cannot name such a file: it goes here.
+    const struct Remove {
+        std::string path;
+        ~Remove() {
+            std::error_code ignored;
+            std::filesystem::remove(path, ignored);
+        }
+    } removeAtEnd{odd};
+
+    form_.reset();
+    TForm1::Settings settings = FormSettings(Dir(), false);
+    settings.openFile = odd;
+    form_ = std::make_unique<TForm1>(settings);
+    form_->show();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return form_->Rules().State().scores == "42" || !messages_.texts.isEmpty(); }, 3000));
+    ExpectDistinctGame(*form_);
+    EXPECT_TRUE(messages_.texts.isEmpty()) << messages_.texts.join(QLatin1Char('\n')).toStdString();
+
+    TForm1& form = ShownForm();
+    QuestionAnswerer answerer(form, QMessageBox::Yes);
+    DropUrl(form, QUrl::fromEncoded(QByteArray("file://") + QByteArray::fromStdString(odd).toPercentEncoding("/")));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return form.Rules().State().scores == "42" || !messages_.texts.isEmpty(); }, 5000));
+    ExpectDistinctGame(form);
+    EXPECT_TRUE(messages_.texts.isEmpty()) << messages_.texts.join(QLatin1Char('\n')).toStdString();
+}
+
+// "Открыть файл...": a file dialog for any saved game, starting where "Сохранить
+// как..." starts; the game waits while it is open and runs on after.
+TEST_F(SaveAsTest, OpenFileChoosesASavedGameInAFileDialog) {
+    const QString path = SaveDistinctGame(QStringLiteral("chosen.ini"));
+    TForm1& form = ShownForm();
+    QString saveAsFolder;
+    QTimer::singleShot(0, [&saveAsFolder] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        saveAsFolder = dialog->directory().absolutePath();
+        dialog->reject();
+    });
+    form.Menus().N6->trigger();
+    ASSERT_FALSE(saveAsFolder.isEmpty());
+
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        seen = true;
+        EXPECT_EQ(dialog->objectName(), QStringLiteral("OpenFileDialog"));
+        EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptOpen);
+        EXPECT_EQ(dialog->fileMode(), QFileDialog::ExistingFile);
+        EXPECT_EQ(dialog->directory().absolutePath(), saveAsFolder);
+        // Nothing typed in for the player (a missing start folder would show its name there).
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(name->text(), QString());
+        EXPECT_EQ(dialog->nameFilters(),
+                  (QStringList{QStringLiteral("Сохранённые игры (*.ini)"), QStringLiteral("Все файлы (*)")}));
+        EXPECT_TRUE(Paused(form)) << "the game runs on behind the dialog";
+        dialog->selectFile(path);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    form.Menus().openFile->trigger();
+    EXPECT_TRUE(seen);
+    ExpectDistinctGame(form);
+    EXPECT_TRUE(form.MainTimer().Enabled());
+    EXPECT_FALSE(form.Rules().State().PauseLampRed);
+    EXPECT_TRUE(messages_.texts.isEmpty());
 }
 
 // Stands for the browser: the desktop hands it the addresses of its scheme.
@@ -343,6 +563,14 @@ TEST_F(MenuItemsTest, ShortcutsActAsTheirCommands) {
     EXPECT_NE(form.MainTimer().Interval(), kLevelThreeInterval);
     QTest::keyClick(window, Qt::Key_O, Qt::ControlModifier);
     ExpectDistinctGame(form);
+    // Ctrl+Shift+O: "Открыть файл...", its dialog (closed unchosen).
+    {
+        ModalCloser closer;
+        QTest::keyClick(window, Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(closer.opened, QStringList{QStringLiteral("OpenFileDialog")});
+    }
+    EXPECT_TRUE(form.MainTimer().Enabled());
+    EXPECT_EQ(form.Rules().State().scores, "42");
     QTest::keyClick(window, Qt::Key_F1);
     ASSERT_NE(form.Help(), nullptr);
     EXPECT_TRUE(form.Help()->isVisible());
@@ -381,6 +609,11 @@ TEST_F(MenuItemsTest, ShortcutsLeaveTheNameFieldAlone) {
     QTest::keyClick(window, Qt::Key_F1);
     QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier);
     QTest::keyClick(window, Qt::Key_Q, Qt::ControlModifier);
+    {
+        ModalCloser closer;  // a dialog that should not open: closed, so that a fault cannot hang the test
+        QTest::keyClick(window, Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_TRUE(closer.opened.isEmpty()) << closer.opened.join(QLatin1Char(' ')).toStdString();
+    }
     QTest::keyClick(window, Qt::Key_Left);  // the arrows still steer
 
     EXPECT_EQ(form.Panel3->Name()->text(), QStringLiteral("pop"));

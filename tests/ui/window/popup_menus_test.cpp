@@ -60,6 +60,7 @@ TEST_F(FormTest, TheThreeMenusHoldTheirItemsInOrder) {
     ExpectMenu(menus.PopupMenu1, {
                                      {"N1", "Новая", true, false, {}},
                                      {"N2", "Открыть...", true, false, {}},
+                                     {"openFile", "Открыть файл...", false, false, {}},
                                      {"N3", "Сохранить", true, false, {}},
                                      {"N6", "Сохранить как...", true, false, {}},
                                      {"N4", "", false, false, {}},

@@ -15,6 +15,7 @@
 #include <mutex>
 #include <thread>
 
+#include "assets/ani_file.h"
 #include "assets/pictures.h"
 #include "tests/ui/expect_shows.h"
 #include "tests/ui/window/form_fixture.h"
@@ -190,6 +191,30 @@ TEST_F(FormTest, TheCursorFileDecidesTheMessageAndTheBallCursorAndTheGameStarts)
         EXPECT_EQ(form.Cursors().HasBallCursor(), c.withCursor);
         EXPECT_NE(form.Rules().State().Piece[0], EmptyCell);
         EXPECT_TRUE(form.MainTimer().Started());
+    }
+}
+
+// A cursor file larger than any cursor the game can use is not read at all,
+// even when it starts with a good cursor (the rest a hole that takes no room
+// on the disk); one of the largest size read still loads.
+TEST_F(FormTest, ACursorFileOverItsBoundIsNotRead) {
+    const struct {
+        const char* what;
+        off_t size;
+        bool loads;
+    } cases[] = {
+        {"at the bound", static_cast<off_t>(kMaxAniFileSize), true},
+        {"one byte over", static_cast<off_t>(kMaxAniFileSize) + 1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        messages_.texts.clear();
+        form_.reset();
+        WriteCursorFile(Dir());
+        ASSERT_EQ(truncate(QFile::encodeName(Dir() + QStringLiteral("cur.ani")).constData(), c.size), 0);
+        TForm1& form = MakeForm(false);
+        EXPECT_EQ(form.Cursors().HasBallCursor(), c.loads);
+        EXPECT_EQ(messages_.texts, c.loads ? QStringList{} : QStringList{QStringLiteral("Cursor not loaded")});
     }
 }
 
