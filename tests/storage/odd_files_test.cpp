@@ -156,7 +156,7 @@ TEST(OddFiles, AFifoIsNeverOpenedToReadIt) {
         char events[4096];
 
         std::string bytes;
-        EXPECT_EQ(ReadRegularFile(path, bytes), FileRead::NotRegular);
+        EXPECT_EQ(ReadRegularFile(path, bytes, 1 << 20), FileRead::NotRegular);
         EXPECT_EQ(ProfileFile(path).ReadString("s", "k", "default"), "default");
         errno = 0;
         EXPECT_EQ(read(watch, events, sizeof events), -1) << "the FIFO was opened";
