@@ -166,8 +166,9 @@ public:
     Gamepad& Pad() { return *gamepad_; }
     // The well cell the gamepad's bomb cursor is on while a shoulder is held.
     std::optional<QPoint> PadCursor() const { return padCursor_; }
-    // The menus open at this point of the screen for the given button.
-    QPoint MenuPointFor(const QWidget* button) const;
+    // The menus open at this point of the screen for the given button: from
+    // the click on it while one is handled, else from the window's mapping.
+    QPoint MenuPointFor(const PictureBox* button) const;
 
     // The screen's elements, named as in the window's design, each with its role.
     QWidget* top_panel = nullptr;       // the title bar
