@@ -46,6 +46,7 @@ void TForm1::LoadGameFrom(const std::string& path) {
     }
     uint16_t interval = main_timer.Interval();
     game_.LoadSavedGame([&](GameState& state) { LoadGame(file, state, interval); });
+    EndRecordsOnDemand();
     main_timer.SetInterval(interval);
     PaintField();
     PaintPreview();

@@ -240,6 +240,10 @@ private:
     // for pixels outside it.
     std::pair<int, int> CellUnder(int x, int y) const;
     void StartNewGame();
+    // The records shown on demand ("Рекорды...") give way to a loaded game as
+    // "Вернуться к игре" does: the panel hides and their suspension ends. The
+    // panel shown after a game stays; only a new game closes it.
+    void EndRecordsOnDemand();
     // The gamepad's reading pace follows the game's timer.
     void UpdatePadPolling();
     // Shows a look or a skin without storing it (start-up and the setters).
