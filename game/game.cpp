@@ -33,6 +33,18 @@ void Game::InitialiseAtStartup() { pelm::InitialiseAtStartup(impl_->state, impl_
 void Game::ResetGame() { pelm::ResetGame(impl_->state, impl_->host); }
 void Game::SpawnColumn() { pelm::SpawnColumn(impl_->state, impl_->host, impl_->draws); }
 
+void Game::NewGame() {
+    ResetGame();
+    SpawnColumn();
+    GameState& s = impl_->state;
+    s.PauseLampRed = false;
+    // The records shown over the old game are gone with it.
+    s.SuspendedFor = static_cast<uint8_t>(s.SuspendedFor & ~static_cast<uint8_t>(Suspension::RecordsShown));
+    // Still minimised: it runs from the restore on.
+    s.PausedBeforeMinimize = false;
+    impl_->host.SetTimerEnabled(s.SuspendedFor == 0);
+}
+
 void Game::LoadSavedGame(const std::function<void(GameState&)>& read) {
     read(impl_->state);
     // One saved with an empty falling column had ended: it is over again and

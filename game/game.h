@@ -38,6 +38,11 @@ public:
     void ResetGame();
     // The next column starts falling from row -3 in column 5; a new one is previewed.
     void SpawnColumn();
+    // A new game replaces the one in play (ResetGame, then the first column
+    // falls) and runs under the green lamp: the pause toggle's hold and the
+    // records' suspension end with the old game. Only a minimised window
+    // still holds it, until it is restored.
+    void NewGame();
     // A saved game replaces the one in play: `read` fills the well, the
     // columns and the counters from the file. One whose falling column is
     // empty had ended when it was saved: it is over again and the tick stops,

@@ -182,6 +182,68 @@ TEST_F(GameTest, SuspensionsNestAndEachReasonCountsOnce) {
     }
 }
 
+// A new game runs under the green lamp whatever held the last one: the pause
+// toggle, the records shown on demand, both, or its end; only a minimised
+// window holds it, until the restore. After it the pause toggle and each
+// suspension act as on any running game.
+TEST_F(GameTest, ANewGameRunsUnderTheGreenLampWhateverHeldTheLastOne) {
+    const struct {
+        const char* name;
+        const char* before;  // P pause toggle, R records shown, M minimised, O the game ended
+        bool runsAtOnce;
+    } cases[] = {
+        {"running", "", true},
+        {"paused", "P", true},
+        {"records shown", "R", true},
+        {"paused, then records shown", "PR", true},
+        {"ended", "O", true},
+        {"ended, then records shown", "OR", true},
+        {"records shown, then minimised", "RM", false},
+        {"paused, then minimised", "PM", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        host.enabled = true;
+        s.PauseLampRed = false;
+        s.SuspendedFor = 0;
+        s.Over = false;
+        for (const char* a = c.before; *a != '\0'; ++a) {
+            switch (*a) {
+                case 'P': game.TogglePause(); break;
+                case 'R': game.Suspend(Suspension::RecordsShown); break;
+                case 'M': game.Suspend(Suspension::Minimised); break;
+                default:
+                    host.enabled = false;
+                    s.Over = true;
+                    break;
+            }
+        }
+
+        game.NewGame();
+
+        EXPECT_EQ(host.enabled, c.runsAtOnce);
+        EXPECT_FALSE(s.PauseLampRed);
+        EXPECT_FALSE(s.Over);
+        EXPECT_EQ(s.PieceY, -3) << "the first column falls";
+        EXPECT_EQ(s.scores, "0");
+        game.Resume(Suspension::Minimised);
+        EXPECT_TRUE(host.enabled) << "running after the restore";
+        EXPECT_EQ(s.SuspendedFor, 0);
+        game.TogglePause();
+        EXPECT_FALSE(host.enabled);
+        EXPECT_TRUE(s.PauseLampRed) << "the toggle pauses it";
+        game.TogglePause();
+        EXPECT_TRUE(host.enabled);
+        EXPECT_FALSE(s.PauseLampRed);
+        for (const Suspension why : {Suspension::RecordsShown, Suspension::Minimised}) {
+            game.Suspend(why);
+            EXPECT_FALSE(host.enabled) << "each suspension stops it again";
+            game.Resume(why);
+            EXPECT_TRUE(host.enabled);
+        }
+    }
+}
+
 // A landing whose resolution has two passes (the worked example), stopped
 // right after the landing tick.
 class DuringALanding : public GameTest {

@@ -45,7 +45,10 @@ void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
     const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     pressed_ = false;
     event->accept();
-    if (click && onClick_) onClick_();
+    if (!click || !onClick_) return;
+    onScreenAtClick_ = (event->globalPosition() - event->position()).toPoint();
+    onClick_();
+    onScreenAtClick_.reset();
 }
 
 QRegion RoundedWindowRegion(QSize size) {
@@ -85,16 +88,22 @@ bool WindowDragger::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::MouseButtonDblClick: {
             const auto* mouse = static_cast<QMouseEvent*>(event);
             QWindow* handle = window_->windowHandle();
-            // The window system's own move follows the mouse by itself; without
-            // one (no window manager) the window follows the handle's mouse events.
-            following_ = handle == nullptr || !handle->startSystemMove();
-            grabOffset_ = mouse->globalPosition().toPoint() - window_->pos();
+            // A Wayland compositor moves the window by itself. On X11 the
+            // window manager's move is not asked for: Qt would tell it where
+            // the press was from the window's own idea of its place, which
+            // can be stale, and the manager would throw the window that far.
+            following_ = !OnWayland() || handle == nullptr || !handle->startSystemMove();
+            pressOnScreen_ = mouse->globalPosition().toPoint();
+            // The handle's corner on the screen, from the press, less its place in the window.
+            const auto* handleWidget = static_cast<QWidget*>(watched);
+            windowAtPress_ = (mouse->globalPosition() - mouse->position()).toPoint() -
+                             handleWidget->mapTo(window_.data(), QPoint(0, 0));
             return true;
         }
         case QEvent::MouseMove:
             if (following_) {
                 const auto* mouse = static_cast<QMouseEvent*>(event);
-                window_->move(mouse->globalPosition().toPoint() - grabOffset_);
+                window_->move(windowAtPress_ + mouse->globalPosition().toPoint() - pressOnScreen_);
                 return true;
             }
             return false;

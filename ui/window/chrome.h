@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 namespace pelm {
 
@@ -29,6 +30,13 @@ public:
     bool Stretch() const { return stretch_; }
     // A click: the left button pressed and released over the picture.
     void SetOnClick(std::function<void()> onClick);
+    // While the click handler runs: the picture's top-left corner on the
+    // screen, from the click itself (the pointer's place on the screen less
+    // its place on the picture, both as the window system reports them).
+    // Unlike mapToGlobal it never rests on the window's own idea of where it
+    // is, which a reparenting window manager can leave stale after it framed
+    // the window. Empty outside a click.
+    std::optional<QPoint> OnScreenAtClick() const { return onScreenAtClick_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -40,6 +48,7 @@ private:
     bool stretch_ = false;
     bool pressed_ = false;
     std::function<void()> onClick_;
+    std::optional<QPoint> onScreenAtClick_;
 };
 
 // The window's outline: a rectangle whose corners are rounded by an ellipse
@@ -58,8 +67,12 @@ void ClipToOutline(QWidget* child, const QRegion& outline);
 bool OnWayland();
 
 // Moves the window while a mouse button (any button) is held down on one of
-// its drag handles: through the window system's interactive move where it
-// offers one, otherwise by following the mouse until the button is released.
+// its drag handles: on Wayland through the compositor's interactive move (the
+// only way a Wayland window moves); elsewhere by following the mouse until the
+// button is released, the window's start taken from the press itself and
+// moved by the pointer's travel since, so that a stale idea of the window's
+// own position (as after a reparenting window manager framed it) never
+// throws it aside.
 class WindowDragger : public QObject {
 public:
     explicit WindowDragger(QWidget* window);
@@ -74,7 +87,8 @@ private:
     QPointer<QWidget> window_;
     QSet<const QObject*> handles_;
     bool following_ = false;
-    QPoint grabOffset_;  // mouse position minus window position at the press
+    QPoint pressOnScreen_;  // the pointer on the screen at the press
+    QPoint windowAtPress_;  // the window's top-left corner on the screen then
 };
 
 }  // namespace pelm

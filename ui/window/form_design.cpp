@@ -388,8 +388,9 @@ void TForm1::NameForScreenReaders() {
     }
 }
 
-QPoint TForm1::MenuPointFor(const QWidget* button) const {
-    return PopupMenuPoint(button->mapToGlobal(QPoint(0, 0)), button->height());
+QPoint TForm1::MenuPointFor(const PictureBox* button) const {
+    // The gamepad opens the game menu without a click.
+    return PopupMenuPoint(button->OnScreenAtClick().value_or(button->mapToGlobal(QPoint(0, 0))), button->height());
 }
 
 }  // namespace pelm

@@ -91,7 +91,9 @@ void TForm1::N20Click() {
 
 void TForm1::N22Click() {
     Handle([this] {
-        // Shown without a loop of its own; the window stays the owner.
+        // It pauses a running game as the help does; closing it leaves the
+        // game paused. Shown without a loop of its own; the window stays the owner.
+        PauseIfRunning();
         QDialog* dialog = MakeAboutDialog(this);
         dialog->open();
     });

@@ -22,12 +22,18 @@ void TForm1::StartNewGame() {
     // A table that cannot be written does not hold the next game back.
     StoreRecords();
     Panel3->hide();
-    main_timer.SetEnabled(true);
-    game_.ResetGame();
-    game_.SpawnColumn();
+    // It runs under the green lamp, also when the old one was paused or the
+    // records were shown over it.
+    game_.NewGame();
     // The music switch is the player's choice: with it on, the music starts
     // again from the first track; with it off, it stays silent.
     if (options_->Music()) music_->RestartFromFirst();
+}
+
+void TForm1::EndRecordsOnDemand() {
+    if (!(game_.State().SuspendedFor & static_cast<uint8_t>(Suspension::RecordsShown))) return;
+    Panel3->hide();
+    game_.Resume(Suspension::RecordsShown);
 }
 
 void TForm1::N1Click() {

@@ -66,6 +66,7 @@ void TForm1::LoadGameFrom(const std::string& bytes) {
     const ProfileFile file = ProfileFile::FromBytes(bytes);
     uint16_t interval = main_timer.Interval();
     game_.LoadSavedGame([&](GameState& state) { LoadGame(file, state, interval); });
+    EndRecordsOnDemand();
     main_timer.SetInterval(interval);
     PaintField();
     PaintPreview();

@@ -1,8 +1,9 @@
 // "Настройки...": the settings dialog over the stored options. Each change
 // applies at once and is stored in options.ini as the menu's switches are; a
 // failed write is reported as every write is. Losing the focus pauses a
-// running game when the player asked for it. The language is stored for the
-// next start; the gamepad's name follows the pads as they come and go.
+// running game when the player asked for it; opening the dialog pauses one
+// as the help does. The language is stored for the next start; the gamepad's
+// name follows the pads as they come and go.
 #include "ui/window/main_window.h"
 
 #include <QAction>
@@ -22,6 +23,8 @@ namespace pelm {
 
 void TForm1::N7Click() {
     Handle([this] {
+        // Over the game it pauses a running one as the help does, and leaves it paused.
+        PauseIfRunning();
         auto* dialog = static_cast<SettingsDialog*>(settingsDialog_);
         if (dialog == nullptr) {
             dialog = new SettingsDialog(this);

@@ -173,8 +173,9 @@ public:
     Gamepad& Pad() { return *gamepad_; }
     // The well cell the gamepad's bomb cursor is on while a shoulder is held.
     std::optional<QPoint> PadCursor() const { return padCursor_; }
-    // The menus open at this point of the screen for the given button.
-    QPoint MenuPointFor(const QWidget* button) const;
+    // The menus open at this point of the screen for the given button: from
+    // the click on it while one is handled, else from the window's mapping.
+    QPoint MenuPointFor(const PictureBox* button) const;
 
     // The screen's elements, named as in the window's design, each with its role.
     QWidget* top_panel = nullptr;       // the title bar
@@ -255,6 +256,10 @@ private:
     // for pixels outside it.
     std::pair<int, int> CellUnder(int x, int y) const;
     void StartNewGame();
+    // The records shown on demand ("Рекорды...") give way to a loaded game as
+    // "Вернуться к игре" does: the panel hides and their suspension ends. The
+    // panel shown after a game stays; only a new game closes it.
+    void EndRecordsOnDemand();
     // The gamepad's reading pace follows the game's timer.
     void UpdatePadPolling();
     // Shows a look or a skin without storing it (start-up and the setters).

@@ -7,10 +7,11 @@
 
 namespace pelm {
 
-// buttonOnScreen: the button's top-left corner on the screen, as the window
-// system maps it (QWidget::mapToGlobal), never a position the window set for
-// itself: where the window system places windows (Wayland) only the mapping
-// agrees with where the menu surface is put. buttonHeight: the button's height.
+// buttonOnScreen: the button's top-left corner on the screen as the window
+// system has it: best from the click on the button (its pointer's place on the
+// screen less its place on the button), which holds on X11 under a reparenting
+// window manager and on Wayland alike; never a position the window set for
+// itself. buttonHeight: the button's height.
 QPoint PopupMenuPoint(QPoint buttonOnScreen, int buttonHeight);
 
 }  // namespace pelm

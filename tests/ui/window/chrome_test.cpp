@@ -1,6 +1,9 @@
 // The painted chrome: which pictures move the window, the rounded outline, and
 // which picture each element shows.
 #include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -9,6 +12,7 @@
 #include "assets/pictures.h"
 #include "tests/ui/window/form_fixture.h"
 #include "ui/window/chrome.h"
+#include "ui/window/popup_menus.h"
 
 namespace pelm::test {
 namespace {
@@ -40,6 +44,75 @@ TEST_F(FormTest, OnlyTheTitleFillersTheCaptionAndTheBottomFillerDragTheWindow) {
         QTest::mouseMove(element, at + QPoint(40, 30));  // one move: the handle moves with the window
         QTest::mouseRelease(element, Qt::MiddleButton, Qt::NoModifier, at + QPoint(40, 30));
         EXPECT_EQ(form.pos() - start, c.drags ? QPoint(40, 30) : QPoint(0, 0)) << c.element;
+    }
+}
+
+// Under a reparenting window manager the window's own idea of where it is
+// (Qt's cached position, from which mapToGlobal works) can be stale after the
+// manager framed it: the mouse events carry the truth, the pointer's place on
+// the screen. Each case sends events whose screen positions put the window at
+// `actual` while it believes itself at `believed`.
+struct WherePlaced {
+    const char* what;
+    QPoint believed;
+    QPoint actual;
+};
+const WherePlaced kPlaces[] = {
+    {"the window's idea is right", {60, -300}, {60, -300}},
+    {"stale at the screen's corner after framing", {0, 0}, {43, -310}},
+    {"stale elsewhere", {300, 20}, {12, -280}},
+};
+
+// A button event at `local` on `widget` whose pointer is where the window at
+// `windowOnScreen` puts it.
+void SendButton(QWidget* widget, QEvent::Type type, Qt::MouseButton button, QPoint local, QPoint windowOnScreen) {
+    const QPoint inWindow = widget->mapTo(widget->window(), local);
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+    QMouseEvent event(type, QPointF(local), QPointF(inWindow), QPointF(windowOnScreen + inWindow), button, held,
+                      Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
+
+TEST_F(FormTest, TheGameMenuOpensUnderItsButtonWhereTheClickFindsIt) {
+    TForm1& form = MakeForm();
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QMenu* menu = form.Menus().PopupMenu1;
+    for (const WherePlaced& c : kPlaces) {
+        SCOPED_TRACE(c.what);
+        form.move(c.believed);
+        QTest::qWait(10);
+        const QPoint at(17, 18);
+        SendButton(form.Image18, QEvent::MouseButtonPress, Qt::LeftButton, at, c.actual);
+        SendButton(form.Image18, QEvent::MouseButtonRelease, Qt::LeftButton, at, c.actual);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }, 2000));
+        // Just under the button, two pixels in from its left edge.
+        const QPoint button = c.actual + form.Image18->mapTo(&form, QPoint(0, 0));
+        EXPECT_EQ(menu->pos(), button + QPoint(2, form.Image18->height()));
+        menu->hide();
+    }
+}
+
+TEST_F(FormTest, ADragMovesTheWindowAsFarAsThePointerFromWhereThePressFindsIt) {
+    TForm1& form = MakeForm();
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    for (const WherePlaced& c : kPlaces) {
+        SCOPED_TRACE(c.what);
+        form.move(c.believed);
+        QTest::qWait(10);
+        const QPoint at(30, 8);
+        SendButton(form.Image6, QEvent::MouseButtonPress, Qt::LeftButton, at, c.actual);
+        // Two steps of the pointer, 20 right and 10 up in all; the handle's
+        // own coordinates do not matter, only the pointer's on the screen.
+        for (const QPoint step : {QPoint(10, -4), QPoint(20, -10)}) {
+            const QPoint inWindow = form.Image6->mapTo(&form, at);
+            QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(inWindow), QPointF(c.actual + inWindow + step),
+                             Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(form.Image6, &move);
+        }
+        SendButton(form.Image6, QEvent::MouseButtonRelease, Qt::LeftButton, at, c.actual + QPoint(20, -10));
+        EXPECT_EQ(form.pos(), c.actual + QPoint(20, -10));
     }
 }
 

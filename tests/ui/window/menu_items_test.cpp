@@ -159,6 +159,45 @@ TEST_F(MenuItemsTest, AboutShowsTheVersionAndTheLibrariesInUse) {
     dialog->accept();
 }
 
+// Every window the game opens over itself pauses a running game as the help
+// does, and closing it leaves the game paused; over a paused game it changes
+// nothing, and the pause toggle still runs the game on.
+TEST_F(MenuItemsTest, SettingsAndAboutPauseTheGameAsTheHelpDoes) {
+    const struct {
+        const char* item;
+        QAction* (*action)(TForm1&);
+        QWidget* (*opened)(TForm1&);
+    } cases[] = {
+        {"Содержание", [](TForm1& f) { return f.Menus().N20; },
+         [](TForm1& f) { return static_cast<QWidget*>(f.Help()); }},
+        {"Настройки...", [](TForm1& f) { return f.Menus().N7; }, [](TForm1& f) { return f.SettingsWindow(); }},
+        {"О программе...", [](TForm1& f) { return f.Menus().N22; },
+         [](TForm1& f) { return static_cast<QWidget*>(f.findChild<QDialog*>(QStringLiteral("AboutDialog"))); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        TForm1& form = ShownForm();
+        ASSERT_TRUE(form.MainTimer().Enabled());
+        const int32_t row = form.Rules().State().PieceY;
+        c.action(form)->trigger();
+        QWidget* window = c.opened(form);
+        ASSERT_NE(window, nullptr);
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_TRUE(Paused(form));
+        EXPECT_EQ(form.Image18->Picture(), LoadPicture(ChromePicture::LampRed));
+        QTest::qWait(300);  // no tick may come while it is open
+        EXPECT_EQ(form.Rules().State().PieceY, row);
+        window->close();
+        EXPECT_TRUE(Paused(form)) << "closing it leaves the game paused";
+        c.action(form)->trigger();
+        EXPECT_TRUE(Paused(form)) << "opened over a paused game";
+        c.opened(form)->close();
+        form.Image20Click();
+        EXPECT_TRUE(form.MainTimer().Enabled());
+        EXPECT_FALSE(form.Rules().State().PauseLampRed);
+    }
+}
+
 TEST_F(MenuItemsTest, SettingsChangeAndStoreTheOptionsAtOnce) {
     TForm1& form = ShownForm();
     form.Menus().N7->trigger();

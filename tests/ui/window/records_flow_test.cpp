@@ -12,9 +12,11 @@
 
 #include <functional>
 
+#include "assets/pictures.h"
 #include "storage/profile_file.h"
 #include "tests/ui/window/form_fixture.h"
 #include "ui/records/records_panel.h"
+#include "ui/window/chrome.h"
 #include "ui/render/shadow_label.h"
 
 namespace pelm::test {
@@ -190,6 +192,66 @@ TEST_F(FormTest, RecordsOnDemandStopTheGameAndTheButtonReturnsToIt) {
         EXPECT_EQ(form.Rules().State().Piece, before.Piece);  // the same game goes on
         EXPECT_FALSE(QFile::exists(Dir() + QStringLiteral("scores.ini")));
     }
+}
+
+// A new game, or a loaded one, chosen while the records are shown on demand
+// ends their suspension as the panel's button does: the game runs with the
+// green lamp; minimising and restoring it later runs it on, and "Рекорды..."
+// stops it again.
+TEST_F(FormTest, ANewOrLoadedGameEndsTheRecordsShownOnDemand) {
+    const struct {
+        const char* command;
+        void (TForm1::*run)();
+    } cases[] = {{"Новая", &TForm1::N1Click}, {"Открыть...", &TForm1::N2Click}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        QFile::remove(Dir() + QStringLiteral("game.ini"));
+        TForm1& form = MakeForm();
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        form.N3Click();
+        ASSERT_TRUE(QFile::exists(Dir() + QStringLiteral("game.ini")));
+        form.N19Click();
+        ASSERT_FALSE(form.MainTimer().Enabled());
+
+        (form.*c.run)();
+
+        EXPECT_FALSE(form.Panel3->isVisibleTo(&form));
+        EXPECT_TRUE(form.MainTimer().Enabled());
+        EXPECT_FALSE(form.Rules().State().PauseLampRed);
+        form.Image3Click();
+        EXPECT_FALSE(form.MainTimer().Enabled());
+        form.showNormal();
+        EXPECT_TRUE(form.MainTimer().Enabled()) << "restored, it runs on";
+        form.N19Click();
+        EXPECT_FALSE(form.MainTimer().Enabled()) << "the records stop it again";
+        form.FlatButton1Click();
+        EXPECT_TRUE(form.MainTimer().Enabled());
+    }
+}
+
+// "Новая" (or Ctrl+N) over a paused game starts one that runs: the green
+// lamp, no "Пауза" over the well, and the pause toggle then pauses it.
+TEST_F(FormTest, ANewGameOverAPausedOneRunsUnderTheGreenLamp) {
+    TForm1& form = MakeForm();
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    const QImage green = LoadPicture(ChromePicture::LampGreen);
+    const QImage red = LoadPicture(ChromePicture::LampRed);
+    form.Image20Click();
+    ASSERT_EQ(form.Image18->Picture(), red);
+
+    QTest::keyClick(form.windowHandle(), Qt::Key_N, Qt::ControlModifier);
+
+    EXPECT_TRUE(form.MainTimer().Enabled());
+    EXPECT_FALSE(form.Rules().State().PauseLampRed) << "no \"Пауза\" plate over the well";
+    EXPECT_EQ(form.Image18->Picture(), green);
+    QTest::keyClick(form.windowHandle(), Qt::Key_P);
+    EXPECT_FALSE(form.MainTimer().Enabled()) << "P pauses it";
+    EXPECT_EQ(form.Image18->Picture(), red);
+    QTest::keyClick(form.windowHandle(), Qt::Key_P);
+    EXPECT_TRUE(form.MainTimer().Enabled());
+    EXPECT_EQ(form.Image18->Picture(), green);
 }
 
 // A load behind the game-over panel changes the well and the counters but
