@@ -27,12 +27,22 @@ MessageBoxFunction& CurrentMessageBox() {
     return function;
 }
 
+BeforeMessageBoxFunction& CurrentBeforeBox() {
+    static BeforeMessageBoxFunction function;
+    return function;
+}
+
 }  // namespace
 
 void ShowMessage(const QString& text) {
-    // A copy: the box may run handlers that swap the function meanwhile.
+    // Copies: the box may run handlers that swap the functions meanwhile.
+    if (const BeforeMessageBoxFunction before = CurrentBeforeBox()) before();
     const MessageBoxFunction function = CurrentMessageBox();
     function(text);
+}
+
+BeforeMessageBoxFunction SetBeforeMessageBox(BeforeMessageBoxFunction function) {
+    return std::exchange(CurrentBeforeBox(), std::move(function));
 }
 
 MessageBoxFunction SetMessageBoxFunction(MessageBoxFunction function) {

@@ -20,6 +20,11 @@ void ShowMessage(const QString& text);
 using MessageBoxFunction = std::function<void(const QString& text)>;
 MessageBoxFunction SetMessageBoxFunction(MessageBoxFunction function);
 
+// Runs just before every message box opens: the window pauses a running game
+// there, as it does for each of its own windows. Returns the one it replaces.
+using BeforeMessageBoxFunction = std::function<void()>;
+BeforeMessageBoxFunction SetBeforeMessageBox(BeforeMessageBoxFunction function);
+
 // Where an error is reported: in the box, or, while the program closes on a
 // signal (logout, shutdown, kill), as one line on stderr, since nobody may be
 // there to close a box and the session would wait on it.

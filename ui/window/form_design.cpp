@@ -78,6 +78,7 @@ TForm1::TForm1(Settings settings, std::optional<GameFiles> files)
 }
 
 TForm1::~TForm1() {
+    SetBeforeMessageBox(std::move(previousBeforeBox_));
     main_timer.SetEnabled(false);
     steps_.Cancel();
 }
@@ -194,6 +195,13 @@ void TForm1::BuildBottomBar() {
 }
 
 void TForm1::WireHandlers() {
+    // A message box over the shown window (an error, "Нет сохранённой игры")
+    // pauses a running game, as the window's own dialogs do; it stays paused.
+    previousBeforeBox_ = SetBeforeMessageBox([this] {
+        if (!isVisible()) return;
+        PauseIfRunning();
+        RefreshView();
+    });
     // The timer, the resolution's steps and the drawing surfaces.
     main_timer.SetHandler([this] { main_timerTimer(); });
     PaintBox1->SetPartialComposer([this] { return painter_->PaintField(game_.State(), padCursor_); });

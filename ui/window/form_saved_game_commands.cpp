@@ -91,7 +91,6 @@ void TForm1::OpenSavedGame(const std::string& path, bool named) {
 void TForm1::openFileClick() {
     Handle([this] {
         // The game waits while the player picks a file, as for "Сохранить как...".
-        const bool wasRunning = TimerEnabled() && !game_.State().Over;
         PauseIfRunning();
         RefreshView();
         QFileDialog dialog(this, QCoreApplication::translate("TForm1", "Открыть файл"), SavedGamesFolder(),
@@ -101,7 +100,6 @@ void TForm1::openFileClick() {
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);
         const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
-        if (wasRunning && game_.State().PauseLampRed) game_.TogglePause();
         if (chosen) OpenSavedGame(QFile::encodeName(dialog.selectedFiles().constFirst()).toStdString(), true);
     });
 }
@@ -116,8 +114,8 @@ void TForm1::N3Click() {
 
 void TForm1::N6Click() {
     Handle([this] {
-        // The game waits while the player picks a name, and runs on after.
-        const bool wasRunning = TimerEnabled() && !game_.State().Over;
+        // The game waits while the player picks a name, and stays paused after,
+        // as behind every window the game opens over itself.
         PauseIfRunning();
         RefreshView();  // the red lamp and "Пауза" show while the dialog is open
         QFileDialog dialog(this, QCoreApplication::translate("TForm1", "Сохранить как"), SavedGamesFolder(),
@@ -127,7 +125,6 @@ void TForm1::N6Click() {
         dialog.setDefaultSuffix(QStringLiteral("ini"));
         dialog.selectFile(QCoreApplication::translate("TForm1", "Шарики.ini"));
         const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
-        if (wasRunning && game_.State().PauseLampRed) game_.TogglePause();
         if (!chosen) return;
         QString path = dialog.selectedFiles().constFirst();
         if (!path.endsWith(QStringLiteral(".ini"), Qt::CaseInsensitive)) path += QStringLiteral(".ini");
@@ -156,15 +153,12 @@ void TForm1::OpenDroppedFile(const std::string& path) {
         const std::optional<std::string> bytes = ReadSavedGame(path, true);
         if (!bytes) return;
         // A game in progress (running, paused or behind the records panel)
-        // is not replaced by a stray drop without asking; the game waits
-        // while the question is open.
+        // is not replaced by a stray drop without asking; the game pauses
+        // for the question and stays paused when it is answered "Нет".
         if (!game_.State().Over) {
-            const bool wasRunning = TimerEnabled();
             PauseIfRunning();
             RefreshView();
-            const bool replace = AskToReplace(this, path);
-            if (wasRunning && game_.State().PauseLampRed) game_.TogglePause();
-            if (!replace) return;
+            if (!AskToReplace(this, path)) return;
         }
         game_.WhenIdle([this, saved = *bytes] { Handle([this, saved] { LoadGameFrom(saved); }); });
     });

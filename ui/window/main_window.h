@@ -288,6 +288,7 @@ private:
 
     Settings settings_;
     std::optional<GameFiles> files_;  // set by the start-up
+    std::function<void()> previousBeforeBox_;  // put back when the window goes
 
     // The sound output outlives the players that use it.
     std::unique_ptr<AudioDevice> audio_;

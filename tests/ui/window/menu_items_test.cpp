@@ -198,6 +198,24 @@ TEST_F(MenuItemsTest, SettingsAndAboutPauseTheGameAsTheHelpDoes) {
     }
 }
 
+// A message box is a window over the game too: "Открыть..." on a game.ini
+// that cannot be read tells so in a box, and the game waits behind it.
+TEST_F(MenuItemsTest, AMessageBoxPausesARunningGameAndLeavesItPaused) {
+    ASSERT_TRUE(QDir(Dir()).mkdir(QStringLiteral("game.ini")));
+    TForm1& form = ShownForm();
+    ASSERT_TRUE(form.MainTimer().Enabled());
+    for (const char* when : {"over a running game", "over a paused game: it stays paused"}) {
+        SCOPED_TRACE(when);
+        messages_.texts.clear();
+        form.Menus().N2->trigger();
+        ASSERT_EQ(messages_.texts.size(), 1);
+        EXPECT_TRUE(messages_.texts[0].startsWith(QStringLiteral("Нет сохранённой игры\n")))
+            << messages_.texts[0].toStdString();
+        EXPECT_TRUE(Paused(form));
+        EXPECT_EQ(form.Image18->Picture(), LoadPicture(ChromePicture::LampRed));
+    }
+}
+
 TEST_F(MenuItemsTest, SettingsChangeAndStoreTheOptionsAtOnce) {
     TForm1& form = ShownForm();
     form.Menus().N7->trigger();
@@ -295,7 +313,9 @@ protected:
         EXPECT_TRUE(QDir().mkpath(dir_.path() + QStringLiteral("/elsewhere")));
         ChooseInSaveDialog(path);
         form.Menus().N6->trigger();
-        EXPECT_TRUE(form.MainTimer().Enabled());  // the game runs on after the dialog
+        // Paused for the dialog, and paused after it, as behind every window of the game.
+        EXPECT_FALSE(form.MainTimer().Enabled());
+        EXPECT_TRUE(form.Rules().State().PauseLampRed);
         EXPECT_FALSE(QFile::exists(Dir() + QStringLiteral("game.ini")));
         return path;
     }
@@ -373,8 +393,8 @@ TEST_F(SaveAsTest, SavedFileOpensWhenDroppedOnTheWindowAskingOverAGameInProgress
         bool loads;
         bool pausedAfter;
     } cases[] = {
-        {"running, yes", [](TForm1&) {}, QMessageBox::Yes, true, true, false},
-        {"running, no", [](TForm1&) {}, QMessageBox::No, true, false, false},
+        {"running, yes", [](TForm1&) {}, QMessageBox::Yes, true, true, true},
+        {"running, no", [](TForm1&) {}, QMessageBox::No, true, false, true},
         {"paused, yes", [](TForm1& f) { f.Image20Click(); }, QMessageBox::Yes, true, true, true},
         {"paused, no", [](TForm1& f) { f.Image20Click(); }, QMessageBox::No, true, false, true},
         {"over",
@@ -548,8 +568,9 @@ TEST_F(SaveAsTest, OpenFileChoosesASavedGameInAFileDialog) {
     form.Menus().openFile->trigger();
     EXPECT_TRUE(seen);
     ExpectDistinctGame(form);
-    EXPECT_TRUE(form.MainTimer().Enabled());
-    EXPECT_FALSE(form.Rules().State().PauseLampRed);
+    // Paused for the dialog; the game opened waits for the player's P.
+    EXPECT_FALSE(form.MainTimer().Enabled());
+    EXPECT_TRUE(form.Rules().State().PauseLampRed);
     EXPECT_TRUE(messages_.texts.isEmpty());
 }
 
@@ -608,7 +629,7 @@ TEST_F(MenuItemsTest, ShortcutsActAsTheirCommands) {
         QTest::keyClick(window, Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
         EXPECT_EQ(closer.opened, QStringList{QStringLiteral("OpenFileDialog")});
     }
-    EXPECT_TRUE(form.MainTimer().Enabled());
+    EXPECT_FALSE(form.MainTimer().Enabled()) << "paused for the dialog, and after it";
     EXPECT_EQ(form.Rules().State().scores, "42");
     QTest::keyClick(window, Qt::Key_F1);
     ASSERT_NE(form.Help(), nullptr);
