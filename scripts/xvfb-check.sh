@@ -11,45 +11,47 @@
 # or options.ini is left in the build. QT_SCALE_FACTOR is passed on.
 set -euo pipefail
 
-if [ "${1:-}" = "--inside" ]; then
-  work=$2
-  cd "$work"
-  SDL_AUDIODRIVER=dummy ./bin/pelm-balls >"$work/program.log" 2>&1 &
-  pid=$!
-  trap 'kill $pid 2>/dev/null || true' EXIT
-  win=$(timeout 20 xdotool search --sync --name "Шарики" | head -1)
-  sleep 3
-  eval "$(xdotool getwindowgeometry --shell "$win")"
-  echo "window at $X,$Y size ${WIDTH}x$HEIGHT"
-  echo "$X $Y $WIDTH $HEIGHT" >"$work/before.geom"
-  import -window root "$work/shot.png"
-  import -window root -depth 8 ppm:"$work/shot.ppm"
-  sleep 1.2
-  import -window root -depth 8 ppm:"$work/later.ppm"
-  # Drag by the title filler (Image7) with the middle button: 40 right, 30 down.
-  xdotool mousemove $((X + 100)) $((Y + 10)) mousedown 2
-  sleep 0.3
-  xdotool mousemove $((X + 120)) $((Y + 25))
-  sleep 0.3
-  xdotool mousemove $((X + 140)) $((Y + 40))
-  sleep 0.3
-  xdotool mouseup 2
-  sleep 0.5
-  eval "$(xdotool getwindowgeometry --shell "$win")"
-  echo "$X $Y $WIDTH $HEIGHT" >"$work/after.geom"
-  import -window root "$work/moved.png"
-  exit 0
-fi
+. "$(dirname "$0")/lib/x-server.sh"
 
 bin=${1:-build/bin}
 keep=${2:-}
 [ -x "$bin/pelm-balls" ] || { echo "xvfb-check: no $bin/pelm-balls" >&2; exit 2; }
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+cleanup_path "$work"
 cp -r "$bin" "$work/bin"
 rm -f "$work/bin/scores.ini" "$work/bin/options.ini" "$work/bin/game.ini"
 unset QT_QPA_PLATFORM
-xvfb-run -a -s "-screen 0 1400x1300x24" bash "$0" --inside "$work"
+x_server_start 1400x1300x24
+
+helper_start env -C "$work/bin" SDL_AUDIODRIVER=dummy ./pelm-balls >"$work/program.log" 2>&1
+win=$(timeout 60 xdotool search --sync --name "Шарики" | head -1) || true
+[ -n "$win" ] || { echo "xvfb-check: no window; the program said:" >&2; cat "$work/program.log" >&2; exit 1; }
+sleep 3
+eval "$(xdotool getwindowgeometry --shell "$win")"
+echo "window at $X,$Y size ${WIDTH}x$HEIGHT"
+echo "$X $Y $WIDTH $HEIGHT" >"$work/before.geom"
+import -window root "$work/shot.png"
+import -window root -depth 8 ppm:"$work/shot.ppm"
+sleep 1.2
+import -window root -depth 8 ppm:"$work/later.ppm"
+# Drag by the title filler (Image7) with the middle button: 40 right, 30 down.
+x0=$X
+y0=$Y
+xdotool mousemove $((X + 100)) $((Y + 10)) mousedown 2
+sleep 0.3
+xdotool mousemove $((X + 120)) $((Y + 25))
+sleep 0.3
+xdotool mousemove $((X + 140)) $((Y + 40))
+sleep 0.3
+xdotool mouseup 2
+# The move reaches the window when the program has handled the motion: up to 10 s.
+for _ in $(seq 100); do
+  eval "$(xdotool getwindowgeometry --shell "$win")"
+  [ "$X,$Y" = "$((x0 + 40)),$((y0 + 30))" ] && break
+  sleep 0.1
+done
+echo "$X $Y $WIDTH $HEIGHT" >"$work/after.geom"
+import -window root "$work/moved.png"
 [ -n "$keep" ] && mkdir -p "$keep" && cp "$work"/*.png "$keep"/
 
 python3 - "$work" <<'EOF'
