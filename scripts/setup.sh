@@ -13,10 +13,11 @@ packages=(
   clang libclang-rt-14-dev      # libFuzzer for the file-reader fuzzing
   xvfb xauth xdotool imagemagick sox hyperfine
   python3                        # scripts/measure_window.py
-  wmctrl openbox x11-utils       # the window-manager and signal checks under Xvfb
+  wmctrl openbox x11-utils       # the window-manager checks; xdpyinfo: is an Xvfb up
   weston                         # the Wayland checks (headless and nested in Xvfb)
   fonts-dejavu-core
   desktop-file-utils appstream dpkg-dev file   # the install check and cpack -G DEB
+  stress-ng                      # a busy machine beside repeated checks (by hand, not run by the tests)
 )
 
 missing=()
