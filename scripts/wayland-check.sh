@@ -87,6 +87,7 @@ EOF
 
 # The analysis of the screenshots (binary PPM, 8 bits a channel).
 cat >"$work/analyse.py" <<'EOF'
+import array
 import os
 import sys
 
@@ -107,13 +108,48 @@ def read_ppm(path):
     pixels = data[pos + 1:]
     return w, h, lambda x, y: tuple(pixels[(y * w + x) * 3:(y * w + x) * 3 + 3])
 
+def off_background(path):
+    """Per row, one byte a pixel: 1 where the pixel is not the background (whole rows at once: fast)."""
+    data = open(path, 'rb').read()
+    fields, pos = [], 0
+    while len(fields) < 4:
+        while data[pos:pos + 1].isspace():
+            pos += 1
+        start = pos
+        while not data[pos:pos + 1].isspace():
+            pos += 1
+        fields.append(data[start:pos])
+    w, h = int(fields[1]), int(fields[2])
+    pixels = data[pos + 1:]
+    def is_(value):
+        return bytes(int(i == value) for i in range(256))
+    channels = [is_(value) for value in BACKGROUND]
+    flip = is_(0)
+    off = []
+    for y in range(h):
+        row = pixels[y * w * 3:(y + 1) * w * 3]
+        same = (int.from_bytes(row[0::3].translate(channels[0]), 'big')
+                & int.from_bytes(row[1::3].translate(channels[1]), 'big')
+                & int.from_bytes(row[2::3].translate(channels[2]), 'big'))
+        off.append(same.to_bytes(w, 'big').translate(flip))
+    return w, h, off
+
 def locate(path):
     """The window's box: rows and columns with many pixels off the background."""
-    w, h, px = read_ppm(path)
-    rows = [y for y in range(h) if sum(px(x, y) != BACKGROUND for x in range(0, w)) > 300]
+    w, h, off = off_background(path)
+    rows = [y for y in range(h) if off[y].count(1) > 300]
     if not rows:
         return None
-    cols = [x for x in range(w) if sum(px(x, y) != BACKGROUND for y in rows) > 300]
+    # Column counts: each row's bytes as 16-bit lanes of one big number, summed.
+    total = 0
+    lanes = bytearray(2 * w)
+    for y in rows:
+        lanes[1::2] = off[y]
+        total += int.from_bytes(lanes, 'big')
+    counts = array.array('H', total.to_bytes(2 * w, 'big'))
+    if sys.byteorder == 'little':
+        counts.byteswap()
+    cols = [x for x in range(w) if counts[x] > 300]
     return cols[0], rows[0], cols[-1] - cols[0] + 1, rows[-1] - rows[0] + 1
 
 def menu_pixels(path, box):
