@@ -21,8 +21,9 @@ cleanup_path "$work"
 cp -r "$bin" "$work/bin"
 rm -f "$work/bin/scores.ini" "$work/bin/options.ini" "$work/bin/game.ini"
 unset QT_QPA_PLATFORM
-# The analysis of the screenshots: "check.py drop <work>" tells whether the
-# column fell between shot.ppm and later.ppm; "check.py check <work>" checks.
+# The analysis of the screenshots: "check.py drop <work>" tells whether
+# shot.ppm shows a ball in the well and later.ppm shows it lower;
+# "check.py check <work>" checks.
 cat >"$work/check.py" <<'EOF'
 import sys
 work = sys.argv[2]
@@ -74,9 +75,12 @@ def drop():
         return None
     return (sum(second) / len(second) - sum(first) / len(first)) / s
 
-if sys.argv[1] == 'drop':  # exit 0 when the column fell between the two shots
+def playfield_lit():
+    return count(20, 23, 20 + 363, 23 + 495, lambda p: sum(p) > 120)
+
+if sys.argv[1] == 'drop':  # exit 0 when the first shot shows a ball and the second shows it lower
     d = drop()
-    sys.exit(0 if d is not None and d > 10 else 1)
+    sys.exit(0 if playfield_lit() >= 300 * s * s and d is not None and d > 10 else 1)
 
 failures = []
 def check(ok, what):
@@ -95,7 +99,7 @@ lime = lambda p: p[1] > 200 and p[0] < 110 and p[2] < 110
 for name, (bx, by) in {'level': (88, 52), 'bombs': (88, 92)}.items():
     n = count(383 + bx, 23 + by, 383 + bx + 49, 23 + by + 21, lime)
     check(n >= 5, f'lime text of the {name} counter ({n} pixels)')
-ball = count(20, 23, 20 + 363, 23 + 495, lambda p: sum(p) > 120)
+ball = playfield_lit()
 check(ball >= 300 * s * s, f'a ball in the playfield ({ball} lit pixels)')
 fell = drop()
 ticks = open(work + '/ticks').read().strip()
@@ -131,9 +135,10 @@ wait_ticks 2 || true
 eval "$(xdotool getwindowgeometry --shell "$win")"
 echo "window at $X,$Y size ${WIDTH}x$HEIGHT"
 echo "$X $Y $WIDTH $HEIGHT" >"$work/before.geom"
-# Two shots four ticks apart show the column lower. On a busy machine a column
-# may land between them and the next one start at the top: then another pair.
-for _ in 1 2 3; do
+# Two shots four ticks apart show the column lower. The first column may not
+# be in the well yet, and on a busy machine a column may land between the two
+# shots and the next one start at the top: then another pair.
+for _ in $(seq 8); do
   import -window root -depth 8 ppm:"$work/shot.ppm"
   first=$(ticks_now)
   ticked=1
