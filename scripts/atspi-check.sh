@@ -4,16 +4,33 @@
 # the counters and the records panel's fields carry their names.
 #   scripts/atspi-check.sh bin-folder
 set -euo pipefail
+. "$(dirname "$0")/lib/x-server.sh"
 
-if [ "${1:-}" = "--inside" ]; then
-  work=$2
-  export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 SDL_AUDIODRIVER=dummy
-  /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
-  bus=$!
-  (cd "$work/bin" && exec ./pelm-balls >"$work/game.log" 2>&1) &
-  game=$!
-  status=0
-  /usr/bin/python3 - "$work/tree.txt" <<'PY' || status=$?
+bin=${1:?usage: atspi-check.sh bin-folder}
+work=$(mktemp -d)
+cleanup_path "$work"
+cp -r "$bin" "$work/bin"
+rm -f "$work/bin/scores.ini" "$work/bin/options.ini" "$work/bin/game.ini"
+unset QT_QPA_PLATFORM
+# A locale that names no language: the game speaks Russian, the names checked.
+unset LC_ALL LC_MESSAGES LANGUAGE
+export LANG=C.UTF-8
+x_server_start 1280x1024x24
+
+# A session bus of this check's own, then the accessibility bus on it.
+helper_start dbus-daemon --session --nofork --print-address >"$work/bus.address" 2>"$work/bus.log"
+for _ in $(seq 300); do
+  [ -s "$work/bus.address" ] && break
+  sleep 0.1
+done
+DBUS_SESSION_BUS_ADDRESS=$(head -1 "$work/bus.address")
+[ -n "$DBUS_SESSION_BUS_ADDRESS" ] || { echo "atspi-check: the session bus did not start" >&2; exit 1; }
+export DBUS_SESSION_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 SDL_AUDIODRIVER=dummy
+helper_start /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1
+helper_start env -C "$work/bin" ./pelm-balls >"$work/game.log" 2>&1
+
+status=0
+timeout 120 /usr/bin/python3 - "$work/tree.txt" <<'PY' || status=$?
 import sys, time
 import pyatspi
 
@@ -24,7 +41,8 @@ def walk(acc, depth, out):
 
 desktop = pyatspi.Registry.getDesktop(0)
 app = None
-for _ in range(120):  # the game may take a while to start on a loaded machine
+deadline = time.monotonic() + 90  # the game may take a while to start on a loaded machine
+while time.monotonic() < deadline:
     apps = [desktop.getChildAtIndex(i) for i in range(desktop.childCount)]
     app = next((a for a in apps if a is not None and (a.name or "").startswith("pelm-balls")), None)
     if app is not None and app.childCount > 0:
@@ -48,23 +66,10 @@ if len(described) < 3:
     sys.exit("atspi-check: the buttons and the name field have no descriptions")
 print(f"atspi-check: {len(out)} accessible elements, every expected name present")
 PY
-  kill "$game" "$bus" 2>/dev/null || true
-  wait "$game" 2>/dev/null || true
-  exit "$status"
-fi
-
-bin=${1:?usage: atspi-check.sh bin-folder}
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cp -r "$bin" "$work/bin"
-rm -f "$work/bin/scores.ini" "$work/bin/options.ini" "$work/bin/game.ini"
-unset QT_QPA_PLATFORM
-# A locale that names no language: the game speaks Russian, the names checked.
-unset LC_ALL LC_MESSAGES LANGUAGE
-export LANG=C.UTF-8
-timeout 120 xvfb-run -a dbus-run-session -- bash "$0" --inside "$work" || {
-  status=$?
+if [ "$status" != 0 ]; then
   echo "atspi-check: failed ($status); the tree read:" >&2
   cat "$work/tree.txt" >&2 2>/dev/null || true
+  echo "atspi-check: the game said:" >&2
+  cat "$work/game.log" >&2
   exit "$status"
-}
+fi

@@ -94,7 +94,7 @@ EOF
   start=$(date +%s.%N)
   setpriv --reuid=player --regid=player --init-groups \
     env -i PATH=/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games HOME="$home" LANG=C.UTF-8 SDL_AUDIODRIVER=dummy \
-    xvfb-run -a -n "$display" -s "-screen 0 1024x768x24 -nolisten tcp" /tmp/play.sh
+    xvfb-run -a -n "$display" -s "-screen 0 1024x768x24 -nolisten tcp -noreset" /tmp/play.sh
   echo "game run: $(awk -v s="$start" -v e="$(date +%s.%N)" 'BEGIN{printf "%.1f", e-s}') s under Xvfb"
   status=$(cat "$home/exit-status" 2>/dev/null || echo none)
   [ -s "$home/game.log" ] && { echo "game output:"; sed 's/^/  /' "$home/game.log"; }

@@ -8,17 +8,11 @@
 # $XDG_DATA_HOME/pelm-balls/scores.ini and the install tree unchanged.
 #   scripts/install-check.sh <build folder>
 set -euo pipefail
+. "$(dirname "$0")/lib/x-server.sh"
 
 build=${1:?usage: install-check.sh <build folder>}
 scratch=$(mktemp -d)
-xvfb_pid=""
-game_pid=""
-cleanup() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
+cleanup_path "$scratch"
 chmod 755 "$scratch"
 fail() { echo "install-check: $*" >&2; exit 1; }
 
@@ -79,19 +73,17 @@ mkdir -p "$home"
 chown nobody:nogroup "$home"
 before=$(cd "$root" && find . -printf '%p %s %m %T@\n' | sort)
 
-exec 3< <(Xvfb -displayfd 1 -nolisten tcp -screen 0 1024x768x24 2>/dev/null & echo "pid $!")
-read -r _ xvfb_pid <&3
-read -r display <&3 || fail "Xvfb did not start"
-export DISPLAY=":$display"
+x_server_start 1024x768x24
 # A clean environment, but for the sanitizers' settings of a sanitizer build.
 sanitizer_env=()
 for var in ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS; do
   [ -n "${!var:-}" ] && sanitizer_env+=("$var=${!var}")
 done
-(cd "$home" && exec "${run_as[@]}" env -i PATH=/usr/bin:/bin HOME="$home" XDG_DATA_HOME="$home/.local/share" \
-   DISPLAY="$DISPLAY" SDL_AUDIODRIVER=dummy "${sanitizer_env[@]}" "$exe" >"$scratch/game.log" 2>&1) &
-game_pid=$!
-win=$(timeout 20 xdotool search --sync --onlyvisible --classname pelm-balls | head -1) || fail "no window: $(cat "$scratch/game.log")"
+helper_start env -C "$home" "${run_as[@]}" env -i PATH=/usr/bin:/bin HOME="$home" \
+  XDG_DATA_HOME="$home/.local/share" DISPLAY="$DISPLAY" SDL_AUDIODRIVER=dummy "${sanitizer_env[@]}" \
+  "$exe" >"$scratch/game.log" 2>&1
+game_pid=$helper_pid
+win=$(timeout 60 xdotool search --sync --onlyvisible --classname pelm-balls | head -1) || fail "no window: $(cat "$scratch/game.log")"
 xdotool windowfocus --sync "$win" 2>/dev/null || xdotool windowfocus "$win"
 # Down drops the columns into one heap in the middle until one cannot enter
 # the well. Then the name field has the focus: the letters go there (while a
@@ -104,7 +96,6 @@ done
 sleep 0.5
 kill -TERM "$game_pid"
 wait "$game_pid" || fail "the game exited with $?: $(cat "$scratch/game.log")"
-game_pid=""
 
 scores="$home/.local/share/pelm-balls/scores.ini"
 [ -f "$scores" ] || fail "no $scores: $(cat "$scratch/game.log"; find "$home")"

@@ -10,9 +10,20 @@
 # Usage: scripts/measure-window.sh [bin-folder]   (default: build/bin; the
 # benchmarks are taken from the build folder that holds it)
 set -euo pipefail
+. "$(dirname "$0")/lib/x-server.sh"
 
-if [ "${1:-}" = "--inside" ]; then
-  cd "$2/bin"
+bin=${1:-build/bin}
+work=$(mktemp -d)
+cleanup_path "$work"
+cp -r "$bin" "$work/bin"
+rm -f "$work/bin/scores.ini" "$work/bin/options.ini" "$work/bin/game.ini"
+unset QT_QPA_PLATFORM
+build=$(cd "$bin/.." && pwd)
+scripts=$(cd "$(dirname "$0")" && pwd)
+x_server_start 1024x768x24
+
+measure() {
+  cd "$work/bin"
   export SDL_AUDIODRIVER=dummy
   echo "== start-up to first frame (5 runs after one warm-up) =="
   PELM_EXIT_AFTER_FIRST_FRAME=1 ./pelm-balls >/dev/null
@@ -26,16 +37,7 @@ if [ "${1:-}" = "--inside" ]; then
   echo "== tick period =="
   for run in 200,20 20,200 5,500 2,1000 2,1000; do PELM_MEASURE_TICKS=$run ./pelm-balls; done
   echo "== beside the floors =="
-  python3 "$3/measure_window.py" "$2/bin" "$4/bench/floor/pelm_empty_window" "$4/bench/render/pelm_render_bench"
-  exit 0
-fi
-
-bin=${1:-build/bin}
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cp -r "$bin" "$work/bin"
-rm -f "$work/bin/scores.ini" "$work/bin/options.ini" "$work/bin/game.ini"
-unset QT_QPA_PLATFORM
-build=$(cd "$bin/.." && pwd)
-scripts=$(cd "$(dirname "$0")" && pwd)
-xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" --inside "$work" "$scripts" "$build" 2>&1 | grep -v XDG_RUNTIME_DIR
+  python3 "$scripts/measure_window.py" "$work/bin" "$build/bench/floor/pelm_empty_window" \
+    "$build/bench/render/pelm_render_bench"
+}
+measure 2>&1 | grep -v XDG_RUNTIME_DIR

@@ -5,32 +5,27 @@
 #   scripts/screenshot.sh [bin-folder] [out.png]   (default build/bin, docs/screenshot.png)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/lib/x-server.sh
 bin=${1:-build/bin}
 out=${2:-docs/screenshot.png}
-if [ "${1:-}" = "--inside" ]; then
-  work=$2
-  out=$3
-  (cd "$work/bin" && SDL_AUDIODRIVER=dummy exec ./pelm-balls) >/dev/null 2>&1 &
-  pid=$!
-  trap 'kill $pid 2>/dev/null || true' EXIT
-  win=$(timeout 20 xdotool search --sync --onlyvisible --classname pelm-balls | head -1)
-  xdotool windowfocus "$win" 2>/dev/null || true
-  sleep 1
-  # A few columns side by side, so the well shows some balls.
-  for moves in "Left Left Left" "Left" "Right Right" "Right Right Right Right"; do
-    xdotool key --delay 40 $moves Up $(printf 'Down %.0s' $(seq 80))
-    sleep 0.6
-  done
-  sleep 1
-  import -window "$win" -depth 8 -colors 128 "$out"
-  exit 0
-fi
 [ -x "$bin/pelm-balls" ] || { echo "screenshot: no $bin/pelm-balls" >&2; exit 2; }
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+cleanup_path "$work"
 cp -r "$bin" "$work/bin"
 rm -f "$work/bin/scores.ini" "$work/bin/options.ini" "$work/bin/game.ini"
 mkdir -p "$(dirname "$out")"
 unset QT_QPA_PLATFORM
-xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" --inside "$work" "$(realpath -m "$out")"
+x_server_start 1024x768x24
+
+helper_start env -C "$work/bin" SDL_AUDIODRIVER=dummy ./pelm-balls >/dev/null 2>&1
+win=$(timeout 60 xdotool search --sync --onlyvisible --classname pelm-balls | head -1)
+xdotool windowfocus "$win" 2>/dev/null || true
+sleep 1
+# A few columns side by side, so the well shows some balls.
+for moves in "Left Left Left" "Left" "Right Right" "Right Right Right Right"; do
+  xdotool key --delay 40 $moves Up $(printf 'Down %.0s' $(seq 80))
+  sleep 0.6
+done
+sleep 1
+import -window "$win" -depth 8 -colors 128 "$out"
 echo "screenshot: $out ($(stat -c %s "$out") bytes)"

@@ -19,9 +19,10 @@ test_packages=(
   clang libclang-rt-14-dev      # libFuzzer for the file-reader fuzzing
   xvfb xauth xdotool imagemagick sox hyperfine
   python3                        # scripts/measure_window.py
-  wmctrl openbox fluxbox x11-utils   # the window-manager and signal checks under Xvfb
+  wmctrl openbox fluxbox x11-utils   # the window-manager and signal checks; xdpyinfo: is an Xvfb up
   weston                         # the Wayland checks (headless and nested in Xvfb)
   desktop-file-utils appstream dpkg-dev file lintian   # the install check, cpack -G DEB and its lint
+  stress-ng                      # a busy machine beside repeated checks (by hand, not run by the tests)
 )
 
 case "${1:-all}" in

@@ -5,9 +5,12 @@
 #     the window with rounded corners (the desktop shows through them);
 #   - under a weston nested in Xvfb, driven with xdotool: the same corners, a
 #     click on the game button opens its menu just under the button and
-#     inside the screen, and minimising stops the tick until the window is
-#     restored (made active again: weston has no task bar, so the game's
-#     PELM_RESTORE_AFTER_MS hook does what a task bar does), after which it runs;
+#     inside the screen, and minimising hides the window and stops the tick
+#     until the window is restored (made active again: weston has no task bar,
+#     so the game's PELM_RESTORE_AFTER_MS hook does what a task bar does),
+#     after which it runs; the tick counts are the ones the game prints when
+#     it hears of the minimise and just before the restore, so a minimise
+#     that reaches the game late on a busy machine is still checked as it is;
 #   - with neither Wayland nor X11 the game says so in one line and exits 1.
 # Exits non-zero on any failure.
 #
@@ -15,6 +18,7 @@
 # Works without any display server running and as root without
 # XDG_RUNTIME_DIR: weston gets a private runtime folder of its own.
 set -euo pipefail
+. "$(dirname "$0")/lib/x-server.sh"
 
 # wait_socket <runtime-dir> <name>: up to 10 s for weston's socket.
 wait_socket() {
@@ -26,64 +30,42 @@ wait_socket() {
   return 1
 }
 
+# wait_line <log> <extended regex> [seconds]: up to that long (default 60)
+# for a line of the log that matches; prints the first one.
+wait_line() {
+  local i
+  for ((i = 0; i < ${3:-60} * 10; i++)); do
+    grep -m1 -E "$2" "$1" 2>/dev/null && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
 # run_game <copy-folder> <socket> <log> [VAR=value...]: the game as a Wayland
 # client of that socket, in the background; sets game.
 run_game() {
   local dir=$1 socket=$2 log=$3
   shift 3
-  (cd "$dir" && exec env -u DISPLAY -u QT_QPA_PLATFORM WAYLAND_DISPLAY="$socket" SDL_AUDIODRIVER=dummy \
-    "$@" ./pelm-balls >"$log" 2>&1) &
-  game=$!
+  helper_start env -C "$dir" -u DISPLAY -u QT_QPA_PLATFORM WAYLAND_DISPLAY="$socket" SDL_AUDIODRIVER=dummy \
+    "$@" ./pelm-balls >"$log" 2>&1
+  game=$helper_pid
 }
 
-if [ "${1:-}" = "--nested" ]; then
-  work=$2
-  export XDG_RUNTIME_DIR=$work/xdg
-  weston --config="$work/weston.ini" --backend=x11-backend.so --use-pixman --width=1280 --height=1024 \
-    --socket=pelm-nested >"$work/weston-nested.log" 2>&1 &
-  wp=$!
-  trap 'kill $wp 2>/dev/null || true' EXIT
-  wait_socket "$XDG_RUNTIME_DIR" pelm-nested
-  sleep 1
-  run_game "$work/nested" pelm-nested "$work/nested.log" PELM_PRINT_TICKS=1 PELM_RESTORE_AFTER_MS=2000
-  trap 'kill $game $wp 2>/dev/null || true' EXIT
-  sleep 3
-  import -window root -depth 8 ppm:"$work/nested.ppm"
-  import -window root "$work/nested.png"
-  read -r L T W H < <(python3 "$work/analyse.py" locate "$work/nested.ppm")
-  echo "$L $T $W $H" >"$work/nested.geom"
-  [ "$L" = none ] && exit 0
-  # The game button (Image18: 32, 0, 35 x 36 in the bottom bar 40 above the bottom edge).
-  xdotool mousemove $((L + 32 + 17)) $((T + H - 40 + 18)) click 1
-  sleep 1
-  import -window root -depth 8 ppm:"$work/menu.ppm"
-  import -window root "$work/menu.png"
-  xdotool key Escape
-  sleep 1
-  # The minimise button (Image3: 34 from the right edge, 17 wide).
-  { grep '^ticks' "$work/nested.log" || true; } | tail -1 >"$work/ticks.before"
-  xdotool mousemove $((L + W - 34 + 8)) $((T + 11)) click 1
-  sleep 0.6
-  { grep '^ticks' "$work/nested.log" || true; } | tail -1 >"$work/ticks.minimised"
-  import -window root -depth 8 ppm:"$work/minimised.ppm"
-  sleep 1  # still minimised: the restore comes 2 s after the minimise
-  { grep '^ticks' "$work/nested.log" || true; } | tail -1 >"$work/ticks.still"
-  sleep 2.5
-  { grep '^ticks' "$work/nested.log" || true; } | tail -1 >"$work/ticks.restored"
-  kill -TERM "$game" 2>/dev/null || true
-  wait "$game" 2>/dev/null || true
-  exit 0
-fi
+# shoot <name>: a screenshot of the X server's screen as <name>.ppm, and the
+# window's box on it in box (L T W H, or "none none none none").
+shoot() {
+  import -window root -depth 8 ppm:"$work/$1.ppm"
+  box=$(python3 "$work/analyse.py" locate "$work/$1.ppm")
+}
 
 bin=${1:-build/bin}
 keep=${2:-}
 [ -x "$bin/pelm-balls" ] || { echo "wayland-check: no $bin/pelm-balls" >&2; exit 2; }
-for tool in weston weston-screenshooter xvfb-run xdotool import convert; do
+for tool in weston weston-screenshooter Xvfb xdpyinfo xdotool import convert; do
   command -v "$tool" >/dev/null || { echo "wayland-check: $tool is missing (scripts/setup.sh)" >&2; exit 2; }
 done
 work=$(mktemp -d)
-pids=""
-trap 'kill $pids 2>/dev/null || true; rm -rf "$work"' EXIT
+cleanup_path "$work"
 mkdir -m 700 "$work/xdg"
 for copy in headless nested; do
   cp -r "$bin" "$work/$copy"
@@ -105,6 +87,8 @@ EOF
 
 # The analysis of the screenshots (binary PPM, 8 bits a channel).
 cat >"$work/analyse.py" <<'EOF'
+import array
+import os
 import sys
 
 BACKGROUND = (0, 0, 0xc0)
@@ -124,19 +108,62 @@ def read_ppm(path):
     pixels = data[pos + 1:]
     return w, h, lambda x, y: tuple(pixels[(y * w + x) * 3:(y * w + x) * 3 + 3])
 
+def off_background(path):
+    """Per row, one byte a pixel: 1 where the pixel is not the background (whole rows at once: fast)."""
+    data = open(path, 'rb').read()
+    fields, pos = [], 0
+    while len(fields) < 4:
+        while data[pos:pos + 1].isspace():
+            pos += 1
+        start = pos
+        while not data[pos:pos + 1].isspace():
+            pos += 1
+        fields.append(data[start:pos])
+    w, h = int(fields[1]), int(fields[2])
+    pixels = data[pos + 1:]
+    def is_(value):
+        return bytes(int(i == value) for i in range(256))
+    channels = [is_(value) for value in BACKGROUND]
+    flip = is_(0)
+    off = []
+    for y in range(h):
+        row = pixels[y * w * 3:(y + 1) * w * 3]
+        same = (int.from_bytes(row[0::3].translate(channels[0]), 'big')
+                & int.from_bytes(row[1::3].translate(channels[1]), 'big')
+                & int.from_bytes(row[2::3].translate(channels[2]), 'big'))
+        off.append(same.to_bytes(w, 'big').translate(flip))
+    return w, h, off
+
 def locate(path):
     """The window's box: rows and columns with many pixels off the background."""
-    w, h, px = read_ppm(path)
-    rows = [y for y in range(h) if sum(px(x, y) != BACKGROUND for x in range(0, w)) > 300]
+    w, h, off = off_background(path)
+    rows = [y for y in range(h) if off[y].count(1) > 300]
     if not rows:
         return None
-    cols = [x for x in range(w) if sum(px(x, y) != BACKGROUND for y in rows) > 300]
+    # Column counts: each row's bytes as 16-bit lanes of one big number, summed.
+    total = 0
+    lanes = bytearray(2 * w)
+    for y in rows:
+        lanes[1::2] = off[y]
+        total += int.from_bytes(lanes, 'big')
+    counts = array.array('H', total.to_bytes(2 * w, 'big'))
+    if sys.byteorder == 'little':
+        counts.byteswap()
+    cols = [x for x in range(w) if counts[x] > 300]
     return cols[0], rows[0], cols[-1] - cols[0] + 1, rows[-1] - rows[0] + 1
+
+def menu_pixels(path, box):
+    """The menus' icon column is green (0, 128, 0); its pixels below the window's bottom bar."""
+    sw, sh, px = read_ppm(path)
+    L, T, W, H = box
+    return [(x, y) for y in range(T + H - 10, sh) for x in range(L, min(L + 200, sw)) if px(x, y) == (0, 128, 0)]
 
 if sys.argv[1] == 'locate':
     box = locate(sys.argv[2])
     print(*box) if box else print('none none none none')
     sys.exit(0)
+if sys.argv[1] == 'menu':  # exit 0 when a menu shows under the window
+    sys.exit(0 if menu_pixels(sys.argv[2], tuple(map(int, sys.argv[3:7]))) else 1)
 
 work = sys.argv[2]
 failures = []
@@ -164,10 +191,8 @@ check_window('headless weston', work + '/headless.ppm')
 box = check_window('nested weston', work + '/nested.ppm')
 if box:
     L, T, W, H = box
-    sw, sh, px = read_ppm(work + '/menu.ppm')
-    # The menus' icon column is green (0, 128, 0); look below the button.
-    green = [(x, y) for y in range(T + H - 10, sh) for x in range(L, min(L + 200, sw))
-             if px(x, y) == (0, 128, 0)]
+    sw, sh, _ = read_ppm(work + '/menu.ppm')
+    green = menu_pixels(work + '/menu.ppm', box)
     if green:
         left, top = min(x for x, _ in green), min(y for _, y in green)
         bottom = max(y for _, y in green)
@@ -177,15 +202,26 @@ if box:
         check(bottom - top > 60 and bottom < sh - 1, f'the whole menu is inside the screen (rows {top} to {bottom})')
     else:
         check(False, 'the game menu opens under its button (no menu seen)')
-    check(locate(work + '/minimised.ppm') is None, 'minimising hides the window')
+    hidden = os.path.exists(work + '/minimised.ppm') and locate(work + '/minimised.ppm') is None
+    check(hidden, 'minimising hides the window')
 
-    def ticks(name):
-        text = open(work + '/ticks.' + name).read().split()
-        return int(text[1]) if len(text) == 2 else -1
-    before, minimised, still, restored = (ticks(n) for n in ('before', 'minimised', 'still', 'restored'))
-    check(before > 0, f'the tick runs before the minimise ({before} ticks)')
-    check(minimised == still, f'no tick while minimised ({minimised} then {still})')
-    check(restored > still + 3, f'after the restore the tick runs again ({still} then {restored})')
+    # What the game printed: "ticks <n>" as the count changes, "minimised at
+    # tick <n>" when it hears of the minimise, "restoring at tick <n>" just
+    # before the restore, in the order it happened.
+    minimised = restoring = after = -1
+    for line in open(work + '/nested.log').read().splitlines():
+        words = line.split()
+        if line.startswith('minimised at tick ') and minimised < 0:
+            minimised = int(words[3])
+        elif line.startswith('restoring at tick ') and minimised >= 0 and restoring < 0:
+            restoring = int(words[3])
+        elif line.startswith('ticks ') and restoring >= 0:
+            after = int(words[1])
+    check(minimised >= 0, f'the game hears of the minimise (count at the minimise: {minimised})')
+    check(minimised > 0, f'the tick runs before the minimise ({minimised} ticks)')
+    check(restoring >= 0 and restoring == minimised,
+          f'no tick while minimised ({minimised} at the minimise, {restoring} at the restore)')
+    check(restoring >= 0 and after > restoring + 3, f'after the restore the tick runs again ({restoring} then {after})')
 
 lines = open(work + '/no-display.log').read().splitlines()
 rc = int(open(work + '/no-display.rc').read())
@@ -196,30 +232,82 @@ EOF
 
 # The headless weston: start-up and weston's own screenshot.
 export XDG_RUNTIME_DIR=$work/xdg
-weston --config="$work/weston.ini" --backend=headless-backend.so --use-pixman --width=1280 --height=1024 \
-  --socket=pelm-headless --debug >"$work/weston-headless.log" 2>&1 &
-wp=$!
-pids="$wp"
+helper_start weston --config="$work/weston.ini" --backend=headless-backend.so --use-pixman --width=1280 \
+  --height=1024 --socket=pelm-headless --debug >"$work/weston-headless.log" 2>&1
+wp=$helper_pid
 wait_socket "$XDG_RUNTIME_DIR" pelm-headless
-run_game "$work/headless" pelm-headless "$work/headless.log"
-pids="$wp $game"
-sleep 3
-(cd "$work" && WAYLAND_DISPLAY=pelm-headless weston-screenshooter >/dev/null 2>&1) || true
-shot=$(ls "$work"/wayland-screenshot-*.png 2>/dev/null | head -1 || true)
-if [ -n "$shot" ]; then
-  mv "$shot" "$work/headless.png"
-  convert "$work/headless.png" -depth 8 ppm:"$work/headless.ppm"
-else
-  convert -size 1280x1024 xc:black -depth 8 ppm:"$work/headless.ppm"
-fi
-kill -TERM "$game" 2>/dev/null || true
-wait "$game" 2>/dev/null || true
-kill "$wp" 2>/dev/null || true
-wait "$wp" 2>/dev/null || true
-pids=""
+run_game "$work/headless" pelm-headless "$work/headless.log" PELM_PRINT_TICKS=1
+wait_line "$work/headless.log" '^ticks ' >/dev/null || true
+# Until a screenshot shows the whole window (it may come a frame late).
+for _ in $(seq 20); do
+  rm -f "$work"/wayland-screenshot-*.png
+  (cd "$work" && WAYLAND_DISPLAY=pelm-headless weston-screenshooter >/dev/null 2>&1) || true
+  shot=$(ls "$work"/wayland-screenshot-*.png 2>/dev/null | head -1 || true)
+  if [ -n "$shot" ]; then
+    mv "$shot" "$work/headless.png"
+    convert "$work/headless.png" -depth 8 ppm:"$work/headless.ppm"
+    [ "$(python3 "$work/analyse.py" locate "$work/headless.ppm")" = "none none none none" ] || break
+  fi
+  sleep 0.5
+done
+[ -f "$work/headless.ppm" ] || convert -size 1280x1024 xc:black -depth 8 ppm:"$work/headless.ppm"
+helper_stop "$game"
+helper_stop "$wp"
 
-# The nested weston, driven through the X server it runs in.
-env -u DISPLAY -u WAYLAND_DISPLAY xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" --nested "$work"
+# The nested weston, driven through an X server of this check's own.
+unset WAYLAND_DISPLAY
+x_server_start 1280x1024x24
+helper_start weston --config="$work/weston.ini" --backend=x11-backend.so --use-pixman --width=1280 --height=1024 \
+  --socket=pelm-nested >"$work/weston-nested.log" 2>&1
+wp=$helper_pid
+wait_socket "$XDG_RUNTIME_DIR" pelm-nested
+# The restore comes 4 s after the game hears of the minimise: time enough for
+# a screenshot of the empty desktop on a busy machine.
+run_game "$work/nested" pelm-nested "$work/nested.log" PELM_PRINT_TICKS=1 PELM_RESTORE_AFTER_MS=4000
+wait_line "$work/nested.log" '^ticks ' >/dev/null || true
+for _ in $(seq 20); do
+  shoot nested
+  [ "$box" = "none none none none" ] || break
+  sleep 0.5
+done
+import -window root "$work/nested.png"
+read -r L T W H <<<"$box"
+if [ "$L" != none ]; then
+  # The game button (Image18: 32, 0, 35 x 36 in the bottom bar 40 above the bottom edge).
+  xdotool mousemove $((L + 32 + 17)) $((T + H - 40 + 18)) click 1
+  for _ in $(seq 20); do
+    import -window root -depth 8 ppm:"$work/menu.ppm"
+    python3 "$work/analyse.py" menu "$work/menu.ppm" $box && break
+    sleep 0.5
+  done
+  import -window root "$work/menu.png"
+  xdotool key Escape
+  for _ in $(seq 20); do
+    import -window root -depth 8 ppm:"$work/closed.ppm"
+    python3 "$work/analyse.py" menu "$work/closed.ppm" $box || break
+    sleep 0.5
+  done
+  # The minimise button (Image3: 34 from the right edge, 17 wide).
+  xdotool mousemove $((L + W - 34 + 8)) $((T + 11)) click 1
+  if wait_line "$work/nested.log" '^minimised at tick ' 30 >/dev/null; then
+    # Until a screenshot shows the desktop alone, or the restore has begun.
+    for _ in $(seq 20); do
+      shoot minimised
+      [ "$box" = "none none none none" ] && break
+      grep -q '^restoring at tick ' "$work/nested.log" && break
+      sleep 0.2
+    done
+    # After the restore: up to 30 s for four more ticks than at the restore.
+    for _ in $(seq 300); do
+      awk '/^restoring at tick / { r = $4; seen = 1; next }
+           seen && /^ticks / && $2 > r + 3 { ok = 1 }
+           END { exit !ok }' "$work/nested.log" && break
+      sleep 0.1
+    done
+  fi
+  helper_stop "$game"
+fi
+helper_stop "$wp"
 
 # Neither Wayland nor X11.
 rc=0

@@ -130,10 +130,14 @@ protected:
         const bool minimised = form_->windowState().testFlag(Qt::WindowMinimized);
         if (event->type() == QEvent::WindowStateChange && minimised && !pending_) {
             pending_ = true;
+            // Seen before the window itself hears of the minimise: no tick
+            // can come between this count and the game's suspension.
+            std::printf("minimised at tick %d\n", form_->TicksRun());
+            std::fflush(stdout);
             QTimer::singleShot(delayMs_, this, [this] {
                 pending_ = false;
                 if (!form_) return;
-                std::printf("restoring\n");
+                std::printf("restoring at tick %d\n", form_->TicksRun());
                 std::fflush(stdout);
                 // A minimised window has lost the focus (weston may not say so).
                 QApplication::setActiveWindow(nullptr);

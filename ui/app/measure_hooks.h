@@ -10,7 +10,10 @@
 //                                   (looked at every 100 ms);
 //   PELM_RESTORE_AFTER_MS=<ms>      once the window is minimised, make it the
 //                                   active window again after ms, as a task
-//                                   bar does on restore (weston has none).
+//                                   bar does on restore (weston has none);
+//                                   prints "minimised at tick <n>" when the
+//                                   window is minimised and "restoring at
+//                                   tick <n>" just before the restore.
 #pragma once
 
 #include <chrono>
