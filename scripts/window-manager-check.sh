@@ -18,6 +18,7 @@
 # check starts is ended when it exits, also when it is interrupted or runs
 # past its time limit (WM_CHECK_LIMIT seconds, default 240).
 set -euo pipefail
+. "$(dirname "$0")/lib/x-server.sh"
 
 bin=${1:-build/bin}
 starts=${2:-5}
@@ -37,50 +38,15 @@ button_h=36
 title_y=10
 
 work=$(mktemp -d)
-pids=()  # everything started, ended in reverse order on exit
-cleanup() {
-  trap - EXIT INT TERM HUP
-  local i
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill -TERM "${pids[i]}" 2>/dev/null || true; done
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-    for _ in $(seq 30); do
-      kill -0 "${pids[i]}" 2>/dev/null || break
-      sleep 0.1
-    done
-    kill -KILL "${pids[i]}" 2>/dev/null || true
-    wait "${pids[i]}" 2>/dev/null || true
-  done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'echo "window-manager-check: interrupted" >&2; exit 130' INT HUP
+cleanup_path "$work"
+# The time limit: a watchdog that ends this script, whose traps then end the rest.
 trap 'echo "window-manager-check: stopped (time limit or TERM)" >&2; exit 124' TERM
-# The time limit: a watchdog that ends this script, whose trap then ends the rest.
-(sleep "$limit" && kill -TERM $$) >/dev/null 2>&1 &
-pids+=($!)
+helper_start bash -c "sleep $limit && kill -TERM $$" >/dev/null 2>&1
 
-# A display no X server holds.
-display=""
-for n in $(seq 90 190); do
-  if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then
-    display=:$n
-    break
-  fi
-done
-[ -n "$display" ] || { echo "window-manager-check: no free display" >&2; exit 2; }
-export DISPLAY=$display
 unset QT_QPA_PLATFORM QT_SCALE_FACTOR WAYLAND_DISPLAY
 export HOME=$work/home  # the window managers write their settings here
 mkdir -p "$HOME"
-
-Xvfb "$display" -noreset -nolisten tcp -screen 0 1400x1300x24 >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do
-  xdpyinfo >/dev/null 2>&1 && break
-  kill -0 "${pids[-1]}" 2>/dev/null || break
-  sleep 0.1
-done
-xdpyinfo >/dev/null 2>&1 || { echo "window-manager-check: Xvfb did not start on $display" >&2; exit 2; }
+x_server_start 1400x1300x24
 
 fails=0
 check() {  # check <ok 0|1> <what>
@@ -108,9 +74,8 @@ start() {
   rm -rf "$1"
   cp -r "$bin" "$1"
   rm -f "$1/scores.ini" "$1/options.ini" "$1/game.ini"
-  (cd "$1" && exec env SDL_AUDIODRIVER=dummy ./pelm-balls >"$1.log" 2>&1) &
-  pid=$!
-  pids+=("$pid")
+  helper_start env -C "$1" SDL_AUDIODRIVER=dummy ./pelm-balls >"$1.log" 2>&1
+  pid=$helper_pid
   win=""
   for _ in $(seq 300); do
     win=$(xdotool search --onlyvisible --pid "$pid" --name "Шарики" 2>/dev/null | head -1 || true)
@@ -120,15 +85,7 @@ start() {
   done
 }
 
-stop() {
-  kill -TERM "$pid" 2>/dev/null || true
-  for _ in $(seq 100); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill -KILL "$pid" 2>/dev/null || true
-  wait "$pid" 2>/dev/null || true
-}
+stop() { helper_stop "$pid"; }
 
 # menu_of <pid> <main-window>: sets menu to the first other window of the game on the screen.
 menu_of() {
@@ -209,11 +166,10 @@ drag_check() {
 
 for wm in openbox fluxbox; do
   case $wm in
-    openbox) openbox --sm-disable >"$work/$wm.log" 2>&1 & ;;
-    fluxbox) fluxbox >"$work/$wm.log" 2>&1 & ;;
+    openbox) helper_start openbox --sm-disable >"$work/$wm.log" 2>&1 ;;
+    fluxbox) helper_start fluxbox >"$work/$wm.log" 2>&1 ;;
   esac
-  wm_pid=$!
-  pids+=("$wm_pid")
+  wm_pid=$helper_pid
   for _ in $(seq 100); do
     wmctrl -m >/dev/null 2>&1 && break
     sleep 0.1
@@ -226,8 +182,7 @@ for wm in openbox fluxbox; do
     menu_check "$wm" "$n"
     drag_check "$wm" "$n"
   done
-  kill -TERM "$wm_pid" 2>/dev/null || true
-  wait "$wm_pid" 2>/dev/null || true
+  helper_stop "$wm_pid"
   # wmctrl sees no manager before the next one starts.
   for _ in $(seq 50); do
     wmctrl -m >/dev/null 2>&1 || break

@@ -12,31 +12,14 @@
 #   screenshot-folder  keep the screenshots there (default: thrown away)
 # The program runs from temporary copies of the bin folder.
 set -euo pipefail
+. "$(dirname "$0")/lib/x-server.sh"
 
 bin=${1:-build/bin}
 keep=${2:-}
 [ -x "$bin/pelm-balls" ] || { echo "xvfb-start-check: no $bin/pelm-balls" >&2; exit 2; }
 work=$(mktemp -d)
-xvfb=""
-game=""
-cleanup() {
-  [ -n "$game" ] && kill "$game" 2>/dev/null || true
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-# A server of our own on the first free display; -noreset keeps it as it is
-# between the runs below.
-Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1400x1300x24 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-[ -s "$work/display" ] || { echo "xvfb-start-check: Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 2; }
-export DISPLAY=":$(head -1 "$work/display")"
+cleanup_path "$work"
+x_server_start 1400x1300x24
 unset QT_QPA_PLATFORM QT_SCALE_FACTOR
 
 # A saved game whose three bottom rows are full, in four colours with no
@@ -64,8 +47,8 @@ run() {
   cp -r "$bin" "$copy"
   rm -f "$copy/scores.ini" "$copy/options.ini" "$copy/game.ini"
   [ -n "$options" ] && printf '%s' "$options" >"$copy/options.ini"
-  (cd "$copy" && exec env LANG=C LC_ALL=C LANGUAGE= SDL_AUDIODRIVER=dummy ./pelm-balls "$@" >"$copy.log" 2>&1) &
-  game=$!
+  helper_start env -C "$copy" LANG=C LC_ALL=C LANGUAGE= SDL_AUDIODRIVER=dummy ./pelm-balls "$@" >"$copy.log" 2>&1
+  game=$helper_pid
   local win=""
   for _ in $(seq 200); do
     win=$(xdotool search --onlyvisible --pid "$game" 2>/dev/null | head -1 || true)
@@ -84,9 +67,7 @@ run() {
   echo "$X $Y $WIDTH $HEIGHT" >"$work/$name.geom"
   import -window root -depth 8 ppm:"$work/$name.ppm"
   [ -n "$keep" ] && mkdir -p "$keep" && import -window root "$keep/$name.png"
-  kill "$game" 2>/dev/null || true
-  wait "$game" 2>/dev/null || true
-  game=""
+  helper_stop "$game"
 }
 
 run given $'[options]\r\nlanguage=en\r\n' "$saved"
