@@ -46,9 +46,7 @@ void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
     pressed_ = false;
     event->accept();
     if (!click || !onClick_) return;
-    onScreenAtClick_ = (event->globalPosition() - event->position()).toPoint();
     onClick_();
-    onScreenAtClick_.reset();
 }
 
 QRegion RoundedWindowRegion(QSize size) {

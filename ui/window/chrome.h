@@ -13,7 +13,6 @@
 #include <QWidget>
 
 #include <functional>
-#include <optional>
 
 namespace pelm {
 
@@ -30,13 +29,6 @@ public:
     bool Stretch() const { return stretch_; }
     // A click: the left button pressed and released over the picture.
     void SetOnClick(std::function<void()> onClick);
-    // While the click handler runs: the picture's top-left corner on the
-    // screen, from the click itself (the pointer's place on the screen less
-    // its place on the picture, both as the window system reports them).
-    // Unlike mapToGlobal it never rests on the window's own idea of where it
-    // is, which a reparenting window manager can leave stale after it framed
-    // the window. Empty outside a click.
-    std::optional<QPoint> OnScreenAtClick() const { return onScreenAtClick_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -48,7 +40,6 @@ private:
     bool stretch_ = false;
     bool pressed_ = false;
     std::function<void()> onClick_;
-    std::optional<QPoint> onScreenAtClick_;
 };
 
 // The window's outline: a rectangle whose corners are rounded by an ellipse

@@ -24,6 +24,7 @@
 #include "ui/window/gamepad.h"
 #include "ui/window/key_preview.h"
 #include "ui/window/menu_point.h"
+#include "ui/window/window_on_screen.h"
 #include "ui/render/paint_box.h"
 #include "ui/records/records_panel.h"
 #include "ui/render/shadow_label.h"
@@ -195,6 +196,8 @@ void TForm1::BuildBottomBar() {
 }
 
 void TForm1::WireHandlers() {
+    // Where the window really is, for its menus and dialogs.
+    onScreen_ = new WindowOnScreen(this);
     // A message box over the shown window (an error, "Нет сохранённой игры")
     // pauses a running game, as the window's own dialogs do; it stays paused.
     previousBeforeBox_ = SetBeforeMessageBox([this] {
@@ -397,8 +400,7 @@ void TForm1::NameForScreenReaders() {
 }
 
 QPoint TForm1::MenuPointFor(const PictureBox* button) const {
-    // The gamepad opens the game menu without a click.
-    return PopupMenuPoint(button->OnScreenAtClick().value_or(button->mapToGlobal(QPoint(0, 0))), button->height());
+    return PopupMenuPoint(onScreen_->OnScreen(button->mapTo(this, QPoint(0, 0))), button->height());
 }
 
 }  // namespace pelm

@@ -53,6 +53,7 @@ class PictureBox;
 class RecordsPanel;
 class ShadowLabel;
 class WindowDragger;
+class WindowOnScreen;
 
 class TForm1 : public QWidget, public Host {
 public:
@@ -173,8 +174,8 @@ public:
     Gamepad& Pad() { return *gamepad_; }
     // The well cell the gamepad's bomb cursor is on while a shoulder is held.
     std::optional<QPoint> PadCursor() const { return padCursor_; }
-    // The menus open at this point of the screen for the given button: from
-    // the click on it while one is handled, else from the window's mapping.
+    // The menus open at this point of the screen for the given button, from
+    // where the pointer last found the window (ui/window/window_on_screen.h).
     QPoint MenuPointFor(const PictureBox* button) const;
 
     // The screen's elements, named as in the window's design, each with its role.
@@ -312,6 +313,7 @@ private:
 
     std::unique_ptr<PopupMenus> menus_;
     WindowDragger* dragger_ = nullptr;
+    WindowOnScreen* onScreen_ = nullptr;  // where the window is, from the pointer
     std::unique_ptr<KeyPreview> keyPreview_;
     HelpWindow* help_ = nullptr;         // the help window, made on first use
     QWidget* settingsDialog_ = nullptr;  // the settings dialog, made on first use

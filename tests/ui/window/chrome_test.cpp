@@ -2,15 +2,21 @@
 // which picture each element shows.
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
+#include <string>
+
 #include "assets/chrome_pictures.h"
 #include "assets/pictures.h"
 #include "tests/ui/window/form_fixture.h"
+#include "ui/render/paint_box.h"
 #include "ui/window/chrome.h"
 #include "ui/window/popup_menus.h"
 
@@ -113,6 +119,58 @@ TEST_F(FormTest, ADragMovesTheWindowAsFarAsThePointerFromWhereThePressFindsIt) {
         }
         SendButton(form.Image6, QEvent::MouseButtonRelease, Qt::LeftButton, at, c.actual + QPoint(20, -10));
         EXPECT_EQ(form.pos(), c.actual + QPoint(20, -10));
+    }
+}
+
+// A dialog centres itself over the window's own idea of its place; where
+// that idea is stale, the pointer over the window tells the real place, and
+// "О программе..." and "Настройки..." still open in the middle of the game.
+TEST_F(FormTest, DialogsOpenOverTheWindowWhereThePointerFindsIt) {
+    TForm1& form = MakeForm();
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    struct Place {
+        const char* what;
+        QPoint believed;
+        QPoint actual;
+    };
+    // Within the test screen, so that no dialog is pushed back inside it.
+    const Place places[] = {
+        {"the window's idea is right", {100, 20}, {100, 20}},
+        {"stale at the screen's corner after framing", {0, 0}, {131, 21}},
+        {"stale elsewhere", {200, 30}, {40, 10}},
+    };
+    const struct {
+        const char* item;
+        QAction* action;
+        std::function<QWidget*()> opened;
+    } dialogs[] = {
+        {"О программе...", form.Menus().N22,
+         [&] { return static_cast<QWidget*>(form.findChild<QDialog*>(QStringLiteral("AboutDialog"))); }},
+        {"Настройки...", form.Menus().N7, [&] { return form.SettingsWindow(); }},
+    };
+    for (const auto& d : dialogs) {
+        std::optional<QPoint> centred;  // the dialog's corner less the window's, where the window knows its place
+        for (const Place& c : places) {
+            SCOPED_TRACE(std::string(d.item) + ", " + c.what);
+            form.move(c.believed);
+            QTest::qWait(10);
+            const QPoint at(60, 200);  // the pointer passes over the well
+            const QPoint inWindow = form.PaintBox1->mapTo(&form, at);
+            QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(inWindow), QPointF(c.actual + inWindow),
+                             Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(form.PaintBox1, &move);
+            d.action->trigger();
+            QWidget* dialog = d.opened();
+            ASSERT_NE(dialog, nullptr);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->isVisible(); }, 2000));
+            const QPoint offset = dialog->pos() - c.actual;
+            if (!centred) centred = offset;
+            EXPECT_EQ(offset, *centred) << "over the window where it really is, at " << dialog->pos().x() << ","
+                                        << dialog->pos().y();
+            dialog->close();
+            QTest::qWait(10);
+        }
     }
 }
 
