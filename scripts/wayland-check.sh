@@ -19,6 +19,7 @@
 # XDG_RUNTIME_DIR: weston gets a private runtime folder of its own.
 set -euo pipefail
 . "$(dirname "$0")/lib/x-server.sh"
+lib=$(cd "$(dirname "$0")/lib" && pwd)  # the screenshot reader (ppm.py)
 
 # wait_socket <runtime-dir> <name>: up to 10 s for weston's socket.
 wait_socket() {
@@ -55,7 +56,7 @@ run_game() {
 # window's box on it in box (L T W H, or "none none none none").
 shoot() {
   import -window root -depth 8 ppm:"$work/$1.ppm"
-  box=$(python3 "$work/analyse.py" locate "$work/$1.ppm")
+  box=$(PYTHONPATH="$lib" python3 "$work/analyse.py" locate "$work/$1.ppm")
 }
 
 bin=${1:-build/bin}
@@ -91,36 +92,17 @@ import array
 import os
 import sys
 
+import ppm
+
 BACKGROUND = (0, 0, 0xc0)
 
 def read_ppm(path):
-    data = open(path, 'rb').read()
-    fields, pos = [], 0
-    while len(fields) < 4:
-        while data[pos:pos + 1].isspace():
-            pos += 1
-        start = pos
-        while not data[pos:pos + 1].isspace():
-            pos += 1
-        fields.append(data[start:pos])
-    assert fields[0] == b'P6' and fields[3] == b'255', fields
-    w, h = int(fields[1]), int(fields[2])
-    pixels = data[pos + 1:]
+    w, h, pixels = ppm.read(path)
     return w, h, lambda x, y: tuple(pixels[(y * w + x) * 3:(y * w + x) * 3 + 3])
 
 def off_background(path):
     """Per row, one byte a pixel: 1 where the pixel is not the background (whole rows at once: fast)."""
-    data = open(path, 'rb').read()
-    fields, pos = [], 0
-    while len(fields) < 4:
-        while data[pos:pos + 1].isspace():
-            pos += 1
-        start = pos
-        while not data[pos:pos + 1].isspace():
-            pos += 1
-        fields.append(data[start:pos])
-    w, h = int(fields[1]), int(fields[2])
-    pixels = data[pos + 1:]
+    w, h, pixels = ppm.read(path)
     def is_(value):
         return bytes(int(i == value) for i in range(256))
     channels = [is_(value) for value in BACKGROUND]
@@ -246,7 +228,7 @@ for _ in $(seq 20); do
   if [ -n "$shot" ]; then
     mv "$shot" "$work/headless.png"
     convert "$work/headless.png" -depth 8 ppm:"$work/headless.ppm"
-    [ "$(python3 "$work/analyse.py" locate "$work/headless.ppm")" = "none none none none" ] || break
+    [ "$(PYTHONPATH="$lib" python3 "$work/analyse.py" locate "$work/headless.ppm")" = "none none none none" ] || break
   fi
   sleep 0.5
 done
@@ -277,14 +259,14 @@ if [ "$L" != none ]; then
   xdotool mousemove $((L + 32 + 17)) $((T + H - 40 + 18)) click 1
   for _ in $(seq 20); do
     import -window root -depth 8 ppm:"$work/menu.ppm"
-    python3 "$work/analyse.py" menu "$work/menu.ppm" $box && break
+    PYTHONPATH="$lib" python3 "$work/analyse.py" menu "$work/menu.ppm" $box && break
     sleep 0.5
   done
   import -window root "$work/menu.png"
   xdotool key Escape
   for _ in $(seq 20); do
     import -window root -depth 8 ppm:"$work/closed.ppm"
-    python3 "$work/analyse.py" menu "$work/closed.ppm" $box || break
+    PYTHONPATH="$lib" python3 "$work/analyse.py" menu "$work/closed.ppm" $box || break
     sleep 0.5
   done
   # The minimise button (Image3: 34 from the right edge, 17 wide).
@@ -315,4 +297,4 @@ env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$work/headless/pelm-balls"
 echo "$rc" >"$work/no-display.rc"
 
 [ -n "$keep" ] && mkdir -p "$keep" && cp "$work"/*.png "$keep"/
-python3 "$work/analyse.py" check "$work"
+PYTHONPATH="$lib" python3 "$work/analyse.py" check "$work"

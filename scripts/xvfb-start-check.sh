@@ -73,23 +73,15 @@ run() {
 run given $'[options]\r\nlanguage=en\r\n' "$saved"
 run plain ""
 
-python3 - "$work" <<'EOF'
+PYTHONPATH="$(dirname "$0")/lib" python3 - "$work" <<'EOF'
 import sys
+
+import ppm
+
 work = sys.argv[1]
 
 def read_ppm(path):
-    data = open(path, 'rb').read()
-    fields, pos = [], 0
-    while len(fields) < 4:
-        while data[pos:pos + 1].isspace():
-            pos += 1
-        start = pos
-        while not data[pos:pos + 1].isspace():
-            pos += 1
-        fields.append(data[start:pos])
-    assert fields[0] == b'P6', fields[0]
-    w = int(fields[1])
-    pixels = data[pos + 1:]
+    w, _, pixels = ppm.read(path)
     return lambda x, y: pixels[(y * w + x) * 3:(y * w + x) * 3 + 3]
 
 failures = []
