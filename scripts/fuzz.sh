@@ -19,9 +19,9 @@ mkdir -p "$out"
 cxx="${CXX_FUZZ:-clang++}"
 flags=(-std=c++20 -O2 -g -fno-omit-frame-pointer -I.
        -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all -DPELM_FUZZ_SKIP_FSYNC)
-sources=(storage/atomic_file.cpp storage/cp1251.cpp storage/profile_file.cpp storage/profile_text.cpp
-         storage/records_table.cpp storage/regular_file.cpp storage/saved_game.cpp storage/stored_keys.cpp
-         game/state.cpp game/counters.cpp media/wave_header_check.cpp)
+# The whole storage library (a new file of it comes along by itself), the
+# game's state and counters it reads into, and the music-file check.
+sources=(storage/*.cpp game/state.cpp game/counters.cpp media/wave_header_check.cpp)
 
 targets=(profile_read_fuzz profile_file_fuzz saved_game_fuzz records_fuzz wave_header_fuzz)
 echo "== build ${targets[*]}"
