@@ -12,6 +12,7 @@
 set -euo pipefail
 
 . "$(dirname "$0")/lib/x-server.sh"
+lib=$(cd "$(dirname "$0")/lib" && pwd)  # the screenshot reader (ppm.py)
 
 bin=${1:-build/bin}
 keep=${2:-}
@@ -26,26 +27,13 @@ unset QT_QPA_PLATFORM
 # "check.py check <work>" checks.
 cat >"$work/check.py" <<'EOF'
 import sys
+
+import ppm
+
 work = sys.argv[2]
 
 def read_ppm(path):
-    data = open(path, 'rb').read()
-    fields, pos = [], 0
-    while len(fields) < 4:
-        while data[pos:pos + 1].isspace():
-            pos += 1
-        if data[pos:pos + 1] == b'#':
-            while data[pos:pos + 1] != b'\n':
-                pos += 1
-            continue
-        start = pos
-        while not data[pos:pos + 1].isspace():
-            pos += 1
-        fields.append(data[start:pos])
-    assert fields[0] == b'P6', fields[0]
-    w, h, maxval = int(fields[1]), int(fields[2]), int(fields[3])
-    assert maxval == 255
-    pixels = data[pos + 1:]
+    w, h, pixels = ppm.read(path)
     return w, h, lambda x, y: tuple(pixels[(y * w + x) * 3:(y * w + x) * 3 + 3])
 
 w, h, px = read_ppm(work + '/shot.ppm')
@@ -146,7 +134,7 @@ for _ in $(seq 8); do
   import -window root -depth 8 ppm:"$work/later.ppm"
   echo $(($(ticks_now) - first)) >"$work/ticks"
   [ "$ticked" = 1 ] || break
-  python3 "$work/check.py" drop "$work" && break
+  PYTHONPATH="$lib" python3 "$work/check.py" drop "$work" && break
 done
 convert "$work/shot.ppm" "$work/shot.png"
 # Drag by the title filler (Image7) with the middle button: 40 right, 30 down.
@@ -169,4 +157,4 @@ echo "$X $Y $WIDTH $HEIGHT" >"$work/after.geom"
 import -window root "$work/moved.png"
 [ -n "$keep" ] && mkdir -p "$keep" && cp "$work"/*.png "$keep"/
 
-python3 "$work/check.py" check "$work"
+PYTHONPATH="$lib" python3 "$work/check.py" check "$work"

@@ -8,6 +8,10 @@ def read(path):
     while len(fields) < 4:
         while data[pos:pos + 1].isspace():
             pos += 1
+        if data[pos:pos + 1] == b'#':  # a comment, to the end of its line
+            while data[pos:pos + 1] != b'\n':
+                pos += 1
+            continue
         start = pos
         while not data[pos:pos + 1].isspace():
             pos += 1
