@@ -255,7 +255,7 @@ done
 import -window root "$work/nested.png"
 read -r L T W H <<<"$box"
 if [ "$L" != none ]; then
-  # The game button (Image18: 32, 0, 35 x 36 in the bottom bar 40 above the bottom edge).
+  # The game button (the game menu button: 32, 0, 35 x 36 in the bottom bar 40 above the bottom edge).
   xdotool mousemove $((L + 32 + 17)) $((T + H - 40 + 18)) click 1
   for _ in $(seq 20); do
     import -window root -depth 8 ppm:"$work/menu.ppm"
@@ -269,7 +269,7 @@ if [ "$L" != none ]; then
     PYTHONPATH="$lib" python3 "$work/analyse.py" menu "$work/closed.ppm" $box || break
     sleep 0.5
   done
-  # The minimise button (Image3: 34 from the right edge, 17 wide).
+  # The minimise button (the minimise button: 34 from the right edge, 17 wide).
   xdotool mousemove $((L + W - 34 + 8)) $((T + 11)) click 1
   if wait_line "$work/nested.log" '^minimised at tick ' 30 >/dev/null; then
     # Until a screenshot shows the desktop alone, or the restore has begun.

@@ -28,7 +28,7 @@ for tool in Xvfb xdpyinfo xdotool xwininfo wmctrl openbox fluxbox; do
   command -v "$tool" >/dev/null || { echo "window-manager-check: $tool is missing (scripts/setup.sh)" >&2; exit 2; }
 done
 
-# Where the game button lies inside the window (Image18 in the bottom bar,
+# Where the game button lies inside the window (the game menu button in the bottom bar,
 # which is the window's last 40 pixels): 32 from the left edge, 35 x 36.
 button_x=32
 button_from_bottom=40

@@ -137,7 +137,7 @@ for _ in $(seq 8); do
   PYTHONPATH="$lib" python3 "$work/check.py" drop "$work" && break
 done
 convert "$work/shot.ppm" "$work/shot.png"
-# Drag by the title filler (Image7) with the middle button: 40 right, 30 down.
+# Drag by the left title filler with the middle button: 40 right, 30 down.
 x0=$X
 y0=$Y
 xdotool mousemove $((X + 100)) $((Y + 10)) mousedown 2

@@ -1,28 +1,28 @@
-// Panel3: the records table laid over the playfield, the name field and the
-// one button whose caption is its mode.
+// The records table laid over the playfield, the name field and the one
+// button whose caption is its mode.
 //
 // The panel only shows; the table lives in a pelm::RecordsTable and the window
 // owns both. The window's handlers are then a few lines each:
 //
-//   GameOver:          paint; stop the timer;
-//                      panel.ShowAfterGameOver();        // "Новая игра", show, colours, focus
-//                      if (table.EnterScore(state.scores, panel.NameText()))
-//                          table.SaveMerged(dir + "scores.ini");    // stored at once
-//                      panel.ShowTable(table); panel.HighlightRow(table.RecordSlot());
-//   N19Click:          game.ApplicationEvents1Minimize(); panel.ShowOnDemand();
-//   nameChange:        connect(&panel, &RecordsPanel::nameTextChanged, ...):
-//                      table.Rename(text); panel.ShowTable(table);
-//   FlatButton1Click:  connect(&panel, &RecordsPanel::buttonActivated, ...) (click or Enter):
-//                      if (panel.IsNewGameMode()) {
-//                          table.ApplyNameBeforeNewGame(panel.NameText());
-//                          table.SaveMerged(dir + "scores.ini"); panel.hide(); timer on;
-//                          ResetGame; SpawnColumn; music from track 0;
-//                      } else panel.hide();
-//                      game.ApplicationEvents1Restore();
-//   N1Click:           table.SaveMerged(...); panel.hide(); ...
-//                      (a failed save is reported once and the game starts all the same)
-//   start-up:          table.LoadRecords(...); panel.ShowTable(table);
-//                      panel.setGeometry(<PaintBox1's geometry>);
+//   game over:        paint; stop the timer;
+//                     panel.ShowAfterGameOver();        // "Новая игра", show, colours, focus
+//                     if (table.EnterScore(score, panel.NameText()))
+//                         table.SaveMerged(dir + "scores.ini");    // stored at once
+//                     panel.ShowTable(table); panel.HighlightRow(table.RecordSlot());
+//   "Рекорды...":     game.Suspend(Suspension::RecordsShown); panel.ShowOnDemand();
+//   name edited:      connect(&panel, &RecordsPanel::nameTextChanged, ...):
+//                     table.Rename(text); panel.ShowTable(table);
+//   name confirmed:   connect(&panel, &RecordsPanel::buttonActivated, ...) (click or Enter):
+//                     if (panel.IsNewGameMode()) {
+//                         table.ApplyNameBeforeNewGame(panel.NameText());
+//                         table.SaveMerged(dir + "scores.ini"); panel.hide();
+//                         game.NewGame(); music from track 0;
+//                     } else panel.hide();
+//                     game.Resume(Suspension::RecordsShown);
+//   "Новая":          table.SaveMerged(...); panel.hide(); ...
+//                     (a failed save is reported once and the game starts all the same)
+//   start-up:         table.LoadRecords(...); panel.ShowTable(table);
+//                     panel.setGeometry(<the playfield's geometry>);
 #pragma once
 
 #include <array>

@@ -2,13 +2,13 @@
 // playfield and the preview do, and reports mouse presses and moves.
 //
 // Usage:
-//   auto* paintBox1 = new pelm::PaintBox(this);
-//   paintBox1->setGeometry(20, 23, 363, 495);
-//   paintBox1->SetImage(&painter.FieldBuffer());        // not owned; must outlive the box
-//   paintBox1->SetPartialComposer([&] { return painter.PaintField(game.State()); });
-//   paintBox1->SetOnPress([&](int x, int y) { game.PaintBox1MouseDown(x, y); });
-//   paintBox1->SetOnMove([&](int x, int y) { game.PaintBox1MouseMove(x, y); });
-//   ...  Host::PaintField() { paintBox1->ShowNow(); }   // composes and draws at once
+//   auto* playfield = new pelm::PaintBox(this);
+//   playfield->setGeometry(20, 23, 363, 495);
+//   playfield->SetImage(&painter.FieldBuffer());        // not owned; must outlive the box
+//   playfield->SetPartialComposer([&] { return painter.PaintField(game.State()); });
+//   playfield->SetOnPress([&](int x, int y) { window.OnPlayfieldPress(x, y); });
+//   playfield->SetOnMove([&](int x, int y) { window.OnPlayfieldHover(x, y); });
+//   ...  Host::PaintField() { playfield->ShowNow(); }   // composes and draws at once
 // Every paint (ShowNow or one the window system asks for) first runs the
 // composer, so an uncovered window shows the current state. A partial composer
 // returns the part of the image it changed, and ShowNow then sends only that
