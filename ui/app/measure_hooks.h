@@ -22,6 +22,6 @@ namespace pelm {
 
 class MainWindow;
 
-void InstallMeasureHooks(MainWindow& form, std::chrono::steady_clock::time_point programStart);
+void InstallMeasureHooks(MainWindow& window, std::chrono::steady_clock::time_point programStart);
 
 }  // namespace pelm

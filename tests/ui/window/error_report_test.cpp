@@ -90,19 +90,19 @@ TEST(ErrorReport, AShortMessageLeavesRoomForTheTitle) {
 TEST_F(MainWindowTest, AFailedRecordsSaveIsReportedOnceAndTheNewGameStarts) {
     // A folder in the way of scores.ini: every write of the records fails.
     ASSERT_TRUE(QDir(Dir()).mkdir(QStringLiteral("scores.ini")));
-    MainWindow& form = MakeForm();
-    form.OnPauseButton();  // pause
-    ASSERT_FALSE(form.MainTimer().Enabled());
-    form.Rules().EditState().scores = "70";
+    MainWindow& window = MakeWindow();
+    window.OnPauseButton();  // pause
+    ASSERT_FALSE(window.MainTimer().Enabled());
+    window.Rules().EditState().scores = "70";
 
-    form.OnNewGame();
+    window.OnNewGame();
 
     EXPECT_EQ(messages_.texts, QStringList{QStringLiteral("Unable to write to ") + Dir() +
                                            QStringLiteral("scores.ini\nIs a directory")});
-    EXPECT_TRUE(form.MainTimer().Enabled());
-    EXPECT_EQ(form.Rules().State().scores, "0");
-    EXPECT_EQ(form.Counter(3)->text(), QStringLiteral("0"));
-    form.OnNewGame();
+    EXPECT_TRUE(window.MainTimer().Enabled());
+    EXPECT_EQ(window.Rules().State().scores, "0");
+    EXPECT_EQ(window.Counter(3)->text(), QStringLiteral("0"));
+    window.OnNewGame();
     EXPECT_EQ(messages_.texts.size(), 1);
 }
 

@@ -32,23 +32,23 @@ TEST_F(MainWindowTest, InstalledTheGameReadsTheInstallAndWritesOnlyThePlayersFol
     WriteFile(data + QStringLiteral("scores.ini"), "[scores]\r\n0=9999\r\n");
     const QStringList installed = Tree(data);
 
-    auto form = std::make_unique<MainWindow>(WindowSettings(QString(), false),
+    auto window = std::make_unique<MainWindow>(WindowSettings(QString(), false),
                                          GameFiles::Installed(data.toStdString(), player.toStdString()));
-    EXPECT_TRUE(form->Cursors().HasBallCursor());
+    EXPECT_TRUE(window->Cursors().HasBallCursor());
     EXPECT_TRUE(messages_.texts.isEmpty()) << messages_.texts.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(QDir(player).exists());
-    EXPECT_EQ(form->Rules().State().hightscore, "0");
+    EXPECT_EQ(window->Rules().State().hightscore, "0");
 
-    form->OnSoundSwitch();
-    form->OnSaveGame();
+    window->OnSoundSwitch();
+    window->OnSaveGame();
     ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(player + QStringLiteral("game.ini")); }, 3000));
     // Game over with 250: the table takes it, and the close keeps it.
-    for (int y = 0; y < RowCount; ++y) form->Rules().EditState().Board[5][y] = y % 2;
-    form->Rules().EditState().scores = "250";
-    form->SetTimerInterval(5);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form->Screen().recordsPanel->isVisibleTo(form.get()); }, 3000));
-    form->Screen().recordsPanel->Name()->setText(QStringLiteral("Ann"));
-    form->close();
+    for (int y = 0; y < RowCount; ++y) window->Rules().EditState().Board[5][y] = y % 2;
+    window->Rules().EditState().scores = "250";
+    window->SetTimerInterval(5);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->Screen().recordsPanel->isVisibleTo(window.get()); }, 3000));
+    window->Screen().recordsPanel->Name()->setText(QStringLiteral("Ann"));
+    window->close();
 
     EXPECT_EQ(ProfileFile((player + QStringLiteral("scores.ini")).toStdString()).ReadString("names", "0", ""), "Ann");
     EXPECT_FALSE(

@@ -121,9 +121,9 @@ TEST_F(LanguageWindowTest, TheLocaleChoosesTheLanguage) {
 }
 
 TEST_F(LanguageWindowTest, MenusSpeakTheLanguage) {
-    MainWindow& form = MakeForm();
+    MainWindow& window = MakeWindow();
     int seen = 0;
-    for (QAction* action : form.findChildren<QAction*>()) {
+    for (QAction* action : window.findChildren<QAction*>()) {
         const auto caption = MenuCaptions().find(action->objectName());
         if (caption == MenuCaptions().end()) continue;
         SCOPED_TRACE(action->objectName().toStdString());
@@ -131,35 +131,35 @@ TEST_F(LanguageWindowTest, MenusSpeakTheLanguage) {
         ++seen;
     }
     EXPECT_EQ(seen, static_cast<int>(MenuCaptions().size()));
-    EXPECT_EQ(form.windowTitle(),
+    EXPECT_EQ(window.windowTitle(),
               Expected() == Language::English ? QStringLiteral("Pelm Balls") : QStringLiteral("Шарики"));
 }
 
 TEST_F(LanguageWindowTest, RecordsPanelSpeaksTheLanguage) {
-    MainWindow& form = MakeForm();
+    MainWindow& window = MakeWindow();
     const bool english = Expected() == Language::English;
-    EXPECT_EQ(form.Screen().recordsPanel->Name()->text(), english ? QStringLiteral("Your name") : QStringLiteral("Ваше имя"));
+    EXPECT_EQ(window.Screen().recordsPanel->Name()->text(), english ? QStringLiteral("Your name") : QStringLiteral("Ваше имя"));
     if (!english) {
-        EXPECT_EQ(form.Screen().recordsPanel->Name()->text().toStdString(), DefaultPlayerName);
+        EXPECT_EQ(window.Screen().recordsPanel->Name()->text().toStdString(), DefaultPlayerName);
     }
-    form.OnShowRecords();
-    EXPECT_EQ(form.Screen().recordsPanel->Button()->text(),
+    window.OnShowRecords();
+    EXPECT_EQ(window.Screen().recordsPanel->Button()->text(),
               english ? QStringLiteral("Back to the game") : QStringLiteral("Вернуться к игре"));
-    EXPECT_FALSE(form.Screen().recordsPanel->IsNewGameMode());
-    form.OnNameConfirmed();
-    form.Screen().recordsPanel->ShowAfterGameOver();
-    EXPECT_EQ(form.Screen().recordsPanel->Button()->text(), english ? QStringLiteral("New game") : QStringLiteral("Новая игра"));
-    EXPECT_TRUE(form.Screen().recordsPanel->IsNewGameMode());
+    EXPECT_FALSE(window.Screen().recordsPanel->IsNewGameMode());
+    window.OnNameConfirmed();
+    window.Screen().recordsPanel->ShowAfterGameOver();
+    EXPECT_EQ(window.Screen().recordsPanel->Button()->text(), english ? QStringLiteral("New game") : QStringLiteral("Новая игра"));
+    EXPECT_TRUE(window.Screen().recordsPanel->IsNewGameMode());
 }
 
 TEST_F(LanguageWindowTest, MessageSpeaksTheLanguage) {
-    MainWindow& form = MakeForm();
-    form.OnOpenGame();
+    MainWindow& window = MakeWindow();
+    window.OnOpenGame();
     EXPECT_EQ(messages_.texts, QStringList{Expected() == Language::English ? QStringLiteral("No saved game")
                                                                            : QStringLiteral("Нет сохранённой игры")});
     // A file the player named: its name and why, in the language too.
     messages_.texts.clear();
-    form.OpenGameFile(QFile::encodeName(dir_.path()).toStdString());
+    window.OpenGameFile(QFile::encodeName(dir_.path()).toStdString());
     EXPECT_EQ(messages_.texts,
               QStringList{Expected() == Language::English
                               ? QStringLiteral("No saved game\n") + dir_.path() + QStringLiteral("\nnot a regular file")
@@ -170,15 +170,15 @@ TEST_F(LanguageWindowTest, MessageSpeaksTheLanguage) {
 // The chrome's words: each captioned picture on the screen is the language's
 // own, the same size and place, and differs from the other language's.
 TEST_F(LanguageWindowTest, ChromeShowsTheLanguagesPictures) {
-    MainWindow& form = MakeForm();
-    form.show();
+    MainWindow& window = MakeWindow();
+    window.show();
     const Language other = Expected() == Language::English ? Language::Russian : Language::English;
-    const QImage shot = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage shot = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
     const std::pair<PictureBox*, ChromePicture> boxes[] = {
-        {form.Screen().caption, ChromePicture::TitleCaption}, {form.Screen().counterPlates, ChromePicture::CounterPlates},
-        {form.Screen().nextFrame, ChromePicture::NextFigure},  {form.Screen().gameMenuButton, ChromePicture::GameButton},
-        {form.Screen().pauseButton, ChromePicture::PauseButton}, {form.Screen().optionsMenuButton, ChromePicture::OptionsButton},
-        {form.Screen().helpMenuButton, ChromePicture::HelpButton},
+        {window.Screen().caption, ChromePicture::TitleCaption}, {window.Screen().counterPlates, ChromePicture::CounterPlates},
+        {window.Screen().nextFrame, ChromePicture::NextFigure},  {window.Screen().gameMenuButton, ChromePicture::GameButton},
+        {window.Screen().pauseButton, ChromePicture::PauseButton}, {window.Screen().optionsMenuButton, ChromePicture::OptionsButton},
+        {window.Screen().helpMenuButton, ChromePicture::HelpButton},
     };
     for (const auto& [box, picture] : boxes) {
         SCOPED_TRACE(box->objectName().toStdString());
@@ -189,7 +189,7 @@ TEST_F(LanguageWindowTest, ChromeShowsTheLanguagesPictures) {
         ASSERT_NE(mine, theirs);
         EXPECT_EQ(box->Picture().convertToFormat(QImage::Format_RGB32), mine);
         // the window's pixels where the box sits: its picture, unscaled
-        const QRect place(box->mapTo(&form, QPoint(0, 0)), mine.size());
+        const QRect place(box->mapTo(&window, QPoint(0, 0)), mine.size());
         const QImage onScreen = shot.copy(place);
         int asMine = 0, asTheirs = 0;
         for (int y = 0; y < onScreen.height(); ++y)
@@ -201,9 +201,9 @@ TEST_F(LanguageWindowTest, ChromeShowsTheLanguagesPictures) {
         EXPECT_GT(asMine, onScreen.width() * onScreen.height() * 9 / 10);
     }
     // The night skin keeps the language.
-    form.SetSkin(Skin::Night);
+    window.SetSkin(Skin::Night);
     EXPECT_EQ(
-        form.Screen().counterPlates->Picture().convertToFormat(QImage::Format_RGB32),
+        window.Screen().counterPlates->Picture().convertToFormat(QImage::Format_RGB32),
         LoadPicture(QString::fromStdString(ChromePictureName(ChromePicture::CounterPlates, Skin::Night, Expected())))
             .convertToFormat(QImage::Format_RGB32));
 }
@@ -212,9 +212,9 @@ TEST_F(LanguageWindowTest, ChromeShowsTheLanguagesPictures) {
 // English none is left in Russian (a text never put through tr() shows here).
 TEST_F(LanguageWindowTest, EnglishLeavesNoRussianText) {
     if (Expected() != Language::English) GTEST_SKIP() << "the Russian window is Russian";
-    MainWindow& form = MakeForm();
-    form.OnShowRecords();
-    const QStringList russian = RussianTextsIn(&form);
+    MainWindow& window = MakeWindow();
+    window.OnShowRecords();
+    const QStringList russian = RussianTextsIn(&window);
     EXPECT_TRUE(russian.isEmpty()) << russian.join(QLatin1Char('\n')).toStdString();
 }
 
@@ -222,11 +222,11 @@ TEST_F(LanguageWindowTest, EnglishLeavesNoRussianText) {
 // and the "Save as" file dialog, all in English.
 TEST_F(LanguageWindowTest, EnglishDialogsAndHelpLeaveNoRussianText) {
     if (Expected() != Language::English) GTEST_SKIP() << "the Russian window is Russian";
-    MainWindow& form = MakeForm();
-    form.show();
-    form.OnHelpContents();
-    ASSERT_NE(form.Help(), nullptr);
-    const auto* browser = form.Help()->findChild<QTextBrowser*>();
+    MainWindow& window = MakeWindow();
+    window.show();
+    window.OnHelpContents();
+    ASSERT_NE(window.Help(), nullptr);
+    const auto* browser = window.Help()->findChild<QTextBrowser*>();
     ASSERT_NE(browser, nullptr);
     // the English page, not a stand-in for a missing one
     for (const char* topic : {"Bombs", "Keys", "options.ini"})
@@ -234,25 +234,25 @@ TEST_F(LanguageWindowTest, EnglishDialogsAndHelpLeaveNoRussianText) {
     // with the same pictures cut from the sheet
     EXPECT_TRUE(browser->toHtml().contains(HelpWindow::BallName(0)));
     EXPECT_TRUE(browser->toHtml().contains(HelpWindow::VanishName(1)));
-    form.OnAbout();
-    auto* about = form.findChild<QDialog*>(QStringLiteral("AboutDialog"));
+    window.OnAbout();
+    auto* about = window.findChild<QDialog*>(QStringLiteral("AboutDialog"));
     ASSERT_NE(about, nullptr);
-    form.OnSettings();
-    ASSERT_NE(form.SettingsWindow(), nullptr);
-    for (QWidget* window : {static_cast<QWidget*>(form.Help()), static_cast<QWidget*>(about), form.SettingsWindow()}) {
-        SCOPED_TRACE(window->objectName().toStdString());
-        const QStringList russian = RussianTextsIn(window);
+    window.OnSettings();
+    ASSERT_NE(window.SettingsWindow(), nullptr);
+    for (QWidget* shown : {static_cast<QWidget*>(window.Help()), static_cast<QWidget*>(about), window.SettingsWindow()}) {
+        SCOPED_TRACE(shown->objectName().toStdString());
+        const QStringList russian = RussianTextsIn(shown);
         EXPECT_TRUE(russian.isEmpty()) << russian.join(QLatin1Char('\n')).toStdString();
     }
     about->accept();
-    form.SettingsWindow()->close();
-    form.Help()->close();
+    window.SettingsWindow()->close();
+    window.Help()->close();
 
     // "Save as": its caption, filter and proposed name; closed unchosen.
     QStringList saveAs;
     bool seen = false;
-    QTimer::singleShot(0, &form, [&] {
-        auto* dialog = form.findChild<QFileDialog*>(QStringLiteral("SaveAsDialog"));
+    QTimer::singleShot(0, &window, [&] {
+        auto* dialog = window.findChild<QFileDialog*>(QStringLiteral("SaveAsDialog"));
         if (dialog == nullptr) return;
         seen = true;
         saveAs = RussianTextsIn(dialog);
@@ -260,15 +260,15 @@ TEST_F(LanguageWindowTest, EnglishDialogsAndHelpLeaveNoRussianText) {
             if (HasCyrillic(filter)) saveAs << QStringLiteral("filter: ") + filter;
         dialog->reject();
     });
-    form.OnSaveGameAs();
+    window.OnSaveGameAs();
     EXPECT_TRUE(seen);
     EXPECT_TRUE(saveAs.isEmpty()) << saveAs.join(QLatin1Char('\n')).toStdString();
 
     // "Open file": its caption and filters; closed unchosen.
     QStringList openFile;
     seen = false;
-    QTimer::singleShot(0, &form, [&] {
-        auto* dialog = form.findChild<QFileDialog*>(QStringLiteral("OpenFileDialog"));
+    QTimer::singleShot(0, &window, [&] {
+        auto* dialog = window.findChild<QFileDialog*>(QStringLiteral("OpenFileDialog"));
         if (dialog == nullptr) return;
         seen = true;
         openFile = RussianTextsIn(dialog);
@@ -277,7 +277,7 @@ TEST_F(LanguageWindowTest, EnglishDialogsAndHelpLeaveNoRussianText) {
         EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Open file"));
         dialog->reject();
     });
-    form.OnOpenFile();
+    window.OnOpenFile();
     EXPECT_TRUE(seen);
     EXPECT_TRUE(openFile.isEmpty()) << openFile.join(QLatin1Char('\n')).toStdString();
 }

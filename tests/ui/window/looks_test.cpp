@@ -24,10 +24,10 @@ QImage Named(const std::string& name) { return LoadPicture(QString::fromStdStrin
 
 // The middle pixel of the ball of colour `colour` as the screen shows it in
 // the well's bottom-left cell.
-QColor BallOnScreen(MainWindow& form, int colour) {
-    form.Rules().EditState().Board[0][RowCount - 1] = colour;
-    form.PaintField();
-    const QImage shown = form.Screen().playfield->grab().toImage();
+QColor BallOnScreen(MainWindow& window, int colour) {
+    window.Rules().EditState().Board[0][RowCount - 1] = colour;
+    window.PaintField();
+    const QImage shown = window.Screen().playfield->grab().toImage();
     return shown.pixelColor(16, (RowCount - 1) * 33 + 16);
 }
 
@@ -42,8 +42,8 @@ std::string Options(const QString& dir) {
 }
 
 TEST_F(MainWindowTest, EachBallLookPaintsItsSheetTicksItsItemAndIsStored) {
-    MainWindow& form = MakeForm();
-    PopupMenus& menus = form.Menus();
+    MainWindow& window = MakeWindow();
+    PopupMenus& menus = window.Menus();
     const struct {
         QAction* item;
         BallLook look;
@@ -56,16 +56,16 @@ TEST_F(MainWindowTest, EachBallLookPaintsItsSheetTicksItsItemAndIsStored) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);
         c.item->trigger();
-        EXPECT_EQ(form.CurrentBallLook(), c.look);
+        EXPECT_EQ(window.CurrentBallLook(), c.look);
         for (QAction* item : {menus.lookFirst, menus.lookSecond, menus.lookThird}) EXPECT_EQ(item->isChecked(), item == c.item);
         const QImage sheet = Named(BallSheetName(c.look));
         // the well and the preview show this look's balls, the side panel its key
-        EXPECT_LE(Distance(BallOnScreen(form, kColour), SheetPixel(sheet, kColour)), 6);
-        shownCells.push_back(form.Screen().playfield->grab().toImage().copy(0, (RowCount - 1) * 33, 33, 33));
-        const QImage preview = form.Screen().preview->grab().toImage();
-        const int next = form.Rules().State().NextPiece[0];
+        EXPECT_LE(Distance(BallOnScreen(window, kColour), SheetPixel(sheet, kColour)), 6);
+        shownCells.push_back(window.Screen().playfield->grab().toImage().copy(0, (RowCount - 1) * 33, 33, 33));
+        const QImage preview = window.Screen().preview->grab().toImage();
+        const int next = window.Rules().State().NextPiece[0];
         EXPECT_LE(Distance(preview.pixelColor(16, 16), SheetPixel(sheet, next)), 6);
-        EXPECT_EQ(form.Screen().ballKey->Picture(), Named(BallKeyName(c.look, Skin::Main)));
+        EXPECT_EQ(window.Screen().ballKey->Picture(), Named(BallKeyName(c.look, Skin::Main)));
         EXPECT_NE(Options(Dir()).find(c.stored), std::string::npos) << Options(Dir());
     }
     // The looks are told apart on the screen: the same ball's cell differs in
@@ -82,9 +82,9 @@ TEST_F(MainWindowTest, EachBallLookPaintsItsSheetTicksItsItemAndIsStored) {
 }
 
 TEST_F(MainWindowTest, EachSkinRepaintsTheChromeMenusAndCountersAndIsStored) {
-    MainWindow& form = MakeForm();
-    PopupMenus& menus = form.Menus();
-    const QImage mainClose = form.Screen().closeButton->grab().toImage();
+    MainWindow& window = MakeWindow();
+    PopupMenus& menus = window.Menus();
+    const QImage mainClose = window.Screen().closeButton->grab().toImage();
     const struct {
         QAction* item;
         Skin skin;
@@ -93,18 +93,18 @@ TEST_F(MainWindowTest, EachSkinRepaintsTheChromeMenusAndCountersAndIsStored) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);
         c.item->trigger();
-        EXPECT_EQ(form.CurrentSkin(), c.skin);
+        EXPECT_EQ(window.CurrentSkin(), c.skin);
         EXPECT_EQ(menus.skinMain->isChecked(), c.skin == Skin::Main);
         EXPECT_EQ(menus.skinNight->isChecked(), c.skin == Skin::Night);
         // every picture of the chrome, as the screen shows it
-        const QImage close = form.Screen().closeButton->grab().toImage();
+        const QImage close = window.Screen().closeButton->grab().toImage();
         EXPECT_EQ(close == mainClose, c.skin == Skin::Main);
-        EXPECT_EQ(form.Screen().closeButton->Picture(), Named(ChromePictureName(ChromePicture::CloseButton, c.skin)));
-        EXPECT_EQ(form.Screen().counterPlates->Picture(), Named(ChromePictureName(ChromePicture::CounterPlates, c.skin)));
-        EXPECT_EQ(form.Screen().gameMenuButton->Picture(), Named(ChromePictureName(ChromePicture::LampGreen, c.skin)));
-        EXPECT_EQ(form.Screen().ballKey->Picture(), Named(BallKeyName(BallLook::First, c.skin)));
+        EXPECT_EQ(window.Screen().closeButton->Picture(), Named(ChromePictureName(ChromePicture::CloseButton, c.skin)));
+        EXPECT_EQ(window.Screen().counterPlates->Picture(), Named(ChromePictureName(ChromePicture::CounterPlates, c.skin)));
+        EXPECT_EQ(window.Screen().gameMenuButton->Picture(), Named(ChromePictureName(ChromePicture::LampGreen, c.skin)));
+        EXPECT_EQ(window.Screen().ballKey->Picture(), Named(BallKeyName(BallLook::First, c.skin)));
         const SkinColours colours = ColoursOf(c.skin);
-        EXPECT_EQ(form.Screen().scoreCounter->textColour(),
+        EXPECT_EQ(window.Screen().scoreCounter->textColour(),
                   QColor(colours.counterText.r, colours.counterText.g, colours.counterText.b));
         EXPECT_EQ(menus.style->IconColumnColour(),
                   QColor(colours.menuColumn.r, colours.menuColumn.g, colours.menuColumn.b));
@@ -117,35 +117,35 @@ TEST_F(MainWindowTest, EachSkinRepaintsTheChromeMenusAndCountersAndIsStored) {
 }
 
 TEST_F(MainWindowTest, ARestartShowsTheStoredLookAndSkin) {
-    MainWindow& first = MakeForm();
+    MainWindow& first = MakeWindow();
     first.Menus().lookThird->trigger();
     first.Menus().skinNight->trigger();
-    form_.reset();
-    MainWindow& form = MakeForm();
-    EXPECT_EQ(form.CurrentBallLook(), BallLook::Glass);
-    EXPECT_EQ(form.CurrentSkin(), Skin::Night);
-    EXPECT_TRUE(form.Menus().lookThird->isChecked());
-    EXPECT_FALSE(form.Menus().lookFirst->isChecked());
-    EXPECT_TRUE(form.Menus().skinNight->isChecked());
-    EXPECT_FALSE(form.Menus().skinMain->isChecked());
-    EXPECT_LE(Distance(BallOnScreen(form, 6), SheetPixel(Named(BallSheetName(BallLook::Glass)), 6)), 6);
-    EXPECT_EQ(form.Screen().closeButton->Picture(), Named(ChromePictureName(ChromePicture::CloseButton, Skin::Night)));
-    EXPECT_EQ(form.Screen().ballKey->Picture(), Named(BallKeyName(BallLook::Glass, Skin::Night)));
+    window_.reset();
+    MainWindow& window = MakeWindow();
+    EXPECT_EQ(window.CurrentBallLook(), BallLook::Glass);
+    EXPECT_EQ(window.CurrentSkin(), Skin::Night);
+    EXPECT_TRUE(window.Menus().lookThird->isChecked());
+    EXPECT_FALSE(window.Menus().lookFirst->isChecked());
+    EXPECT_TRUE(window.Menus().skinNight->isChecked());
+    EXPECT_FALSE(window.Menus().skinMain->isChecked());
+    EXPECT_LE(Distance(BallOnScreen(window, 6), SheetPixel(Named(BallSheetName(BallLook::Glass)), 6)), 6);
+    EXPECT_EQ(window.Screen().closeButton->Picture(), Named(ChromePictureName(ChromePicture::CloseButton, Skin::Night)));
+    EXPECT_EQ(window.Screen().ballKey->Picture(), Named(BallKeyName(BallLook::Glass, Skin::Night)));
 }
 
 TEST_F(MainWindowTest, AStoredValueThatNamesNoLookOrSkinMeansTheFirst) {
     const char* values[] = {"3", "-1", "flat", "", "99999999999", "1x"};
     for (const char* value : values) {
         SCOPED_TRACE(value);
-        form_.reset();
+        window_.reset();
         WriteFile(Dir() + QStringLiteral("options.ini"),
                   std::string("[options]\r\nballs=") + value + "\r\nskin=" + value + "\r\n");
-        MainWindow& form = MakeForm();
-        EXPECT_EQ(form.CurrentBallLook(), BallLook::First);
-        EXPECT_EQ(form.CurrentSkin(), Skin::Main);
-        EXPECT_TRUE(form.Menus().lookFirst->isChecked());
-        EXPECT_TRUE(form.Menus().skinMain->isChecked());
-        EXPECT_EQ(form.Screen().closeButton->Picture(), Named(ChromePictureName(ChromePicture::CloseButton, Skin::Main)));
+        MainWindow& window = MakeWindow();
+        EXPECT_EQ(window.CurrentBallLook(), BallLook::First);
+        EXPECT_EQ(window.CurrentSkin(), Skin::Main);
+        EXPECT_TRUE(window.Menus().lookFirst->isChecked());
+        EXPECT_TRUE(window.Menus().skinMain->isChecked());
+        EXPECT_EQ(window.Screen().closeButton->Picture(), Named(ChromePictureName(ChromePicture::CloseButton, Skin::Main)));
     }
     EXPECT_TRUE(messages_.texts.isEmpty());
 }
@@ -153,7 +153,7 @@ TEST_F(MainWindowTest, AStoredValueThatNamesNoLookOrSkinMeansTheFirst) {
 // A counter shows a number that is too wide for it (a hand-edited save)
 // whole, in a smaller font; a number that fits keeps the counters' size.
 TEST_F(MainWindowTest, CountersShowLargeNumbersWholeInASmallerFont) {
-    MainWindow& form = MakeForm();
+    MainWindow& window = MakeWindow();
     const struct {
         const char* text;
         bool smaller;
@@ -161,7 +161,7 @@ TEST_F(MainWindowTest, CountersShowLargeNumbersWholeInASmallerFont) {
         {"0", false}, {"9999", false}, {"1234567", true}, {"1000000000", true}, {"4294967295", true},
     };
     for (int i = 0; i < 4; ++i) {
-        ShadowLabel* counter = form.Counter(i);
+        ShadowLabel* counter = window.Counter(i);
         const int normal = QFontInfo(counter->font()).pixelSize();
         for (const auto& c : cases) {
             SCOPED_TRACE(counter->objectName().toStdString() + " " + c.text);
@@ -182,17 +182,17 @@ TEST_F(MainWindowTest, CountersShowLargeNumbersWholeInASmallerFont) {
 // The "Пауза" plate over the well follows the skin, also when the skin is
 // chosen while the game is paused.
 TEST_F(MainWindowTest, ThePausePlateFollowsTheSkin) {
-    MainWindow& form = MakeForm();
-    form.OnPauseButton();  // pause
-    ASSERT_FALSE(form.MainTimer().Enabled());
+    MainWindow& window = MakeWindow();
+    window.OnPauseButton();  // pause
+    ASSERT_FALSE(window.MainTimer().Enabled());
     const struct {
         QAction* item;
         Skin skin;
-    } cases[] = {{form.Menus().skinNight, Skin::Night}, {form.Menus().skinMain, Skin::Main}};
+    } cases[] = {{window.Menus().skinNight, Skin::Night}, {window.Menus().skinMain, Skin::Main}};
     for (const auto& c : cases) {
         c.item->trigger();
-        const QImage shown = form.Screen().playfield->grab().toImage();
-        const QRect plate = FieldPainter::PauseOverlayRect(form.Screen().playfield->size());
+        const QImage shown = window.Screen().playfield->grab().toImage();
+        const QRect plate = FieldPainter::PauseOverlayRect(window.Screen().playfield->size());
         QSet<QRgb> colours;
         for (int y = plate.top(); y <= plate.bottom(); ++y)
             for (int x = plate.left(); x <= plate.right(); ++x) colours.insert(shown.pixel(x, y) | 0xff000000u);

@@ -49,11 +49,11 @@ std::string ReadFile(const QString& path) {
 
 void MainWindowTest::SetUp() { ASSERT_TRUE(dir_.isValid()); }
 
-MainWindow& MainWindowTest::MakeForm(bool withCursor) {
+MainWindow& MainWindowTest::MakeWindow(bool withCursor) {
     if (withCursor) WriteCursorFile(Dir());
-    form_.reset();  // one window (and music player) at a time
-    form_ = std::make_unique<MainWindow>(WindowSettings(Dir(), false));
-    return *form_;
+    window_.reset();  // one window (and music player) at a time
+    window_ = std::make_unique<MainWindow>(WindowSettings(Dir(), false));
+    return *window_;
 }
 
 }  // namespace pelm::test

@@ -45,12 +45,12 @@ class MainWindowTest : public ::testing::Test {
 protected:
     void SetUp() override;
     // Makes the window; with a cursor file unless told otherwise.
-    MainWindow& MakeForm(bool withCursor = true);
+    MainWindow& MakeWindow(bool withCursor = true);
     QString Dir() const { return dir_.path() + QLatin1Char('/'); }
 
     QTemporaryDir dir_;
     CaughtMessages messages_;
-    std::unique_ptr<MainWindow> form_;
+    std::unique_ptr<MainWindow> window_;
 };
 
 }  // namespace pelm::test

@@ -9,10 +9,10 @@ namespace pelm::test {
 namespace {
 
 TEST_F(MainWindowTest, TheBallCursorShowsOnlyOverTheBallsOfTheWell) {
-    MainWindow& form = MakeForm();
-    const int cell = form.CellSize();
+    MainWindow& window = MakeWindow();
+    const int cell = window.CellSize();
     ASSERT_EQ(cell, 33);
-    GameState& s = form.Rules().EditState();
+    GameState& s = window.Rules().EditState();
     s.Board[0][RowCount - 1] = 0;
     s.PieceX = 5;
     s.PieceY = 2;
@@ -33,16 +33,16 @@ TEST_F(MainWindowTest, TheBallCursorShowsOnlyOverTheBallsOfTheWell) {
         {-100000, 100000, 0},
     };
     for (const auto& c : cases) {
-        form.OnPlayfieldHover(1, 1);  // an empty cell: the arrow
-        form.OnPlayfieldHover(c.x, c.y);
-        EXPECT_EQ(form.Cursors().Slot(), c.slot) << c.x << ", " << c.y;
+        window.OnPlayfieldHover(1, 1);  // an empty cell: the arrow
+        window.OnPlayfieldHover(c.x, c.y);
+        EXPECT_EQ(window.Cursors().Slot(), c.slot) << c.x << ", " << c.y;
     }
 }
 
 TEST_F(MainWindowTest, ABombClickHitsTheCellUnderThePixel) {
-    MainWindow& form = MakeForm();
-    const int cell = form.CellSize();
-    GameState& s = form.Rules().EditState();
+    MainWindow& window = MakeWindow();
+    const int cell = window.CellSize();
+    GameState& s = window.Rules().EditState();
     s.Board[3][RowCount - 1] = 2;
     struct Case {
         const char* name;
@@ -56,8 +56,8 @@ TEST_F(MainWindowTest, ABombClickHitsTheCellUnderThePixel) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        form.OnPlayfieldPress(c.x, c.y);
-        EXPECT_EQ(form.Rules().Resolving(), c.hits);
+        window.OnPlayfieldPress(c.x, c.y);
+        EXPECT_EQ(window.Rules().Resolving(), c.hits);
     }
 }
 

@@ -55,8 +55,8 @@ void ExpectMenu(const QMenu* menu, const std::vector<ItemCase>& items) {
 }
 
 TEST_F(MainWindowTest, TheThreeMenusHoldTheirItemsInOrder) {
-    MainWindow& form = MakeForm();
-    PopupMenus& menus = form.Menus();
+    MainWindow& window = MakeWindow();
+    PopupMenus& menus = window.Menus();
     ExpectMenu(menus.gameMenu, {
                                      {"newGame", "Новая", true, false, {}},
                                      {"openGame", "Открыть...", true, false, {}},
@@ -85,18 +85,18 @@ TEST_F(MainWindowTest, TheThreeMenusHoldTheirItemsInOrder) {
                                      {"homePageSeparator", "", false, false, {}},
                                      {"homePage", "Посетить сайт разработчика", true, false, {}},
                                  });
-    EXPECT_TRUE(form.findChildren<QShortcut*>().isEmpty());
+    EXPECT_TRUE(window.findChildren<QShortcut*>().isEmpty());
 }
 
 // Each button of the bottom bar opens its own menu just under itself.
 TEST_F(MainWindowTest, EachButtonOpensItsMenuUnderItself) {
-    MainWindow& form = MakeForm();
-    form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    form.move(10, -400);  // high enough for every menu to open where it is asked to
+    MainWindow& window = MakeWindow();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.move(10, -400);  // high enough for every menu to open where it is asked to
     QTest::qWait(10);
-    ASSERT_EQ(form.pos(), QPoint(10, -400));
-    PopupMenus& menus = form.Menus();
+    ASSERT_EQ(window.pos(), QPoint(10, -400));
+    PopupMenus& menus = window.Menus();
     const struct {
         const char* button;
         QMenu* menu;
@@ -108,7 +108,7 @@ TEST_F(MainWindowTest, EachButtonOpensItsMenuUnderItself) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.button);
-        auto* button = form.findChild<QWidget*>(QString::fromLatin1(c.button));
+        auto* button = window.findChild<QWidget*>(QString::fromLatin1(c.button));
         ASSERT_NE(button, nullptr);
         QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
         ASSERT_TRUE(QTest::qWaitFor([&] { return c.menu->isVisible(); }, 1000));
@@ -123,11 +123,11 @@ TEST_F(MainWindowTest, EachButtonOpensItsMenuUnderItself) {
 }
 
 TEST_F(MainWindowTest, MenusAreFlatWithAGreenIconColumn) {
-    MainWindow& form = MakeForm();
-    QMenu* menu = form.Menus().gameMenu;
+    MainWindow& window = MakeWindow();
+    QMenu* menu = window.Menus().gameMenu;
     menu->adjustSize();
     const QImage image = menu->grab().toImage();
-    const QRect first = menu->actionGeometry(form.Menus().newGame);
+    const QRect first = menu->actionGeometry(window.Menus().newGame);
     const int y = first.center().y();
     EXPECT_EQ(image.pixelColor(first.left() + 2, y), QColor(0, 128, 0));
     EXPECT_EQ(image.pixelColor(first.left() + FlatMenuStyle::IconColumn - 1, y), QColor(0, 128, 0));
@@ -137,8 +137,8 @@ TEST_F(MainWindowTest, MenusAreFlatWithAGreenIconColumn) {
 // A disabled item (the home page when the build names none) looks it: its
 // words stand back towards the face, in every skin.
 TEST_F(MainWindowTest, ADisabledItemLooksDisabled) {
-    MainWindow& form = MakeForm();
-    PopupMenus& menus = form.Menus();
+    MainWindow& window = MakeWindow();
+    PopupMenus& menus = window.Menus();
     ASSERT_FALSE(menus.homePage->isEnabled());
     ASSERT_TRUE(menus.helpContents->isEnabled());
     const auto distance = [](const QColor& a, const QColor& b) {

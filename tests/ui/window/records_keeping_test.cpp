@@ -50,12 +50,12 @@ void AnotherGameStores(const QString& path, const char* score, const char* name)
 
 // Ends the game in hand with `score`: column 5 is full, the next column
 // cannot enter the well.
-void PlayToGameOver(MainWindow& form, const std::string& score) {
-    GameState& state = form.Rules().EditState();
+void PlayToGameOver(MainWindow& window, const std::string& score) {
+    GameState& state = window.Rules().EditState();
     for (int y = 0; y < RowCount; ++y) state.Board[5][y] = y % 2;
     state.scores = score;
-    form.SetTimerInterval(5);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form.Screen().recordsPanel->isVisibleTo(&form); }, 3000));
+    window.SetTimerInterval(5);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.Screen().recordsPanel->isVisibleTo(&window); }, 3000));
 }
 
 // What the program writes to stderr while it lives.
@@ -97,22 +97,22 @@ protected:
 // then in the same row: a kill at the name field loses nothing, and no row
 // comes twice.
 TEST_F(RecordsKeepingTest, AFinishedGamesRecordIsStoredBeforeItsNameIsGiven) {
-    MainWindow& form = MakeForm();
-    form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    PlayToGameOver(form, "250");
+    MainWindow& window = MakeWindow();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    PlayToGameOver(window, "250");
     EXPECT_EQ(FileRows(Scores()), std::vector<std::string>{"Ваше имя 250"});
 
-    NameField* name = form.Screen().recordsPanel->Name();
+    NameField* name = window.Screen().recordsPanel->Name();
     name->selectAll();
     QTest::keyClicks(name, QStringLiteral("Ann"));
-    QTest::keyClick(form.windowHandle(), Qt::Key_Return);
-    ASSERT_TRUE(form.MainTimer().Enabled());
+    QTest::keyClick(window.windowHandle(), Qt::Key_Return);
+    ASSERT_TRUE(window.MainTimer().Enabled());
     EXPECT_EQ(FileRows(Scores()), std::vector<std::string>{"Ann 250"});
 
-    PlayToGameOver(form, "260");  // the field still holds the name used last
+    PlayToGameOver(window, "260");  // the field still holds the name used last
     EXPECT_EQ(FileRows(Scores()), (std::vector<std::string>{"Ann 260", "Ann 250"}));
-    EXPECT_EQ(form.Records().RecordSlot(), 0);
+    EXPECT_EQ(window.Records().RecordSlot(), 0);
     EXPECT_TRUE(messages_.texts.isEmpty()) << messages_.texts.join(QLatin1Char('|')).toStdString();
 }
 
@@ -127,18 +127,18 @@ TEST_F(RecordsKeepingTest, AnotherGamesRecordsStayThroughThisWindowsSaves) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         QFile::remove(Scores());
-        MainWindow& form = MakeForm();
+        MainWindow& window = MakeWindow();
         if (c.when == 0) AnotherGameStores(Scores(), "900", "Bob");
-        PlayToGameOver(form, "250");
+        PlayToGameOver(window, "250");
         if (c.when == 0) {
-            EXPECT_EQ(form.Screen().recordsPanel->NameLabel(0)->text(), QStringLiteral("Bob"));
-            EXPECT_EQ(form.Records().RecordSlot(), 1) << "the new row among the others'";
+            EXPECT_EQ(window.Screen().recordsPanel->NameLabel(0)->text(), QStringLiteral("Bob"));
+            EXPECT_EQ(window.Records().RecordSlot(), 1) << "the new row among the others'";
         }
         if (c.when == 1) AnotherGameStores(Scores(), "900", "Bob");
-        form.Screen().recordsPanel->Name()->setText(QStringLiteral("Ann"));
-        form.OnNameConfirmed();
+        window.Screen().recordsPanel->Name()->setText(QStringLiteral("Ann"));
+        window.OnNameConfirmed();
         if (c.when == 2) AnotherGameStores(Scores(), "900", "Bob");
-        form.close();
+        window.close();
         EXPECT_EQ(FileRows(Scores()), (std::vector<std::string>{"Bob 900", "Ann 250"}));
     }
     EXPECT_TRUE(messages_.texts.isEmpty()) << messages_.texts.join(QLatin1Char('|')).toStdString();
@@ -191,23 +191,23 @@ TEST_F(RecordsKeepingTest, AFolderThatTakesNoWritesIsToldOnceAndTheGamesGoOn) {
             locked.emplace(Dir().toStdString());
             if (!locked->Ok()) GTEST_SKIP() << "cannot make a folder immutable here";
         }
-        std::unique_ptr<MainWindow> form = c.make();
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        std::unique_ptr<MainWindow> window = c.make();
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         const std::function<void(MainWindow&)> newGameCommands[] = {
             [](MainWindow& f) { QTest::keyClick(f.windowHandle(), Qt::Key_Return); },  // Enter in the name field
             [](MainWindow& f) { f.OnNameConfirmed(); },                               // "Новая игра"
             [](MainWindow& f) { f.OnNewGame(); },                                        // "Новая"
         };
         for (const auto& command : newGameCommands) {
-            PlayToGameOver(*form, "250");
-            EXPECT_EQ(form->Screen().recordsPanel->ScoreLabel(0)->text(), QStringLiteral("250")) << "the table shows it all the same";
-            command(*form);
-            EXPECT_FALSE(form->Screen().recordsPanel->isVisibleTo(form.get()));
-            EXPECT_TRUE(form->MainTimer().Enabled()) << "the next game runs";
-            EXPECT_EQ(form->Rules().State().scores, "0");
+            PlayToGameOver(*window, "250");
+            EXPECT_EQ(window->Screen().recordsPanel->ScoreLabel(0)->text(), QStringLiteral("250")) << "the table shows it all the same";
+            command(*window);
+            EXPECT_FALSE(window->Screen().recordsPanel->isVisibleTo(window.get()));
+            EXPECT_TRUE(window->MainTimer().Enabled()) << "the next game runs";
+            EXPECT_EQ(window->Rules().State().scores, "0");
         }
-        form->close();
+        window->close();
         EXPECT_EQ(messages_.texts, QStringList{c.told}) << messages_.texts.join(QLatin1Char('|')).toStdString();
     }
 }
@@ -229,19 +229,19 @@ TEST_F(RecordsKeepingTest, AClosingSignalReportsOnStderrAndNeverInABox) {
         if (c.blocked) {
             ASSERT_TRUE(QDir(Dir()).mkdir(QStringLiteral("scores.ini")));
         }
-        MainWindow& form = MakeForm();
+        MainWindow& window = MakeWindow();
         if (c.shown) {
-            form.show();
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-            PlayToGameOver(form, "250");  // the game's end reports the failure in a box, once
+            window.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+            PlayToGameOver(window, "250");  // the game's end reports the failure in a box, once
             messages_.texts.clear();
         }
         CaughtStderr err;
 
-        form.CloseOnSignal();
+        window.CloseOnSignal();
 
         const std::string text = err.Text();
-        EXPECT_FALSE(form.isVisible());
+        EXPECT_FALSE(window.isVisible());
         EXPECT_TRUE(messages_.texts.isEmpty()) << messages_.texts.join(QLatin1Char('|')).toStdString();
         if (c.blocked) {
             EXPECT_EQ(text, "pelm-balls: Unable to write to " + Scores().toStdString() + ": Is a directory\n");

@@ -20,17 +20,17 @@ namespace pelm::test {
 namespace {
 
 // Lets the window finish a resolution and any paint it has asked for.
-void Settle(MainWindow& form) {
-    for (int i = 0; i < 500 && form.Rules().Resolving(); ++i) QTest::qWait(5);
-    ASSERT_FALSE(form.Rules().Resolving());
+void Settle(MainWindow& window) {
+    for (int i = 0; i < 500 && window.Rules().Resolving(); ++i) QTest::qWait(5);
+    ASSERT_FALSE(window.Rules().Resolving());
     QTest::qWait(20);
 }
 
 // The part of `box` the window's screen holds now, `size` from its corner.
-QImage Shown(MainWindow& form, const QWidget* box, QSize size) {
-    const QPoint corner = box->mapTo(&form, QPoint(0, 0));
-    return form.screen()
-        ->grabWindow(form.winId(), corner.x(), corner.y(), size.width(), size.height())
+QImage Shown(MainWindow& window, const QWidget* box, QSize size) {
+    const QPoint corner = box->mapTo(&window, QPoint(0, 0));
+    return window.screen()
+        ->grabWindow(window.winId(), corner.x(), corner.y(), size.width(), size.height())
         .toImage()
         .convertToFormat(QImage::Format_RGB32);
 }
@@ -48,23 +48,23 @@ void ExpectSame(const QImage& shown, const QImage& expected, const std::string& 
 
 // The playfield and the preview on the screen against both painted from
 // scratch for the game's state.
-void ExpectScreenShowsState(MainWindow& form, const char* after, bool preview = false) {
+void ExpectScreenShowsState(MainWindow& window, const char* after, bool preview = false) {
     FieldPainter fresh(LoadPicture(QStringLiteral("balls")), LoadPicture(QStringLiteral("backdrop")));
-    fresh.PaintField(form.Rules().State());
-    ExpectSame(Shown(form, form.Screen().playfield, fresh.FieldArea()),
+    fresh.PaintField(window.Rules().State());
+    ExpectSame(Shown(window, window.Screen().playfield, fresh.FieldArea()),
                fresh.FieldBuffer().copy(QRect(QPoint(0, 0), fresh.FieldArea())), std::string("after ") + after);
     if (!preview) return;
-    fresh.PaintPreview(form.Rules().State());
-    ExpectSame(Shown(form, form.Screen().preview, fresh.PreviewArea()),
+    fresh.PaintPreview(window.Rules().State());
+    ExpectSame(Shown(window, window.Screen().preview, fresh.PreviewArea()),
                fresh.PreviewBuffer().copy(QRect(QPoint(0, 0), fresh.PreviewArea())),
                std::string("preview after ") + after);
 }
 
 TEST_F(MainWindowTest, ScreenShowsThePlayfieldAfterEveryKindOfChange) {
-    MainWindow& form = MakeForm();
-    form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    Settle(form);
+    MainWindow& window = MakeWindow();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    Settle(window);
 
     struct Change {
         const char* what;
@@ -101,25 +101,25 @@ TEST_F(MainWindowTest, ScreenShowsThePlayfieldAfterEveryKindOfChange) {
          }},
     };
     for (const Change& change : changes) {
-        change.make(form);
-        Settle(form);
-        form.PaintField();
-        ExpectScreenShowsState(form, change.what);
+        change.make(window);
+        Settle(window);
+        window.PaintField();
+        ExpectScreenShowsState(window, change.what);
     }
 }
 
 // A saved game loaded while the game is paused: no tick comes to paint it,
 // so the load itself must bring the well and the preview to the screen.
 TEST_F(MainWindowTest, AGameLoadedWhilePausedIsOnTheScreen) {
-    MainWindow& form = MakeForm();
-    form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    Settle(form);
-    form.OnPauseButton();  // paused
-    ASSERT_FALSE(form.MainTimer().Enabled());
+    MainWindow& window = MakeWindow();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    Settle(window);
+    window.OnPauseButton();  // paused
+    ASSERT_FALSE(window.MainTimer().Enabled());
     QTest::qWait(20);
 
-    GameState saved = form.Rules().State();
+    GameState saved = window.Rules().State();
     for (int x = 0; x < ColCount; ++x)
         for (int y = 9; y < RowCount; ++y) saved.Board[x][y] = (x + y) % 6;
     for (int32_t& ball : saved.NextPiece) ball = (ball + 1) % 6;
@@ -128,11 +128,11 @@ TEST_F(MainWindowTest, AGameLoadedWhilePausedIsOnTheScreen) {
     saved.PieceY = 3;
     SaveGame((Dir() + QStringLiteral("game.ini")).toStdString(), saved, 200);
 
-    form.OnOpenGame();
+    window.OnOpenGame();
     QTest::qWait(20);
-    ASSERT_EQ(form.Rules().State().Board, saved.Board);
-    ASSERT_FALSE(form.MainTimer().Enabled());
-    ExpectScreenShowsState(form, "a load while paused", true);
+    ASSERT_EQ(window.Rules().State().Board, saved.Board);
+    ASSERT_FALSE(window.MainTimer().Enabled());
+    ExpectScreenShowsState(window, "a load while paused", true);
 }
 
 }  // namespace

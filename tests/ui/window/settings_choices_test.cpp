@@ -29,11 +29,11 @@ namespace {
 class SettingsChoicesTest : public MainWindowTest {
 protected:
     // The window shown with its settings dialog open.
-    QWidget& OpenSettings(MainWindow& form) {
-        form.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
-        form.Menus().settings->trigger();
-        QWidget* dialog = form.SettingsWindow();
+    QWidget& OpenSettings(MainWindow& window) {
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        window.Menus().settings->trigger();
+        QWidget* dialog = window.SettingsWindow();
         EXPECT_TRUE(dialog != nullptr && dialog->isVisible());
         return *dialog;
     }
@@ -48,14 +48,14 @@ protected:
 };
 
 TEST_F(SettingsChoicesTest, ALookAndASkinChosenInTheDialogApplyTickTheMenusAndAreStored) {
-    MainWindow& form = MakeForm();
-    QWidget& dialog = OpenSettings(form);
+    MainWindow& window = MakeWindow();
+    QWidget& dialog = OpenSettings(window);
     QComboBox* looks = Combo(dialog, "BallLookChoice");
     QComboBox* skins = Combo(dialog, "SkinChoice");
     ASSERT_TRUE(looks && skins);
     EXPECT_EQ(looks->currentText(), QStringLiteral("Первый"));
     EXPECT_EQ(skins->currentText(), QStringLiteral("Основной"));
-    PopupMenus& menus = form.Menus();
+    PopupMenus& menus = window.Menus();
     const struct {
         int look, skin;
         QAction* lookItem;
@@ -69,8 +69,8 @@ TEST_F(SettingsChoicesTest, ALookAndASkinChosenInTheDialogApplyTickTheMenusAndAr
         SCOPED_TRACE(c.storedLook + std::string(" ") + c.storedSkin);
         looks->setCurrentIndex(c.look);
         skins->setCurrentIndex(c.skin);
-        EXPECT_EQ(form.CurrentBallLook(), kBallLooks[static_cast<size_t>(c.look)]);
-        EXPECT_EQ(form.CurrentSkin(), kSkins[static_cast<size_t>(c.skin)]);
+        EXPECT_EQ(window.CurrentBallLook(), kBallLooks[static_cast<size_t>(c.look)]);
+        EXPECT_EQ(window.CurrentSkin(), kSkins[static_cast<size_t>(c.skin)]);
         for (QAction* item : {menus.lookFirst, menus.lookSecond, menus.lookThird}) EXPECT_EQ(item->isChecked(), item == c.lookItem);
         for (QAction* item : {menus.skinMain, menus.skinNight}) EXPECT_EQ(item->isChecked(), item == c.skinItem);
         EXPECT_NE(OptionsText().find(c.storedLook), std::string::npos) << OptionsText();
@@ -84,15 +84,15 @@ TEST_F(SettingsChoicesTest, ALookAndASkinChosenInTheDialogApplyTickTheMenusAndAr
     EXPECT_TRUE(messages_.texts.isEmpty());
 
     // A restart's dialog shows the stored ones.
-    MainWindow& again = MakeForm();
+    MainWindow& again = MakeWindow();
     QWidget& reopened = OpenSettings(again);
     EXPECT_EQ(Combo(reopened, "BallLookChoice")->currentIndex(), 1);
     EXPECT_EQ(Combo(reopened, "SkinChoice")->currentIndex(), 0);
 }
 
 TEST_F(SettingsChoicesTest, TheLanguageIsStoredForTheNextStartAndShownAsStored) {
-    MainWindow& form = MakeForm();
-    QWidget& dialog = OpenSettings(form);
+    MainWindow& window = MakeWindow();
+    QWidget& dialog = OpenSettings(window);
     QComboBox* language = Combo(dialog, "LanguageChoice");
     ASSERT_NE(language, nullptr);
     EXPECT_EQ(language->currentText(), QStringLiteral("Как в системе"));  // nothing stored yet
@@ -119,17 +119,17 @@ TEST_F(SettingsChoicesTest, TheLanguageIsStoredForTheNextStartAndShownAsStored) 
     for (const auto& [word, index] : {std::pair{"en", 2}, std::pair{"ru", 1}, std::pair{"fr", 0}}) {
         SCOPED_TRACE(word);
         WriteFile(Dir() + QStringLiteral("options.ini"), std::string("[options]\r\nlanguage=") + word + "\r\n");
-        form.SettingsWindow()->hide();
-        form.Menus().settings->trigger();
+        window.SettingsWindow()->hide();
+        window.Menus().settings->trigger();
         EXPECT_EQ(language->currentIndex(), index);
         EXPECT_NE(OptionsText().find(std::string("language=") + word), std::string::npos);  // shown, not rewritten
     }
 }
 
 TEST_F(SettingsChoicesTest, ThePadRowSaysWhenNoPadIsConnected) {
-    MainWindow& form = MakeForm();
-    ASSERT_FALSE(form.Pad().Connected());
-    QWidget& dialog = OpenSettings(form);
+    MainWindow& window = MakeWindow();
+    ASSERT_FALSE(window.Pad().Connected());
+    QWidget& dialog = OpenSettings(window);
     auto* pad = dialog.findChild<QLabel*>(QStringLiteral("PadName"));
     ASSERT_NE(pad, nullptr);
     EXPECT_EQ(pad->text(), QStringLiteral("не подключён"));
@@ -139,10 +139,10 @@ TEST_F(SettingsChoicesTest, ThePadRowSaysWhenNoPadIsConnected) {
 // as stored and as the switch is clicked.
 TEST(SettingsDialogVolumes, AVolumeIsDisabledWhileItsSwitchIsOff) {
     SettingsDialog dialog(nullptr);
-    auto* form = dialog.findChild<QFormLayout*>();
-    ASSERT_NE(form, nullptr);
+    auto* window = dialog.findChild<QFormLayout*>();
+    ASSERT_NE(window, nullptr);
     const auto usable = [&](QSlider* slider) {
-        QWidget* caption = form->labelForField(slider);
+        QWidget* caption = window->labelForField(slider);
         EXPECT_NE(caption, nullptr);
         EXPECT_EQ(caption != nullptr && caption->isEnabled(), slider->isEnabled()) << "the caption greys with it";
         return slider->isEnabled();

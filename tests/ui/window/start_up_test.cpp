@@ -41,15 +41,15 @@ QRect AreaInWindow(const QWidget& element, const QWidget& window) {
 // belong. A moved element, a wrong picture or a picture not stretched all
 // change the frame.
 TEST_F(MainWindowTest, EveryElementShowsItsPictureAtItsPlaceAfterStartUp) {
-    MainWindow& form = MakeForm();
-    EXPECT_EQ(form.size(), QSize(537, 558));
-    EXPECT_EQ(form.CellSize(), 33);
-    EXPECT_TRUE(form.windowFlags().testFlag(Qt::FramelessWindowHint));
-    EXPECT_EQ(form.windowTitle(), QStringLiteral("Шарики"));
-    EXPECT_EQ(form.mask().boundingRect(), QRect(0, 0, 537, 558));
-    EXPECT_FALSE(form.mask().contains(QPoint(0, 0)));
+    MainWindow& window = MakeWindow();
+    EXPECT_EQ(window.size(), QSize(537, 558));
+    EXPECT_EQ(window.CellSize(), 33);
+    EXPECT_TRUE(window.windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Шарики"));
+    EXPECT_EQ(window.mask().boundingRect(), QRect(0, 0, 537, 558));
+    EXPECT_FALSE(window.mask().contains(QPoint(0, 0)));
 
-    const QImage frame = Rgb(form.grab().toImage());
+    const QImage frame = Rgb(window.grab().toImage());
     ASSERT_EQ(frame.size(), QSize(537, 558));
 
     // Areas in the window, in the order they are drawn, each over the ones
@@ -89,9 +89,9 @@ TEST_F(MainWindowTest, EveryElementShowsItsPictureAtItsPlaceAfterStartUp) {
     for (const QRect& counter : counters) drawnOver += counter;
     for (auto c = std::rbegin(pictures); c != std::rend(pictures); drawnOver += (c++)->area) {
         SCOPED_TRACE(c->element);
-        const auto* element = form.findChild<QWidget*>(QString::fromLatin1(c->element));
+        const auto* element = window.findChild<QWidget*>(QString::fromLatin1(c->element));
         ASSERT_NE(element, nullptr);
-        EXPECT_EQ(AreaInWindow(*element, form), c->area);
+        EXPECT_EQ(AreaInWindow(*element, window), c->area);
         const QImage picture = Rgb(LoadPicture(c->picture));
         QImage expected = picture;
         if (c->stretched) {
@@ -102,7 +102,7 @@ TEST_F(MainWindowTest, EveryElementShowsItsPictureAtItsPlaceAfterStartUp) {
             ASSERT_LE(picture.width(), c->area.width());
             ASSERT_LE(picture.height(), c->area.height());
         }
-        ExpectShows(frame, form.mask() - drawnOver, QRect(c->area.topLeft(), expected.size()), expected);
+        ExpectShows(frame, window.mask() - drawnOver, QRect(c->area.topLeft(), expected.size()), expected);
     }
 
     // The playfield and the preview show what they paint; each counter its
@@ -113,12 +113,12 @@ TEST_F(MainWindowTest, EveryElementShowsItsPictureAtItsPlaceAfterStartUp) {
         QRect area;
         bool overPlates;
     } painted[] = {
-        {form.Screen().playfield, playfield, false}, {form.Screen().preview, preview, false}, {form.Screen().bestScoreCounter, counters[0], true},
-        {form.Screen().levelCounter, counters[1], true},    {form.Screen().bombsCounter, counters[2], true},  {form.Screen().scoreCounter, counters[3], true},
+        {window.Screen().playfield, playfield, false}, {window.Screen().preview, preview, false}, {window.Screen().bestScoreCounter, counters[0], true},
+        {window.Screen().levelCounter, counters[1], true},    {window.Screen().bombsCounter, counters[2], true},  {window.Screen().scoreCounter, counters[3], true},
     };
     for (const auto& c : painted) {
         SCOPED_TRACE(c.element->objectName().toStdString());
-        EXPECT_EQ(AreaInWindow(*c.element, form), c.area);
+        EXPECT_EQ(AreaInWindow(*c.element, window), c.area);
         const QImage own = c.element->grab().toImage();
         ASSERT_EQ(own.size(), c.area.size());
         QImage expected = c.overPlates ? plates.copy(c.area.translated(-383, -23)) : Rgb(own);
@@ -126,50 +126,50 @@ TEST_F(MainWindowTest, EveryElementShowsItsPictureAtItsPlaceAfterStartUp) {
             QPainter painter(&expected);
             painter.drawImage(0, 0, own);
         }
-        ExpectShows(frame, form.mask(), c.area, expected);
+        ExpectShows(frame, window.mask(), c.area, expected);
     }
 
     // The bars and the side panel hold the pictures above.
-    EXPECT_EQ(AreaInWindow(*form.Screen().titleBar, form), QRect(0, 0, 537, 23));
-    EXPECT_EQ(AreaInWindow(*form.Screen().sidePanel, form), QRect(383, 23, 154, 495));
-    EXPECT_EQ(AreaInWindow(*form.Screen().bottomBar, form), QRect(0, 518, 537, 40));
+    EXPECT_EQ(AreaInWindow(*window.Screen().titleBar, window), QRect(0, 0, 537, 23));
+    EXPECT_EQ(AreaInWindow(*window.Screen().sidePanel, window), QRect(383, 23, 154, 495));
+    EXPECT_EQ(AreaInWindow(*window.Screen().bottomBar, window), QRect(0, 518, 537, 40));
 
     // The records panel, hidden at first, covers the playfield exactly.
-    EXPECT_EQ(AreaInWindow(*form.Screen().recordsPanel, form), playfield);
-    EXPECT_FALSE(form.Screen().recordsPanel->isVisibleTo(&form));
-    form.OnShowRecords();
-    ASSERT_TRUE(form.Screen().recordsPanel->isVisibleTo(&form));
-    ExpectShows(Rgb(form.grab().toImage()), form.mask(), playfield, Rgb(form.Screen().recordsPanel->grab().toImage()));
+    EXPECT_EQ(AreaInWindow(*window.Screen().recordsPanel, window), playfield);
+    EXPECT_FALSE(window.Screen().recordsPanel->isVisibleTo(&window));
+    window.OnShowRecords();
+    ASSERT_TRUE(window.Screen().recordsPanel->isVisibleTo(&window));
+    ExpectShows(Rgb(window.grab().toImage()), window.mask(), playfield, Rgb(window.Screen().recordsPanel->grab().toImage()));
 }
 
 TEST_F(MainWindowTest, CountersShowTheGamesNumbersAfterEveryHandler) {
-    MainWindow& form = MakeForm();
+    MainWindow& window = MakeWindow();
     // A new game without scores.ini: best 0, level 1, three bombs, score 0.
-    const QStringList startTexts{form.Counter(0)->text(), form.Counter(1)->text(), form.Counter(2)->text(),
-                                 form.Counter(3)->text()};
+    const QStringList startTexts{window.Counter(0)->text(), window.Counter(1)->text(), window.Counter(2)->text(),
+                                 window.Counter(3)->text()};
     EXPECT_EQ(startTexts, (QStringList{"0", "1", "3", "0"}));
-    EXPECT_EQ(form.Screen().scoreCounter->textColour(), QColor(0, 255, 0));
-    EXPECT_EQ(form.Screen().scoreCounter->shadowColour(), QColor(48, 48, 144));
+    EXPECT_EQ(window.Screen().scoreCounter->textColour(), QColor(0, 255, 0));
+    EXPECT_EQ(window.Screen().scoreCounter->shadowColour(), QColor(48, 48, 144));
 
-    GameState& state = form.Rules().EditState();
+    GameState& state = window.Rules().EditState();
     state.scores = "415";
     state.bombs = "7";
-    form.OnGameKey(0);  // any handler
-    EXPECT_EQ(form.Screen().scoreCounter->text(), QStringLiteral("415"));
-    EXPECT_EQ(form.Screen().bombsCounter->text(), QStringLiteral("7"));
+    window.OnGameKey(0);  // any handler
+    EXPECT_EQ(window.Screen().scoreCounter->text(), QStringLiteral("415"));
+    EXPECT_EQ(window.Screen().bombsCounter->text(), QStringLiteral("7"));
 }
 
 TEST_F(MainWindowTest, TheGameButtonShowsTheRedLampWhilePaused) {
-    MainWindow& form = MakeForm();
+    MainWindow& window = MakeWindow();
     const QImage red = LoadPicture(ChromePicture::LampRed);
     const QImage green = LoadPicture(ChromePicture::LampGreen);
-    form.OnPauseButton();
-    EXPECT_EQ(form.Screen().gameMenuButton->Picture(), red);
-    form.OnPauseButton();
-    EXPECT_EQ(form.Screen().gameMenuButton->Picture(), green);
+    window.OnPauseButton();
+    EXPECT_EQ(window.Screen().gameMenuButton->Picture(), red);
+    window.OnPauseButton();
+    EXPECT_EQ(window.Screen().gameMenuButton->Picture(), green);
     // Suspend and resume leave the lamp alone.
-    form.OnMinimised();
-    EXPECT_EQ(form.Screen().gameMenuButton->Picture(), green);
+    window.OnMinimised();
+    EXPECT_EQ(window.Screen().gameMenuButton->Picture(), green);
 }
 
 // Without cur.ani the player is told once and the game starts all the same;
@@ -186,11 +186,11 @@ TEST_F(MainWindowTest, TheCursorFileDecidesTheMessageAndTheBallCursorAndTheGameS
         SCOPED_TRACE(c.withCursor ? "with cur.ani" : "without cur.ani");
         QFile::remove(Dir() + QStringLiteral("cur.ani"));
         messages_.texts.clear();
-        MainWindow& form = MakeForm(c.withCursor);
+        MainWindow& window = MakeWindow(c.withCursor);
         EXPECT_EQ(messages_.texts, c.messages);
-        EXPECT_EQ(form.Cursors().HasBallCursor(), c.withCursor);
-        EXPECT_NE(form.Rules().State().Piece[0], EmptyCell);
-        EXPECT_TRUE(form.MainTimer().Started());
+        EXPECT_EQ(window.Cursors().HasBallCursor(), c.withCursor);
+        EXPECT_NE(window.Rules().State().Piece[0], EmptyCell);
+        EXPECT_TRUE(window.MainTimer().Started());
     }
 }
 
@@ -209,11 +209,11 @@ TEST_F(MainWindowTest, ACursorFileOverItsBoundIsNotRead) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         messages_.texts.clear();
-        form_.reset();
+        window_.reset();
         WriteCursorFile(Dir());
         ASSERT_EQ(truncate(QFile::encodeName(Dir() + QStringLiteral("cur.ani")).constData(), c.size), 0);
-        MainWindow& form = MakeForm(false);
-        EXPECT_EQ(form.Cursors().HasBallCursor(), c.loads);
+        MainWindow& window = MakeWindow(false);
+        EXPECT_EQ(window.Cursors().HasBallCursor(), c.loads);
         EXPECT_EQ(messages_.texts, c.loads ? QStringList{} : QStringList{QStringLiteral("Cursor not loaded")});
     }
 }
@@ -240,14 +240,14 @@ TEST_F(MainWindowTest, FifosInPlaceOfTheFilesReadAsMissingAndStartUpGoesOn) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
     });
-    MainWindow& form = MakeForm(false);
+    MainWindow& window = MakeWindow(false);
     done = true;
     otherEnd.join();
     EXPECT_TRUE(opened.isEmpty()) << opened.join(QLatin1Char(' ')).toStdString();
     EXPECT_EQ(messages_.texts, QStringList{QStringLiteral("Cursor not loaded")});
-    EXPECT_FALSE(form.Cursors().HasBallCursor());
-    EXPECT_EQ(form.Screen().bestScoreCounter->text(), QStringLiteral("0"));
-    EXPECT_TRUE(form.MainTimer().Started());
+    EXPECT_FALSE(window.Cursors().HasBallCursor());
+    EXPECT_EQ(window.Screen().bestScoreCounter->text(), QStringLiteral("0"));
+    EXPECT_TRUE(window.MainTimer().Started());
     for (const char* name : names) {
         struct stat info {};
         EXPECT_TRUE(stat((Dir() + QLatin1String(name)).toLocal8Bit().constData(), &info) == 0 && S_ISFIFO(info.st_mode))
@@ -258,20 +258,20 @@ TEST_F(MainWindowTest, FifosInPlaceOfTheFilesReadAsMissingAndStartUpGoesOn) {
 TEST_F(MainWindowTest, NoTickReachesTheGameBeforeStartUpEnds) {
     // The cursor's message box is open for longer than two tick intervals.
     messages_.whileOpen = [] { QTest::qWait(450); };
-    MainWindow& form = MakeForm(false);
+    MainWindow& window = MakeWindow(false);
     ASSERT_EQ(messages_.texts.size(), 1);
-    EXPECT_EQ(form.TicksRun(), 0);
+    EXPECT_EQ(window.TicksRun(), 0);
     // Once start-up is over the ticks come.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return form.TicksRun() > 0; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.TicksRun() > 0; }, 2000));
 }
 
 // A landing's resolution runs on after its tick, step by step: the tick
 // timer is held meanwhile (no wait runs, no tick comes), and the next full
 // wait starts when the resolution is over.
 TEST_F(MainWindowTest, ALandingHoldsTheTickUntilItsResolutionEnds) {
-    MainWindow& form = MakeForm();
-    ASSERT_TRUE(form.MainTimer().Started());
-    GameState& state = form.Rules().EditState();
+    MainWindow& window = MakeWindow();
+    ASSERT_TRUE(window.MainTimer().Started());
+    GameState& state = window.Rules().EditState();
     state.Board[3][RowCount - 1] = 3;
     state.Board[4][RowCount - 1] = 3;
     state.Piece = {1, 2, 3};  // its bottom ball makes a row of three on the floor
@@ -279,16 +279,16 @@ TEST_F(MainWindowTest, ALandingHoldsTheTickUntilItsResolutionEnds) {
     state.PieceY = RowCount - 3;  // on the floor: the next full row lands it
     state.FallOffset = state.PieceY;
     state.TickPhase = 3;
-    form.OnTick();
-    ASSERT_TRUE(form.Rules().Resolving());
-    EXPECT_TRUE(form.MainTimer().Held());
-    EXPECT_FALSE(form.MainTimer().Waiting());
+    window.OnTick();
+    ASSERT_TRUE(window.Rules().Resolving());
+    EXPECT_TRUE(window.MainTimer().Held());
+    EXPECT_FALSE(window.MainTimer().Waiting());
 
-    const int ticks = form.TicksRun();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !form.Rules().Resolving(); }, 3000));
-    EXPECT_EQ(form.TicksRun(), ticks);
-    EXPECT_FALSE(form.MainTimer().Held());
-    EXPECT_TRUE(form.MainTimer().Waiting());
+    const int ticks = window.TicksRun();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.Rules().Resolving(); }, 3000));
+    EXPECT_EQ(window.TicksRun(), ticks);
+    EXPECT_FALSE(window.MainTimer().Held());
+    EXPECT_TRUE(window.MainTimer().Waiting());
 }
 
 }  // namespace
