@@ -40,7 +40,6 @@ public:
     void Stop();
     // Frames are switching: the cursor is set and the pointer is over its widget.
     bool Showing() const { return widget_ != nullptr && timer_.isActive(); }
-    int CurrentFrame() const { return frame_; }
     // How long frame i stays, in ms.
     int FrameDurationMs(int i) const;
 

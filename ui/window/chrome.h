@@ -26,7 +26,6 @@ public:
     void SetPicture(const QImage& picture);
     const QImage& Picture() const { return picture_; }
     void SetStretch(bool stretch);
-    bool Stretch() const { return stretch_; }
     // A click: the left button pressed and released over the picture.
     void SetOnClick(std::function<void()> onClick);
 

@@ -20,8 +20,6 @@ public:
     // stays with `parent`.
     HelpWindow(const QImage& sheet, const GameFiles& files, QWidget* parent);
 
-    QTextBrowser* Browser() const { return browser_; }
-
     // Shows the balls of another sheet (the player chose another look); the
     // page stays where it was scrolled to.
     void ShowBallsOf(const QImage& sheet);

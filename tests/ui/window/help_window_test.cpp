@@ -43,7 +43,7 @@ TEST_P(HelpWindowTest, ThePageNamesTheFoldersInUse) {
     };
     for (const auto& c : cases) {
         HelpWindow help(Sheet(), c.files, nullptr);
-        const QString text = help.Browser()->toPlainText();
+        const QString text = help.findChild<QTextBrowser*>()->toPlainText();
         for (const QString& folder : c.folders) EXPECT_TRUE(text.contains(folder)) << folder.toStdString();
         EXPECT_FALSE(text.contains(QLatin1Char('@'))) << "a mark left unfilled";
         for (const char* wrong : {"its own folder", "своей папке"})
@@ -54,7 +54,7 @@ TEST_P(HelpWindowTest, ThePageNamesTheFoldersInUse) {
 // The buttons and the preview's plate are named in the words drawn on them.
 TEST_P(HelpWindowTest, ThePageQuotesThePanelsWords) {
     HelpWindow help(Sheet(), GameFiles::Portable("/tmp"), nullptr);
-    const QString text = help.Browser()->toPlainText();
+    const QString text = help.findChild<QTextBrowser*>()->toPlainText();
     const gen::ChromeCaptions& words = gen::CaptionsOf(GetParam());
     const bool english = GetParam() == Language::English;
     for (const QString& word :
@@ -81,13 +81,13 @@ TEST_P(HelpWindowTest, EscapeAndCtrlWCloseIt) {
         help.show();
         help.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&help));
-        help.Browser()->setFocus();
-        QTest::keyClick(help.Browser(), k.key, k.modifiers);
+        help.findChild<QTextBrowser*>()->setFocus();
+        QTest::keyClick(help.findChild<QTextBrowser*>(), k.key, k.modifiers);
         EXPECT_FALSE(help.isVisible()) << k.key;
         // Another key leaves it open.
         help.show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&help));
-        QTest::keyClick(help.Browser(), Qt::Key_W);
+        QTest::keyClick(help.findChild<QTextBrowser*>(), Qt::Key_W);
         EXPECT_TRUE(help.isVisible());
         help.hide();
     }
