@@ -1,87 +1,75 @@
-// The counters are texts; a text brought in by a saved game or the records
-// file may be anything, and must read as a number without stopping play.
+// The counters' texts in the game's files: a text brought in by a saved game
+// or the records file may be anything, and must read as a number (the
+// records) or a counter (the saved game, the best score) without stopping
+// play; the game writes its counters back as plain digits.
 #include <gtest/gtest.h>
 
 #include <limits>
 #include <optional>
 
-#include "game/counters.h"
+#include "storage/counter_text.h"
 
 namespace pelm {
 namespace {
 
 struct ReadCase {
     const char* text;
-    std::optional<double> value;  // nullopt: no number
+    std::optional<double> number;    // nullopt: no number
+    std::optional<int64_t> counter;  // nullopt: no counter
 };
 
-// The records table needs "no number" told apart from 0; everything else
-// reads such a text as 0.
-TEST(CounterText, ReadsDecimalNumbersAndTakesEverythingElseAsZero) {
+TEST(CounterText, ReadsDecimalNumbersAndWholeOnesAsCounters) {
+    constexpr int64_t Max = MaxStoredCounter;
     const ReadCase cases[] = {
-        {"0", 0.0},  {"3", 3.0},  {"190", 190.0},    {"-2", -2.0},  {"12.5", 12.5}, {"1e3", 1000.0}, {"007", 7.0},
-        {"", {}},    {" 5", {}},  {"5 ", {}},        {"+5", {}},    {"5x", {}},     {"abc", {}},     {"nan", {}},
-        {"NaN", {}}, {"inf", {}}, {"-infinity", {}}, {"1e400", {}}, {"0x10", {}},   {"1,5", {}},     {"12abc", {}},
+        {"0", 0.0, 0},
+        {"3", 3.0, 3},
+        {"190", 190.0, 190},
+        {"-2", -2.0, -2},
+        {"007", 7.0, 7},
+        {"1e3", 1000.0, 1000},
+        {"2.0", 2.0, 2},
+        {"-0", 0.0, 0},
+        {"9007199254740992", 9007199254740992.0, Max},
+        {"-9007199254740992", -9007199254740992.0, -Max},
+        {"12.5", 12.5, {}},  // a fraction: the game never writes one
+        {"-0.5", -0.5, {}},
+        {"18014398509481984", 18014398509481984.0, {}},  // beyond 2^53
+        {"1e300", 1e300, {}},
+        {"", {}, {}},
+        {" 5", {}, {}},
+        {"5 ", {}, {}},
+        {"+5", {}, {}},
+        {"5x", {}, {}},
+        {"abc", {}, {}},
+        {"nan", {}, {}},
+        {"NaN", {}, {}},
+        {"inf", {}, {}},
+        {"-infinity", {}, {}},
+        {"1e400", {}, {}},
+        {"0x10", {}, {}},
+        {"1,5", {}, {}},
+        {"12abc", {}, {}},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(ParseCounter(c.text), c.value) << '"' << c.text << '"';
-        EXPECT_EQ(ReadCounter(c.text), c.value.value_or(0.0)) << '"' << c.text << '"';
+        EXPECT_EQ(ParseNumber(c.text), c.number) << '"' << c.text << '"';
+        EXPECT_EQ(ParseCounter(c.text), c.counter) << '"' << c.text << '"';
     }
 }
 
-struct WriteCase {
-    double value;
-    const char* text;
-};
-
-TEST(CounterText, WritesTheShortestPlainDecimalText) {
-    const WriteCase cases[] = {
-        {0.0, "0"},
-        {3.0, "3"},
-        {205.0, "205"},
-        {-1.0, "-1"},
-        {100000.0, "100000"},
-        {1e6, "1000000"},
-        {2147483648.0, "2147483648"},
-        {15.5, "15.5"},
-        {0.1, "0.1"},
+TEST(CounterText, WritesPlainDigitsThatReadBackAsTheSameCounter) {
+    const std::pair<int64_t, const char*> cases[] = {
+        {0, "0"},
+        {3, "3"},
+        {205, "205"},
+        {-1, "-1"},
+        {100000, "100000"},
+        {2147483648, "2147483648"},
+        {MaxStoredCounter, "9007199254740992"},
+        {-MaxStoredCounter, "-9007199254740992"},
     };
-    for (const auto& c : cases) EXPECT_EQ(WriteCounter(c.value), c.text) << c.value;
-}
-
-TEST(CounterText, WritingAndReadingBackGivesTheSameNumber) {
-    for (double v : {0.0, 1.0, 199.0, 1e15, 123456789.25, std::numeric_limits<double>::max()}) {
-        EXPECT_EQ(ReadCounter(WriteCounter(v)), v) << v;
-    }
-}
-
-struct RoundCase {
-    double value;
-    int32_t rounded;
-};
-
-TEST(CounterText, RoundsTiesToEvenAndClampsToInt32) {
-    const RoundCase cases[] = {
-        {82.5, 82},
-        {241.5, 242},
-        {0.5, 0},
-        {1.5, 2},
-        {-16.5, -16},
-        {153.846, 154},
-        {2.4, 2},
-        {1e12, std::numeric_limits<int32_t>::max()},
-        {-1e12, std::numeric_limits<int32_t>::min()},
-        {std::numeric_limits<double>::quiet_NaN(), 0},
-    };
-    for (const auto& c : cases) EXPECT_EQ(RoundToInt32(c.value), c.rounded) << c.value;
-}
-
-TEST(CounterText, AddingToATextThatIsNoNumberStartsFromZero) {
-    const std::pair<const char*, const char*> cases[] = {{"3", "4"}, {"", "1"}, {"junk", "1"}, {"-1", "0"}};
-    for (const auto& [before, after] : cases) {
-        std::string counter = before;
-        AddToCounter(counter, 1.0);
-        EXPECT_EQ(counter, after) << '"' << before << '"';
+    for (const auto& [value, text] : cases) {
+        EXPECT_EQ(CounterText(value), text) << value;
+        EXPECT_EQ(ParseCounter(text), value) << text;
     }
 }
 

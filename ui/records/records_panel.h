@@ -6,7 +6,7 @@
 //
 //   GameOver:          paint; stop the timer;
 //                      panel.ShowAfterGameOver();        // "Новая игра", show, colours, focus
-//                      if (table.EnterScore(state.scores, panel.NameText()))
+//                      if (table.EnterScore(CounterText(state.Score), panel.NameText()))
 //                          table.SaveMerged(dir + "scores.ini");    // stored at once
 //                      panel.ShowTable(table); panel.HighlightRow(table.RecordSlot());
 //   N19Click:          game.ApplicationEvents1Minimize(); panel.ShowOnDemand();

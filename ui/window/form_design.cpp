@@ -219,7 +219,10 @@ void TForm1::WireHandlers() {
     PaintBox1->SetOnPress([this](int x, int y) { PaintBox1MouseDown(x, y); });
     PaintBox1->SetOnMove([this](int x, int y) { PaintBox1MouseMove(x, y); });
     keyPreview_ = std::make_unique<KeyPreview>(
-        this, [this](uint16_t key) { FormKeyDown(key); },
+        this,
+        [this](int qtKey) {
+            if (const auto action = ActionForKey(qtKey)) FormKeyDown(*action);
+        },
         [this](int qtKey, Qt::KeyboardModifiers modifiers, bool autoRepeat) {
             return FormShortcut(qtKey, modifiers, autoRepeat);
         });
@@ -347,18 +350,19 @@ void TForm1::Handle(const std::function<void()>& handler) {
 
 void TForm1::RefreshView() {
     const GameState& state = game_.State();
-    hightscore->setText(QString::fromStdString(state.hightscore));
-    level->setText(QString::fromStdString(state.level));
-    bombs->setText(QString::fromStdString(state.bombs));
-    scores->setText(QString::fromStdString(state.scores));
+    hightscore->setText(QString::number(state.BestScore));
+    level->setText(QString::number(state.Level));
+    bombs->setText(QString::number(state.Bombs));
+    scores->setText(QString::number(state.Score));
     // Screen readers read a counter as its caption and number.
     static const std::array<const char*, 4> captions{
         QT_TRANSLATE_NOOP("TForm1", "Рекорд: %1"), QT_TRANSLATE_NOOP("TForm1", "Уровень: %1"),
         QT_TRANSLATE_NOOP("TForm1", "Бомбы: %1"), QT_TRANSLATE_NOOP("TForm1", "Очки: %1")};
     for (size_t i = 0; i < counters_.size(); ++i)
         counters_[i]->setAccessibleName(QCoreApplication::translate("TForm1", captions[i]).arg(counters_[i]->text()));
-    if (state.PauseLampRed != lampRedShown_) {
-        lampRedShown_ = state.PauseLampRed;
+    // The red lamp: paused by the player (also behind a suspension or after the game's end).
+    if (state.Paused != lampRedShown_) {
+        lampRedShown_ = state.Paused;
         Image18->SetPicture(lampRedShown_ ? lampRed_ : lampGreen_);
         Image18->setAccessibleDescription(lampRedShown_
                                               ? QCoreApplication::translate("TForm1", "Меню игры; игра на паузе")

@@ -22,14 +22,14 @@ void TForm1::main_timerTimer() {
     if (game_.Resolving()) main_timer.Hold();
 }
 
-void TForm1::FormKeyDown(uint16_t key) {
-    Handle([this, key] { game_.KeyPressed(key); });
+void TForm1::FormKeyDown(const PlayerAction& action) {
+    Handle([this, action] { game_.Act(action); });
 }
 
 void TForm1::PaintBox1MouseDown(int x, int y) {
     Handle([this, x, y] {
         const auto [col, row] = CellUnder(x, y);
-        game_.BombAt(col, row);
+        game_.Act({Action::Bomb, col, row});
     });
 }
 
@@ -41,7 +41,7 @@ void TForm1::PaintBox1MouseMove(int x, int y) {
 }
 
 void TForm1::Image20Click() {
-    Handle([this] { game_.TogglePause(); });
+    Handle([this] { game_.Act({Action::TogglePause}); });
 }
 
 void TForm1::ApplicationEvents1Minimize() {

@@ -61,16 +61,16 @@ void TForm1::GamepadAction(PadAction action) {
         PaintField();
     };
     switch (action) {
-        case PadAction::Left: FormKeyDown(KeyLeft); break;
-        case PadAction::Right: FormKeyDown(KeyRight); break;
-        case PadAction::Down: FormKeyDown(KeyDown); break;
+        case PadAction::Left: FormKeyDown({Action::MoveLeft}); break;
+        case PadAction::Right: FormKeyDown({Action::MoveRight}); break;
+        case PadAction::Down: FormKeyDown({Action::StepDown}); break;
         case PadAction::Up: break;  // rotation is on A, as it is not a move
         case PadAction::Rotate:
             // In the records panel A confirms the name as it stands, as Enter does.
             if (Panel3->isVisibleTo(this))
                 FlatButton1Click();
             else
-                FormKeyDown(KeyUp);
+                FormKeyDown({Action::Rotate});
             break;
         case PadAction::Cancel: break;
         case PadAction::Pause: Image20Click(); break;

@@ -6,6 +6,7 @@
 #include <chrono>
 
 #include "media/effects.h"
+#include "storage/counter_text.h"
 #include "ui/render/paint_box.h"
 #include "ui/records/records_panel.h"
 
@@ -22,7 +23,6 @@ void TForm1::PlayEffect(Effect effect) {
     if (effects_) effects_->Play(effect);
 }
 
-bool TForm1::TimerEnabled() const { return main_timer.Enabled(); }
 void TForm1::SetTimerEnabled(bool enabled) { main_timer.SetEnabled(enabled); }
 uint16_t TForm1::TimerInterval() const { return main_timer.Interval(); }
 void TForm1::SetTimerInterval(uint16_t ms) { main_timer.SetInterval(ms); }
@@ -35,7 +35,7 @@ void TForm1::GameOver() {
         Panel3->ShowTable(records_);
         if (records_.RecordSlot() != NoRecordSlot) Panel3->HighlightRow(records_.RecordSlot());
     };
-    const bool entered = records_.EnterScore(game_.State().scores, Panel3->NameText()).has_value();
+    const bool entered = records_.EnterScore(CounterText(game_.State().Score), Panel3->NameText()).has_value();
     showTable();
     if (!entered) return;
     // Stored at once, under the name the field holds: a crash or a kill at
@@ -48,7 +48,7 @@ void TForm1::GameOver() {
 
 void TForm1::SetCursorSlot(int slot) { cursors_.SetSlot(this, slot); }
 
-std::optional<std::string> TForm1::ReadBestScore() { return ::pelm::ReadBestScore(files_->Scores()); }
+std::optional<int64_t> TForm1::ReadBestScore() { return ::pelm::ReadBestScore(files_->Scores()); }
 
 uint32_t TForm1::TimeOfDayMs() {
     using namespace std::chrono;

@@ -81,19 +81,18 @@ public:
     void PaintField() override;
     void PaintPreview() override;
     void PlayEffect(Effect effect) override;
-    bool TimerEnabled() const override;
     void SetTimerEnabled(bool enabled) override;
     uint16_t TimerInterval() const override;
     void SetTimerInterval(uint16_t ms) override;
     void ScheduleStep(int delayMs) override;
     void GameOver() override;
     void SetCursorSlot(int slot) override;
-    std::optional<std::string> ReadBestScore() override;
+    std::optional<int64_t> ReadBestScore() override;
     uint32_t TimeOfDayMs() override;
 
     // The window's handlers. Each runs through the error report.
     void main_timerTimer();
-    void FormKeyDown(uint16_t key);
+    void FormKeyDown(const PlayerAction& action);  // a key's or the gamepad's action
     void PaintBox1MouseDown(int x, int y);
     void PaintBox1MouseMove(int x, int y);
     void Image2Click();

@@ -93,14 +93,14 @@ TEST_F(FormTest, AFailedRecordsSaveIsReportedOnceAndTheNewGameStarts) {
     TForm1& form = MakeForm();
     form.Image20Click();  // pause
     ASSERT_FALSE(form.MainTimer().Enabled());
-    form.Rules().EditState().scores = "70";
+    form.Rules().EditState().Score = 70;
 
     form.N1Click();
 
     EXPECT_EQ(messages_.texts, QStringList{QStringLiteral("Unable to write to ") + Dir() +
                                            QStringLiteral("scores.ini\nIs a directory")});
     EXPECT_TRUE(form.MainTimer().Enabled());
-    EXPECT_EQ(form.Rules().State().scores, "0");
+    EXPECT_EQ(form.Rules().State().Score, 0);
     EXPECT_EQ(form.Counter(3)->text(), QStringLiteral("0"));
     form.N1Click();
     EXPECT_EQ(messages_.texts.size(), 1);

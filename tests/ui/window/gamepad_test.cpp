@@ -354,20 +354,20 @@ TEST_F(GamepadFormTest, StartTogglesThePauseAndItsLamp) {
     ASSERT_TRUE(form.MainTimer().Enabled());
     Press(form, SDL_CONTROLLER_BUTTON_START);
     EXPECT_FALSE(form.MainTimer().Enabled());
-    EXPECT_TRUE(form.Rules().State().PauseLampRed);
+    EXPECT_TRUE(form.Rules().State().Paused);
     Press(form, SDL_CONTROLLER_BUTTON_START);
     EXPECT_TRUE(form.MainTimer().Enabled());
-    EXPECT_FALSE(form.Rules().State().PauseLampRed);
+    EXPECT_FALSE(form.Rules().State().Paused);
 }
 
 TEST_F(GamepadFormTest, BackOpensTheGameMenuWhichThePadThenWorks) {
     TForm1& form = MakePlayingForm();
-    form.Rules().EditState().scores = "70";
+    form.Rules().EditState().Score = 70;
     Press(form, SDL_CONTROLLER_BUTTON_BACK);
     ASSERT_TRUE(QTest::qWaitFor([&] { return form.Menus().PopupMenu1->isVisible(); }, 1000));
     Press(form, SDL_CONTROLLER_BUTTON_B);
     EXPECT_FALSE(form.Menus().PopupMenu1->isVisible()) << "B closes it";
-    EXPECT_EQ(form.Rules().State().scores, "70");
+    EXPECT_EQ(form.Rules().State().Score, 70);
 
     Press(form, SDL_CONTROLLER_BUTTON_BACK);
     ASSERT_TRUE(QTest::qWaitFor([&] { return form.Menus().PopupMenu1->isVisible(); }, 1000));
@@ -376,7 +376,7 @@ TEST_F(GamepadFormTest, BackOpensTheGameMenuWhichThePadThenWorks) {
     EXPECT_EQ(form.Rules().State().PieceX, 5) << "the column stays while the menu has the pad";
     Press(form, SDL_CONTROLLER_BUTTON_A);
     EXPECT_FALSE(form.Menus().PopupMenu1->isVisible());
-    EXPECT_EQ(form.Rules().State().scores, "0") << "a new game was started";
+    EXPECT_EQ(form.Rules().State().Score, 0) << "a new game was started";
 }
 
 TEST_F(GamepadFormTest, ABombIsFiredThroughTheCellCursorAsAClickThere) {
@@ -449,7 +449,7 @@ TEST_F(GamepadFormTest, TheBombFollowsTheClickRules) {
 
 TEST_F(GamepadFormTest, AConfirmsTheNameInTheRecordsPanel) {
     TForm1& form = MakePlayingForm();
-    form.Rules().EditState().scores = "250";
+    form.Rules().EditState().Score = 250;
     form.GameOver();
     ASSERT_TRUE(form.Panel3->isVisibleTo(&form));
     ASSERT_TRUE(form.Panel3->IsNewGameMode());
@@ -459,7 +459,7 @@ TEST_F(GamepadFormTest, AConfirmsTheNameInTheRecordsPanel) {
     Press(form, SDL_CONTROLLER_BUTTON_A);
     EXPECT_FALSE(form.Panel3->isVisibleTo(&form));
     EXPECT_TRUE(form.MainTimer().Enabled()) << "the next game runs";
-    EXPECT_EQ(form.Rules().State().scores, "0");
+    EXPECT_EQ(form.Rules().State().Score, 0);
     EXPECT_EQ(form.Records().Row(row).name, name) << "the name as it stood";
     EXPECT_EQ(form.Records().Row(row).score, "250");
 }
@@ -480,7 +480,7 @@ TEST_F(GamepadFormTest, UnpluggingPausesARunningGameAndLeavesAPausedOnePaused) {
         form.Pad().Poll();
         EXPECT_FALSE(form.Pad().Connected());
         EXPECT_FALSE(form.MainTimer().Enabled());
-        EXPECT_TRUE(form.Rules().State().PauseLampRed);
+        EXPECT_TRUE(form.Rules().State().Paused);
         EXPECT_EQ(form.PadCursor(), std::nullopt) << "the cursor goes, nothing fires";
         EXPECT_EQ(form.bombs->text(), QStringLiteral("3"));
         EXPECT_EQ(form.Pad().PollInterval(), std::nullopt) << "paused with no pad: no reading";

@@ -37,14 +37,14 @@ TEST_F(FormTest, InstalledTheGameReadsTheInstallAndWritesOnlyThePlayersFolder) {
     EXPECT_TRUE(form->Cursors().HasBallCursor());
     EXPECT_TRUE(messages_.texts.isEmpty()) << messages_.texts.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(QDir(player).exists());
-    EXPECT_EQ(form->Rules().State().hightscore, "0");
+    EXPECT_EQ(form->Rules().State().BestScore, 0);
 
     form->soundClick();
     form->N3Click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(player + QStringLiteral("game.ini")); }, 3000));
     // Game over with 250: the table takes it, and the close keeps it.
     for (int y = 0; y < RowCount; ++y) form->Rules().EditState().Board[5][y] = y % 2;
-    form->Rules().EditState().scores = "250";
+    form->Rules().EditState().Score = 250;
     form->SetTimerInterval(5);
     ASSERT_TRUE(QTest::qWaitFor([&] { return form->Panel3->isVisibleTo(form.get()); }, 3000));
     form->Panel3->Name()->setText(QStringLiteral("Ann"));

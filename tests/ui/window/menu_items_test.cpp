@@ -59,9 +59,9 @@ void MakeDistinctGame(TForm1& form) {
     GameState& state = form.Rules().EditState();
     for (int x = 0; x < ColCount; ++x) state.Board[x][RowCount - 1] = x % 2 == 0 ? 2 : 6;
     state.Board[3][RowCount - 2] = 4;
-    state.scores = "42";
-    state.level = "3";
-    state.bombs = "7";
+    state.Score = 42;
+    state.Level = 3;
+    state.Bombs = 7;
     form.SetTimerInterval(kLevelThreeInterval);
 }
 
@@ -69,9 +69,9 @@ void MakeDistinctGame(TForm1& form) {
 void ExpectDistinctGame(TForm1& form) {
     EXPECT_EQ(form.MainTimer().Interval(), kLevelThreeInterval);
     const GameState& state = form.Rules().State();
-    EXPECT_EQ(state.scores, "42");
-    EXPECT_EQ(state.level, "3");
-    EXPECT_EQ(state.bombs, "7");
+    EXPECT_EQ(state.Score, 42);
+    EXPECT_EQ(state.Level, 3);
+    EXPECT_EQ(state.Bombs, 7);
     EXPECT_EQ(state.Board[3][RowCount - 2], 4);
     EXPECT_EQ(state.Board[0][RowCount - 1], 2);
     EXPECT_EQ(state.Board[1][RowCount - 1], 6);
@@ -85,7 +85,7 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
         return form;
     }
-    static bool Paused(TForm1& form) { return !form.MainTimer().Enabled() && form.Rules().State().PauseLampRed; }
+    static bool Paused(TForm1& form) { return !form.MainTimer().Enabled() && form.Rules().State().Paused; }
 };
 
 TEST_F(MenuItemsTest, HelpOpensWithTheSheetsBallsAndPausesTheGame) {
@@ -194,7 +194,7 @@ TEST_F(MenuItemsTest, SettingsAndAboutPauseTheGameAsTheHelpDoes) {
         c.opened(form)->close();
         form.Image20Click();
         EXPECT_TRUE(form.MainTimer().Enabled());
-        EXPECT_FALSE(form.Rules().State().PauseLampRed);
+        EXPECT_FALSE(form.Rules().State().Paused);
     }
 }
 
@@ -315,7 +315,7 @@ protected:
         form.Menus().N6->trigger();
         // Paused for the dialog, and paused after it, as behind every window of the game.
         EXPECT_FALSE(form.MainTimer().Enabled());
-        EXPECT_TRUE(form.Rules().State().PauseLampRed);
+        EXPECT_TRUE(form.Rules().State().Paused);
         EXPECT_FALSE(QFile::exists(Dir() + QStringLiteral("game.ini")));
         return path;
     }
@@ -329,9 +329,9 @@ TEST_F(SaveAsTest, SavedFileOpensFromTheCommandLine) {
     TForm1::Settings settings = FormSettings(Dir(), false);
     settings.openFile = (path + QStringLiteral(".ini")).toStdString();
     form_ = std::make_unique<TForm1>(settings);
-    EXPECT_EQ(form_->Rules().State().scores, "0");  // opened after start-up, once shown
+    EXPECT_EQ(form_->Rules().State().Score, 0);  // opened after start-up, once shown
     form_->show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form_->Rules().State().scores == "42"; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form_->Rules().State().Score == 42; }, 3000));
     ExpectDistinctGame(*form_);
     EXPECT_TRUE(messages_.texts.isEmpty());
 }
@@ -362,7 +362,7 @@ public:
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (box == nullptr || box->objectName() != QStringLiteral("ReplaceGameQuestion")) return;
             ++asked;
-            pausedWhileAsked = !form.MainTimer().Enabled() && form.Rules().State().PauseLampRed;
+            pausedWhileAsked = !form.MainTimer().Enabled() && form.Rules().State().Paused;
             text = box->text();
             for (QAbstractButton* button : box->buttons()) buttons << button->text();
             defaultIsNo = box->defaultButton() == box->button(QMessageBox::No);
@@ -408,11 +408,11 @@ TEST_F(SaveAsTest, SavedFileOpensWhenDroppedOnTheWindowAskingOverAGameInProgress
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         TForm1& form = ShownForm();
-        ASSERT_EQ(form.Rules().State().scores, "0");
+        ASSERT_EQ(form.Rules().State().Score, 0);
         c.before(form);
         QuestionAnswerer answerer(form, c.answer);
         Drop(form, path);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return answerer.asked > 0 || form.Rules().State().scores == "42"; }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return answerer.asked > 0 || form.Rules().State().Score == 42; }, 5000));
         QCoreApplication::processEvents();
         EXPECT_EQ(answerer.asked, c.asked ? 1 : 0);
         if (c.asked) {
@@ -426,11 +426,11 @@ TEST_F(SaveAsTest, SavedFileOpensWhenDroppedOnTheWindowAskingOverAGameInProgress
         if (c.loads) {
             ExpectDistinctGame(form);
         } else {
-            EXPECT_EQ(form.Rules().State().scores, "0");
+            EXPECT_EQ(form.Rules().State().Score, 0);
             EXPECT_EQ(form.Rules().State().Board[3][RowCount - 2], EmptyCell);
         }
         if (c.asked) {
-            EXPECT_EQ(form.Rules().State().PauseLampRed, c.pausedAfter);
+            EXPECT_EQ(form.Rules().State().Paused, c.pausedAfter);
             EXPECT_EQ(form.MainTimer().Enabled(), !c.pausedAfter);
         }
         EXPECT_TRUE(messages_.texts.isEmpty());
@@ -518,15 +518,14 @@ TEST_F(SaveAsTest, ASavedGameUnderANameThatIsNoUtf8Opens) {
     form_ = std::make_unique<TForm1>(settings);
     form_->show();
     ASSERT_TRUE(
-        QTest::qWaitFor([&] { return form_->Rules().State().scores == "42" || !messages_.texts.isEmpty(); }, 3000));
+        QTest::qWaitFor([&] { return form_->Rules().State().Score == 42 || !messages_.texts.isEmpty(); }, 3000));
     ExpectDistinctGame(*form_);
     EXPECT_TRUE(messages_.texts.isEmpty()) << messages_.texts.join(QLatin1Char('\n')).toStdString();
 
     TForm1& form = ShownForm();
     QuestionAnswerer answerer(form, QMessageBox::Yes);
     DropUrl(form, QUrl::fromEncoded(QByteArray("file://") + QByteArray::fromStdString(odd).toPercentEncoding("/")));
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return form.Rules().State().scores == "42" || !messages_.texts.isEmpty(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.Rules().State().Score == 42 || !messages_.texts.isEmpty(); }, 5000));
     ExpectDistinctGame(form);
     EXPECT_TRUE(messages_.texts.isEmpty()) << messages_.texts.join(QLatin1Char('\n')).toStdString();
 }
@@ -570,7 +569,7 @@ TEST_F(SaveAsTest, OpenFileChoosesASavedGameInAFileDialog) {
     ExpectDistinctGame(form);
     // Paused for the dialog; the game opened waits for the player's P.
     EXPECT_FALSE(form.MainTimer().Enabled());
-    EXPECT_TRUE(form.Rules().State().PauseLampRed);
+    EXPECT_TRUE(form.Rules().State().Paused);
     EXPECT_TRUE(messages_.texts.isEmpty());
 }
 
@@ -619,7 +618,7 @@ TEST_F(MenuItemsTest, ShortcutsActAsTheirCommands) {
     QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier);
     ASSERT_TRUE(QFile::exists(Dir() + QStringLiteral("game.ini")));
     QTest::keyClick(window, Qt::Key_N, Qt::ControlModifier);
-    EXPECT_EQ(form.Rules().State().scores, "0");
+    EXPECT_EQ(form.Rules().State().Score, 0);
     EXPECT_NE(form.MainTimer().Interval(), kLevelThreeInterval);
     QTest::keyClick(window, Qt::Key_O, Qt::ControlModifier);
     ExpectDistinctGame(form);
@@ -630,7 +629,7 @@ TEST_F(MenuItemsTest, ShortcutsActAsTheirCommands) {
         EXPECT_EQ(closer.opened, QStringList{QStringLiteral("OpenFileDialog")});
     }
     EXPECT_FALSE(form.MainTimer().Enabled()) << "paused for the dialog, and after it";
-    EXPECT_EQ(form.Rules().State().scores, "42");
+    EXPECT_EQ(form.Rules().State().Score, 42);
     QTest::keyClick(window, Qt::Key_F1);
     ASSERT_NE(form.Help(), nullptr);
     EXPECT_TRUE(form.Help()->isVisible());
@@ -659,9 +658,11 @@ TEST_F(MenuItemsTest, ShortcutsLeaveTheNameFieldAlone) {
     form.N19Click();  // records on demand: the name field has the focus
     ASSERT_EQ(form.focusWidget(), form.Panel3->Name());
     form.Panel3->Name()->clear();
-    // The panel stopped the game without the pause lamp; let it run behind the panel.
+    // The panel stopped the game without the pause lamp; Pause (no shortcut)
+    // lights it, and the game stays stopped behind the panel.
     QTest::keyClick(window, Qt::Key_Pause);
-    ASSERT_TRUE(form.MainTimer().Enabled());
+    ASSERT_TRUE(form.Rules().State().Paused);
+    ASSERT_FALSE(form.MainTimer().Enabled());
     const int columnBefore = form.Rules().State().PieceX;
 
     for (const char letter : {'p', 'o', 'p'}) QTest::keyClick(window, letter);
@@ -674,15 +675,15 @@ TEST_F(MenuItemsTest, ShortcutsLeaveTheNameFieldAlone) {
         QTest::keyClick(window, Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
         EXPECT_TRUE(closer.opened.isEmpty()) << closer.opened.join(QLatin1Char(' ')).toStdString();
     }
-    QTest::keyClick(window, Qt::Key_Left);  // the arrows still steer
+    QTest::keyClick(window, Qt::Key_Left);  // reaches the game, which stands behind the panel
 
     EXPECT_EQ(form.Panel3->Name()->text(), QStringLiteral("pop"));
-    EXPECT_TRUE(form.MainTimer().Enabled());
-    EXPECT_FALSE(form.Rules().State().PauseLampRed);
+    EXPECT_FALSE(form.MainTimer().Enabled());
+    EXPECT_TRUE(form.Rules().State().Paused) << "neither P nor Escape toggled it";
     EXPECT_EQ(form.Help(), nullptr);
     EXPECT_FALSE(QFile::exists(Dir() + QStringLiteral("game.ini")));
     EXPECT_TRUE(form.isVisible());
-    EXPECT_EQ(form.Rules().State().PieceX, columnBefore - 1);
+    EXPECT_EQ(form.Rules().State().PieceX, columnBefore);
 }
 
 // What a screen reader reads: the accessible interfaces Qt hands to AT-SPI.
@@ -700,7 +701,7 @@ void CollectNames(QAccessibleInterface* face, QStringList& names, int depth = 0)
 
 TEST_F(MenuItemsTest, ScreenReadersReadTheButtonsCountersMenusAndFields) {
     TForm1& form = ShownForm();
-    form.Rules().EditState().scores = "42";
+    form.Rules().EditState().Score = 42;
     form.Image20Click();  // any handler shows the counters afresh
     form.Image20Click();
 

@@ -39,11 +39,11 @@ void FillColumnFive(GameState& state) {
 
 class RecordsFlowTest : public FormTest {
 protected:
-    TForm1& PlayToGameOver(const std::string& score) {
+    TForm1& PlayToGameOver(int64_t score) {
         WriteTable(Dir());
         TForm1& form = MakeForm();
         FillColumnFive(form.Rules().EditState());
-        form.Rules().EditState().scores = score;
+        form.Rules().EditState().Score = score;
         form.SetTimerInterval(5);
         EXPECT_TRUE(QTest::qWaitFor([&] { return form.Panel3->isVisibleTo(&form); }, 3000));
         return form;
@@ -51,7 +51,7 @@ protected:
 };
 
 TEST_F(RecordsFlowTest, GameOverEntersTheScoreAndShowsThePanel) {
-    TForm1& form = PlayToGameOver("250");
+    TForm1& form = PlayToGameOver(250);
     RecordsPanel& panel = *form.Panel3;
     EXPECT_FALSE(form.MainTimer().Enabled());
     EXPECT_TRUE(panel.IsNewGameMode());
@@ -79,7 +79,7 @@ TEST_F(RecordsFlowTest, EnterOrTheNewGameCommandSaveTheTableAndStartTheNextGame)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        TForm1& form = PlayToGameOver("250");
+        TForm1& form = PlayToGameOver(250);
         form.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
         if (c.typed) {
@@ -101,9 +101,9 @@ TEST_F(RecordsFlowTest, EnterOrTheNewGameCommandSaveTheTableAndStartTheNextGame)
         EXPECT_EQ(state.Board[5][0], EmptyCell);
         EXPECT_EQ(state.PieceY, -3);
         EXPECT_NE(state.Piece[0], EmptyCell);
-        EXPECT_EQ(state.scores, "0");
-        EXPECT_EQ(state.level, "1");
-        EXPECT_EQ(state.hightscore, "500");
+        EXPECT_EQ(state.Score, 0);
+        EXPECT_EQ(state.Level, 1);
+        EXPECT_EQ(state.BestScore, 500);
         const ProfileFile file((Dir() + QStringLiteral("scores.ini")).toStdString());
         EXPECT_EQ(file.ReadString("names", "2", ""), c.savedName);
         EXPECT_EQ(file.ReadString("scores", "2", ""), "250");
@@ -114,7 +114,7 @@ TEST_F(RecordsFlowTest, EnterOrTheNewGameCommandSaveTheTableAndStartTheNextGame)
 // However long the name, the panel shows it cut before the score and the
 // file keeps it whole.
 TEST_F(RecordsFlowTest, ALongNameIsSavedWhole) {
-    TForm1& form = PlayToGameOver("250");
+    TForm1& form = PlayToGameOver(250);
     const QString longName = QString(300, QLatin1Char('N'));
     form.Panel3->Name()->setText(longName);
     EXPECT_LT(form.Panel3->NameLabel(2)->geometry().right(), form.Panel3->ScoreLabel(2)->x());
@@ -137,7 +137,7 @@ TEST_F(RecordsFlowTest, NewGameChosenDuringTheLastLandingStartsAfterTheGameOver)
     state.PieceY = -1;
     state.FallOffset = -1.0;
     state.TickPhase = 3;
-    state.scores = "250";
+    state.Score = 250;
     form.main_timerTimer();
     ASSERT_TRUE(form.Rules().Resolving());
 
@@ -149,7 +149,7 @@ TEST_F(RecordsFlowTest, NewGameChosenDuringTheLastLandingStartsAfterTheGameOver)
     EXPECT_FALSE(state.Over);
     EXPECT_NE(state.Piece[0], EmptyCell);
     EXPECT_EQ(state.Board[5][14], EmptyCell);
-    EXPECT_EQ(state.scores, "0");
+    EXPECT_EQ(state.Score, 0);
     const ProfileFile file((Dir() + QStringLiteral("scores.ini")).toStdString());
     EXPECT_EQ(file.ReadString("scores", "2", ""), "253");  // the finished game's score, three points for the run
 }
@@ -188,7 +188,7 @@ TEST_F(FormTest, RecordsOnDemandStopTheGameAndTheButtonReturnsToIt) {
 
         EXPECT_FALSE(form.Panel3->isVisibleTo(&form));
         EXPECT_TRUE(form.MainTimer().Enabled());
-        EXPECT_FALSE(form.Rules().State().PauseLampRed);
+        EXPECT_FALSE(form.Rules().State().Paused);
         EXPECT_EQ(form.Rules().State().Piece, before.Piece);  // the same game goes on
         EXPECT_FALSE(QFile::exists(Dir() + QStringLiteral("scores.ini")));
     }
@@ -218,7 +218,7 @@ TEST_F(FormTest, ANewOrLoadedGameEndsTheRecordsShownOnDemand) {
 
         EXPECT_FALSE(form.Panel3->isVisibleTo(&form));
         EXPECT_TRUE(form.MainTimer().Enabled());
-        EXPECT_FALSE(form.Rules().State().PauseLampRed);
+        EXPECT_FALSE(form.Rules().State().Paused);
         form.Image3Click();
         EXPECT_FALSE(form.MainTimer().Enabled());
         form.showNormal();
@@ -244,7 +244,7 @@ TEST_F(FormTest, ANewGameOverAPausedOneRunsUnderTheGreenLamp) {
     QTest::keyClick(form.windowHandle(), Qt::Key_N, Qt::ControlModifier);
 
     EXPECT_TRUE(form.MainTimer().Enabled());
-    EXPECT_FALSE(form.Rules().State().PauseLampRed) << "no \"Пауза\" plate over the well";
+    EXPECT_FALSE(form.Rules().State().Paused) << "no \"Пауза\" plate over the well";
     EXPECT_EQ(form.Image18->Picture(), green);
     QTest::keyClick(form.windowHandle(), Qt::Key_P);
     EXPECT_FALSE(form.MainTimer().Enabled()) << "P pauses it";
@@ -257,7 +257,7 @@ TEST_F(FormTest, ANewGameOverAPausedOneRunsUnderTheGreenLamp) {
 // A load behind the game-over panel changes the well and the counters but
 // must not bring the finished game back to life: only a new game does that.
 TEST_F(RecordsFlowTest, LoadingBehindTheGameOverPanelKeepsTheTickStopped) {
-    TForm1& form = PlayToGameOver("10");
+    TForm1& form = PlayToGameOver(10);
     GameState& state = form.Rules().EditState();
     WriteFile(Dir() + QStringLiteral("game.ini"),
               "[pole]\r\n4|14=2\r\n[putting]\r\n1=3\r\n2=3\r\n3=1\r\n[coordinates]\r\nputy=2\r\n"
@@ -297,7 +297,7 @@ TEST_F(RecordsFlowTest, AFinishedGameLoadedAgainEntersItsScoreOnce) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         QFile::remove(Dir() + QStringLiteral("game.ini"));
-        TForm1& form = PlayToGameOver("250");
+        TForm1& form = PlayToGameOver(250);
         GameState& state = form.Rules().EditState();
         ASSERT_EQ(form.Panel3->ScoreLabel(2)->text(), QStringLiteral("250"));
         form.N3Click();
@@ -352,7 +352,7 @@ TEST_F(FormTest, OpeningWithoutASavedGameKeepsTheGameAndSaysSo) {
         TForm1& form = MakeForm();
         GameState& state = form.Rules().EditState();
         state.Board[2][14] = 3;
-        state.scores = "40";
+        state.Score = 40;
         form.SetTimerInterval(120);
         const GameState before = state;
 
@@ -369,7 +369,7 @@ TEST_F(FormTest, OpeningWithoutASavedGameKeepsTheGameAndSaysSo) {
         EXPECT_EQ(state.NextPiece, before.NextPiece);
         EXPECT_EQ(state.PieceX, before.PieceX);
         EXPECT_EQ(state.PieceY, before.PieceY);
-        EXPECT_EQ(state.scores, "40");
+        EXPECT_EQ(state.Score, 40);
         EXPECT_EQ(form.MainTimer().Interval(), 120);
         EXPECT_TRUE(form.MainTimer().Enabled());
     }
@@ -379,7 +379,7 @@ TEST_F(FormTest, SavedGameComesBackAndThePausedStateStays) {
     TForm1& form = MakeForm();
     GameState& state = form.Rules().EditState();
     state.Board[3][14] = 6;
-    state.scores = "120";
+    state.Score = 120;
     form.SetTimerInterval(91);
     const GameState saved = state;
     form.N3Click();
@@ -387,14 +387,14 @@ TEST_F(FormTest, SavedGameComesBackAndThePausedStateStays) {
 
     form.Image20Click();  // paused
     state.Board[3][14] = EmptyCell;
-    state.scores = "0";
+    state.Score = 0;
     form.SetTimerInterval(200);
     form.N2Click();
 
     EXPECT_EQ(state.Board, saved.Board);
     EXPECT_EQ(state.Piece, saved.Piece);
     EXPECT_EQ(state.NextPiece, saved.NextPiece);
-    EXPECT_EQ(state.scores, "120");
+    EXPECT_EQ(state.Score, 120);
     EXPECT_EQ(form.scores->text(), QStringLiteral("120"));
     EXPECT_EQ(form.MainTimer().Interval(), 91);
     EXPECT_FALSE(form.MainTimer().Enabled());

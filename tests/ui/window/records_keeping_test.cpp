@@ -50,10 +50,10 @@ void AnotherGameStores(const QString& path, const char* score, const char* name)
 
 // Ends the game in hand with `score`: column 5 is full, the next column
 // cannot enter the well.
-void PlayToGameOver(TForm1& form, const std::string& score) {
+void PlayToGameOver(TForm1& form, int64_t score) {
     GameState& state = form.Rules().EditState();
     for (int y = 0; y < RowCount; ++y) state.Board[5][y] = y % 2;
-    state.scores = score;
+    state.Score = score;
     form.SetTimerInterval(5);
     ASSERT_TRUE(QTest::qWaitFor([&] { return form.Panel3->isVisibleTo(&form); }, 3000));
 }
@@ -100,7 +100,7 @@ TEST_F(RecordsKeepingTest, AFinishedGamesRecordIsStoredBeforeItsNameIsGiven) {
     TForm1& form = MakeForm();
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    PlayToGameOver(form, "250");
+    PlayToGameOver(form, 250);
     EXPECT_EQ(FileRows(Scores()), std::vector<std::string>{"Ваше имя 250"});
 
     NameField* name = form.Panel3->Name();
@@ -110,7 +110,7 @@ TEST_F(RecordsKeepingTest, AFinishedGamesRecordIsStoredBeforeItsNameIsGiven) {
     ASSERT_TRUE(form.MainTimer().Enabled());
     EXPECT_EQ(FileRows(Scores()), std::vector<std::string>{"Ann 250"});
 
-    PlayToGameOver(form, "260");  // the field still holds the name used last
+    PlayToGameOver(form, 260);  // the field still holds the name used last
     EXPECT_EQ(FileRows(Scores()), (std::vector<std::string>{"Ann 260", "Ann 250"}));
     EXPECT_EQ(form.Records().RecordSlot(), 0);
     EXPECT_TRUE(messages_.texts.isEmpty()) << messages_.texts.join(QLatin1Char('|')).toStdString();
@@ -129,7 +129,7 @@ TEST_F(RecordsKeepingTest, AnotherGamesRecordsStayThroughThisWindowsSaves) {
         QFile::remove(Scores());
         TForm1& form = MakeForm();
         if (c.when == 0) AnotherGameStores(Scores(), "900", "Bob");
-        PlayToGameOver(form, "250");
+        PlayToGameOver(form, 250);
         if (c.when == 0) {
             EXPECT_EQ(form.Panel3->NameLabel(0)->text(), QStringLiteral("Bob"));
             EXPECT_EQ(form.Records().RecordSlot(), 1) << "the new row among the others'";
@@ -200,12 +200,12 @@ TEST_F(RecordsKeepingTest, AFolderThatTakesNoWritesIsToldOnceAndTheGamesGoOn) {
             [](TForm1& f) { f.N1Click(); },                                        // "Новая"
         };
         for (const auto& command : newGameCommands) {
-            PlayToGameOver(*form, "250");
+            PlayToGameOver(*form, 250);
             EXPECT_EQ(form->Panel3->ScoreLabel(0)->text(), QStringLiteral("250")) << "the table shows it all the same";
             command(*form);
             EXPECT_FALSE(form->Panel3->isVisibleTo(form.get()));
             EXPECT_TRUE(form->MainTimer().Enabled()) << "the next game runs";
-            EXPECT_EQ(form->Rules().State().scores, "0");
+            EXPECT_EQ(form->Rules().State().Score, 0);
         }
         form->close();
         EXPECT_EQ(messages_.texts, QStringList{c.told}) << messages_.texts.join(QLatin1Char('|')).toStdString();
@@ -233,7 +233,7 @@ TEST_F(RecordsKeepingTest, AClosingSignalReportsOnStderrAndNeverInABox) {
         if (c.shown) {
             form.show();
             ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-            PlayToGameOver(form, "250");  // the game's end reports the failure in a box, once
+            PlayToGameOver(form, 250);  // the game's end reports the failure in a box, once
             messages_.texts.clear();
         }
         CaughtStderr err;

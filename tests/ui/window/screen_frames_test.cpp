@@ -77,7 +77,8 @@ TEST_F(FormTest, ScreenShowsThePlayfieldAfterEveryKindOfChange) {
          }},
         {"moves and a turn",
          [](TForm1& f) {
-             for (uint16_t key : {KeyLeft, KeyLeft, KeyUp, KeyRight}) f.FormKeyDown(key);
+             for (Action a : {Action::MoveLeft, Action::MoveLeft, Action::Rotate, Action::MoveRight})
+                 f.FormKeyDown({a});
          }},
         {"a landing and the next column",
          [](TForm1& f) {

@@ -152,9 +152,9 @@ TEST_F(FormTest, CountersShowTheGamesNumbersAfterEveryHandler) {
     EXPECT_EQ(form.scores->shadowColour(), QColor(48, 48, 144));
 
     GameState& state = form.Rules().EditState();
-    state.scores = "415";
-    state.bombs = "7";
-    form.FormKeyDown(0);  // any handler
+    state.Score = 415;
+    state.Bombs = 7;
+    form.PaintBox1MouseMove(0, 0);  // any handler
     EXPECT_EQ(form.scores->text(), QStringLiteral("415"));
     EXPECT_EQ(form.bombs->text(), QStringLiteral("7"));
 }
