@@ -12,7 +12,7 @@
 #include <optional>
 #include <vector>
 
-#include "tests/ui/window/form_fixture.h"
+#include "tests/ui/window/main_window_fixture.h"
 #include "ui/window/key_preview.h"
 #include "ui/records/records_panel.h"
 
@@ -81,37 +81,37 @@ TEST(KeyPreview, SeesEachKeyOnceBeforeTheFocusedFieldWhichStillGetsIt) {
     EXPECT_EQ(seen, (std::vector<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down}));
 }
 
-TEST_F(FormTest, KeysReachTheGameWhileTheNameFieldHasTheFocus) {
-    TForm1& form = MakeForm();
-    form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    form.N19Click();  // records on demand: the game stops, the name field gets the focus
-    NameField* name = form.Panel3->Name();
-    ASSERT_EQ(form.focusWidget(), name);
-    ASSERT_FALSE(form.MainTimer().Enabled());
+TEST_F(MainWindowTest, KeysReachTheGameWhileTheNameFieldHasTheFocus) {
+    MainWindow& window = MakeWindow();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.OnShowRecords();  // records on demand: the game stops, the name field gets the focus
+    NameField* name = window.Screen().recordsPanel->Name();
+    ASSERT_EQ(window.focusWidget(), name);
+    ASSERT_FALSE(window.MainTimer().Enabled());
     name->setCursorPosition(static_cast<int>(name->text().size()));
     const int cursorBefore = static_cast<int>(name->cursorPosition());
-    const int columnBefore = form.Rules().State().PieceX;
+    const int columnBefore = window.Rules().State().PieceX;
 
     // Pause reaches the game: the red lamp; the game stays stopped behind the panel.
-    QTest::keyClick(form.windowHandle(), Qt::Key_Pause);
-    EXPECT_TRUE(form.Rules().State().Paused);
-    EXPECT_FALSE(form.MainTimer().Enabled());
-    QTest::keyClick(form.windowHandle(), Qt::Key_Left);  // moves the text cursor; the column waits
+    QTest::keyClick(window.windowHandle(), Qt::Key_Pause);
+    EXPECT_TRUE(window.Rules().State().Paused);
+    EXPECT_FALSE(window.MainTimer().Enabled());
+    QTest::keyClick(window.windowHandle(), Qt::Key_Left);  // moves the text cursor; the column waits
 
-    EXPECT_EQ(form.Rules().State().PieceX, columnBefore);
+    EXPECT_EQ(window.Rules().State().PieceX, columnBefore);
     EXPECT_EQ(name->cursorPosition(), cursorBefore - 1);
-    QTest::keyClick(form.windowHandle(), Qt::Key_X);
+    QTest::keyClick(window.windowHandle(), Qt::Key_X);
     EXPECT_TRUE(name->text().contains(QLatin1Char('x')));
 
     // Back to the game: it stays paused until Pause again.
-    form.FlatButton1Click();
-    EXPECT_FALSE(form.MainTimer().Enabled());
-    QTest::keyClick(form.windowHandle(), Qt::Key_Pause);
-    EXPECT_TRUE(form.MainTimer().Enabled());
-    EXPECT_FALSE(form.Rules().State().Paused);
-    QTest::keyClick(form.windowHandle(), Qt::Key_Left);
-    EXPECT_EQ(form.Rules().State().PieceX, columnBefore - 1);
+    window.OnNameConfirmed();
+    EXPECT_FALSE(window.MainTimer().Enabled());
+    QTest::keyClick(window.windowHandle(), Qt::Key_Pause);
+    EXPECT_TRUE(window.MainTimer().Enabled());
+    EXPECT_FALSE(window.Rules().State().Paused);
+    QTest::keyClick(window.windowHandle(), Qt::Key_Left);
+    EXPECT_EQ(window.Rules().State().PieceX, columnBefore - 1);
 }
 
 }  // namespace

@@ -12,30 +12,30 @@
 
 namespace pelm {
 
-void TForm1::PaintField() {
-    PaintBox1->ShowNow();
+void MainWindow::PaintField() {
+    screen_.playfield->ShowNow();
     RefreshView();
 }
 
-void TForm1::PaintPreview() { PaintBox2->ShowNow(); }
+void MainWindow::PaintPreview() { screen_.preview->ShowNow(); }
 
-void TForm1::PlayEffect(Effect effect) {
+void MainWindow::PlayEffect(Effect effect) {
     if (effects_) effects_->Play(effect);
 }
 
-void TForm1::SetTimerEnabled(bool enabled) { main_timer.SetEnabled(enabled); }
-uint16_t TForm1::TimerInterval() const { return main_timer.Interval(); }
-void TForm1::SetTimerInterval(uint16_t ms) { main_timer.SetInterval(ms); }
-void TForm1::ScheduleStep(int delayMs) { steps_.Schedule(delayMs); }
+void MainWindow::SetTimerEnabled(bool enabled) { tickTimer_.SetEnabled(enabled); }
+uint16_t MainWindow::TimerInterval() const { return tickTimer_.Interval(); }
+void MainWindow::SetTimerInterval(uint16_t ms) { tickTimer_.SetInterval(ms); }
+void MainWindow::ScheduleStep(int delayMs) { steps_.Schedule(delayMs); }
 
-void TForm1::GameOver() {
+void MainWindow::GameOver() {
     // The rules have drawn the well and stopped the tick.
-    Panel3->ShowAfterGameOver();
+    screen_.recordsPanel->ShowAfterGameOver();
     const auto showTable = [this] {
-        Panel3->ShowTable(records_);
-        if (records_.RecordSlot() != NoRecordSlot) Panel3->HighlightRow(records_.RecordSlot());
+        screen_.recordsPanel->ShowTable(records_);
+        if (records_.RecordSlot() != NoRecordSlot) screen_.recordsPanel->HighlightRow(records_.RecordSlot());
     };
-    const bool entered = records_.EnterScore(CounterText(game_.State().Score), Panel3->NameText()).has_value();
+    const bool entered = records_.EnterScore(CounterText(game_.State().Score), screen_.recordsPanel->NameText()).has_value();
     showTable();
     if (!entered) return;
     // Stored at once, under the name the field holds: a crash or a kill at
@@ -46,11 +46,11 @@ void TForm1::GameOver() {
     showTable();
 }
 
-void TForm1::SetCursorSlot(int slot) { cursors_.SetSlot(this, slot); }
+void MainWindow::SetCursorSlot(int slot) { cursors_.SetSlot(this, slot); }
 
-std::optional<int64_t> TForm1::ReadBestScore() { return ::pelm::ReadBestScore(files_->Scores()); }
+std::optional<int64_t> MainWindow::ReadBestScore() { return ::pelm::ReadBestScore(files_->Scores()); }
 
-uint32_t TForm1::TimeOfDayMs() {
+uint32_t MainWindow::TimeOfDayMs() {
     using namespace std::chrono;
     const auto sinceEpoch = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
     return static_cast<uint32_t>(sinceEpoch % (24LL * 60 * 60 * 1000));
