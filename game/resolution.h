@@ -21,7 +21,7 @@ namespace pelm {
 
 struct Job {
     enum class Kind {
-        ClearBombedBall,  // WAVE3, one bomb spent, the ball vanishes, the well settles
+        ClearBombedBall,  // ClearThree sounds, one bomb spent, the ball vanishes, the well settles
         ResolveMatches,   // passes 1 .. RowCount until one finds nothing
         BlastColour,      // the magic column's blast of `colour`
         EndLanding,       // game over when the column landed at row < 0, else the next column

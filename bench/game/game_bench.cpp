@@ -40,9 +40,9 @@ void BM_MatchingPassFindsRuns(benchmark::State& bench) {
     for (int32_t k = 0; k < 4; ++k) state.Board[1 + k][8 - k] = 7;
     for (int32_t k = 0; k < 3; ++k) state.Board[6 + k][1 + k] = 6;
     int32_t points = 0;
-    const std::string bombs = state.bombs;
+    const int64_t bombs = state.Bombs;
     for (auto _ : bench) {
-        state.bombs = bombs;  // every pass with runs of four or more adds bombs
+        state.Bombs = bombs;  // every pass with runs of four or more adds bombs
         points = MarkRuns(state);
         benchmark::DoNotOptimize(points);
         benchmark::ClobberMemory();
@@ -89,7 +89,7 @@ void BM_LandingWithThreePassChain(benchmark::State& bench) {
         steps += testing::RunResolution(game, host);
         host.Forget();
     }
-    if (s.scores != "18") bench.SkipWithError("the chain did not score 18");
+    if (s.Score != 18) bench.SkipWithError("the chain did not score 18");
     bench.counters["steps_per_landing"] =
         benchmark::Counter(static_cast<double>(steps) / static_cast<double>(bench.iterations()));
 }

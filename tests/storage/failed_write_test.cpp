@@ -50,7 +50,7 @@ const Writer kWriters[] = {
      [](const std::string& path, int v) {
          GameState state;
          state.Board[0][RowCount - 1] = v;
-         state.scores = std::to_string(v * 100);
+         state.Score = v * 100;
          SaveGame(path, state, static_cast<uint16_t>(100 + v));
      }},
     {"the records", "scores.ini",

@@ -1,31 +1,32 @@
 // The window's key preview: every key press that reaches the main window is
 // handed to the window's key handler first, whatever control has the focus,
 // and then goes on to that control as usual. Only a press that the window's
-// shortcut handler takes is swallowed.
+// shortcut handler takes is swallowed. Also the keys' game actions.
 #pragma once
 
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
 
-#include <cstdint>
 #include <functional>
+#include <optional>
+
+#include "game/player_action.h"
 
 namespace pelm {
 
-// The key codes the game knows keys by (19 Pause, 37 Left, 38 Up, 39 Right,
-// 40 Down, 13 Enter, letters and digits as their capitals' codes, ...);
-// 0 for a key without one here.
-uint16_t VirtualKeyCode(int qtKey);
+// The action a key (Qt::Key) stands for in the game: Left, Right, Up (turn),
+// Down (a quarter row down) and Pause; nullopt for any other key.
+std::optional<PlayerAction> ActionForKey(int qtKey);
 
 class KeyPreview : public QObject {
 public:
     // Watches the key presses delivered to `window`'s top-level window, and
-    // calls onKey with the code of every one that has a code (auto-repeats too).
+    // calls onKey with the Qt key of every one (auto-repeats too).
     // `onShortcut`, when given, sees each press first (Qt key, modifiers,
     // auto-repeat); a press it returns true for goes no further.
     using ShortcutHandler = std::function<bool(int qtKey, Qt::KeyboardModifiers modifiers, bool autoRepeat)>;
-    KeyPreview(QWidget* window, std::function<void(uint16_t key)> onKey, ShortcutHandler onShortcut = {});
+    KeyPreview(QWidget* window, std::function<void(int qtKey)> onKey, ShortcutHandler onShortcut = {});
     ~KeyPreview() override;
     KeyPreview(const KeyPreview&) = delete;
     KeyPreview& operator=(const KeyPreview&) = delete;
@@ -35,7 +36,7 @@ protected:
 
 private:
     QPointer<QWidget> window_;
-    std::function<void(uint16_t)> onKey_;
+    std::function<void(int)> onKey_;
     ShortcutHandler onShortcut_;
 };
 

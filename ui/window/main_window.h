@@ -80,19 +80,18 @@ public:
     void PaintField() override;
     void PaintPreview() override;
     void PlayEffect(Effect effect) override;
-    bool TimerEnabled() const override;
     void SetTimerEnabled(bool enabled) override;
     uint16_t TimerInterval() const override;
     void SetTimerInterval(uint16_t ms) override;
     void ScheduleStep(int delayMs) override;
     void GameOver() override;
     void SetCursorSlot(int slot) override;
-    std::optional<std::string> ReadBestScore() override;
+    std::optional<int64_t> ReadBestScore() override;
     uint32_t TimeOfDayMs() override;
 
     // The window's handlers. Each runs through the error report.
     void OnTick();
-    void OnGameKey(uint16_t key);
+    void OnPlayerAction(const PlayerAction& action);  // a key's or the gamepad's action
     void OnPlayfieldPress(int x, int y);
     void OnPlayfieldHover(int x, int y);
     void OnCloseButton();

@@ -219,7 +219,10 @@ void MainWindow::WireHandlers() {
     screen_.playfield->SetOnPress([this](int x, int y) { OnPlayfieldPress(x, y); });
     screen_.playfield->SetOnMove([this](int x, int y) { OnPlayfieldHover(x, y); });
     keyPreview_ = std::make_unique<KeyPreview>(
-        this, [this](uint16_t key) { OnGameKey(key); },
+        this,
+        [this](int qtKey) {
+            if (const auto action = ActionForKey(qtKey)) OnPlayerAction(*action);
+        },
         [this](int qtKey, Qt::KeyboardModifiers modifiers, bool autoRepeat) {
             return OnShortcut(qtKey, modifiers, autoRepeat);
         });
@@ -347,18 +350,19 @@ void MainWindow::Handle(const std::function<void()>& handler) {
 
 void MainWindow::RefreshView() {
     const GameState& state = game_.State();
-    screen_.bestScoreCounter->setText(QString::fromStdString(state.hightscore));
-    screen_.levelCounter->setText(QString::fromStdString(state.level));
-    screen_.bombsCounter->setText(QString::fromStdString(state.bombs));
-    screen_.scoreCounter->setText(QString::fromStdString(state.scores));
+    screen_.bestScoreCounter->setText(QString::number(state.BestScore));
+    screen_.levelCounter->setText(QString::number(state.Level));
+    screen_.bombsCounter->setText(QString::number(state.Bombs));
+    screen_.scoreCounter->setText(QString::number(state.Score));
     // Screen readers read a counter as its caption and number.
     static const std::array<const char*, 4> captions{
         QT_TRANSLATE_NOOP("MainWindow", "Рекорд: %1"), QT_TRANSLATE_NOOP("MainWindow", "Уровень: %1"),
         QT_TRANSLATE_NOOP("MainWindow", "Бомбы: %1"), QT_TRANSLATE_NOOP("MainWindow", "Очки: %1")};
     for (size_t i = 0; i < counters_.size(); ++i)
         counters_[i]->setAccessibleName(QCoreApplication::translate("MainWindow", captions[i]).arg(counters_[i]->text()));
-    if (state.PauseLampRed != lampRedShown_) {
-        lampRedShown_ = state.PauseLampRed;
+    // The red lamp: paused by the player (also behind a suspension or after the game's end).
+    if (state.Paused != lampRedShown_) {
+        lampRedShown_ = state.Paused;
         screen_.gameMenuButton->SetPicture(lampRedShown_ ? lampRed_ : lampGreen_);
         screen_.gameMenuButton->setAccessibleDescription(lampRedShown_
                                               ? QCoreApplication::translate("MainWindow", "Меню игры; игра на паузе")

@@ -8,12 +8,12 @@
 #include <QTimer>
 #include <QWindow>
 
-#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <span>
 
 #include "assets/ani_file.h"
+#include "game/rounding.h"
 #include "assets/pictures.h"
 #include "media/audio_device.h"
 #include "media/effects.h"
@@ -28,12 +28,6 @@
 #include "ui/records/records_panel.h"
 
 namespace pelm {
-namespace {
-
-// Nearest integer, a tie to the even one (the default rounding mode).
-int RoundEven(double value) { return static_cast<int>(std::nearbyint(value)); }
-
-}  // namespace
 
 void MainWindow::StartUp() {
     // The records panel's label rows were made with the design, with no row
@@ -107,7 +101,7 @@ void MainWindow::StartUp() {
     // refused, instead of stretching it past what is drawn.
     setFixedSize(size());
     // The caption picture in the middle of the title bar.
-    titleFillerWidth_ = RoundEven((width() - screen_.caption->width()) / 2.0) - screen_.badge->width();
+    titleFillerWidth_ = static_cast<int>(RoundHalfEven((width() - screen_.caption->width()) / 2.0)) - screen_.badge->width();
     Relayout();
     // The title and bottom bars cover the corners: their painting stops at
     // the rounded outline, which the see-through window shows as its shape.
