@@ -239,11 +239,10 @@ void TForm1::WireHandlers() {
     connect(menus_->N26, &QAction::triggered, this, [this] { N26Click(); });
     connect(menus_->music, &QAction::triggered, this, [this] { musicClick(); });
     connect(menus_->sound, &QAction::triggered, this, [this] { soundClick(); });
-    connect(menus_->N10, &QAction::triggered, this, [this] { SetBallLook(BallLook::First); });
-    connect(menus_->N11, &QAction::triggered, this, [this] { SetBallLook(BallLook::Flat); });
-    connect(menus_->N12, &QAction::triggered, this, [this] { SetBallLook(BallLook::Glass); });
-    connect(menus_->N15, &QAction::triggered, this, [this] { SetSkin(Skin::Main); });
-    connect(menus_->skinNight, &QAction::triggered, this, [this] { SetSkin(Skin::Night); });
+    for (size_t i = 0; i < kBallLooks.size(); ++i)
+        connect(menus_->lookItems[i], &QAction::triggered, this, [this, look = kBallLooks[i]] { SetBallLook(look); });
+    for (size_t i = 0; i < kSkins.size(); ++i)
+        connect(menus_->skinItems[i], &QAction::triggered, this, [this, skin = kSkins[i]] { SetSkin(skin); });
     connect(Panel3, &RecordsPanel::buttonActivated, this, [this] { FlatButton1Click(); });
     connect(Panel3, &RecordsPanel::nameTextChanged, this, [this](const QString& text) { nameChange(text); });
 }

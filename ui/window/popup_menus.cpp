@@ -4,6 +4,7 @@
 #include <QFont>
 
 #include "ui/window/flat_menu_style.h"
+#include "ui/window/look_names.h"
 
 namespace pelm {
 namespace {
@@ -39,6 +40,19 @@ QMenu* AddSubmenu(QMenu* menu, const QString& name, const QString& caption, Flat
     return sub;
 }
 
+QString Latin1(std::string_view text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
+
+// Items of which one is ticked at a time, the first at the start.
+template <std::size_t N>
+void OneTicked(const std::array<QAction*, N>& items, QMenu* menu) {
+    auto* group = new QActionGroup(menu);
+    for (QAction* item : items) {
+        item->setCheckable(true);
+        group->addAction(item);
+    }
+    items.front()->setChecked(true);
+}
+
 }  // namespace
 
 PopupMenus::PopupMenus(QWidget* owner, const std::function<QIcon(ChromePicture)>& icon) {
@@ -58,26 +72,20 @@ PopupMenus::PopupMenus(QWidget* owner, const std::function<QIcon(ChromePicture)>
     N7 = AddItem(PopupMenu2, QStringLiteral("N7"), tr("Настройки..."));
     N9Menu = AddSubmenu(PopupMenu2, QStringLiteral("N9"), tr("Вид шариков  "), style);
     N9 = N9Menu->menuAction();
-    N10 = AddItem(N9Menu, QStringLiteral("N10"), tr("Первый"));
-    N11 = AddItem(N9Menu, QStringLiteral("N11"), tr("Второй"));
-    N12 = AddItem(N9Menu, QStringLiteral("N12"), tr("Третий"));
-    auto* looks = new QActionGroup(N9Menu);
-    for (QAction* item : {N10, N11, N12}) {
-        item->setCheckable(true);
-        looks->addAction(item);
-    }
-    N10->setChecked(true);
+    for (std::size_t i = 0; i < kBallLookTable.size(); ++i)
+        lookItems[i] = AddItem(N9Menu, Latin1(kBallLookTable[i].menuItem), NameOf(kBallLookTable[i].look));
+    OneTicked(lookItems, N9Menu);
+    N10 = lookItems[0];
+    N11 = lookItems[1];
+    N12 = lookItems[2];
     N8 = AddSeparator(PopupMenu2, QStringLiteral("N8"));
     N13Menu = AddSubmenu(PopupMenu2, QStringLiteral("N13"), tr("Скин"), style);
     N13 = N13Menu->menuAction();
-    N15 = AddItem(N13Menu, QStringLiteral("N15"), tr("Основной"));
-    skinNight = AddItem(N13Menu, QStringLiteral("skinNight"), tr("Ночной"));
-    auto* skins = new QActionGroup(N13Menu);
-    for (QAction* item : {N15, skinNight}) {
-        item->setCheckable(true);
-        skins->addAction(item);
-    }
-    N15->setChecked(true);
+    for (std::size_t i = 0; i < kSkinTable.size(); ++i)
+        skinItems[i] = AddItem(N13Menu, Latin1(kSkinTable[i].menuItem), NameOf(kSkinTable[i].skin));
+    OneTicked(skinItems, N13Menu);
+    N15 = skinItems[0];
+    skinNight = skinItems[1];
     N14 = AddSeparator(PopupMenu2, QStringLiteral("N14"));
     sound = AddItem(PopupMenu2, QStringLiteral("sound"), tr("Звук"), icon(ChromePicture::MenuSound));
     music = AddItem(PopupMenu2, QStringLiteral("music"), tr("Музыка"), icon(ChromePicture::MenuMusic));

@@ -9,9 +9,11 @@
 #include <QMenu>
 #include <QWidget>
 
+#include <array>
 #include <functional>
 
 #include "assets/chrome_pictures.h"
+#include "assets/looks.h"
 
 namespace pelm {
 
@@ -38,14 +40,19 @@ public:
     QMenu* PopupMenu2 = nullptr;
     QAction* N7 = nullptr;  // "Настройки..."
     QMenu* N9Menu = nullptr;
-    QAction* N9 = nullptr;   // "Вид шариков  "
-    QAction* N10 = nullptr;  // "Первый"; the three looks tick one at a time
+    QAction* N9 = nullptr;  // "Вид шариков  "
+    // One item a look of kBallLookTable, in its order, named and worded by its
+    // row; they tick one at a time.
+    std::array<QAction*, kBallLooks.size()> lookItems{};
+    QAction* N10 = nullptr;  // "Первый": the first three of lookItems
     QAction* N11 = nullptr;  // "Второй"
     QAction* N12 = nullptr;  // "Третий"
     QAction* N8 = nullptr;
     QMenu* N13Menu = nullptr;
-    QAction* N13 = nullptr;        // "Скин"
-    QAction* N15 = nullptr;        // "Основной"; the skins tick one at a time
+    QAction* N13 = nullptr;  // "Скин"
+    // One item a skin of kSkinTable, as for the looks.
+    std::array<QAction*, kSkins.size()> skinItems{};
+    QAction* N15 = nullptr;        // "Основной": the two of skinItems
     QAction* skinNight = nullptr;  // "Ночной"
     QAction* N14 = nullptr;
     QAction* sound = nullptr;  // "Звук", ticked while on
