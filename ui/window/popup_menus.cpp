@@ -42,6 +42,10 @@ QMenu* AddSubmenu(QMenu* menu, const QString& name, const QString& caption, Flat
 
 QString Latin1(std::string_view text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
 
+// The first items of the looks' and the skins' submenus keep the names the
+// window's design gives them (N10, N15, ...).
+static_assert(kBallLooks.size() >= 3 && kSkins.size() >= 2, "the design names three looks and two skins");
+
 // Items of which one is ticked at a time, the first at the start.
 template <std::size_t N>
 void OneTicked(const std::array<QAction*, N>& items, QMenu* menu) {
