@@ -15,11 +15,11 @@
 
 namespace {
 
-std::unique_ptr<pelm::TForm1> MakeForm(const QTemporaryDir& dir) {
-    pelm::TForm1::Settings settings;
+std::unique_ptr<pelm::MainWindow> MakeWindow(const QTemporaryDir& dir) {
+    pelm::MainWindow::Settings settings;
     settings.appDir = dir.path() + QLatin1Char('/');
     settings.openAudio = false;
-    return std::make_unique<pelm::TForm1>(settings);
+    return std::make_unique<pelm::MainWindow>(settings);
 }
 
 void WriteOptions(const QTemporaryDir& dir, const char* text) {
@@ -29,12 +29,12 @@ void WriteOptions(const QTemporaryDir& dir, const char* text) {
 
 void BM_SwitchBallLook(benchmark::State& state) {
     QTemporaryDir dir;
-    auto form = MakeForm(dir);
-    form->SetBallLook(pelm::BallLook::Flat);
-    form->SetBallLook(pelm::BallLook::Glass);
+    auto window = MakeWindow(dir);
+    window->SetBallLook(pelm::BallLook::Flat);
+    window->SetBallLook(pelm::BallLook::Glass);
     bool flat = true;
     for (auto _ : state) {
-        form->SetBallLook(flat ? pelm::BallLook::Flat : pelm::BallLook::Glass);
+        window->SetBallLook(flat ? pelm::BallLook::Flat : pelm::BallLook::Glass);
         flat = !flat;
     }
 }
@@ -42,10 +42,10 @@ BENCHMARK(BM_SwitchBallLook)->Unit(benchmark::kMillisecond);
 
 void BM_SwitchSkin(benchmark::State& state) {
     QTemporaryDir dir;
-    auto form = MakeForm(dir);
+    auto window = MakeWindow(dir);
     bool night = true;
     for (auto _ : state) {
-        form->SetSkin(night ? pelm::Skin::Night : pelm::Skin::Main);
+        window->SetSkin(night ? pelm::Skin::Night : pelm::Skin::Main);
         night = !night;
     }
 }
@@ -55,8 +55,8 @@ void BM_StartUp(benchmark::State& state) {
     QTemporaryDir dir;
     if (state.range(0) != 0) WriteOptions(dir, "[options]\r\nballs=2\r\nskin=1\r\n");
     for (auto _ : state) {
-        auto form = MakeForm(dir);
-        benchmark::DoNotOptimize(form.get());
+        auto window = MakeWindow(dir);
+        benchmark::DoNotOptimize(window.get());
     }
     state.SetLabel(state.range(0) != 0 ? "gem look, night skin stored" : "no options.ini");
 }

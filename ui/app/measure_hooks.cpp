@@ -60,14 +60,14 @@ private:
 // now only waits.
 class PauseAfterFirstFrame : public QObject {
 public:
-    PauseAfterFirstFrame(TForm1& form) : QObject(&form), form_(form) {}
+    PauseAfterFirstFrame(MainWindow& window) : QObject(&window), window_(window) {}
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::Paint && !seen_) {
             seen_ = true;
             QTimer::singleShot(500, this, [this] {
-                form_.FormKeyDown(KeyPause);
+                window_.OnPlayerAction(KeyPause);
                 std::printf("idle\n");
                 std::fflush(stdout);
             });
@@ -76,27 +76,27 @@ protected:
     }
 
 private:
-    TForm1& form_;
+    MainWindow& window_;
     bool seen_ = false;
 };
 
-void MeasureTicks(TForm1& form, int intervalMs, int count) {
-    GameState& state = form.Rules().EditState();
+void MeasureTicks(MainWindow& window, int intervalMs, int count) {
+    GameState& state = window.Rules().EditState();
     // A well that keeps the painter busy but never forms a run.
     for (int x = 0; x < ColCount; ++x)
         for (int y = 9; y < RowCount; ++y) state.Board[x][y] = (x + 3 * y) % ColourCount;
-    form.MainTimer().SetInterval(static_cast<uint16_t>(intervalMs));
+    window.MainTimer().SetInterval(static_cast<uint16_t>(intervalMs));
     struct Run {
         int done = 0;
         Clock::time_point first;
         double inHandlerMs = 0;  // time spent inside the tick handler
     };
     auto run = std::make_shared<Run>();
-    form.MainTimer().SetHandler([&form, run, count, intervalMs] {
+    window.MainTimer().SetHandler([&window, run, count, intervalMs] {
         const Clock::time_point start = Clock::now();
         if (run->done == 0) run->first = start;
-        form.main_timerTimer();
-        GameState& s = form.Rules().EditState();
+        window.OnTick();
+        GameState& s = window.Rules().EditState();
         if (s.PieceY >= 4) s.PieceY = 0;  // keep the column falling above the stack
         if (run->done > 0) run->inHandlerMs += MsSince(start);
         if (++run->done == count + 1) {
@@ -109,11 +109,11 @@ void MeasureTicks(TForm1& form, int intervalMs, int count) {
     });
 }
 
-void PrintTicks(TForm1& form) {
-    auto* timer = new QTimer(&form);
-    QObject::connect(timer, &QTimer::timeout, &form, [&form, last = -1]() mutable {
-        if (form.TicksRun() == last) return;
-        last = form.TicksRun();
+void PrintTicks(MainWindow& window) {
+    auto* timer = new QTimer(&window);
+    QObject::connect(timer, &QTimer::timeout, &window, [&window, last = -1]() mutable {
+        if (window.TicksRun() == last) return;
+        last = window.TicksRun();
         std::printf("ticks %d\n", last);
         std::fflush(stdout);
     });
@@ -123,25 +123,25 @@ void PrintTicks(TForm1& form) {
 // Activates the window a while after each minimise.
 class RestoreAfterMinimise : public QObject {
 public:
-    RestoreAfterMinimise(TForm1& form, int delayMs) : QObject(&form), form_(&form), delayMs_(delayMs) {}
+    RestoreAfterMinimise(MainWindow& window, int delayMs) : QObject(&window), window_(&window), delayMs_(delayMs) {}
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        const bool minimised = form_->windowState().testFlag(Qt::WindowMinimized);
+        const bool minimised = window_->windowState().testFlag(Qt::WindowMinimized);
         if (event->type() == QEvent::WindowStateChange && minimised && !pending_) {
             pending_ = true;
             // Seen before the window itself hears of the minimise: no tick
             // can come between this count and the game's suspension.
-            std::printf("minimised at tick %d\n", form_->TicksRun());
+            std::printf("minimised at tick %d\n", window_->TicksRun());
             std::fflush(stdout);
             QTimer::singleShot(delayMs_, this, [this] {
                 pending_ = false;
-                if (!form_) return;
-                std::printf("restoring at tick %d\n", form_->TicksRun());
+                if (!window_) return;
+                std::printf("restoring at tick %d\n", window_->TicksRun());
                 std::fflush(stdout);
                 // A minimised window has lost the focus (weston may not say so).
                 QApplication::setActiveWindow(nullptr);
-                QApplication::setActiveWindow(form_);
+                QApplication::setActiveWindow(window_);
                 std::fflush(stdout);
             });
         }
@@ -149,29 +149,29 @@ protected:
     }
 
 private:
-    QPointer<TForm1> form_;
+    QPointer<MainWindow> window_;
     int delayMs_;
     bool pending_ = false;
 };
 
 }  // namespace
 
-void InstallMeasureHooks(TForm1& form, Clock::time_point programStart) {
+void InstallMeasureHooks(MainWindow& window, Clock::time_point programStart) {
     if (const char* value = std::getenv("PELM_EXIT_AFTER_FIRST_FRAME"); value && std::string(value) == "1")
-        form.PaintBox1->installEventFilter(new FirstFrameExit(&form, programStart));
+        window.Screen().playfield->installEventFilter(new FirstFrameExit(&window, programStart));
     if (const char* value = std::getenv("PELM_MEASURE_IDLE"); value && std::string(value) == "1")
-        form.PaintBox1->installEventFilter(new PauseAfterFirstFrame(form));
+        window.Screen().playfield->installEventFilter(new PauseAfterFirstFrame(window));
     if (const char* value = std::getenv("PELM_MEASURE_TICKS"); value && *value) {
         const std::string text(value);
         const auto comma = text.find(',');
         const int interval = std::atoi(text.substr(0, comma).c_str());
         const int count = comma == std::string::npos ? 500 : std::atoi(text.substr(comma + 1).c_str());
-        if (interval > 0 && interval <= 65535 && count > 0) MeasureTicks(form, interval, count);
+        if (interval > 0 && interval <= 65535 && count > 0) MeasureTicks(window, interval, count);
     }
-    if (const char* value = std::getenv("PELM_PRINT_TICKS"); value && std::string(value) == "1") PrintTicks(form);
+    if (const char* value = std::getenv("PELM_PRINT_TICKS"); value && std::string(value) == "1") PrintTicks(window);
     if (const char* value = std::getenv("PELM_RESTORE_AFTER_MS"); value && *value) {
         const int delay = std::atoi(value);
-        if (delay > 0) form.installEventFilter(new RestoreAfterMinimise(form, delay));
+        if (delay > 0) window.installEventFilter(new RestoreAfterMinimise(window, delay));
     }
 }
 

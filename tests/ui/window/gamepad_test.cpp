@@ -16,7 +16,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "tests/ui/window/form_fixture.h"
+#include "tests/ui/window/main_window_fixture.h"
 #include "ui/records/records_panel.h"
 #include "ui/render/paint_box.h"
 #include "ui/render/shadow_label.h"
@@ -259,68 +259,68 @@ TEST_F(GamepadActionsTest, UnpluggingLetsGoOfEverythingWithoutFiring) {
 }
 
 // The window played with the pad.
-class GamepadFormTest : public FormTest {
+class GamepadWindowTest : public MainWindowTest {
 protected:
-    TForm1& MakePlayingForm() {
-        TForm1& form = MakeForm();
-        GameState& s = form.Rules().EditState();
+    MainWindow& MakePlayingWindow() {
+        MainWindow& window = MakeWindow();
+        GameState& s = window.Rules().EditState();
         s.Piece = {1, 2, 3};
         s.PieceX = 5;
         s.PieceY = 2;
         s.FallOffset = 2.0;
         s.TickPhase = 0;
-        return form;
+        return window;
     }
-    void Press(TForm1& form, SDL_GameControllerButton button) {
+    void Press(MainWindow& window, SDL_GameControllerButton button) {
         pad_.Button(button, true);
-        form.Pad().Poll();
+        window.Pad().Poll();
         pad_.Button(button, false);
-        form.Pad().Poll();
+        window.Pad().Poll();
     }
     VirtualPad pad_;
 };
 
-TEST_F(GamepadFormTest, APadPluggedInIsFoundAndNamed) {
+TEST_F(GamepadWindowTest, APadPluggedInIsFoundAndNamed) {
     pad_.Unplug();
-    TForm1& form = MakeForm();
-    EXPECT_FALSE(form.Pad().Connected());
-    EXPECT_TRUE(form.Pad().ConnectedPadName().isEmpty());
+    MainWindow& window = MakeWindow();
+    EXPECT_FALSE(window.Pad().Connected());
+    EXPECT_TRUE(window.Pad().ConnectedPadName().isEmpty());
     VirtualPad later;  // plugged in during play
     ASSERT_TRUE(later.Plugged()) << SDL_GetError();
-    form.Pad().Poll();
-    EXPECT_TRUE(form.Pad().Connected());
-    EXPECT_EQ(form.Pad().ConnectedPadName(), QStringLiteral("Virtual Controller"));
-    EXPECT_EQ(form.Pad().PollInterval(), PadPollWhileConnectedMs);
+    window.Pad().Poll();
+    EXPECT_TRUE(window.Pad().Connected());
+    EXPECT_EQ(window.Pad().ConnectedPadName(), QStringLiteral("Virtual Controller"));
+    EXPECT_EQ(window.Pad().PollInterval(), PadPollWhileConnectedMs);
 }
 
 // The settings name the pad in use when they open and as pads come and go.
-TEST_F(GamepadFormTest, TheSettingsNameThePadAsItComesAndGoes) {
+TEST_F(GamepadWindowTest, TheSettingsNameThePadAsItComesAndGoes) {
     ASSERT_TRUE(pad_.Plugged()) << SDL_GetError();
-    TForm1& form = MakeForm();
-    form.Menus().N7->trigger();
-    ASSERT_NE(form.SettingsWindow(), nullptr);
-    auto* name = form.SettingsWindow()->findChild<QLabel*>(QStringLiteral("PadName"));
+    MainWindow& window = MakeWindow();
+    window.Menus().settings->trigger();
+    ASSERT_NE(window.SettingsWindow(), nullptr);
+    auto* name = window.SettingsWindow()->findChild<QLabel*>(QStringLiteral("PadName"));
     ASSERT_NE(name, nullptr);
     EXPECT_EQ(name->text(), QStringLiteral("Virtual Controller"));
     pad_.Unplug();
-    form.Pad().Poll();
+    window.Pad().Poll();
     EXPECT_EQ(name->text(), QStringLiteral("не подключён"));
     VirtualPad later;
     ASSERT_TRUE(later.Plugged()) << SDL_GetError();
-    form.Pad().Poll();
+    window.Pad().Poll();
     EXPECT_EQ(name->text(), QStringLiteral("Virtual Controller"));
 }
 
-TEST_F(GamepadFormTest, APadPluggedInBeforeStartIsFound) {
+TEST_F(GamepadWindowTest, APadPluggedInBeforeStartIsFound) {
     ASSERT_TRUE(pad_.Plugged()) << SDL_GetError();
-    TForm1& form = MakeForm();
-    EXPECT_TRUE(form.Pad().Connected());
+    MainWindow& window = MakeWindow();
+    EXPECT_TRUE(window.Pad().Connected());
 }
 
-TEST_F(GamepadFormTest, MovesRotationAndDropGoThroughTheRulesOfTheKeys) {
-    TForm1& form = MakePlayingForm();
-    form.Rules().EditState().Board[3][4] = 6;  // beside the column's lowest ball at x 3
-    const GameState& s = form.Rules().State();
+TEST_F(GamepadWindowTest, MovesRotationAndDropGoThroughTheRulesOfTheKeys) {
+    MainWindow& window = MakePlayingWindow();
+    window.Rules().EditState().Board[3][4] = 6;  // beside the column's lowest ball at x 3
+    const GameState& s = window.Rules().State();
     struct Case {
         SDL_GameControllerButton button;
         int pieceX;
@@ -336,90 +336,90 @@ TEST_F(GamepadFormTest, MovesRotationAndDropGoThroughTheRulesOfTheKeys) {
         {SDL_CONTROLLER_BUTTON_DPAD_DOWN, 5, {3, 1, 2}, 1},  // one tick at once
     };
     for (const Case& c : cases) {
-        Press(form, c.button);
+        Press(window, c.button);
         EXPECT_EQ(s.PieceX, c.pieceX) << "button " << c.button;
         EXPECT_EQ(s.Piece, c.piece) << "button " << c.button;
         EXPECT_EQ(s.TickPhase, c.tickPhase) << "button " << c.button;
     }
     // Paused, the pad moves nothing, as the keys do not.
-    Press(form, SDL_CONTROLLER_BUTTON_START);
-    Press(form, SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
-    Press(form, SDL_CONTROLLER_BUTTON_A);
+    Press(window, SDL_CONTROLLER_BUTTON_START);
+    Press(window, SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+    Press(window, SDL_CONTROLLER_BUTTON_A);
     EXPECT_EQ(s.PieceX, 5);
     EXPECT_EQ(s.Piece, (Column{3, 1, 2}));
 }
 
-TEST_F(GamepadFormTest, StartTogglesThePauseAndItsLamp) {
-    TForm1& form = MakePlayingForm();
-    ASSERT_TRUE(form.MainTimer().Enabled());
-    Press(form, SDL_CONTROLLER_BUTTON_START);
-    EXPECT_FALSE(form.MainTimer().Enabled());
-    EXPECT_TRUE(form.Rules().State().PauseLampRed);
-    Press(form, SDL_CONTROLLER_BUTTON_START);
-    EXPECT_TRUE(form.MainTimer().Enabled());
-    EXPECT_FALSE(form.Rules().State().PauseLampRed);
+TEST_F(GamepadWindowTest, StartTogglesThePauseAndItsLamp) {
+    MainWindow& window = MakePlayingWindow();
+    ASSERT_TRUE(window.MainTimer().Enabled());
+    Press(window, SDL_CONTROLLER_BUTTON_START);
+    EXPECT_FALSE(window.MainTimer().Enabled());
+    EXPECT_TRUE(window.Rules().State().PauseLampRed);
+    Press(window, SDL_CONTROLLER_BUTTON_START);
+    EXPECT_TRUE(window.MainTimer().Enabled());
+    EXPECT_FALSE(window.Rules().State().PauseLampRed);
 }
 
-TEST_F(GamepadFormTest, BackOpensTheGameMenuWhichThePadThenWorks) {
-    TForm1& form = MakePlayingForm();
-    form.Rules().EditState().scores = "70";
-    Press(form, SDL_CONTROLLER_BUTTON_BACK);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form.Menus().PopupMenu1->isVisible(); }, 1000));
-    Press(form, SDL_CONTROLLER_BUTTON_B);
-    EXPECT_FALSE(form.Menus().PopupMenu1->isVisible()) << "B closes it";
-    EXPECT_EQ(form.Rules().State().scores, "70");
+TEST_F(GamepadWindowTest, BackOpensTheGameMenuWhichThePadThenWorks) {
+    MainWindow& window = MakePlayingWindow();
+    window.Rules().EditState().scores = "70";
+    Press(window, SDL_CONTROLLER_BUTTON_BACK);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.Menus().gameMenu->isVisible(); }, 1000));
+    Press(window, SDL_CONTROLLER_BUTTON_B);
+    EXPECT_FALSE(window.Menus().gameMenu->isVisible()) << "B closes it";
+    EXPECT_EQ(window.Rules().State().scores, "70");
 
-    Press(form, SDL_CONTROLLER_BUTTON_BACK);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form.Menus().PopupMenu1->isVisible(); }, 1000));
-    Press(form, SDL_CONTROLLER_BUTTON_DPAD_DOWN);  // the first item, "Новая"
-    EXPECT_EQ(form.Menus().PopupMenu1->activeAction(), form.Menus().N1);
-    EXPECT_EQ(form.Rules().State().PieceX, 5) << "the column stays while the menu has the pad";
-    Press(form, SDL_CONTROLLER_BUTTON_A);
-    EXPECT_FALSE(form.Menus().PopupMenu1->isVisible());
-    EXPECT_EQ(form.Rules().State().scores, "0") << "a new game was started";
+    Press(window, SDL_CONTROLLER_BUTTON_BACK);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.Menus().gameMenu->isVisible(); }, 1000));
+    Press(window, SDL_CONTROLLER_BUTTON_DPAD_DOWN);  // the first item, "Новая"
+    EXPECT_EQ(window.Menus().gameMenu->activeAction(), window.Menus().newGame);
+    EXPECT_EQ(window.Rules().State().PieceX, 5) << "the column stays while the menu has the pad";
+    Press(window, SDL_CONTROLLER_BUTTON_A);
+    EXPECT_FALSE(window.Menus().gameMenu->isVisible());
+    EXPECT_EQ(window.Rules().State().scores, "0") << "a new game was started";
 }
 
-TEST_F(GamepadFormTest, ABombIsFiredThroughTheCellCursorAsAClickThere) {
-    TForm1& form = MakePlayingForm();
-    GameState& s = form.Rules().EditState();
+TEST_F(GamepadWindowTest, ABombIsFiredThroughTheCellCursorAsAClickThere) {
+    MainWindow& window = MakePlayingWindow();
+    GameState& s = window.Rules().EditState();
     s.Board[3][RowCount - 1] = 2;
     s.Board[4][RowCount - 1] = 5;
-    const int cell = form.CellSize();
+    const int cell = window.CellSize();
 
     pad_.Button(SDL_CONTROLLER_BUTTON_LEFTSHOULDER, true);
-    form.Pad().Poll();
-    ASSERT_EQ(form.PadCursor(), QPoint(ColCount / 2, RowCount - 1)) << "the cursor starts at the bottom middle";
-    Press(form, SDL_CONTROLLER_BUTTON_DPAD_LEFT);
-    Press(form, SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+    window.Pad().Poll();
+    ASSERT_EQ(window.PadCursor(), QPoint(ColCount / 2, RowCount - 1)) << "the cursor starts at the bottom middle";
+    Press(window, SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+    Press(window, SDL_CONTROLLER_BUTTON_DPAD_LEFT);
     pad_.Axis(SDL_CONTROLLER_AXIS_RIGHTY, -30000);  // up one, and back down
-    form.Pad().Poll();
+    window.Pad().Poll();
     pad_.Axis(SDL_CONTROLLER_AXIS_RIGHTY, 30000);
-    form.Pad().Poll();
+    window.Pad().Poll();
     pad_.Axis(SDL_CONTROLLER_AXIS_RIGHTY, 0);
-    form.Pad().Poll();
-    EXPECT_EQ(form.PadCursor(), QPoint(3, RowCount - 1));
+    window.Pad().Poll();
+    EXPECT_EQ(window.PadCursor(), QPoint(3, RowCount - 1));
     EXPECT_EQ(s.PieceX, 5) << "the D-pad moved the cursor, not the column";
     // The painter shows it: the ring's white just inside the cell's edge.
-    const QImage shown = form.PaintBox1->grab().toImage();
+    const QImage shown = window.Screen().playfield->grab().toImage();
     EXPECT_EQ(shown.pixel(3 * cell + 1, (RowCount - 1) * cell + cell / 2), qRgb(255, 255, 255));
-    EXPECT_EQ(form.bombs->text(), QStringLiteral("3"));
+    EXPECT_EQ(window.Screen().bombsCounter->text(), QStringLiteral("3"));
 
     pad_.Button(SDL_CONTROLLER_BUTTON_LEFTSHOULDER, false);
-    form.Pad().Poll();
-    EXPECT_EQ(form.PadCursor(), std::nullopt);
-    EXPECT_TRUE(form.Rules().Resolving()) << "the ball goes as under a click";
-    EXPECT_EQ(form.bombs->text(), QStringLiteral("2"));
+    window.Pad().Poll();
+    EXPECT_EQ(window.PadCursor(), std::nullopt);
+    EXPECT_TRUE(window.Rules().Resolving()) << "the ball goes as under a click";
+    EXPECT_EQ(window.Screen().bombsCounter->text(), QStringLiteral("2"));
 
     // A second bomb while that resolution runs is ignored, as a click is.
     pad_.Button(SDL_CONTROLLER_BUTTON_LEFTSHOULDER, true);
-    form.Pad().Poll();
-    Press(form, SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+    window.Pad().Poll();
+    Press(window, SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
     pad_.Button(SDL_CONTROLLER_BUTTON_LEFTSHOULDER, false);
-    form.Pad().Poll();
-    EXPECT_EQ(form.bombs->text(), QStringLiteral("2"));
+    window.Pad().Poll();
+    EXPECT_EQ(window.Screen().bombsCounter->text(), QStringLiteral("2"));
 }
 
-TEST_F(GamepadFormTest, TheBombFollowsTheClickRules) {
+TEST_F(GamepadWindowTest, TheBombFollowsTheClickRules) {
     struct Case {
         const char* name;
         bool paused;
@@ -433,79 +433,79 @@ TEST_F(GamepadFormTest, TheBombFollowsTheClickRules) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TForm1& form = MakePlayingForm();
-        form.Rules().EditState().Board[4][RowCount - 1] = 1;
-        if (c.paused) Press(form, SDL_CONTROLLER_BUTTON_START);
+        MainWindow& window = MakePlayingWindow();
+        window.Rules().EditState().Board[4][RowCount - 1] = 1;
+        if (c.paused) Press(window, SDL_CONTROLLER_BUTTON_START);
         pad_.Button(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, true);
-        form.Pad().Poll();
+        window.Pad().Poll();
         const int steps = c.col - ColCount / 2;
         for (int i = 0; i < std::abs(steps); ++i)
-            Press(form, steps < 0 ? SDL_CONTROLLER_BUTTON_DPAD_LEFT : SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+            Press(window, steps < 0 ? SDL_CONTROLLER_BUTTON_DPAD_LEFT : SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
         pad_.Button(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, false);
-        form.Pad().Poll();
-        EXPECT_EQ(form.bombs->text(), QString::fromLatin1(c.bombsAfter));
+        window.Pad().Poll();
+        EXPECT_EQ(window.Screen().bombsCounter->text(), QString::fromLatin1(c.bombsAfter));
     }
 }
 
-TEST_F(GamepadFormTest, AConfirmsTheNameInTheRecordsPanel) {
-    TForm1& form = MakePlayingForm();
-    form.Rules().EditState().scores = "250";
-    form.GameOver();
-    ASSERT_TRUE(form.Panel3->isVisibleTo(&form));
-    ASSERT_TRUE(form.Panel3->IsNewGameMode());
-    const int row = form.Records().RecordSlot();
+TEST_F(GamepadWindowTest, AConfirmsTheNameInTheRecordsPanel) {
+    MainWindow& window = MakePlayingWindow();
+    window.Rules().EditState().scores = "250";
+    window.GameOver();
+    ASSERT_TRUE(window.Screen().recordsPanel->isVisibleTo(&window));
+    ASSERT_TRUE(window.Screen().recordsPanel->IsNewGameMode());
+    const int row = window.Records().RecordSlot();
     ASSERT_LT(row, NoRecordSlot);
-    const std::string name = form.Records().Row(row).name;
-    Press(form, SDL_CONTROLLER_BUTTON_A);
-    EXPECT_FALSE(form.Panel3->isVisibleTo(&form));
-    EXPECT_TRUE(form.MainTimer().Enabled()) << "the next game runs";
-    EXPECT_EQ(form.Rules().State().scores, "0");
-    EXPECT_EQ(form.Records().Row(row).name, name) << "the name as it stood";
-    EXPECT_EQ(form.Records().Row(row).score, "250");
+    const std::string name = window.Records().Row(row).name;
+    Press(window, SDL_CONTROLLER_BUTTON_A);
+    EXPECT_FALSE(window.Screen().recordsPanel->isVisibleTo(&window));
+    EXPECT_TRUE(window.MainTimer().Enabled()) << "the next game runs";
+    EXPECT_EQ(window.Rules().State().scores, "0");
+    EXPECT_EQ(window.Records().Row(row).name, name) << "the name as it stood";
+    EXPECT_EQ(window.Records().Row(row).score, "250");
 }
 
-TEST_F(GamepadFormTest, UnpluggingPausesARunningGameAndLeavesAPausedOnePaused) {
+TEST_F(GamepadWindowTest, UnpluggingPausesARunningGameAndLeavesAPausedOnePaused) {
     pad_.Unplug();  // one pad: its own releases on unplugging are what must not fire
     for (const bool pausedBefore : {false, true}) {
         SCOPED_TRACE(pausedBefore ? "paused before" : "running before");
         VirtualPad pad;
-        TForm1& form = MakePlayingForm();
-        form.Rules().EditState().Board[ColCount / 2][RowCount - 1] = 2;  // under the cursor
-        ASSERT_TRUE(form.Pad().Connected());
-        if (pausedBefore) form.Image20Click();
+        MainWindow& window = MakePlayingWindow();
+        window.Rules().EditState().Board[ColCount / 2][RowCount - 1] = 2;  // under the cursor
+        ASSERT_TRUE(window.Pad().Connected());
+        if (pausedBefore) window.OnPauseButton();
         pad.Button(SDL_CONTROLLER_BUTTON_LEFTSHOULDER, true);
-        form.Pad().Poll();
-        ASSERT_TRUE(form.PadCursor().has_value());
+        window.Pad().Poll();
+        ASSERT_TRUE(window.PadCursor().has_value());
         pad.Unplug();
-        form.Pad().Poll();
-        EXPECT_FALSE(form.Pad().Connected());
-        EXPECT_FALSE(form.MainTimer().Enabled());
-        EXPECT_TRUE(form.Rules().State().PauseLampRed);
-        EXPECT_EQ(form.PadCursor(), std::nullopt) << "the cursor goes, nothing fires";
-        EXPECT_EQ(form.bombs->text(), QStringLiteral("3"));
-        EXPECT_EQ(form.Pad().PollInterval(), std::nullopt) << "paused with no pad: no reading";
+        window.Pad().Poll();
+        EXPECT_FALSE(window.Pad().Connected());
+        EXPECT_FALSE(window.MainTimer().Enabled());
+        EXPECT_TRUE(window.Rules().State().PauseLampRed);
+        EXPECT_EQ(window.PadCursor(), std::nullopt) << "the cursor goes, nothing fires";
+        EXPECT_EQ(window.Screen().bombsCounter->text(), QStringLiteral("3"));
+        EXPECT_EQ(window.Pad().PollInterval(), std::nullopt) << "paused with no pad: no reading";
     }
 }
 
 // The idle check: paused with no pad, the pad's timer is off and nothing reads
 // it; running with no pad it reads slowly; with a pad, often.
-TEST_F(GamepadFormTest, PausedWithNoPadThePadIsLeftAlone) {
+TEST_F(GamepadWindowTest, PausedWithNoPadThePadIsLeftAlone) {
     pad_.Unplug();
-    TForm1& form = MakePlayingForm();
-    form.Image20Click();  // pause (a handler: the pace follows)
-    ASSERT_FALSE(form.MainTimer().Enabled());
-    EXPECT_EQ(form.Pad().PollInterval(), std::nullopt);
-    const int polls = form.Pad().Polls();
+    MainWindow& window = MakePlayingWindow();
+    window.OnPauseButton();  // pause (a handler: the pace follows)
+    ASSERT_FALSE(window.MainTimer().Enabled());
+    EXPECT_EQ(window.Pad().PollInterval(), std::nullopt);
+    const int polls = window.Pad().Polls();
     QTest::qWait(1300);
-    EXPECT_EQ(form.Pad().Polls(), polls) << "woken while paused with no pad";
+    EXPECT_EQ(window.Pad().Polls(), polls) << "woken while paused with no pad";
 
-    form.Image20Click();  // running again
-    EXPECT_EQ(form.Pad().PollInterval(), PadLookForPadMs);
+    window.OnPauseButton();  // running again
+    EXPECT_EQ(window.Pad().PollInterval(), PadLookForPadMs);
     QTest::qWait(1300);
-    EXPECT_GE(form.Pad().Polls(), polls + 1) << "a pad plugged in now would be seen";
+    EXPECT_GE(window.Pad().Polls(), polls + 1) << "a pad plugged in now would be seen";
     VirtualPad later;
-    EXPECT_TRUE(QTest::qWaitFor([&] { return form.Pad().Connected(); }, 3000));
-    EXPECT_EQ(form.Pad().PollInterval(), PadPollWhileConnectedMs);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.Pad().Connected(); }, 3000));
+    EXPECT_EQ(window.Pad().PollInterval(), PadPollWhileConnectedMs);
 }
 
 }  // namespace

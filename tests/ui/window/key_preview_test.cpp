@@ -10,7 +10,7 @@
 
 #include <vector>
 
-#include "tests/ui/window/form_fixture.h"
+#include "tests/ui/window/main_window_fixture.h"
 #include "ui/window/key_preview.h"
 #include "ui/records/records_panel.h"
 
@@ -57,25 +57,25 @@ TEST(KeyPreview, SeesEachKeyOnceBeforeTheFocusedFieldWhichStillGetsIt) {
     EXPECT_EQ(seen, (std::vector<uint16_t>{40, 40, 40}));
 }
 
-TEST_F(FormTest, KeysReachTheGameWhileTheNameFieldHasTheFocus) {
-    TForm1& form = MakeForm();
-    form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    form.N19Click();  // records on demand: the game stops, the name field gets the focus
-    NameField* name = form.Panel3->Name();
-    ASSERT_EQ(form.focusWidget(), name);
-    ASSERT_FALSE(form.MainTimer().Enabled());
+TEST_F(MainWindowTest, KeysReachTheGameWhileTheNameFieldHasTheFocus) {
+    MainWindow& window = MakeWindow();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.OnShowRecords();  // records on demand: the game stops, the name field gets the focus
+    NameField* name = window.Screen().recordsPanel->Name();
+    ASSERT_EQ(window.focusWidget(), name);
+    ASSERT_FALSE(window.MainTimer().Enabled());
     name->setCursorPosition(static_cast<int>(name->text().size()));
     const int cursorBefore = static_cast<int>(name->cursorPosition());
-    const int columnBefore = form.Rules().State().PieceX;
+    const int columnBefore = window.Rules().State().PieceX;
 
-    QTest::keyClick(form.windowHandle(), Qt::Key_Pause);  // resumes the game
-    EXPECT_TRUE(form.MainTimer().Enabled());
-    QTest::keyClick(form.windowHandle(), Qt::Key_Left);  // moves the column and the text cursor
+    QTest::keyClick(window.windowHandle(), Qt::Key_Pause);  // resumes the game
+    EXPECT_TRUE(window.MainTimer().Enabled());
+    QTest::keyClick(window.windowHandle(), Qt::Key_Left);  // moves the column and the text cursor
 
-    EXPECT_EQ(form.Rules().State().PieceX, columnBefore - 1);
+    EXPECT_EQ(window.Rules().State().PieceX, columnBefore - 1);
     EXPECT_EQ(name->cursorPosition(), cursorBefore - 1);
-    QTest::keyClick(form.windowHandle(), Qt::Key_X);
+    QTest::keyClick(window.windowHandle(), Qt::Key_X);
     EXPECT_TRUE(name->text().contains(QLatin1Char('x')));
 }
 

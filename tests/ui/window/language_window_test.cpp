@@ -25,7 +25,7 @@
 #include "assets/pictures.h"
 #include "storage/profile_file.h"
 #include "storage/records_table.h"
-#include "tests/ui/window/form_fixture.h"
+#include "tests/ui/window/main_window_fixture.h"
 #include "ui/records/flat_button.h"
 #include "ui/records/records_panel.h"
 #include "ui/render/field_painter.h"
@@ -43,26 +43,26 @@ int Index(Language language) { return language == Language::English ? 1 : 0; }
 // Each menu item by its name: its Russian caption, then its English one.
 const std::map<QString, std::array<QString, 2>>& MenuCaptions() {
     static const std::map<QString, std::array<QString, 2>> captions{
-        {"N1", {"Новая", "New"}},
-        {"N2", {"Открыть...", "Open..."}},
+        {"newGame", {"Новая", "New"}},
+        {"openGame", {"Открыть...", "Open..."}},
         {"openFile", {"Открыть файл...", "Open file..."}},
-        {"N3", {"Сохранить", "Save"}},
-        {"N6", {"Сохранить как...", "Save as..."}},
-        {"N5", {"Выход", "Exit"}},
-        {"N7", {"Настройки...", "Settings..."}},
-        {"N9", {"Вид шариков  ", "Ball look  "}},
-        {"N10", {"Первый", "First"}},
-        {"N11", {"Второй", "Second"}},
-        {"N12", {"Третий", "Third"}},
-        {"N13", {"Скин", "Skin"}},
-        {"N15", {"Основной", "Main"}},
+        {"saveGame", {"Сохранить", "Save"}},
+        {"saveGameAs", {"Сохранить как...", "Save as..."}},
+        {"exit", {"Выход", "Exit"}},
+        {"settings", {"Настройки...", "Settings..."}},
+        {"ballLookItem", {"Вид шариков  ", "Ball look  "}},
+        {"lookFirst", {"Первый", "First"}},
+        {"lookSecond", {"Второй", "Second"}},
+        {"lookThird", {"Третий", "Third"}},
+        {"skinItem", {"Скин", "Skin"}},
+        {"skinMain", {"Основной", "Main"}},
         {"skinNight", {"Ночной", "Night"}},
         {"sound", {"Звук", "Sound"}},
         {"music", {"Музыка", "Music"}},
-        {"N19", {"Рекорды...", "Records..."}},
-        {"N20", {"Содержание\tF1", "Contents\tF1"}},
-        {"N22", {"О программе...", "About..."}},
-        {"N26", {"Посетить сайт разработчика", "Visit the developer's website"}},
+        {"records", {"Рекорды...", "Records..."}},
+        {"helpContents", {"Содержание\tF1", "Contents\tF1"}},
+        {"about", {"О программе...", "About..."}},
+        {"homePage", {"Посетить сайт разработчика", "Visit the developer's website"}},
     };
     return captions;
 }
@@ -103,10 +103,10 @@ QStringList RussianTextsIn(QWidget* root) {
     return russian;
 }
 
-class LanguageWindowTest : public FormTest {
+class LanguageWindowTest : public MainWindowTest {
 protected:
     void SetUp() override {
-        FormTest::SetUp();
+        MainWindowTest::SetUp();
         // No choice stored: the locale decides, as on a first start.
         language_ = ChooseLanguage((Dir() + QStringLiteral("options.ini")).toStdString());
         ASSERT_TRUE(UseLanguage(language_));
@@ -121,9 +121,9 @@ TEST_F(LanguageWindowTest, TheLocaleChoosesTheLanguage) {
 }
 
 TEST_F(LanguageWindowTest, MenusSpeakTheLanguage) {
-    TForm1& form = MakeForm();
+    MainWindow& window = MakeWindow();
     int seen = 0;
-    for (QAction* action : form.findChildren<QAction*>()) {
+    for (QAction* action : window.findChildren<QAction*>()) {
         const auto caption = MenuCaptions().find(action->objectName());
         if (caption == MenuCaptions().end()) continue;
         SCOPED_TRACE(action->objectName().toStdString());
@@ -131,35 +131,35 @@ TEST_F(LanguageWindowTest, MenusSpeakTheLanguage) {
         ++seen;
     }
     EXPECT_EQ(seen, static_cast<int>(MenuCaptions().size()));
-    EXPECT_EQ(form.windowTitle(),
+    EXPECT_EQ(window.windowTitle(),
               Expected() == Language::English ? QStringLiteral("Pelm Balls") : QStringLiteral("Шарики"));
 }
 
 TEST_F(LanguageWindowTest, RecordsPanelSpeaksTheLanguage) {
-    TForm1& form = MakeForm();
+    MainWindow& window = MakeWindow();
     const bool english = Expected() == Language::English;
-    EXPECT_EQ(form.Panel3->Name()->text(), english ? QStringLiteral("Your name") : QStringLiteral("Ваше имя"));
+    EXPECT_EQ(window.Screen().recordsPanel->Name()->text(), english ? QStringLiteral("Your name") : QStringLiteral("Ваше имя"));
     if (!english) {
-        EXPECT_EQ(form.Panel3->Name()->text().toStdString(), DefaultPlayerName);
+        EXPECT_EQ(window.Screen().recordsPanel->Name()->text().toStdString(), DefaultPlayerName);
     }
-    form.N19Click();
-    EXPECT_EQ(form.Panel3->Button()->text(),
+    window.OnShowRecords();
+    EXPECT_EQ(window.Screen().recordsPanel->Button()->text(),
               english ? QStringLiteral("Back to the game") : QStringLiteral("Вернуться к игре"));
-    EXPECT_FALSE(form.Panel3->IsNewGameMode());
-    form.FlatButton1Click();
-    form.Panel3->ShowAfterGameOver();
-    EXPECT_EQ(form.Panel3->Button()->text(), english ? QStringLiteral("New game") : QStringLiteral("Новая игра"));
-    EXPECT_TRUE(form.Panel3->IsNewGameMode());
+    EXPECT_FALSE(window.Screen().recordsPanel->IsNewGameMode());
+    window.OnNameConfirmed();
+    window.Screen().recordsPanel->ShowAfterGameOver();
+    EXPECT_EQ(window.Screen().recordsPanel->Button()->text(), english ? QStringLiteral("New game") : QStringLiteral("Новая игра"));
+    EXPECT_TRUE(window.Screen().recordsPanel->IsNewGameMode());
 }
 
 TEST_F(LanguageWindowTest, MessageSpeaksTheLanguage) {
-    TForm1& form = MakeForm();
-    form.N2Click();
+    MainWindow& window = MakeWindow();
+    window.OnOpenGame();
     EXPECT_EQ(messages_.texts, QStringList{Expected() == Language::English ? QStringLiteral("No saved game")
                                                                            : QStringLiteral("Нет сохранённой игры")});
     // A file the player named: its name and why, in the language too.
     messages_.texts.clear();
-    form.OpenGameFile(QFile::encodeName(dir_.path()).toStdString());
+    window.OpenGameFile(QFile::encodeName(dir_.path()).toStdString());
     EXPECT_EQ(messages_.texts,
               QStringList{Expected() == Language::English
                               ? QStringLiteral("No saved game\n") + dir_.path() + QStringLiteral("\nnot a regular file")
@@ -170,15 +170,15 @@ TEST_F(LanguageWindowTest, MessageSpeaksTheLanguage) {
 // The chrome's words: each captioned picture on the screen is the language's
 // own, the same size and place, and differs from the other language's.
 TEST_F(LanguageWindowTest, ChromeShowsTheLanguagesPictures) {
-    TForm1& form = MakeForm();
-    form.show();
+    MainWindow& window = MakeWindow();
+    window.show();
     const Language other = Expected() == Language::English ? Language::Russian : Language::English;
-    const QImage shot = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage shot = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
     const std::pair<PictureBox*, ChromePicture> boxes[] = {
-        {form.Image6, ChromePicture::TitleCaption}, {form.Image8, ChromePicture::CounterPlates},
-        {form.Image16, ChromePicture::NextFigure},  {form.Image18, ChromePicture::GameButton},
-        {form.Image20, ChromePicture::PauseButton}, {form.Image21, ChromePicture::OptionsButton},
-        {form.Image22, ChromePicture::HelpButton},
+        {window.Screen().caption, ChromePicture::TitleCaption}, {window.Screen().counterPlates, ChromePicture::CounterPlates},
+        {window.Screen().nextFrame, ChromePicture::NextFigure},  {window.Screen().gameMenuButton, ChromePicture::GameButton},
+        {window.Screen().pauseButton, ChromePicture::PauseButton}, {window.Screen().optionsMenuButton, ChromePicture::OptionsButton},
+        {window.Screen().helpMenuButton, ChromePicture::HelpButton},
     };
     for (const auto& [box, picture] : boxes) {
         SCOPED_TRACE(box->objectName().toStdString());
@@ -189,7 +189,7 @@ TEST_F(LanguageWindowTest, ChromeShowsTheLanguagesPictures) {
         ASSERT_NE(mine, theirs);
         EXPECT_EQ(box->Picture().convertToFormat(QImage::Format_RGB32), mine);
         // the window's pixels where the box sits: its picture, unscaled
-        const QRect place(box->mapTo(&form, QPoint(0, 0)), mine.size());
+        const QRect place(box->mapTo(&window, QPoint(0, 0)), mine.size());
         const QImage onScreen = shot.copy(place);
         int asMine = 0, asTheirs = 0;
         for (int y = 0; y < onScreen.height(); ++y)
@@ -201,9 +201,9 @@ TEST_F(LanguageWindowTest, ChromeShowsTheLanguagesPictures) {
         EXPECT_GT(asMine, onScreen.width() * onScreen.height() * 9 / 10);
     }
     // The night skin keeps the language.
-    form.SetSkin(Skin::Night);
+    window.SetSkin(Skin::Night);
     EXPECT_EQ(
-        form.Image8->Picture().convertToFormat(QImage::Format_RGB32),
+        window.Screen().counterPlates->Picture().convertToFormat(QImage::Format_RGB32),
         LoadPicture(QString::fromStdString(ChromePictureName(ChromePicture::CounterPlates, Skin::Night, Expected())))
             .convertToFormat(QImage::Format_RGB32));
 }
@@ -212,9 +212,9 @@ TEST_F(LanguageWindowTest, ChromeShowsTheLanguagesPictures) {
 // English none is left in Russian (a text never put through tr() shows here).
 TEST_F(LanguageWindowTest, EnglishLeavesNoRussianText) {
     if (Expected() != Language::English) GTEST_SKIP() << "the Russian window is Russian";
-    TForm1& form = MakeForm();
-    form.N19Click();
-    const QStringList russian = RussianTextsIn(&form);
+    MainWindow& window = MakeWindow();
+    window.OnShowRecords();
+    const QStringList russian = RussianTextsIn(&window);
     EXPECT_TRUE(russian.isEmpty()) << russian.join(QLatin1Char('\n')).toStdString();
 }
 
@@ -222,11 +222,11 @@ TEST_F(LanguageWindowTest, EnglishLeavesNoRussianText) {
 // and the "Save as" file dialog, all in English.
 TEST_F(LanguageWindowTest, EnglishDialogsAndHelpLeaveNoRussianText) {
     if (Expected() != Language::English) GTEST_SKIP() << "the Russian window is Russian";
-    TForm1& form = MakeForm();
-    form.show();
-    form.N20Click();
-    ASSERT_NE(form.Help(), nullptr);
-    const auto* browser = form.Help()->findChild<QTextBrowser*>();
+    MainWindow& window = MakeWindow();
+    window.show();
+    window.OnHelpContents();
+    ASSERT_NE(window.Help(), nullptr);
+    const auto* browser = window.Help()->findChild<QTextBrowser*>();
     ASSERT_NE(browser, nullptr);
     // the English page, not a stand-in for a missing one
     for (const char* topic : {"Bombs", "Keys", "options.ini"})
@@ -234,25 +234,25 @@ TEST_F(LanguageWindowTest, EnglishDialogsAndHelpLeaveNoRussianText) {
     // with the same pictures cut from the sheet
     EXPECT_TRUE(browser->toHtml().contains(HelpWindow::BallName(0)));
     EXPECT_TRUE(browser->toHtml().contains(HelpWindow::VanishName(1)));
-    form.N22Click();
-    auto* about = form.findChild<QDialog*>(QStringLiteral("AboutDialog"));
+    window.OnAbout();
+    auto* about = window.findChild<QDialog*>(QStringLiteral("AboutDialog"));
     ASSERT_NE(about, nullptr);
-    form.N7Click();
-    ASSERT_NE(form.SettingsWindow(), nullptr);
-    for (QWidget* window : {static_cast<QWidget*>(form.Help()), static_cast<QWidget*>(about), form.SettingsWindow()}) {
-        SCOPED_TRACE(window->objectName().toStdString());
-        const QStringList russian = RussianTextsIn(window);
+    window.OnSettings();
+    ASSERT_NE(window.SettingsWindow(), nullptr);
+    for (QWidget* shown : {static_cast<QWidget*>(window.Help()), static_cast<QWidget*>(about), window.SettingsWindow()}) {
+        SCOPED_TRACE(shown->objectName().toStdString());
+        const QStringList russian = RussianTextsIn(shown);
         EXPECT_TRUE(russian.isEmpty()) << russian.join(QLatin1Char('\n')).toStdString();
     }
     about->accept();
-    form.SettingsWindow()->close();
-    form.Help()->close();
+    window.SettingsWindow()->close();
+    window.Help()->close();
 
     // "Save as": its caption, filter and proposed name; closed unchosen.
     QStringList saveAs;
     bool seen = false;
-    QTimer::singleShot(0, &form, [&] {
-        auto* dialog = form.findChild<QFileDialog*>(QStringLiteral("SaveAsDialog"));
+    QTimer::singleShot(0, &window, [&] {
+        auto* dialog = window.findChild<QFileDialog*>(QStringLiteral("SaveAsDialog"));
         if (dialog == nullptr) return;
         seen = true;
         saveAs = RussianTextsIn(dialog);
@@ -260,15 +260,15 @@ TEST_F(LanguageWindowTest, EnglishDialogsAndHelpLeaveNoRussianText) {
             if (HasCyrillic(filter)) saveAs << QStringLiteral("filter: ") + filter;
         dialog->reject();
     });
-    form.N6Click();
+    window.OnSaveGameAs();
     EXPECT_TRUE(seen);
     EXPECT_TRUE(saveAs.isEmpty()) << saveAs.join(QLatin1Char('\n')).toStdString();
 
     // "Open file": its caption and filters; closed unchosen.
     QStringList openFile;
     seen = false;
-    QTimer::singleShot(0, &form, [&] {
-        auto* dialog = form.findChild<QFileDialog*>(QStringLiteral("OpenFileDialog"));
+    QTimer::singleShot(0, &window, [&] {
+        auto* dialog = window.findChild<QFileDialog*>(QStringLiteral("OpenFileDialog"));
         if (dialog == nullptr) return;
         seen = true;
         openFile = RussianTextsIn(dialog);
@@ -277,7 +277,7 @@ TEST_F(LanguageWindowTest, EnglishDialogsAndHelpLeaveNoRussianText) {
         EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Open file"));
         dialog->reject();
     });
-    form.openFileClick();
+    window.OnOpenFile();
     EXPECT_TRUE(seen);
     EXPECT_TRUE(openFile.isEmpty()) << openFile.join(QLatin1Char('\n')).toStdString();
 }

@@ -13,22 +13,22 @@
 #include <gtest/gtest.h>
 
 #include "assets/looks.h"
-#include "tests/ui/window/form_fixture.h"
+#include "tests/ui/window/main_window_fixture.h"
 #include "ui/window/look_names.h"
 #include "ui/window/popup_menus.h"
 
 namespace pelm::test {
 namespace {
 
-class LookTablesTest : public FormTest {
+class LookTablesTest : public MainWindowTest {
 protected:
     void SetUp() override {
-        FormTest::SetUp();
-        form_ = &MakeForm();
-        form_->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form_));
-        form_->Menus().N7->trigger();
-        QWidget* dialog = form_->SettingsWindow();
+        MainWindowTest::SetUp();
+        window_ = &MakeWindow();
+        window_->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window_));
+        window_->Menus().settings->trigger();
+        QWidget* dialog = window_->SettingsWindow();
         ASSERT_NE(dialog, nullptr);
         looks_ = dialog->findChild<QComboBox*>(QStringLiteral("BallLookChoice"));
         skins_ = dialog->findChild<QComboBox*>(QStringLiteral("SkinChoice"));
@@ -50,14 +50,14 @@ protected:
         return texts;
     }
 
-    TForm1* form_ = nullptr;
+    MainWindow* window_ = nullptr;
     QComboBox* looks_ = nullptr;
     QComboBox* skins_ = nullptr;
     QComboBox* languages_ = nullptr;
 };
 
 TEST_F(LookTablesTest, EveryRowIsAnItemAndAChoiceInTableOrder) {
-    PopupMenus& menus = form_->Menus();
+    PopupMenus& menus = window_->Menus();
     QStringList lookItems, lookChoices, skinItems, skinChoices, languageChoices{QStringLiteral("Как в системе")};
     for (const BallLookEntry& row : kBallLookTable) {
         lookItems << QString::fromLatin1(row.menuItem) + QLatin1Char('=') + QString::fromUtf8(row.name);
@@ -68,8 +68,8 @@ TEST_F(LookTablesTest, EveryRowIsAnItemAndAChoiceInTableOrder) {
         skinChoices << QString::fromUtf8(row.name);
     }
     for (const LanguageEntry& row : kLanguageTable) languageChoices << QString::fromUtf8(row.ownName);
-    EXPECT_EQ(Texts(menus.N9Menu->actions()), lookItems);
-    EXPECT_EQ(Texts(menus.N13Menu->actions()), skinItems);
+    EXPECT_EQ(Texts(menus.ballLookMenu->actions()), lookItems);
+    EXPECT_EQ(Texts(menus.skinMenu->actions()), skinItems);
     EXPECT_EQ(Texts(looks_), lookChoices);
     EXPECT_EQ(Texts(skins_), skinChoices);
     EXPECT_EQ(Texts(languages_), languageChoices);
@@ -78,19 +78,19 @@ TEST_F(LookTablesTest, EveryRowIsAnItemAndAChoiceInTableOrder) {
 // Each table from its last row to its first, so that no row passes by staying
 // where the window starts.
 TEST_F(LookTablesTest, EachLookChosenByItsItemOrItsChoiceIsSelectedTickedShownAndStored) {
-    PopupMenus& menus = form_->Menus();
+    PopupMenus& menus = window_->Menus();
     for (const bool byMenu : {true, false}) {
         for (std::size_t i = kBallLooks.size(); i-- > 0;) {
             const BallLook look = kBallLooks[i];
             SCOPED_TRACE(NameOf(look).toStdString() + (byMenu ? " by the menu" : " by the settings"));
             if (byMenu) {
-                menus.N9Menu->actions().at(static_cast<qsizetype>(i))->trigger();
+                menus.ballLookMenu->actions().at(static_cast<qsizetype>(i))->trigger();
             } else {
                 looks_->setCurrentIndex(static_cast<int>(i));
             }
-            EXPECT_EQ(form_->CurrentBallLook(), look);
+            EXPECT_EQ(window_->CurrentBallLook(), look);
             for (std::size_t j = 0; j < kBallLooks.size(); ++j)
-                EXPECT_EQ(menus.N9Menu->actions().at(static_cast<qsizetype>(j))->isChecked(), j == i) << j;
+                EXPECT_EQ(menus.ballLookMenu->actions().at(static_cast<qsizetype>(j))->isChecked(), j == i) << j;
             EXPECT_EQ(looks_->currentIndex(), static_cast<int>(i));
             EXPECT_NE(Options().find("balls=" + std::to_string(i)), std::string::npos) << Options();
         }
@@ -99,19 +99,19 @@ TEST_F(LookTablesTest, EachLookChosenByItsItemOrItsChoiceIsSelectedTickedShownAn
 }
 
 TEST_F(LookTablesTest, EachSkinChosenByItsItemOrItsChoiceIsSelectedTickedShownAndStored) {
-    PopupMenus& menus = form_->Menus();
+    PopupMenus& menus = window_->Menus();
     for (const bool byMenu : {true, false}) {
         for (std::size_t i = kSkins.size(); i-- > 0;) {
             const Skin skin = kSkins[i];
             SCOPED_TRACE(NameOf(skin).toStdString() + (byMenu ? " by the menu" : " by the settings"));
             if (byMenu) {
-                menus.N13Menu->actions().at(static_cast<qsizetype>(i))->trigger();
+                menus.skinMenu->actions().at(static_cast<qsizetype>(i))->trigger();
             } else {
                 skins_->setCurrentIndex(static_cast<int>(i));
             }
-            EXPECT_EQ(form_->CurrentSkin(), skin);
+            EXPECT_EQ(window_->CurrentSkin(), skin);
             for (std::size_t j = 0; j < kSkins.size(); ++j)
-                EXPECT_EQ(menus.N13Menu->actions().at(static_cast<qsizetype>(j))->isChecked(), j == i) << j;
+                EXPECT_EQ(menus.skinMenu->actions().at(static_cast<qsizetype>(j))->isChecked(), j == i) << j;
             EXPECT_EQ(skins_->currentIndex(), static_cast<int>(i));
             EXPECT_NE(Options().find("skin=" + std::to_string(i)), std::string::npos) << Options();
         }

@@ -38,7 +38,7 @@
 #include "media/effects.h"
 #include "media/music_player.h"
 #include "media/options.h"
-#include "tests/ui/window/form_fixture.h"
+#include "tests/ui/window/main_window_fixture.h"
 #include "ui/records/flat_button.h"
 #include "ui/records/records_panel.h"
 #include "ui/window/chrome.h"
@@ -55,20 +55,20 @@ const uint16_t kLevelThreeInterval = NextInterval(NextInterval(200));
 
 // A game that differs from a fresh one in every part saving keeps, the
 // speed of its level among them.
-void MakeDistinctGame(TForm1& form) {
-    GameState& state = form.Rules().EditState();
+void MakeDistinctGame(MainWindow& window) {
+    GameState& state = window.Rules().EditState();
     for (int x = 0; x < ColCount; ++x) state.Board[x][RowCount - 1] = x % 2 == 0 ? 2 : 6;
     state.Board[3][RowCount - 2] = 4;
     state.scores = "42";
     state.level = "3";
     state.bombs = "7";
-    form.SetTimerInterval(kLevelThreeInterval);
+    window.SetTimerInterval(kLevelThreeInterval);
 }
 
 // The game above, opened again.
-void ExpectDistinctGame(TForm1& form) {
-    EXPECT_EQ(form.MainTimer().Interval(), kLevelThreeInterval);
-    const GameState& state = form.Rules().State();
+void ExpectDistinctGame(MainWindow& window) {
+    EXPECT_EQ(window.MainTimer().Interval(), kLevelThreeInterval);
+    const GameState& state = window.Rules().State();
     EXPECT_EQ(state.scores, "42");
     EXPECT_EQ(state.level, "3");
     EXPECT_EQ(state.bombs, "7");
@@ -77,26 +77,26 @@ void ExpectDistinctGame(TForm1& form) {
     EXPECT_EQ(state.Board[1][RowCount - 1], 6);
 }
 
-class MenuItemsTest : public FormTest {
+class MenuItemsTest : public MainWindowTest {
 protected:
-    TForm1& ShownForm() {
-        TForm1& form = MakeForm();
-        form.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
-        return form;
+    MainWindow& ShownWindow() {
+        MainWindow& window = MakeWindow();
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        return window;
     }
-    static bool Paused(TForm1& form) { return !form.MainTimer().Enabled() && form.Rules().State().PauseLampRed; }
+    static bool Paused(MainWindow& window) { return !window.MainTimer().Enabled() && window.Rules().State().PauseLampRed; }
 };
 
 TEST_F(MenuItemsTest, HelpOpensWithTheSheetsBallsAndPausesTheGame) {
-    TForm1& form = ShownForm();
-    ASSERT_TRUE(form.MainTimer().Enabled());
-    form.Menus().N20->trigger();
+    MainWindow& window = ShownWindow();
+    ASSERT_TRUE(window.MainTimer().Enabled());
+    window.Menus().helpContents->trigger();
 
-    ASSERT_NE(form.Help(), nullptr);
-    EXPECT_TRUE(form.Help()->isVisible());
-    EXPECT_TRUE(Paused(form));
-    auto* browser = form.Help()->findChild<QTextBrowser*>();
+    ASSERT_NE(window.Help(), nullptr);
+    EXPECT_TRUE(window.Help()->isVisible());
+    EXPECT_TRUE(Paused(window));
+    auto* browser = window.Help()->findChild<QTextBrowser*>();
     ASSERT_NE(browser, nullptr);
     const QString text = browser->toPlainText();
     for (const char* topic :
@@ -106,7 +106,7 @@ TEST_F(MenuItemsTest, HelpOpensWithTheSheetsBallsAndPausesTheGame) {
     // the player chooses another look with the help open.
     for (const BallLook look : {BallLook::First, BallLook::Glass, BallLook::Flat}) {
         SCOPED_TRACE(BallSheetName(look));
-        form.SetBallLook(look);
+        window.SetBallLook(look);
         const QImage sheet = LoadPicture(QString::fromStdString(BallSheetName(look)));
         const int w = sheet.width() / 8;
         const int h = sheet.height() / 6;
@@ -120,20 +120,20 @@ TEST_F(MenuItemsTest, HelpOpensWithTheSheetsBallsAndPausesTheGame) {
     }
 
     // Closing the help leaves the game paused; the pause toggle runs it on.
-    form.Help()->close();
-    EXPECT_TRUE(Paused(form));
-    form.Image20Click();
-    EXPECT_TRUE(form.MainTimer().Enabled());
+    window.Help()->close();
+    EXPECT_TRUE(Paused(window));
+    window.OnPauseButton();
+    EXPECT_TRUE(window.MainTimer().Enabled());
     // Opened again over a paused game, it does not run it on.
-    form.Image20Click();
-    form.Menus().N20->trigger();
-    EXPECT_TRUE(Paused(form));
+    window.OnPauseButton();
+    window.Menus().helpContents->trigger();
+    EXPECT_TRUE(Paused(window));
 }
 
 TEST_F(MenuItemsTest, AboutShowsTheVersionAndTheLibrariesInUse) {
-    TForm1& form = ShownForm();
-    form.Menus().N22->trigger();
-    auto* dialog = form.findChild<QDialog*>(QStringLiteral("AboutDialog"));
+    MainWindow& window = ShownWindow();
+    window.Menus().about->trigger();
+    auto* dialog = window.findChild<QDialog*>(QStringLiteral("AboutDialog"));
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->isVisible());
     const QString text = dialog->findChild<QLabel*>(QStringLiteral("AboutText"))->text();
@@ -147,7 +147,7 @@ TEST_F(MenuItemsTest, AboutShowsTheVersionAndTheLibrariesInUse) {
         EXPECT_TRUE(text.contains(part)) << part.toStdString();
     // No wider than the game: the text wraps, whole, beside the game's icon.
     ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
-    EXPECT_LE(dialog->width(), form.width());
+    EXPECT_LE(dialog->width(), window.width());
     auto* label = dialog->findChild<QLabel*>(QStringLiteral("AboutText"));
     EXPECT_GE(label->height(), label->heightForWidth(label->width()));
     auto* icon = dialog->findChild<QLabel*>(QStringLiteral("AboutIcon"));
@@ -165,36 +165,36 @@ TEST_F(MenuItemsTest, AboutShowsTheVersionAndTheLibrariesInUse) {
 TEST_F(MenuItemsTest, SettingsAndAboutPauseTheGameAsTheHelpDoes) {
     const struct {
         const char* item;
-        QAction* (*action)(TForm1&);
-        QWidget* (*opened)(TForm1&);
+        QAction* (*action)(MainWindow&);
+        QWidget* (*opened)(MainWindow&);
     } cases[] = {
-        {"Содержание", [](TForm1& f) { return f.Menus().N20; },
-         [](TForm1& f) { return static_cast<QWidget*>(f.Help()); }},
-        {"Настройки...", [](TForm1& f) { return f.Menus().N7; }, [](TForm1& f) { return f.SettingsWindow(); }},
-        {"О программе...", [](TForm1& f) { return f.Menus().N22; },
-         [](TForm1& f) { return static_cast<QWidget*>(f.findChild<QDialog*>(QStringLiteral("AboutDialog"))); }},
+        {"Содержание", [](MainWindow& f) { return f.Menus().helpContents; },
+         [](MainWindow& f) { return static_cast<QWidget*>(f.Help()); }},
+        {"Настройки...", [](MainWindow& f) { return f.Menus().settings; }, [](MainWindow& f) { return f.SettingsWindow(); }},
+        {"О программе...", [](MainWindow& f) { return f.Menus().about; },
+         [](MainWindow& f) { return static_cast<QWidget*>(f.findChild<QDialog*>(QStringLiteral("AboutDialog"))); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.item);
-        TForm1& form = ShownForm();
-        ASSERT_TRUE(form.MainTimer().Enabled());
-        const int32_t row = form.Rules().State().PieceY;
-        c.action(form)->trigger();
-        QWidget* window = c.opened(form);
-        ASSERT_NE(window, nullptr);
-        EXPECT_TRUE(window->isVisible());
-        EXPECT_TRUE(Paused(form));
-        EXPECT_EQ(form.Image18->Picture(), LoadPicture(ChromePicture::LampRed));
+        MainWindow& window = ShownWindow();
+        ASSERT_TRUE(window.MainTimer().Enabled());
+        const int32_t row = window.Rules().State().PieceY;
+        c.action(window)->trigger();
+        QWidget* opened = c.opened(window);
+        ASSERT_NE(opened, nullptr);
+        EXPECT_TRUE(opened->isVisible());
+        EXPECT_TRUE(Paused(window));
+        EXPECT_EQ(window.Screen().gameMenuButton->Picture(), LoadPicture(ChromePicture::LampRed));
         QTest::qWait(300);  // no tick may come while it is open
-        EXPECT_EQ(form.Rules().State().PieceY, row);
-        window->close();
-        EXPECT_TRUE(Paused(form)) << "closing it leaves the game paused";
-        c.action(form)->trigger();
-        EXPECT_TRUE(Paused(form)) << "opened over a paused game";
-        c.opened(form)->close();
-        form.Image20Click();
-        EXPECT_TRUE(form.MainTimer().Enabled());
-        EXPECT_FALSE(form.Rules().State().PauseLampRed);
+        EXPECT_EQ(window.Rules().State().PieceY, row);
+        opened->close();
+        EXPECT_TRUE(Paused(window)) << "closing it leaves the game paused";
+        c.action(window)->trigger();
+        EXPECT_TRUE(Paused(window)) << "opened over a paused game";
+        c.opened(window)->close();
+        window.OnPauseButton();
+        EXPECT_TRUE(window.MainTimer().Enabled());
+        EXPECT_FALSE(window.Rules().State().PauseLampRed);
     }
 }
 
@@ -202,24 +202,24 @@ TEST_F(MenuItemsTest, SettingsAndAboutPauseTheGameAsTheHelpDoes) {
 // that cannot be read tells so in a box, and the game waits behind it.
 TEST_F(MenuItemsTest, AMessageBoxPausesARunningGameAndLeavesItPaused) {
     ASSERT_TRUE(QDir(Dir()).mkdir(QStringLiteral("game.ini")));
-    TForm1& form = ShownForm();
-    ASSERT_TRUE(form.MainTimer().Enabled());
+    MainWindow& window = ShownWindow();
+    ASSERT_TRUE(window.MainTimer().Enabled());
     for (const char* when : {"over a running game", "over a paused game: it stays paused"}) {
         SCOPED_TRACE(when);
         messages_.texts.clear();
-        form.Menus().N2->trigger();
+        window.Menus().openGame->trigger();
         ASSERT_EQ(messages_.texts.size(), 1);
         EXPECT_TRUE(messages_.texts[0].startsWith(QStringLiteral("Нет сохранённой игры\n")))
             << messages_.texts[0].toStdString();
-        EXPECT_TRUE(Paused(form));
-        EXPECT_EQ(form.Image18->Picture(), LoadPicture(ChromePicture::LampRed));
+        EXPECT_TRUE(Paused(window));
+        EXPECT_EQ(window.Screen().gameMenuButton->Picture(), LoadPicture(ChromePicture::LampRed));
     }
 }
 
 TEST_F(MenuItemsTest, SettingsChangeAndStoreTheOptionsAtOnce) {
-    TForm1& form = ShownForm();
-    form.Menus().N7->trigger();
-    QWidget* dialog = form.SettingsWindow();
+    MainWindow& window = ShownWindow();
+    window.Menus().settings->trigger();
+    QWidget* dialog = window.SettingsWindow();
     ASSERT_NE(dialog, nullptr);
     ASSERT_TRUE(dialog->isVisible());
     auto* effects = dialog->findChild<QSlider*>(QStringLiteral("EffectsVolume"));
@@ -236,10 +236,10 @@ TEST_F(MenuItemsTest, SettingsChangeAndStoreTheOptionsAtOnce) {
     sound->click();
     focus->click();
 
-    EXPECT_EQ(form.Effects().Volume(), 64);
-    EXPECT_EQ(form.Music().Volume(), 0);
-    EXPECT_FALSE(form.Menus().sound->isChecked());  // the menu's tick is the same switch
-    EXPECT_FALSE(form.Effects().Enabled());
+    EXPECT_EQ(window.Effects().Volume(), 64);
+    EXPECT_EQ(window.Music().Volume(), 0);
+    EXPECT_FALSE(window.Menus().sound->isChecked());  // the menu's tick is the same switch
+    EXPECT_FALSE(window.Effects().Enabled());
     const Switches stored = ReadSwitches((Dir() + QStringLiteral("options.ini")).toStdString());
     EXPECT_EQ(stored.effectsVolume, 64);
     EXPECT_EQ(stored.musicVolume, 0);
@@ -249,7 +249,7 @@ TEST_F(MenuItemsTest, SettingsChangeAndStoreTheOptionsAtOnce) {
     EXPECT_TRUE(messages_.texts.isEmpty());
 
     // The next start reads them back into the players and the dialog.
-    TForm1& again = MakeForm();
+    MainWindow& again = MakeWindow();
     EXPECT_EQ(again.Effects().Volume(), 64);
     EXPECT_EQ(again.Music().Volume(), 0);
     EXPECT_TRUE(again.Options().PauseOnFocusLoss());
@@ -260,15 +260,15 @@ TEST_F(MenuItemsTest, FocusLossPausesOnlyWhenAsked) {
         SCOPED_TRACE(asked);
         WriteFile(Dir() + QStringLiteral("options.ini"),
                   std::string("[options]\r\npauseonfocusloss=") + (asked ? "1" : "0") + "\r\n");
-        TForm1& form = ShownForm();
+        MainWindow& window = ShownWindow();
         QWidget other;
         other.show();
-        form.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-        ASSERT_TRUE(form.MainTimer().Enabled());
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        ASSERT_TRUE(window.MainTimer().Enabled());
         other.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
-        EXPECT_EQ(Paused(form), asked);
+        EXPECT_EQ(Paused(window), asked);
     }
 }
 
@@ -307,15 +307,15 @@ protected:
         });
     }
     QString SaveDistinctGame(const QString& name) {
-        TForm1& form = ShownForm();
-        MakeDistinctGame(form);
+        MainWindow& window = ShownWindow();
+        MakeDistinctGame(window);
         const QString path = dir_.path() + QStringLiteral("/elsewhere/") + name;
         EXPECT_TRUE(QDir().mkpath(dir_.path() + QStringLiteral("/elsewhere")));
         ChooseInSaveDialog(path);
-        form.Menus().N6->trigger();
+        window.Menus().saveGameAs->trigger();
         // Paused for the dialog, and paused after it, as behind every window of the game.
-        EXPECT_FALSE(form.MainTimer().Enabled());
-        EXPECT_TRUE(form.Rules().State().PauseLampRed);
+        EXPECT_FALSE(window.MainTimer().Enabled());
+        EXPECT_TRUE(window.Rules().State().PauseLampRed);
         EXPECT_FALSE(QFile::exists(Dir() + QStringLiteral("game.ini")));
         return path;
     }
@@ -325,44 +325,44 @@ TEST_F(SaveAsTest, SavedFileOpensFromTheCommandLine) {
     const QString path = SaveDistinctGame(QStringLiteral("my game"));  // ".ini" is added
     ASSERT_TRUE(QFile::exists(path + QStringLiteral(".ini")));
 
-    form_.reset();
-    TForm1::Settings settings = FormSettings(Dir(), false);
+    window_.reset();
+    MainWindow::Settings settings = WindowSettings(Dir(), false);
     settings.openFile = (path + QStringLiteral(".ini")).toStdString();
-    form_ = std::make_unique<TForm1>(settings);
-    EXPECT_EQ(form_->Rules().State().scores, "0");  // opened after start-up, once shown
-    form_->show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form_->Rules().State().scores == "42"; }, 3000));
-    ExpectDistinctGame(*form_);
+    window_ = std::make_unique<MainWindow>(settings);
+    EXPECT_EQ(window_->Rules().State().scores, "0");  // opened after start-up, once shown
+    window_->show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window_->Rules().State().scores == "42"; }, 3000));
+    ExpectDistinctGame(*window_);
     EXPECT_TRUE(messages_.texts.isEmpty());
 }
 
 // Drops an address on the window; the window takes the file up once the
 // drop is over.
-void DropUrl(TForm1& form, const QUrl& url) {
+void DropUrl(MainWindow& window, const QUrl& url) {
     QMimeData data;
     data.setUrls({url});
     const QPoint at(100, 100);
     QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&form, &enter);
+    QApplication::sendEvent(&window, &enter);
     ASSERT_TRUE(enter.isAccepted());
     QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&form, &drop);
+    QApplication::sendEvent(&window, &drop);
     EXPECT_TRUE(drop.isAccepted());
 }
 
-void Drop(TForm1& form, const QString& path) { DropUrl(form, QUrl::fromLocalFile(path)); }
+void Drop(MainWindow& window, const QString& path) { DropUrl(window, QUrl::fromLocalFile(path)); }
 
 // Answers the question a drop asks, whenever it shows, and notes what it saw
 // while the question was open.
 class QuestionAnswerer {
 public:
-    QuestionAnswerer(TForm1& form, QMessageBox::StandardButton answer) {
+    QuestionAnswerer(MainWindow& window, QMessageBox::StandardButton answer) {
         timer_.setInterval(5);
-        QObject::connect(&timer_, &QTimer::timeout, [this, &form, answer] {
+        QObject::connect(&timer_, &QTimer::timeout, [this, &window, answer] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (box == nullptr || box->objectName() != QStringLiteral("ReplaceGameQuestion")) return;
             ++asked;
-            pausedWhileAsked = !form.MainTimer().Enabled() && form.Rules().State().PauseLampRed;
+            pausedWhileAsked = !window.MainTimer().Enabled() && window.Rules().State().PauseLampRed;
             text = box->text();
             for (QAbstractButton* button : box->buttons()) buttons << button->text();
             defaultIsNo = box->defaultButton() == box->button(QMessageBox::No);
@@ -387,18 +387,18 @@ TEST_F(SaveAsTest, SavedFileOpensWhenDroppedOnTheWindowAskingOverAGameInProgress
     const QString path = SaveDistinctGame(QStringLiteral("dropped.ini"));
     const struct {
         const char* what;
-        std::function<void(TForm1&)> before;
+        std::function<void(MainWindow&)> before;
         QMessageBox::StandardButton answer;
         bool asked;
         bool loads;
         bool pausedAfter;
     } cases[] = {
-        {"running, yes", [](TForm1&) {}, QMessageBox::Yes, true, true, true},
-        {"running, no", [](TForm1&) {}, QMessageBox::No, true, false, true},
-        {"paused, yes", [](TForm1& f) { f.Image20Click(); }, QMessageBox::Yes, true, true, true},
-        {"paused, no", [](TForm1& f) { f.Image20Click(); }, QMessageBox::No, true, false, true},
+        {"running, yes", [](MainWindow&) {}, QMessageBox::Yes, true, true, true},
+        {"running, no", [](MainWindow&) {}, QMessageBox::No, true, false, true},
+        {"paused, yes", [](MainWindow& f) { f.OnPauseButton(); }, QMessageBox::Yes, true, true, true},
+        {"paused, no", [](MainWindow& f) { f.OnPauseButton(); }, QMessageBox::No, true, false, true},
         {"over",
-         [](TForm1& f) {
+         [](MainWindow& f) {
              f.Rules().EditState().Over = true;
              f.SetTimerEnabled(false);
              f.GameOver();
@@ -407,12 +407,12 @@ TEST_F(SaveAsTest, SavedFileOpensWhenDroppedOnTheWindowAskingOverAGameInProgress
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        TForm1& form = ShownForm();
-        ASSERT_EQ(form.Rules().State().scores, "0");
-        c.before(form);
-        QuestionAnswerer answerer(form, c.answer);
-        Drop(form, path);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return answerer.asked > 0 || form.Rules().State().scores == "42"; }, 5000));
+        MainWindow& window = ShownWindow();
+        ASSERT_EQ(window.Rules().State().scores, "0");
+        c.before(window);
+        QuestionAnswerer answerer(window, c.answer);
+        Drop(window, path);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return answerer.asked > 0 || window.Rules().State().scores == "42"; }, 5000));
         QCoreApplication::processEvents();
         EXPECT_EQ(answerer.asked, c.asked ? 1 : 0);
         if (c.asked) {
@@ -424,14 +424,14 @@ TEST_F(SaveAsTest, SavedFileOpensWhenDroppedOnTheWindowAskingOverAGameInProgress
             EXPECT_TRUE(answerer.buttons.contains(QStringLiteral("Нет")));
         }
         if (c.loads) {
-            ExpectDistinctGame(form);
+            ExpectDistinctGame(window);
         } else {
-            EXPECT_EQ(form.Rules().State().scores, "0");
-            EXPECT_EQ(form.Rules().State().Board[3][RowCount - 2], EmptyCell);
+            EXPECT_EQ(window.Rules().State().scores, "0");
+            EXPECT_EQ(window.Rules().State().Board[3][RowCount - 2], EmptyCell);
         }
         if (c.asked) {
-            EXPECT_EQ(form.Rules().State().PauseLampRed, c.pausedAfter);
-            EXPECT_EQ(form.MainTimer().Enabled(), !c.pausedAfter);
+            EXPECT_EQ(window.Rules().State().PauseLampRed, c.pausedAfter);
+            EXPECT_EQ(window.MainTimer().Enabled(), !c.pausedAfter);
         }
         EXPECT_TRUE(messages_.texts.isEmpty());
     }
@@ -470,9 +470,9 @@ TEST_F(SaveAsTest, AFileThatIsNoSavedGameSaysSoAndKeepsTheGame) {
          },
          "слишком большой файл"},
     };
-    TForm1& form = ShownForm();
-    MakeDistinctGame(form);
-    QuestionAnswerer answerer(form, QMessageBox::No);
+    MainWindow& window = ShownWindow();
+    MakeDistinctGame(window);
+    QuestionAnswerer answerer(window, QMessageBox::No);
     for (const auto& file : files) {
         SCOPED_TRACE(file.name);
         const QString path = Dir() + QString::fromLatin1(file.name);
@@ -480,20 +480,20 @@ TEST_F(SaveAsTest, AFileThatIsNoSavedGameSaysSoAndKeepsTheGame) {
         const QString expected =
             QStringLiteral("Нет сохранённой игры\n") + path + QLatin1Char('\n') + QString::fromUtf8(file.reason);
         messages_.texts.clear();
-        Drop(form, path);
+        Drop(window, path);
         ASSERT_TRUE(QTest::qWaitFor([&] { return !messages_.texts.isEmpty(); }, 5000));
         EXPECT_EQ(messages_.texts, QStringList{expected});
         messages_.texts.clear();
-        form.OpenGameFile(QFile::encodeName(path).toStdString());
+        window.OpenGameFile(QFile::encodeName(path).toStdString());
         EXPECT_EQ(messages_.texts, QStringList{expected});
-        ExpectDistinctGame(form);
+        ExpectDistinctGame(window);
     }
     // A missing file from the command line: the same, with its reason.
     messages_.texts.clear();
-    form.OpenGameFile((Dir() + QStringLiteral("missing.ini")).toStdString());
+    window.OpenGameFile((Dir() + QStringLiteral("missing.ini")).toStdString());
     EXPECT_EQ(messages_.texts, QStringList{QStringLiteral("Нет сохранённой игры\n") + Dir() +
                                            QStringLiteral("missing.ini\nнет такого файла")});
-    ExpectDistinctGame(form);
+    ExpectDistinctGame(window);
     EXPECT_EQ(answerer.asked, 0);
 }
 
@@ -512,22 +512,22 @@ TEST_F(SaveAsTest, ASavedGameUnderANameThatIsNoUtf8Opens) {
         }
     } removeAtEnd{odd};
 
-    form_.reset();
-    TForm1::Settings settings = FormSettings(Dir(), false);
+    window_.reset();
+    MainWindow::Settings settings = WindowSettings(Dir(), false);
     settings.openFile = odd;
-    form_ = std::make_unique<TForm1>(settings);
-    form_->show();
+    window_ = std::make_unique<MainWindow>(settings);
+    window_->show();
     ASSERT_TRUE(
-        QTest::qWaitFor([&] { return form_->Rules().State().scores == "42" || !messages_.texts.isEmpty(); }, 3000));
-    ExpectDistinctGame(*form_);
+        QTest::qWaitFor([&] { return window_->Rules().State().scores == "42" || !messages_.texts.isEmpty(); }, 3000));
+    ExpectDistinctGame(*window_);
     EXPECT_TRUE(messages_.texts.isEmpty()) << messages_.texts.join(QLatin1Char('\n')).toStdString();
 
-    TForm1& form = ShownForm();
-    QuestionAnswerer answerer(form, QMessageBox::Yes);
-    DropUrl(form, QUrl::fromEncoded(QByteArray("file://") + QByteArray::fromStdString(odd).toPercentEncoding("/")));
+    MainWindow& window = ShownWindow();
+    QuestionAnswerer answerer(window, QMessageBox::Yes);
+    DropUrl(window, QUrl::fromEncoded(QByteArray("file://") + QByteArray::fromStdString(odd).toPercentEncoding("/")));
     ASSERT_TRUE(
-        QTest::qWaitFor([&] { return form.Rules().State().scores == "42" || !messages_.texts.isEmpty(); }, 5000));
-    ExpectDistinctGame(form);
+        QTest::qWaitFor([&] { return window.Rules().State().scores == "42" || !messages_.texts.isEmpty(); }, 5000));
+    ExpectDistinctGame(window);
     EXPECT_TRUE(messages_.texts.isEmpty()) << messages_.texts.join(QLatin1Char('\n')).toStdString();
 }
 
@@ -535,7 +535,7 @@ TEST_F(SaveAsTest, ASavedGameUnderANameThatIsNoUtf8Opens) {
 // как..." starts; the game waits while it is open and runs on after.
 TEST_F(SaveAsTest, OpenFileChoosesASavedGameInAFileDialog) {
     const QString path = SaveDistinctGame(QStringLiteral("chosen.ini"));
-    TForm1& form = ShownForm();
+    MainWindow& window = ShownWindow();
     QString saveAsFolder;
     QTimer::singleShot(0, [&saveAsFolder] {
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
@@ -543,7 +543,7 @@ TEST_F(SaveAsTest, OpenFileChoosesASavedGameInAFileDialog) {
         saveAsFolder = dialog->directory().absolutePath();
         dialog->reject();
     });
-    form.Menus().N6->trigger();
+    window.Menus().saveGameAs->trigger();
     ASSERT_FALSE(saveAsFolder.isEmpty());
 
     bool seen = false;
@@ -561,16 +561,16 @@ TEST_F(SaveAsTest, OpenFileChoosesASavedGameInAFileDialog) {
         EXPECT_EQ(name->text(), QString());
         EXPECT_EQ(dialog->nameFilters(),
                   (QStringList{QStringLiteral("Сохранённые игры (*.ini)"), QStringLiteral("Все файлы (*)")}));
-        EXPECT_TRUE(Paused(form)) << "the game runs on behind the dialog";
+        EXPECT_TRUE(Paused(window)) << "the game runs on behind the dialog";
         dialog->selectFile(path);
         QMetaObject::invokeMethod(dialog, "accept");
     });
-    form.Menus().openFile->trigger();
+    window.Menus().openFile->trigger();
     EXPECT_TRUE(seen);
-    ExpectDistinctGame(form);
+    ExpectDistinctGame(window);
     // Paused for the dialog; the game opened waits for the player's P.
-    EXPECT_FALSE(form.MainTimer().Enabled());
-    EXPECT_TRUE(form.Rules().State().PauseLampRed);
+    EXPECT_FALSE(window.MainTimer().Enabled());
+    EXPECT_TRUE(window.Rules().State().PauseLampRed);
     EXPECT_TRUE(messages_.texts.isEmpty());
 }
 
@@ -587,12 +587,12 @@ TEST_F(MenuItemsTest, HomePageOpensInTheBrowserAndIsDisabledWithoutOne) {
     QDesktopServices::setUrlHandler(QStringLiteral("pelm-test"), &browser, "Open");
     for (const QString& page : {QString(), QStringLiteral("pelm-test://example.org/pelm")}) {
         SCOPED_TRACE(page.toStdString());
-        form_.reset();
-        TForm1::Settings settings = FormSettings(Dir(), false);
+        window_.reset();
+        MainWindow::Settings settings = WindowSettings(Dir(), false);
         settings.homePage = page;
-        form_ = std::make_unique<TForm1>(settings);
-        EXPECT_EQ(form_->Menus().N26->isEnabled(), !page.isEmpty());
-        form_->N26Click();
+        window_ = std::make_unique<MainWindow>(settings);
+        EXPECT_EQ(window_->Menus().homePage->isEnabled(), !page.isEmpty());
+        window_->OnVisitHomePage();
     }
     QDesktopServices::unsetUrlHandler(QStringLiteral("pelm-test"));
     EXPECT_EQ(browser.opened, QList<QUrl>{QUrl(QStringLiteral("pelm-test://example.org/pelm"))});
@@ -601,88 +601,88 @@ TEST_F(MenuItemsTest, HomePageOpensInTheBrowserAndIsDisabledWithoutOne) {
 // The keys: each acts as its command outside the name field, and none acts
 // (the field gets the letter) while the name field has the focus.
 TEST_F(MenuItemsTest, ShortcutsActAsTheirCommands) {
-    TForm1& form = ShownForm();
-    QWindow* window = form.windowHandle();
+    MainWindow& window = ShownWindow();
+    QWindow* handle = window.windowHandle();
 
     for (const Qt::Key key : {Qt::Key_P, Qt::Key_Escape}) {
-        QTest::keyClick(window, key);
-        EXPECT_TRUE(Paused(form)) << key;
-        QTest::keyClick(window, key);
-        EXPECT_TRUE(form.MainTimer().Enabled()) << key;
+        QTest::keyClick(handle, key);
+        EXPECT_TRUE(Paused(window)) << key;
+        QTest::keyClick(handle, key);
+        EXPECT_TRUE(window.MainTimer().Enabled()) << key;
     }
     // A held P toggles once.
     QKeyEvent repeat(QEvent::KeyPress, Qt::Key_P, Qt::NoModifier, QStringLiteral("p"), true);
-    QCoreApplication::sendEvent(window, &repeat);
-    EXPECT_TRUE(form.MainTimer().Enabled());
+    QCoreApplication::sendEvent(handle, &repeat);
+    EXPECT_TRUE(window.MainTimer().Enabled());
 
-    MakeDistinctGame(form);
-    QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier);
+    MakeDistinctGame(window);
+    QTest::keyClick(handle, Qt::Key_S, Qt::ControlModifier);
     ASSERT_TRUE(QFile::exists(Dir() + QStringLiteral("game.ini")));
-    QTest::keyClick(window, Qt::Key_N, Qt::ControlModifier);
-    EXPECT_EQ(form.Rules().State().scores, "0");
-    EXPECT_NE(form.MainTimer().Interval(), kLevelThreeInterval);
-    QTest::keyClick(window, Qt::Key_O, Qt::ControlModifier);
-    ExpectDistinctGame(form);
+    QTest::keyClick(handle, Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(window.Rules().State().scores, "0");
+    EXPECT_NE(window.MainTimer().Interval(), kLevelThreeInterval);
+    QTest::keyClick(handle, Qt::Key_O, Qt::ControlModifier);
+    ExpectDistinctGame(window);
     // Ctrl+Shift+O: "Открыть файл...", its dialog (closed unchosen).
     {
         ModalCloser closer;
-        QTest::keyClick(window, Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::keyClick(handle, Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
         EXPECT_EQ(closer.opened, QStringList{QStringLiteral("OpenFileDialog")});
     }
-    EXPECT_FALSE(form.MainTimer().Enabled()) << "paused for the dialog, and after it";
-    EXPECT_EQ(form.Rules().State().scores, "42");
-    QTest::keyClick(window, Qt::Key_F1);
-    ASSERT_NE(form.Help(), nullptr);
-    EXPECT_TRUE(form.Help()->isVisible());
-    form.Help()->close();
-    QTest::keyClick(window, Qt::Key_Q, Qt::ControlModifier);
-    EXPECT_FALSE(form.isVisible());
+    EXPECT_FALSE(window.MainTimer().Enabled()) << "paused for the dialog, and after it";
+    EXPECT_EQ(window.Rules().State().scores, "42");
+    QTest::keyClick(handle, Qt::Key_F1);
+    ASSERT_NE(window.Help(), nullptr);
+    EXPECT_TRUE(window.Help()->isVisible());
+    window.Help()->close();
+    QTest::keyClick(handle, Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_FALSE(window.isVisible());
 }
 
 TEST_F(MenuItemsTest, AnOpenMenuKeepsItsKeys) {
     // Where the window system hands a menu's keys to the main window (Wayland),
     // Escape must close the menu, not pause the game.
-    TForm1& form = ShownForm();
-    form.Menus().PopupMenu1->popup(form.mapToGlobal(QPoint(40, 500)));
+    MainWindow& window = ShownWindow();
+    window.Menus().gameMenu->popup(window.mapToGlobal(QPoint(40, 500)));
     ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 2000));
-    QTest::keyClick(form.windowHandle(), Qt::Key_Escape);
-    EXPECT_TRUE(form.MainTimer().Enabled());
-    EXPECT_FALSE(Paused(form));
+    QTest::keyClick(window.windowHandle(), Qt::Key_Escape);
+    EXPECT_TRUE(window.MainTimer().Enabled());
+    EXPECT_FALSE(Paused(window));
     EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }, 2000))
         << "Escape closes the menu";
-    form.Menus().PopupMenu1->close();
+    window.Menus().gameMenu->close();
 }
 
 TEST_F(MenuItemsTest, ShortcutsLeaveTheNameFieldAlone) {
-    TForm1& form = ShownForm();
-    QWindow* window = form.windowHandle();
-    form.N19Click();  // records on demand: the name field has the focus
-    ASSERT_EQ(form.focusWidget(), form.Panel3->Name());
-    form.Panel3->Name()->clear();
+    MainWindow& window = ShownWindow();
+    QWindow* handle = window.windowHandle();
+    window.OnShowRecords();  // records on demand: the name field has the focus
+    ASSERT_EQ(window.focusWidget(), window.Screen().recordsPanel->Name());
+    window.Screen().recordsPanel->Name()->clear();
     // The panel stopped the game without the pause lamp; let it run behind the panel.
-    QTest::keyClick(window, Qt::Key_Pause);
-    ASSERT_TRUE(form.MainTimer().Enabled());
-    const int columnBefore = form.Rules().State().PieceX;
+    QTest::keyClick(handle, Qt::Key_Pause);
+    ASSERT_TRUE(window.MainTimer().Enabled());
+    const int columnBefore = window.Rules().State().PieceX;
 
-    for (const char letter : {'p', 'o', 'p'}) QTest::keyClick(window, letter);
-    QTest::keyClick(window, Qt::Key_Escape);
-    QTest::keyClick(window, Qt::Key_F1);
-    QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier);
-    QTest::keyClick(window, Qt::Key_Q, Qt::ControlModifier);
+    for (const char letter : {'p', 'o', 'p'}) QTest::keyClick(handle, letter);
+    QTest::keyClick(handle, Qt::Key_Escape);
+    QTest::keyClick(handle, Qt::Key_F1);
+    QTest::keyClick(handle, Qt::Key_S, Qt::ControlModifier);
+    QTest::keyClick(handle, Qt::Key_Q, Qt::ControlModifier);
     {
         ModalCloser closer;  // a dialog that should not open: closed, so that a fault cannot hang the test
-        QTest::keyClick(window, Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::keyClick(handle, Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
         EXPECT_TRUE(closer.opened.isEmpty()) << closer.opened.join(QLatin1Char(' ')).toStdString();
     }
-    QTest::keyClick(window, Qt::Key_Left);  // the arrows still steer
+    QTest::keyClick(handle, Qt::Key_Left);  // the arrows still steer
 
-    EXPECT_EQ(form.Panel3->Name()->text(), QStringLiteral("pop"));
-    EXPECT_TRUE(form.MainTimer().Enabled());
-    EXPECT_FALSE(form.Rules().State().PauseLampRed);
-    EXPECT_EQ(form.Help(), nullptr);
+    EXPECT_EQ(window.Screen().recordsPanel->Name()->text(), QStringLiteral("pop"));
+    EXPECT_TRUE(window.MainTimer().Enabled());
+    EXPECT_FALSE(window.Rules().State().PauseLampRed);
+    EXPECT_EQ(window.Help(), nullptr);
     EXPECT_FALSE(QFile::exists(Dir() + QStringLiteral("game.ini")));
-    EXPECT_TRUE(form.isVisible());
-    EXPECT_EQ(form.Rules().State().PieceX, columnBefore - 1);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.Rules().State().PieceX, columnBefore - 1);
 }
 
 // What a screen reader reads: the accessible interfaces Qt hands to AT-SPI.
@@ -699,38 +699,38 @@ void CollectNames(QAccessibleInterface* face, QStringList& names, int depth = 0)
 }
 
 TEST_F(MenuItemsTest, ScreenReadersReadTheButtonsCountersMenusAndFields) {
-    TForm1& form = ShownForm();
-    form.Rules().EditState().scores = "42";
-    form.Image20Click();  // any handler shows the counters afresh
-    form.Image20Click();
+    MainWindow& window = ShownWindow();
+    window.Rules().EditState().scores = "42";
+    window.OnPauseButton();  // any handler shows the counters afresh
+    window.OnPauseButton();
 
     const struct {
         QObject* object;
         const char* name;
     } cases[] = {
-        {form.Image18, "Игра"},
-        {form.Image20, "Пауза"},
-        {form.Image21, "Опции"},
-        {form.Image22, "Помощь"},
-        {form.Image2, "Закрыть"},
-        {form.Image3, "Свернуть"},
-        {form.scores, "Очки: 42"},
-        {form.level, "Уровень: 1"},
-        {form.bombs, "Бомбы: 3"},
-        {form.Menus().PopupMenu1, "Игра"},
-        {form.Menus().PopupMenu2, "Опции"},
-        {form.Menus().PopupMenu3, "Помощь"},
-        {form.Panel3->Name(), "Имя"},
-        {form.Panel3->Button(), "Новая игра"},
+        {window.Screen().gameMenuButton, "Игра"},
+        {window.Screen().pauseButton, "Пауза"},
+        {window.Screen().optionsMenuButton, "Опции"},
+        {window.Screen().helpMenuButton, "Помощь"},
+        {window.Screen().closeButton, "Закрыть"},
+        {window.Screen().minimiseButton, "Свернуть"},
+        {window.Screen().scoreCounter, "Очки: 42"},
+        {window.Screen().levelCounter, "Уровень: 1"},
+        {window.Screen().bombsCounter, "Бомбы: 3"},
+        {window.Menus().gameMenu, "Игра"},
+        {window.Menus().optionsMenu, "Опции"},
+        {window.Menus().helpMenu, "Помощь"},
+        {window.Screen().recordsPanel->Name(), "Имя"},
+        {window.Screen().recordsPanel->Button(), "Новая игра"},
     };
     for (const auto& c : cases) EXPECT_EQ(NameOf(c.object), QString::fromUtf8(c.name)) << c.name;
-    EXPECT_EQ(NameOf(form.hightscore), QStringLiteral("Рекорд: ") + form.hightscore->text());
-    EXPECT_EQ(NameOf(form.Panel3->ScoreLabel(0)), QStringLiteral("Очки: ") + form.Panel3->ScoreLabel(0)->text());
-    for (QWidget* button : {static_cast<QWidget*>(form.Image18), static_cast<QWidget*>(form.Image20)})
+    EXPECT_EQ(NameOf(window.Screen().bestScoreCounter), QStringLiteral("Рекорд: ") + window.Screen().bestScoreCounter->text());
+    EXPECT_EQ(NameOf(window.Screen().recordsPanel->ScoreLabel(0)), QStringLiteral("Очки: ") + window.Screen().recordsPanel->ScoreLabel(0)->text());
+    for (QWidget* button : {static_cast<QWidget*>(window.Screen().gameMenuButton), static_cast<QWidget*>(window.Screen().pauseButton)})
         EXPECT_FALSE(QAccessible::queryAccessibleInterface(button)->text(QAccessible::Description).isEmpty());
 
     QStringList names;
-    CollectNames(QAccessible::queryAccessibleInterface(&form), names);
+    CollectNames(QAccessible::queryAccessibleInterface(&window), names);
     for (const char* name : {"Игра", "Пауза", "Опции", "Помощь", "Очки: 42", "Стакан"})
         EXPECT_TRUE(names.contains(QString::fromUtf8(name))) << name;
 }

@@ -9,7 +9,7 @@
 
 #include "assets/pictures.h"
 #include "media/music_player.h"
-#include "tests/ui/window/form_fixture.h"
+#include "tests/ui/window/main_window_fixture.h"
 
 namespace pelm::test {
 namespace {
@@ -24,7 +24,7 @@ void WriteMusicFolder(const QString& dir) {
     }
 }
 
-TEST_F(FormTest, TheStoredMusicSwitchDecidesWhetherStartUpAndANewGamePlay) {
+TEST_F(MainWindowTest, TheStoredMusicSwitchDecidesWhetherStartUpAndANewGamePlay) {
     const struct {
         const char* stored;
         bool on;
@@ -34,27 +34,27 @@ TEST_F(FormTest, TheStoredMusicSwitchDecidesWhetherStartUpAndANewGamePlay) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);
         WriteFile(Dir() + QStringLiteral("options.ini"), std::string("[options]\r\nmusic=") + c.stored + "\r\n");
-        form_.reset();  // one sound output at a time
-        form_ = std::make_unique<TForm1>(FormSettings(Dir(), true));
-        TForm1& form = *form_;
-        form.show();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return form.AudioStarted(); }, 10000));
-        const MusicPlayer& music = form.Music();
-        EXPECT_EQ(form.Menus().music->isChecked(), c.on);
+        window_.reset();  // one sound output at a time
+        window_ = std::make_unique<MainWindow>(WindowSettings(Dir(), true));
+        MainWindow& window = *window_;
+        window.show();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window.AudioStarted(); }, 10000));
+        const MusicPlayer& music = window.Music();
+        EXPECT_EQ(window.Menus().music->isChecked(), c.on);
         EXPECT_EQ(music.OpenTrack().has_value(), c.on) << "at start-up";
 
         if (c.on) {
             // The second track follows the first; a new game goes back to the first.
             ASSERT_TRUE(QTest::qWaitFor([&] { return music.TrackIndex() == 1; }, 10000));
         }
-        form.N1Click();
+        window.OnNewGame();
         EXPECT_EQ(music.OpenTrack().has_value(), c.on) << "after a new game";
         if (c.on) {
             EXPECT_EQ(music.TrackIndex(), 0);
             EXPECT_EQ(music.OpenTrack(), "a.wav");
             EXPECT_TRUE(music.Playing());
         }
-        EXPECT_EQ(form.Menus().music->isChecked(), c.on);
+        EXPECT_EQ(window.Menus().music->isChecked(), c.on);
         EXPECT_TRUE(messages_.texts.isEmpty());
     }
 }

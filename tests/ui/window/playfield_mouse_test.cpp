@@ -3,16 +3,16 @@
 // nearest cell inside it.
 #include <gtest/gtest.h>
 
-#include "tests/ui/window/form_fixture.h"
+#include "tests/ui/window/main_window_fixture.h"
 
 namespace pelm::test {
 namespace {
 
-TEST_F(FormTest, TheBallCursorShowsOnlyOverTheBallsOfTheWell) {
-    TForm1& form = MakeForm();
-    const int cell = form.CellSize();
+TEST_F(MainWindowTest, TheBallCursorShowsOnlyOverTheBallsOfTheWell) {
+    MainWindow& window = MakeWindow();
+    const int cell = window.CellSize();
     ASSERT_EQ(cell, 33);
-    GameState& s = form.Rules().EditState();
+    GameState& s = window.Rules().EditState();
     s.Board[0][RowCount - 1] = 0;
     s.PieceX = 5;
     s.PieceY = 2;
@@ -33,16 +33,16 @@ TEST_F(FormTest, TheBallCursorShowsOnlyOverTheBallsOfTheWell) {
         {-100000, 100000, 0},
     };
     for (const auto& c : cases) {
-        form.PaintBox1MouseMove(1, 1);  // an empty cell: the arrow
-        form.PaintBox1MouseMove(c.x, c.y);
-        EXPECT_EQ(form.Cursors().Slot(), c.slot) << c.x << ", " << c.y;
+        window.OnPlayfieldHover(1, 1);  // an empty cell: the arrow
+        window.OnPlayfieldHover(c.x, c.y);
+        EXPECT_EQ(window.Cursors().Slot(), c.slot) << c.x << ", " << c.y;
     }
 }
 
-TEST_F(FormTest, ABombClickHitsTheCellUnderThePixel) {
-    TForm1& form = MakeForm();
-    const int cell = form.CellSize();
-    GameState& s = form.Rules().EditState();
+TEST_F(MainWindowTest, ABombClickHitsTheCellUnderThePixel) {
+    MainWindow& window = MakeWindow();
+    const int cell = window.CellSize();
+    GameState& s = window.Rules().EditState();
     s.Board[3][RowCount - 1] = 2;
     struct Case {
         const char* name;
@@ -56,8 +56,8 @@ TEST_F(FormTest, ABombClickHitsTheCellUnderThePixel) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        form.PaintBox1MouseDown(c.x, c.y);
-        EXPECT_EQ(form.Rules().Resolving(), c.hits);
+        window.OnPlayfieldPress(c.x, c.y);
+        EXPECT_EQ(window.Rules().Resolving(), c.hits);
     }
 }
 

@@ -17,7 +17,7 @@
 
 #include "storage/profile_file.h"
 #include "storage/stored_keys.h"
-#include "tests/ui/window/form_fixture.h"
+#include "tests/ui/window/main_window_fixture.h"
 #include "ui/window/gamepad.h"
 #include "ui/window/language.h"
 #include "ui/window/popup_menus.h"
@@ -26,14 +26,14 @@
 namespace pelm::test {
 namespace {
 
-class SettingsChoicesTest : public FormTest {
+class SettingsChoicesTest : public MainWindowTest {
 protected:
     // The window shown with its settings dialog open.
-    QWidget& OpenSettings(TForm1& form) {
-        form.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
-        form.Menus().N7->trigger();
-        QWidget* dialog = form.SettingsWindow();
+    QWidget& OpenSettings(MainWindow& window) {
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        window.Menus().settings->trigger();
+        QWidget* dialog = window.SettingsWindow();
         EXPECT_TRUE(dialog != nullptr && dialog->isVisible());
         return *dialog;
     }
@@ -48,51 +48,51 @@ protected:
 };
 
 TEST_F(SettingsChoicesTest, ALookAndASkinChosenInTheDialogApplyTickTheMenusAndAreStored) {
-    TForm1& form = MakeForm();
-    QWidget& dialog = OpenSettings(form);
+    MainWindow& window = MakeWindow();
+    QWidget& dialog = OpenSettings(window);
     QComboBox* looks = Combo(dialog, "BallLookChoice");
     QComboBox* skins = Combo(dialog, "SkinChoice");
     ASSERT_TRUE(looks && skins);
     EXPECT_EQ(looks->currentText(), QStringLiteral("Первый"));
     EXPECT_EQ(skins->currentText(), QStringLiteral("Основной"));
-    PopupMenus& menus = form.Menus();
+    PopupMenus& menus = window.Menus();
     const struct {
         int look, skin;
         QAction* lookItem;
         QAction* skinItem;
         const char* storedLook;
         const char* storedSkin;
-    } cases[] = {{2, 1, menus.N12, menus.skinNight, "balls=2", "skin=1"},
-                 {1, 0, menus.N11, menus.N15, "balls=1", "skin=0"},
-                 {0, 1, menus.N10, menus.skinNight, "balls=0", "skin=1"}};
+    } cases[] = {{2, 1, menus.lookThird, menus.skinNight, "balls=2", "skin=1"},
+                 {1, 0, menus.lookSecond, menus.skinMain, "balls=1", "skin=0"},
+                 {0, 1, menus.lookFirst, menus.skinNight, "balls=0", "skin=1"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.storedLook + std::string(" ") + c.storedSkin);
         looks->setCurrentIndex(c.look);
         skins->setCurrentIndex(c.skin);
-        EXPECT_EQ(form.CurrentBallLook(), kBallLooks[static_cast<size_t>(c.look)]);
-        EXPECT_EQ(form.CurrentSkin(), kSkins[static_cast<size_t>(c.skin)]);
-        for (QAction* item : {menus.N10, menus.N11, menus.N12}) EXPECT_EQ(item->isChecked(), item == c.lookItem);
-        for (QAction* item : {menus.N15, menus.skinNight}) EXPECT_EQ(item->isChecked(), item == c.skinItem);
+        EXPECT_EQ(window.CurrentBallLook(), kBallLooks[static_cast<size_t>(c.look)]);
+        EXPECT_EQ(window.CurrentSkin(), kSkins[static_cast<size_t>(c.skin)]);
+        for (QAction* item : {menus.lookFirst, menus.lookSecond, menus.lookThird}) EXPECT_EQ(item->isChecked(), item == c.lookItem);
+        for (QAction* item : {menus.skinMain, menus.skinNight}) EXPECT_EQ(item->isChecked(), item == c.skinItem);
         EXPECT_NE(OptionsText().find(c.storedLook), std::string::npos) << OptionsText();
         EXPECT_NE(OptionsText().find(c.storedSkin), std::string::npos) << OptionsText();
     }
     // The menus chosen while the dialog is open move its choices along.
-    menus.N11->trigger();
-    menus.N15->trigger();
+    menus.lookSecond->trigger();
+    menus.skinMain->trigger();
     EXPECT_EQ(looks->currentText(), QStringLiteral("Второй"));
     EXPECT_EQ(skins->currentText(), QStringLiteral("Основной"));
     EXPECT_TRUE(messages_.texts.isEmpty());
 
     // A restart's dialog shows the stored ones.
-    TForm1& again = MakeForm();
+    MainWindow& again = MakeWindow();
     QWidget& reopened = OpenSettings(again);
     EXPECT_EQ(Combo(reopened, "BallLookChoice")->currentIndex(), 1);
     EXPECT_EQ(Combo(reopened, "SkinChoice")->currentIndex(), 0);
 }
 
 TEST_F(SettingsChoicesTest, TheLanguageIsStoredForTheNextStartAndShownAsStored) {
-    TForm1& form = MakeForm();
-    QWidget& dialog = OpenSettings(form);
+    MainWindow& window = MakeWindow();
+    QWidget& dialog = OpenSettings(window);
     QComboBox* language = Combo(dialog, "LanguageChoice");
     ASSERT_NE(language, nullptr);
     EXPECT_EQ(language->currentText(), QStringLiteral("Как в системе"));  // nothing stored yet
@@ -119,17 +119,17 @@ TEST_F(SettingsChoicesTest, TheLanguageIsStoredForTheNextStartAndShownAsStored) 
     for (const auto& [word, index] : {std::pair{"en", 2}, std::pair{"ru", 1}, std::pair{"fr", 0}}) {
         SCOPED_TRACE(word);
         WriteFile(Dir() + QStringLiteral("options.ini"), std::string("[options]\r\nlanguage=") + word + "\r\n");
-        form.SettingsWindow()->hide();
-        form.Menus().N7->trigger();
+        window.SettingsWindow()->hide();
+        window.Menus().settings->trigger();
         EXPECT_EQ(language->currentIndex(), index);
         EXPECT_NE(OptionsText().find(std::string("language=") + word), std::string::npos);  // shown, not rewritten
     }
 }
 
 TEST_F(SettingsChoicesTest, ThePadRowSaysWhenNoPadIsConnected) {
-    TForm1& form = MakeForm();
-    ASSERT_FALSE(form.Pad().Connected());
-    QWidget& dialog = OpenSettings(form);
+    MainWindow& window = MakeWindow();
+    ASSERT_FALSE(window.Pad().Connected());
+    QWidget& dialog = OpenSettings(window);
     auto* pad = dialog.findChild<QLabel*>(QStringLiteral("PadName"));
     ASSERT_NE(pad, nullptr);
     EXPECT_EQ(pad->text(), QStringLiteral("не подключён"));
@@ -139,10 +139,10 @@ TEST_F(SettingsChoicesTest, ThePadRowSaysWhenNoPadIsConnected) {
 // as stored and as the switch is clicked.
 TEST(SettingsDialogVolumes, AVolumeIsDisabledWhileItsSwitchIsOff) {
     SettingsDialog dialog(nullptr);
-    auto* form = dialog.findChild<QFormLayout*>();
-    ASSERT_NE(form, nullptr);
+    auto* window = dialog.findChild<QFormLayout*>();
+    ASSERT_NE(window, nullptr);
     const auto usable = [&](QSlider* slider) {
-        QWidget* caption = form->labelForField(slider);
+        QWidget* caption = window->labelForField(slider);
         EXPECT_NE(caption, nullptr);
         EXPECT_EQ(caption != nullptr && caption->isEnabled(), slider->isEnabled()) << "the caption greys with it";
         return slider->isEnabled();

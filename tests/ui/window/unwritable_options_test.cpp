@@ -22,7 +22,7 @@
 #include "media/effects.h"
 #include "media/music_player.h"
 #include "media/options.h"
-#include "tests/ui/window/form_fixture.h"
+#include "tests/ui/window/main_window_fixture.h"
 #include "ui/window/popup_menus.h"
 
 namespace pelm::test {
@@ -62,74 +62,74 @@ QComboBox* Combo(QWidget& dialog, const char* name) { return dialog.findChild<QC
 struct OptionsWriter {
     const char* what;
     const char* stored;  // options.ini before it became a folder
-    std::function<void(TForm1&, QWidget& settings)> change;
-    std::function<void(TForm1&)> expectHeld;  // what the player chose, in force (none: nothing yet)
+    std::function<void(MainWindow&, QWidget& settings)> change;
+    std::function<void(MainWindow&)> expectHeld;  // what the player chose, in force (none: nothing yet)
 };
 
 const OptionsWriter kWriters[] = {
     // The music turned off: unticked, and the track plays on (the click
     // stopped where the store failed).
-    {"the music item, off", "", [](TForm1& form, QWidget&) { form.Menus().music->trigger(); },
-     [](TForm1& form) {
-         EXPECT_FALSE(form.Menus().music->isChecked());
-         EXPECT_FALSE(form.Options().Music());
-         EXPECT_TRUE(form.Music().Playing());
+    {"the music item, off", "", [](MainWindow& window, QWidget&) { window.Menus().music->trigger(); },
+     [](MainWindow& window) {
+         EXPECT_FALSE(window.Menus().music->isChecked());
+         EXPECT_FALSE(window.Options().Music());
+         EXPECT_TRUE(window.Music().Playing());
      }},
     // The music turned on: ticked, and nothing starts.
-    {"the music item, on", "[options]\r\nmusic=0\r\n", [](TForm1& form, QWidget&) { form.Menus().music->trigger(); },
-     [](TForm1& form) {
-         EXPECT_TRUE(form.Menus().music->isChecked());
-         EXPECT_TRUE(form.Options().Music());
-         EXPECT_FALSE(form.Music().OpenTrack().has_value());
+    {"the music item, on", "[options]\r\nmusic=0\r\n", [](MainWindow& window, QWidget&) { window.Menus().music->trigger(); },
+     [](MainWindow& window) {
+         EXPECT_TRUE(window.Menus().music->isChecked());
+         EXPECT_TRUE(window.Options().Music());
+         EXPECT_FALSE(window.Music().OpenTrack().has_value());
      }},
-    {"the settings' music box", "", [](TForm1&, QWidget& settings) { Check(settings, "MusicCheck")->click(); },
-     [](TForm1& form) {
-         EXPECT_FALSE(form.Menus().music->isChecked());
-         EXPECT_TRUE(form.Music().Playing());
+    {"the settings' music box", "", [](MainWindow&, QWidget& settings) { Check(settings, "MusicCheck")->click(); },
+     [](MainWindow& window) {
+         EXPECT_FALSE(window.Menus().music->isChecked());
+         EXPECT_TRUE(window.Music().Playing());
      }},
-    {"the sound item", "", [](TForm1& form, QWidget&) { form.Menus().sound->trigger(); },
-     [](TForm1& form) {
-         EXPECT_FALSE(form.Menus().sound->isChecked());
-         EXPECT_FALSE(form.Effects().Enabled());
+    {"the sound item", "", [](MainWindow& window, QWidget&) { window.Menus().sound->trigger(); },
+     [](MainWindow& window) {
+         EXPECT_FALSE(window.Menus().sound->isChecked());
+         EXPECT_FALSE(window.Effects().Enabled());
      }},
-    {"the settings' sound box", "", [](TForm1&, QWidget& settings) { Check(settings, "SoundCheck")->click(); },
-     [](TForm1& form) {
-         EXPECT_FALSE(form.Menus().sound->isChecked());
-         EXPECT_FALSE(form.Effects().Enabled());
+    {"the settings' sound box", "", [](MainWindow&, QWidget& settings) { Check(settings, "SoundCheck")->click(); },
+     [](MainWindow& window) {
+         EXPECT_FALSE(window.Menus().sound->isChecked());
+         EXPECT_FALSE(window.Effects().Enabled());
      }},
-    {"the effects volume", "", [](TForm1&, QWidget& settings) { Slider(settings, "EffectsVolume")->setValue(10); },
-     [](TForm1& form) { EXPECT_EQ(form.Effects().Volume(), 10); }},
-    {"the music volume", "", [](TForm1&, QWidget& settings) { Slider(settings, "MusicVolume")->setValue(20); },
-     [](TForm1& form) { EXPECT_EQ(form.Music().Volume(), 20); }},
-    {"the pause on focus loss", "", [](TForm1&, QWidget& settings) { Check(settings, "PauseOnFocusLoss")->click(); },
-     [](TForm1& form) { EXPECT_TRUE(form.Options().PauseOnFocusLoss()); }},
-    {"a ball look item", "", [](TForm1& form, QWidget&) { form.Menus().N11->trigger(); },
-     [](TForm1& form) {
-         EXPECT_EQ(form.CurrentBallLook(), BallLook::Flat);
-         EXPECT_TRUE(form.Menus().N11->isChecked());
+    {"the effects volume", "", [](MainWindow&, QWidget& settings) { Slider(settings, "EffectsVolume")->setValue(10); },
+     [](MainWindow& window) { EXPECT_EQ(window.Effects().Volume(), 10); }},
+    {"the music volume", "", [](MainWindow&, QWidget& settings) { Slider(settings, "MusicVolume")->setValue(20); },
+     [](MainWindow& window) { EXPECT_EQ(window.Music().Volume(), 20); }},
+    {"the pause on focus loss", "", [](MainWindow&, QWidget& settings) { Check(settings, "PauseOnFocusLoss")->click(); },
+     [](MainWindow& window) { EXPECT_TRUE(window.Options().PauseOnFocusLoss()); }},
+    {"a ball look item", "", [](MainWindow& window, QWidget&) { window.Menus().lookSecond->trigger(); },
+     [](MainWindow& window) {
+         EXPECT_EQ(window.CurrentBallLook(), BallLook::Flat);
+         EXPECT_TRUE(window.Menus().lookSecond->isChecked());
      }},
-    {"a skin item", "", [](TForm1& form, QWidget&) { form.Menus().skinNight->trigger(); },
-     [](TForm1& form) {
-         EXPECT_EQ(form.CurrentSkin(), Skin::Night);
-         EXPECT_TRUE(form.Menus().skinNight->isChecked());
+    {"a skin item", "", [](MainWindow& window, QWidget&) { window.Menus().skinNight->trigger(); },
+     [](MainWindow& window) {
+         EXPECT_EQ(window.CurrentSkin(), Skin::Night);
+         EXPECT_TRUE(window.Menus().skinNight->isChecked());
      }},
     {"the settings' ball look", "",
-     [](TForm1&, QWidget& settings) { Combo(settings, "BallLookChoice")->setCurrentIndex(2); },
-     [](TForm1& form) {
-         EXPECT_EQ(form.CurrentBallLook(), kBallLooks[2]);
-         EXPECT_TRUE(form.Menus().N12->isChecked());
+     [](MainWindow&, QWidget& settings) { Combo(settings, "BallLookChoice")->setCurrentIndex(2); },
+     [](MainWindow& window) {
+         EXPECT_EQ(window.CurrentBallLook(), kBallLooks[2]);
+         EXPECT_TRUE(window.Menus().lookThird->isChecked());
      }},
-    {"the settings' skin", "", [](TForm1&, QWidget& settings) { Combo(settings, "SkinChoice")->setCurrentIndex(1); },
-     [](TForm1& form) {
-         EXPECT_EQ(form.CurrentSkin(), Skin::Night);
-         EXPECT_TRUE(form.Menus().skinNight->isChecked());
+    {"the settings' skin", "", [](MainWindow&, QWidget& settings) { Combo(settings, "SkinChoice")->setCurrentIndex(1); },
+     [](MainWindow& window) {
+         EXPECT_EQ(window.CurrentSkin(), Skin::Night);
+         EXPECT_TRUE(window.Menus().skinNight->isChecked());
      }},
     // The language waits for the next start: nothing to hold, only the report.
     {"the settings' language", "",
-     [](TForm1&, QWidget& settings) { Combo(settings, "LanguageChoice")->setCurrentIndex(2); }, nullptr},
+     [](MainWindow&, QWidget& settings) { Combo(settings, "LanguageChoice")->setCurrentIndex(2); }, nullptr},
 };
 
-TEST_F(FormTest, EveryOptionsWriterReportsAnUnwritableFileAndTheChoiceHolds) {
+TEST_F(MainWindowTest, EveryOptionsWriterReportsAnUnwritableFileAndTheChoiceHolds) {
     WriteCursorFile(Dir());
     ASSERT_TRUE(QDir(Dir()).mkpath(QStringLiteral("Music")));
     WriteFile(Dir() + QStringLiteral("Music/a.wav"), SilentWave(30));
@@ -138,25 +138,25 @@ TEST_F(FormTest, EveryOptionsWriterReportsAnUnwritableFileAndTheChoiceHolds) {
     const QStringList unable{QStringLiteral("Unable to write to ") + options + QStringLiteral("\nIs a directory")};
     for (const OptionsWriter& writer : kWriters) {
         SCOPED_TRACE(writer.what);
-        form_.reset();  // one sound output at a time
+        window_.reset();  // one sound output at a time
         QFile::remove(options);
         QDir(options).removeRecursively();
         WriteFile(options, writer.stored);
-        form_ = std::make_unique<TForm1>(FormSettings(Dir(), true));
-        TForm1& form = *form_;
-        form.show();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return form.AudioStarted(); }, 10000));
-        form.Menus().N7->trigger();
-        QWidget* settings = form.SettingsWindow();
+        window_ = std::make_unique<MainWindow>(WindowSettings(Dir(), true));
+        MainWindow& window = *window_;
+        window.show();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window.AudioStarted(); }, 10000));
+        window.Menus().settings->trigger();
+        QWidget* settings = window.SettingsWindow();
         ASSERT_NE(settings, nullptr);
         // From now on no file can be written there.
         ASSERT_TRUE(QFile::remove(options));
         ASSERT_TRUE(QDir(Dir()).mkdir(QStringLiteral("options.ini")));
         messages_.texts.clear();
 
-        writer.change(form, *settings);
+        writer.change(window, *settings);
         EXPECT_EQ(messages_.texts, unable);
-        if (writer.expectHeld) writer.expectHeld(form);
+        if (writer.expectHeld) writer.expectHeld(window);
         EXPECT_TRUE(QFileInfo(options).isDir());
     }
 }

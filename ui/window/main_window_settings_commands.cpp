@@ -21,7 +21,7 @@
 
 namespace pelm {
 
-void TForm1::N7Click() {
+void MainWindow::OnSettings() {
     Handle([this] {
         // Over the game it pauses a running one as the help does, and leaves it paused.
         PauseIfRunning();
@@ -31,10 +31,10 @@ void TForm1::N7Click() {
             settingsDialog_ = dialog;
             // The switches are the menu's own: the same handlers, the same ticks.
             connect(dialog->Sound(), &QCheckBox::toggled, this, [this](bool on) {
-                if (on != options_->Sound()) soundClick();
+                if (on != options_->Sound()) OnSoundSwitch();
             });
             connect(dialog->Music(), &QCheckBox::toggled, this, [this](bool on) {
-                if (on != options_->Music()) musicClick();
+                if (on != options_->Music()) OnMusicSwitch();
             });
             // A volume is stored when the slider comes to rest, not at every step of a drag.
             const auto volume = [this](QSlider* slider, void (OptionSwitches::*set)(int)) {
