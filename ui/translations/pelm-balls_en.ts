@@ -35,6 +35,29 @@
     </message>
 </context>
 <context>
+    <name>Looks</name>
+    <message>
+        <source>Первый</source>
+        <translation>First</translation>
+    </message>
+    <message>
+        <source>Второй</source>
+        <translation>Second</translation>
+    </message>
+    <message>
+        <source>Третий</source>
+        <translation>Third</translation>
+    </message>
+    <message>
+        <source>Основной</source>
+        <translation>Main</translation>
+    </message>
+    <message>
+        <source>Ночной</source>
+        <translation>Night</translation>
+    </message>
+</context>
+<context>
     <name>PopupMenus</name>
     <message>
         <source>Новая</source>
@@ -65,28 +88,8 @@
         <translation>Ball look  </translation>
     </message>
     <message>
-        <source>Первый</source>
-        <translation>First</translation>
-    </message>
-    <message>
-        <source>Второй</source>
-        <translation>Second</translation>
-    </message>
-    <message>
-        <source>Третий</source>
-        <translation>Third</translation>
-    </message>
-    <message>
         <source>Скин</source>
         <translation>Skin</translation>
-    </message>
-    <message>
-        <source>Основной</source>
-        <translation>Main</translation>
-    </message>
-    <message>
-        <source>Ночной</source>
-        <translation>Night</translation>
     </message>
     <message>
         <source>Звук</source>
@@ -382,28 +385,8 @@
         <translation>Ball look</translation>
     </message>
     <message>
-        <source>Первый</source>
-        <translation>First</translation>
-    </message>
-    <message>
-        <source>Второй</source>
-        <translation>Second</translation>
-    </message>
-    <message>
-        <source>Третий</source>
-        <translation>Third</translation>
-    </message>
-    <message>
         <source>Скин</source>
         <translation>Skin</translation>
-    </message>
-    <message>
-        <source>Основной</source>
-        <translation>Main</translation>
-    </message>
-    <message>
-        <source>Ночной</source>
-        <translation>Night</translation>
     </message>
     <message>
         <source>Язык</source>

@@ -12,9 +12,6 @@
 namespace pelm {
 namespace {
 
-constexpr std::string_view kRussianWord = "ru";
-constexpr std::string_view kEnglishWord = "en";
-
 Language current = Language::Russian;
 
 // The one translator of the game's words; it lives as long as the program.
@@ -58,8 +55,9 @@ std::optional<Language> ReadLanguageChoice(const std::string& optionsPath) {
     const stored::TextKey key = stored::LanguageChoice;
     try {
         const std::string word = ProfileFile(optionsPath).ReadString(key.section, key.key, key.fallback);
-        if (word == kRussianWord) return Language::Russian;
-        if (word == kEnglishWord) return Language::English;
+        for (const LanguageEntry& entry : kLanguageTable) {
+            if (word == entry.word) return entry.language;
+        }
     } catch (...) {
     }
     return std::nullopt;
@@ -67,9 +65,7 @@ std::optional<Language> ReadLanguageChoice(const std::string& optionsPath) {
 
 void WriteLanguageChoice(const std::string& optionsPath, std::optional<Language> language) {
     const stored::TextKey key = stored::LanguageChoice;
-    const std::string_view word = !language                        ? key.fallback
-                                  : *language == Language::English ? kEnglishWord
-                                                                   : kRussianWord;
+    const std::string_view word = language ? Entry(*language).word : key.fallback;
     ProfileFile(optionsPath).WriteString(key.section, key.key, word);
 }
 

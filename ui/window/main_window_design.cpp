@@ -242,11 +242,10 @@ void MainWindow::WireHandlers() {
     connect(menus_->homePage, &QAction::triggered, this, [this] { OnVisitHomePage(); });
     connect(menus_->music, &QAction::triggered, this, [this] { OnMusicSwitch(); });
     connect(menus_->sound, &QAction::triggered, this, [this] { OnSoundSwitch(); });
-    connect(menus_->lookFirst, &QAction::triggered, this, [this] { SetBallLook(BallLook::First); });
-    connect(menus_->lookSecond, &QAction::triggered, this, [this] { SetBallLook(BallLook::Flat); });
-    connect(menus_->lookThird, &QAction::triggered, this, [this] { SetBallLook(BallLook::Glass); });
-    connect(menus_->skinMain, &QAction::triggered, this, [this] { SetSkin(Skin::Main); });
-    connect(menus_->skinNight, &QAction::triggered, this, [this] { SetSkin(Skin::Night); });
+    for (size_t i = 0; i < kBallLooks.size(); ++i)
+        connect(menus_->lookItems[i], &QAction::triggered, this, [this, look = kBallLooks[i]] { SetBallLook(look); });
+    for (size_t i = 0; i < kSkins.size(); ++i)
+        connect(menus_->skinItems[i], &QAction::triggered, this, [this, skin = kSkins[i]] { SetSkin(skin); });
     connect(screen_.recordsPanel, &RecordsPanel::buttonActivated, this, [this] { OnNameConfirmed(); });
     connect(screen_.recordsPanel, &RecordsPanel::nameTextChanged, this, [this](const QString& text) { OnNameEdited(text); });
 }

@@ -131,11 +131,8 @@ void MainWindow::ColourPausePlate() {
 }
 
 void MainWindow::TickLookAndSkin() {
-    const std::pair<QAction*, BallLook> looks[] = {
-        {menus_->lookFirst, BallLook::First}, {menus_->lookSecond, BallLook::Flat}, {menus_->lookThird, BallLook::Glass}};
-    for (const auto& [item, look] : looks) item->setChecked(look == ballLook_);
-    const std::pair<QAction*, Skin> skins[] = {{menus_->skinMain, Skin::Main}, {menus_->skinNight, Skin::Night}};
-    for (const auto& [item, skin] : skins) item->setChecked(skin == skin_);
+    for (size_t i = 0; i < kBallLooks.size(); ++i) menus_->lookItems[i]->setChecked(kBallLooks[i] == ballLook_);
+    for (size_t i = 0; i < kSkins.size(); ++i) menus_->skinItems[i]->setChecked(kSkins[i] == skin_);
 }
 
 }  // namespace pelm

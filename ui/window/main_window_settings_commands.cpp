@@ -59,8 +59,9 @@ void MainWindow::OnSettings() {
             connect(dialog->SkinChoice(), &QComboBox::currentIndexChanged, this, [this](int i) {
                 if (i >= 0 && static_cast<size_t>(i) < kSkins.size()) SetSkin(kSkins[static_cast<size_t>(i)]);
             });
-            for (QAction* item : {menus_->lookFirst, menus_->lookSecond, menus_->lookThird, menus_->skinMain, menus_->skinNight})
-                connect(item, &QAction::triggered, dialog, [this, dialog] { dialog->ShowLooks(ballLook_, skin_); });
+            const auto showLooks = [this, dialog] { dialog->ShowLooks(ballLook_, skin_); };
+            for (QAction* item : menus_->lookItems) connect(item, &QAction::triggered, dialog, showLooks);
+            for (QAction* item : menus_->skinItems) connect(item, &QAction::triggered, dialog, showLooks);
             connect(dialog->LanguageChoice(), &QComboBox::currentIndexChanged, this, [this](int i) {
                 // The first item follows the desktop; the others are kLanguages in order.
                 if (i < 0 || static_cast<size_t>(i) > kLanguages.size()) return;

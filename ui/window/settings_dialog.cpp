@@ -7,7 +7,10 @@
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QStringList>
 #include <QVBoxLayout>
+
+#include "ui/window/look_names.h"
 
 namespace pelm {
 namespace {
@@ -88,11 +91,15 @@ void SettingsDialog::AddLooksLanguageAndPad(QFormLayout* form) {
         box->setAccessibleName(caption);
         return box;
     };
-    ballLook_ = combo(QStringLiteral("BallLookChoice"), tr("Вид шариков"), {tr("Первый"), tr("Второй"), tr("Третий")});
-    skin_ = combo(QStringLiteral("SkinChoice"), tr("Скин"), {tr("Основной"), tr("Ночной")});
+    // Every look, skin and language of their tables, in table order.
+    QStringList looks, skins, languages{tr("Как в системе")};
+    for (const BallLook look : kBallLooks) looks << NameOf(look);
+    for (const Skin skin : kSkins) skins << NameOf(skin);
     // Each language under its own name, so it is found whatever the game speaks.
-    language_ = combo(QStringLiteral("LanguageChoice"), tr("Язык"),
-                      {tr("Как в системе"), QStringLiteral("Русский"), QStringLiteral("English")});
+    for (const Language language : kLanguages) languages << OwnNameOf(language);
+    ballLook_ = combo(QStringLiteral("BallLookChoice"), tr("Вид шариков"), looks);
+    skin_ = combo(QStringLiteral("SkinChoice"), tr("Скин"), skins);
+    language_ = combo(QStringLiteral("LanguageChoice"), tr("Язык"), languages);
     const QString languageNote = tr("Язык сменится при следующем запуске игры");
     language_->setAccessibleDescription(languageNote);
     auto* note = new QLabel(languageNote, this);

@@ -62,23 +62,23 @@ TEST_F(SettingsChoicesTest, ALookAndASkinChosenInTheDialogApplyTickTheMenusAndAr
         QAction* skinItem;
         const char* storedLook;
         const char* storedSkin;
-    } cases[] = {{2, 1, menus.lookThird, menus.skinNight, "balls=2", "skin=1"},
-                 {1, 0, menus.lookSecond, menus.skinMain, "balls=1", "skin=0"},
-                 {0, 1, menus.lookFirst, menus.skinNight, "balls=0", "skin=1"}};
+    } cases[] = {{2, 1, menus.lookItems[2], menus.skinItems[1], "balls=2", "skin=1"},
+                 {1, 0, menus.lookItems[1], menus.skinItems[0], "balls=1", "skin=0"},
+                 {0, 1, menus.lookItems[0], menus.skinItems[1], "balls=0", "skin=1"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.storedLook + std::string(" ") + c.storedSkin);
         looks->setCurrentIndex(c.look);
         skins->setCurrentIndex(c.skin);
         EXPECT_EQ(window.CurrentBallLook(), kBallLooks[static_cast<size_t>(c.look)]);
         EXPECT_EQ(window.CurrentSkin(), kSkins[static_cast<size_t>(c.skin)]);
-        for (QAction* item : {menus.lookFirst, menus.lookSecond, menus.lookThird}) EXPECT_EQ(item->isChecked(), item == c.lookItem);
-        for (QAction* item : {menus.skinMain, menus.skinNight}) EXPECT_EQ(item->isChecked(), item == c.skinItem);
+        for (QAction* item : {menus.lookItems[0], menus.lookItems[1], menus.lookItems[2]}) EXPECT_EQ(item->isChecked(), item == c.lookItem);
+        for (QAction* item : {menus.skinItems[0], menus.skinItems[1]}) EXPECT_EQ(item->isChecked(), item == c.skinItem);
         EXPECT_NE(OptionsText().find(c.storedLook), std::string::npos) << OptionsText();
         EXPECT_NE(OptionsText().find(c.storedSkin), std::string::npos) << OptionsText();
     }
     // The menus chosen while the dialog is open move its choices along.
-    menus.lookSecond->trigger();
-    menus.skinMain->trigger();
+    menus.lookItems[1]->trigger();
+    menus.skinItems[0]->trigger();
     EXPECT_EQ(looks->currentText(), QStringLiteral("Второй"));
     EXPECT_EQ(skins->currentText(), QStringLiteral("Основной"));
     EXPECT_TRUE(messages_.texts.isEmpty());
