@@ -84,8 +84,8 @@
         <translation>Settings...</translation>
     </message>
     <message>
-        <source>Вид шариков  </source>
-        <translation>Ball look  </translation>
+        <source>Вид шариков</source>
+        <translation>Ball look</translation>
     </message>
     <message>
         <source>Скин</source>

@@ -70,7 +70,8 @@ PopupMenus::PopupMenus(QWidget* owner, const std::function<QIcon(ChromePicture)>
 
     optionsMenu = MakeMenu(QStringLiteral("optionsMenu"), owner, style);
     settings = AddItem(optionsMenu, QStringLiteral("settings"), tr("Настройки..."));
-    ballLookMenu = AddSubmenu(optionsMenu, QStringLiteral("ballLookItem"), tr("Вид шариков  "), style);
+    // The item stands two spaces wider than its words, in every language.
+    ballLookMenu = AddSubmenu(optionsMenu, QStringLiteral("ballLookItem"), tr("Вид шариков") + QStringLiteral("  "), style);
     ballLookItem = ballLookMenu->menuAction();
     for (std::size_t i = 0; i < kBallLookTable.size(); ++i)
         lookItems[i] = AddItem(ballLookMenu, Latin1(kBallLookTable[i].menuItem), NameOf(kBallLookTable[i].look));

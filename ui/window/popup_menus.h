@@ -40,7 +40,7 @@ public:
     QMenu* optionsMenu = nullptr;
     QAction* settings = nullptr;  // "Настройки..."
     QMenu* ballLookMenu = nullptr;
-    QAction* ballLookItem = nullptr;  // "Вид шариков  "
+    QAction* ballLookItem = nullptr;  // "Вид шариков", two spaces wider
     // One item a look of kBallLookTable, in its order, named and worded by its
     // row; they tick one at a time.
     std::array<QAction*, kBallLooks.size()> lookItems{};
