@@ -4,7 +4,7 @@
 
 #include "tests/game/game_fixture.h"
 
-namespace pelm::testing {
+namespace pelm::test {
 namespace {
 
 TEST_F(GameTest, BombClickThatCannotBeCarriedOutDoesNothing) {
@@ -441,4 +441,4 @@ TEST_F(GameTest, DuringABombTheColumnStillMovesAndTurnsButDoesNotFall) {
 }
 
 }  // namespace
-}  // namespace pelm::testing
+}  // namespace pelm::test

@@ -12,7 +12,7 @@
 
 #include "game/game.h"
 
-namespace pelm::testing {
+namespace pelm::test {
 
 class FakeHost : public Host {
 public:
@@ -121,4 +121,4 @@ inline int32_t RunResolution(Game& game, FakeHost& host, int32_t limit = 10000) 
     return steps;
 }
 
-}  // namespace pelm::testing
+}  // namespace pelm::test

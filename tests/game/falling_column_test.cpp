@@ -5,7 +5,7 @@
 #include "game/colour_draws.h"
 #include "tests/game/game_fixture.h"
 
-namespace pelm::testing {
+namespace pelm::test {
 namespace {
 
 TEST_F(GameTest, StartUpAndSpawnDrawColoursFromTheClock) {
@@ -297,9 +297,9 @@ TEST_F(GameTest, AColumnWithoutColoursLandsAsEmptyCells) {
 }
 
 }  // namespace
-}  // namespace pelm::testing
+}  // namespace pelm::test
 
-namespace pelm::testing {
+namespace pelm::test {
 namespace {
 
 TEST_F(GameTest, AGameThatEndsWhileMinimisedStaysStoppedOnRestore) {
@@ -346,4 +346,4 @@ TEST_F(GameTest, PositionsFromAHandEditedSaveNeverReachOutsideTheGrid) {
 }
 
 }  // namespace
-}  // namespace pelm::testing
+}  // namespace pelm::test

@@ -9,7 +9,7 @@
 #include "tests/game/board_pictures.h"
 #include "tests/game/game_fixture.h"
 
-namespace pelm::testing {
+namespace pelm::test {
 namespace {
 
 struct ScanCase {
@@ -136,4 +136,4 @@ TEST_F(GameTest, EachRunLengthScoresGrantsABombAndPlaysItsSoundInAnyPass) {
 }
 
 }  // namespace
-}  // namespace pelm::testing
+}  // namespace pelm::test

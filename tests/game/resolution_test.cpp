@@ -5,7 +5,7 @@
 #include "game/levels_bombs.h"
 #include "tests/game/game_fixture.h"
 
-namespace pelm::testing {
+namespace pelm::test {
 namespace {
 
 struct LandingCase {
@@ -257,4 +257,4 @@ TEST(BlastColour, BestScoreFollowsTheScoreAndNoLevelUpComes) {
 }
 
 }  // namespace
-}  // namespace pelm::testing
+}  // namespace pelm::test

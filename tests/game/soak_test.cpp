@@ -12,7 +12,7 @@
 #include "tests/game/board_pictures.h"
 #include "tests/game/fake_host.h"
 
-namespace pelm::testing {
+namespace pelm::test {
 namespace {
 
 int32_t GamesToPlay() {
@@ -193,4 +193,4 @@ TEST(Soak, RandomPlayKeepsTheWellSoundAndEveryResolutionEnds) {
 }
 
 }  // namespace
-}  // namespace pelm::testing
+}  // namespace pelm::test

@@ -18,7 +18,7 @@
 namespace pelm {
 namespace {
 
-using testing::TempFolder;
+using test::TempFolder;
 
 RecordsTable TableWithScores(const std::vector<std::string>& scores) {
     RecordsTable table;

@@ -13,7 +13,7 @@
 namespace pelm {
 namespace {
 
-using testing::TempFolder;
+using test::TempFolder;
 
 GameState SampleGame() {
     GameState state;

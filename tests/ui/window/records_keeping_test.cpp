@@ -186,7 +186,7 @@ TEST_F(RecordsKeepingTest, AFolderThatTakesNoWritesIsToldOnceAndTheGamesGoOn) {
         SCOPED_TRACE(c.what);
         messages_.texts.clear();
         c.prepare();
-        std::optional<testing::ImmutableFolder> locked;
+        std::optional<test::ImmutableFolder> locked;
         if (c.readOnly) {
             locked.emplace(Dir().toStdString());
             if (!locked->Ok()) GTEST_SKIP() << "cannot make a folder immutable here";
