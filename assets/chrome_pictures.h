@@ -3,7 +3,7 @@
 // generator writes generated/pictures/<role>.jpg, the build embeds it as
 // ":/pictures/<role>.jpg" (the generator lists what it writes for the build)
 // and the window asks for it by ChromePicture. The window's own element
-// that shows it is named beside it, as the window's design names it.
+// that shows it is named beside it by its object name.
 // Plain C++: the generator reads it without the game.
 #pragma once
 

@@ -52,7 +52,9 @@ private:
     Progress Begin(const Job& job);
     Progress Resume(const Job& job);
 
-    // The parts of ResolveMatches and AnimateClear.
+    // The steps of a matching pass: find and mark the runs, show the vanish
+    // frames one by one, then remove the marked balls, let the rest settle and
+    // award the points.
     Progress StartPass();
     Progress ShowFrame(int32_t frame);
     void EndAnimation();
