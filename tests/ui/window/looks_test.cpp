@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "assets/looks.h"
 #include "assets/pictures.h"
 #include "tests/ui/window/main_window_fixture.h"
@@ -134,8 +137,10 @@ TEST_F(MainWindowTest, ARestartShowsTheStoredLookAndSkin) {
 }
 
 TEST_F(MainWindowTest, AStoredValueThatNamesNoLookOrSkinMeansTheFirst) {
-    const char* values[] = {"3", "-1", "flat", "", "99999999999", "1x"};
-    for (const char* value : values) {
+    // The first number past every look and every skin, then what is no number of one.
+    const std::string pastTheLast = std::to_string(std::max(kBallLooks.size(), kSkins.size()));
+    const std::string values[] = {pastTheLast, "-1", "flat", "", "99999999999", "1x"};
+    for (const std::string& value : values) {
         SCOPED_TRACE(value);
         window_.reset();
         WriteFile(Dir() + QStringLiteral("options.ini"),
