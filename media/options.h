@@ -34,6 +34,9 @@ public:
     // `optionsPath`: the full path of options.ini. The players must outlive
     // this object.
     OptionSwitches(std::string optionsPath, MusicPlayer& music, EffectPlayer& effects);
+    // The store's listener holds this object: it stays where it was made.
+    OptionSwitches(const OptionSwitches&) = delete;
+    OptionSwitches& operator=(const OptionSwitches&) = delete;
 
     // Start-up: read every option from the file and let the effects and the
     // volumes follow them. The music is left alone: the window starts it at
@@ -54,7 +57,7 @@ public:
     // once stored: a failed write neither stops nor starts it, and switched
     // off with no track open it throws std::runtime_error("No MCI device
     // open") after the "0" is stored. The music switched to what it is
-    // already does nothing.
+    // already is stored again and neither stopped nor started.
     void Set(Option option, const OptionValue& value);
     void Set(Option option, bool on) { Set(option, OptionValue(int32_t{on ? 1 : 0})); }
     void Set(Option option, int value) { Set(option, OptionValue(int32_t{value})); }
