@@ -373,14 +373,6 @@
         <translation>The game pauses when the window loses focus</translation>
     </message>
     <message>
-        <source>Громкость звуков:</source>
-        <translation>Sound volume:</translation>
-    </message>
-    <message>
-        <source>Громкость музыки:</source>
-        <translation>Music volume:</translation>
-    </message>
-    <message>
         <source>Вид шариков</source>
         <translation>Ball look</translation>
     </message>
@@ -399,18 +391,6 @@
     <message>
         <source>Язык сменится при следующем запуске игры</source>
         <translation>The language changes the next time the game starts</translation>
-    </message>
-    <message>
-        <source>Вид шариков:</source>
-        <translation>Ball look:</translation>
-    </message>
-    <message>
-        <source>Скин:</source>
-        <translation>Skin:</translation>
-    </message>
-    <message>
-        <source>Язык:</source>
-        <translation>Language:</translation>
     </message>
     <message>
         <source>Геймпад:</source>

@@ -240,8 +240,9 @@ void MainWindow::WireHandlers() {
     connect(menus_->helpContents, &QAction::triggered, this, [this] { OnHelpContents(); });
     connect(menus_->about, &QAction::triggered, this, [this] { OnAbout(); });
     connect(menus_->homePage, &QAction::triggered, this, [this] { OnVisitHomePage(); });
-    connect(menus_->music, &QAction::triggered, this, [this] { OnMusicSwitch(); });
-    connect(menus_->sound, &QAction::triggered, this, [this] { OnSoundSwitch(); });
+    for (const OptionRow& row : kOptionTable)
+        if (QAction* item = MenuSwitch(row.option))
+            connect(item, &QAction::triggered, this, [this, option = row.option] { OnMenuSwitch(option); });
     for (size_t i = 0; i < kBallLooks.size(); ++i)
         connect(menus_->lookItems[i], &QAction::triggered, this, [this, look = kBallLooks[i]] { SetBallLook(look); });
     for (size_t i = 0; i < kSkins.size(); ++i)
@@ -312,7 +313,7 @@ void MainWindow::changeEvent(QEvent* event) {
         // window that becomes active again has been restored.
         if (minimised_ && isActiveWindow()) NoticeRestore();
         // Another window took the focus: a running game pauses if the player asked for it.
-        else if (!isActiveWindow() && options_ && options_->PauseOnFocusLoss())
+        else if (!isActiveWindow() && options_ && options_->Get<bool>(Option::PauseOnFocusLoss))
             Handle([this] { PauseIfRunning(); });
         return;
     }

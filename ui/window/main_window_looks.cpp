@@ -26,21 +26,9 @@ QImage LoadNamed(const std::string& name) { return LoadPicture(QString::fromStdS
 
 }  // namespace
 
-void MainWindow::SetBallLook(BallLook look) {
-    Handle([this, look] {
-        ApplyBallLook(look);
-        WriteChoice(files_->Options(), stored::BallLookChoice, static_cast<int>(look));
-    });
-    TickLookAndSkin();
-}
+void MainWindow::SetBallLook(BallLook look) { SetOption(Option::BallLook, static_cast<int>(look)); }
 
-void MainWindow::SetSkin(Skin skin) {
-    Handle([this, skin] {
-        ApplySkin(skin);
-        WriteChoice(files_->Options(), stored::SkinChoice, static_cast<int>(skin));
-    });
-    TickLookAndSkin();
-}
+void MainWindow::SetSkin(Skin skin) { SetOption(Option::Skin, static_cast<int>(skin)); }
 
 const QImage& MainWindow::SheetOf(BallLook look) {
     QImage& sheet = sheets_.at(static_cast<size_t>(look));

@@ -54,14 +54,13 @@ void MainWindow::StartUp() {
                                            [this](std::function<void()> task) { Post(std::move(task)); });
     options_ = std::make_unique<OptionSwitches>(files_->Options(), *music_, *effects_);
     options_->Load();
-    menus_->music->setChecked(options_->Music());
-    menus_->sound->setChecked(options_->Sound());
+    options_->Store().OnChange([this](Option option) { ApplyOption(option); });
+    for (const OptionRow& row : kOptionTable)
+        if (row.menuSwitch) ShowOption(row.option);
     // The ball look and the skin stored with them; the skin shows at once,
     // the look once the painter is made below.
-    ballLook_ = kBallLooks[static_cast<size_t>(
-        ReadChoice(files_->Options(), stored::BallLookChoice, static_cast<int>(kBallLooks.size())))];
-    const Skin storedSkin =
-        kSkins[static_cast<size_t>(ReadChoice(files_->Options(), stored::SkinChoice, static_cast<int>(kSkins.size())))];
+    ballLook_ = kBallLooks.at(static_cast<size_t>(options_->Get<int>(Option::BallLook)));
+    const Skin storedSkin = kSkins.at(static_cast<size_t>(options_->Get<int>(Option::Skin)));
     // The design drew the main skin's Russian pictures.
     if (storedSkin != Skin::Main || CurrentLanguage() != Language::Russian) ApplySkin(storedSkin);
     TickLookAndSkin();

@@ -252,7 +252,7 @@ TEST_F(MenuItemsTest, SettingsChangeAndStoreTheOptionsAtOnce) {
     MainWindow& again = MakeWindow();
     EXPECT_EQ(again.Effects().Volume(), 64);
     EXPECT_EQ(again.Music().Volume(), 0);
-    EXPECT_TRUE(again.Options().PauseOnFocusLoss());
+    EXPECT_TRUE(again.Options().Get<bool>(Option::PauseOnFocusLoss));
 }
 
 TEST_F(MenuItemsTest, FocusLossPausesOnlyWhenAsked) {

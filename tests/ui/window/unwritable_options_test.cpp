@@ -102,7 +102,7 @@ const OptionsWriter kWriters[] = {
     {"the music volume", "", [](MainWindow&, QWidget& settings) { Slider(settings, "MusicVolume")->setValue(20); },
      [](MainWindow& window) { EXPECT_EQ(window.Music().Volume(), 20); }},
     {"the pause on focus loss", "", [](MainWindow&, QWidget& settings) { Check(settings, "PauseOnFocusLoss")->click(); },
-     [](MainWindow& window) { EXPECT_TRUE(window.Options().PauseOnFocusLoss()); }},
+     [](MainWindow& window) { EXPECT_TRUE(window.Options().Get<bool>(Option::PauseOnFocusLoss)); }},
     {"a ball look item", "", [](MainWindow& window, QWidget&) { window.Menus().lookItems[1]->trigger(); },
      [](MainWindow& window) {
          EXPECT_EQ(window.CurrentBallLook(), BallLook::Flat);
