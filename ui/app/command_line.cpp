@@ -16,29 +16,22 @@
 namespace pelm {
 namespace {
 
-// Qt's options, read by QApplication's constructor (QCoreApplication,
-// QGuiApplication, QApplication, and the X11 platform's own): with a value,
-// and without. Qt writes them with one dash or two, and a value after '=' or
-// as the next argument.
+// Qt's options, read by QApplication's constructor (QGuiApplication,
+// QApplication, QCoreApplication's QML debugger, and the X11 platform's
+// own): with a value, and without. Qt reads them with one dash or two, and a
+// value after '=' or as the next argument.
 constexpr const char* kQtValueOptions[] = {
-    "platform",
-    "platformpluginpath",
-    "platformtheme",
-    "plugin",
-    "qwindowgeometry",
-    "qwindowicon",
-    "qwindowtitle",
-    "session",
-    "display",
-    "geometry",
-    "name",
-    "title",
+    "platform",        "platformpluginpath",
+    "platformtheme",   "plugin",
+    "qwindowgeometry", "geometry",
+    "qwindowicon",     "icon",
+    "qwindowtitle",    "title",
+    "session",         "style",
+    "stylesheet",      "qmljsdebugger",
+    "display",         "name",
     "visual",
-    "style",
-    "stylesheet",
-    "qmljsdebugger",
 };
-constexpr const char* kQtFlagOptions[] = {"reverse", "widgetcount", "nograb", "dograb", "sync", "testability"};
+constexpr const char* kQtFlagOptions[] = {"reverse", "testability", "widgetcount", "nograb", "dograb"};
 
 // The help, line by line: written in Russian, its English in the game's
 // translation (context "CommandLine").
