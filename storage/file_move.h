@@ -3,6 +3,7 @@
 // the old file.
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
 #include <functional>
 #include <string>

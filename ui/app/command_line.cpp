@@ -36,7 +36,7 @@ constexpr const char* kQtFlagOptions[] = {"reverse", "testability", "widgetcount
 // The help, line by line: written in Russian, its English in the game's
 // translation (context "CommandLine").
 constexpr const char* kHelp[] = {
-    QT_TRANSLATE_NOOP("CommandLine", "Запуск: %1 [--help | --version | ФАЙЛ]"),
+    QT_TRANSLATE_NOOP("CommandLine", "Использование: %1 [--help | --version | ФАЙЛ]"),
     QT_TRANSLATE_NOOP("CommandLine", "Шарики: столбики из трёх шариков падают в колодец; три шарика одного цвета или"),
     QT_TRANSLATE_NOOP("CommandLine", "больше в ряд, в столбец или по диагонали исчезают."),
     "",

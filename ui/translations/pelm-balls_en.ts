@@ -15,7 +15,7 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Запуск: %1 [--help | --version | ФАЙЛ]</source>
+        <source>Использование: %1 [--help | --version | ФАЙЛ]</source>
         <translation>Usage: %1 [--help | --version | FILE]</translation>
     </message>
     <message>

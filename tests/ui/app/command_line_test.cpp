@@ -112,7 +112,7 @@ TEST(CommandLine, QtsOptionsPassAndADoubleDashEndsTheOptions) {
 TEST(CommandLine, TheHelpSpeaksTheGamesLanguage) {
     const std::string russian = ParseCommandLine("pelm-balls", {"--help"}, Language::Russian).output;
     const std::string english = ParseCommandLine("pelm-balls", {"-h"}, Language::English).output;
-    EXPECT_TRUE(russian.starts_with("Запуск: pelm-balls [--help | --version | ФАЙЛ]\n")) << russian;
+    EXPECT_TRUE(russian.starts_with("Использование: pelm-balls [--help | --version | ФАЙЛ]\n")) << russian;
     EXPECT_TRUE(english.starts_with(kUsageStart)) << english;
     EXPECT_EQ(std::count(russian.begin(), russian.end(), '\n'), std::count(english.begin(), english.end(), '\n'));
     // Cyrillic letters are two bytes starting 0xD0 or 0xD1; the English names
