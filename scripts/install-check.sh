@@ -100,7 +100,13 @@ printf '[options]\r\nmusic=1\r\n' >"$scratch/other.ini"
 # versions kept it moves to the config folder. SIGTERM closes the game (exit 0).
 moving="$scratch/moving-home"
 mkdir -p "$moving/.local/share/pelm-balls"
-printf '[options]\r\nmusic=0\r\nsound=0\r\n' >"$moving/.local/share/pelm-balls/options.ini"
+printf '[options]\r\nmusic=0\r\nsound=0\r\nlanguage=en\r\n' >"$moving/.local/share/pelm-balls/options.ini"
+# --help reads the language from where the settings still are, and neither it
+# nor --version moves a file.
+help=$(env -i PATH=/usr/bin:/bin HOME="$moving" "$exe" --help) || fail "--help exits $?"
+grep -q '^Usage:' <<<"$help" || fail "--help did not follow the language of the settings not yet moved"
+env -i PATH=/usr/bin:/bin HOME="$moving" "$exe" --version >/dev/null || fail "--version exits $?"
+[ ! -e "$moving/.config/pelm-balls/options.ini" ] || fail "--help or --version moved options.ini"
 set +e
 env -i PATH=/usr/bin:/bin HOME="$moving" SDL_AUDIODRIVER=dummy timeout --preserve-status -s TERM 5 "$exe" -platform offscreen \
   >"$scratch/offscreen.log" 2>&1

@@ -44,23 +44,28 @@ int main(int argc, char* argv[]) {
     // start-up closes the game as cleanly as one later on.
     pelm::CatchQuitSignals();
     const auto started = std::chrono::steady_clock::now();
-    // Where the game's files are; an options.ini an earlier version kept with
-    // the records moves to the config folder. A move that fails leaves it in
-    // use where it is: the settings are kept all the same, so this is only told.
     pelm::GameFiles files = pelm::FilesOfThisProgram(ExecutableFolder(argv[0]));
-    const std::filesystem::path configFolder = files.ConfigFolder();
-    if (const int error = files.MoveOldOptions(); error != 0)
-        std::fprintf(stderr, "pelm-balls: %s stays in use: it cannot move to %s: %s\n", files.Options().c_str(),
-                     configFolder.c_str(), std::strerror(error));
-    // The language: the one stored in options.ini, else the desktop's.
-    const pelm::Language language = pelm::ChooseLanguage(files.Options());
-    // Read before the display is opened: --help works on a bare console.
+    // The language: the one stored in options.ini, else the desktop's. The
+    // settings an earlier version kept with the records count until they move.
+    std::error_code absent;
+    const bool onlyOldOptions = !files.OldOptions().empty() && !std::filesystem::exists(files.Options(), absent) &&
+                                std::filesystem::exists(files.OldOptions(), absent);
+    const pelm::Language language = pelm::ChooseLanguage(onlyOldOptions ? files.OldOptions() : files.Options());
+    // Read before the display is opened: --help works on a bare console, and
+    // neither it nor --version touches a file.
     const pelm::CommandLine line =
         pelm::ParseCommandLine("pelm-balls", std::vector<std::string>(argv + 1, argv + argc), language);
     if (line.action == pelm::CommandLine::Action::PrintAndExit) {
         std::fputs(line.output.c_str(), line.exitCode == 0 ? stdout : stderr);
         return line.exitCode;
     }
+    // An options.ini an earlier version kept with the records moves to the
+    // config folder. A move that fails leaves it in use where it is: the
+    // settings are kept all the same, so this is only told.
+    const std::filesystem::path configFolder = files.ConfigFolder();
+    if (const int error = files.MoveOldOptions(); error != 0)
+        std::fprintf(stderr, "pelm-balls: %s stays in use: it cannot move to %s: %s\n", files.Options().c_str(),
+                     configFolder.c_str(), std::strerror(error));
     // With no display to show a window on, say so in one line instead of
     // letting the toolkit abort (unless the command line chose one).
     if (const auto missing = pelm::MissingDisplay([](const char* name) { return std::getenv(name); });
