@@ -21,14 +21,16 @@
 #include "ui/window/main_window.h"
 #include "ui/app/command_line.h"
 #include "ui/app/display_check.h"
+#if PELM_TEST_HOOKS
 #include "ui/app/measure_hooks.h"
+#endif
 #include "ui/app/quit_signals.h"
 
 int main(int argc, char* argv[]) {
     // Before anything that takes time: a kill, Ctrl+C or hang-up during the
     // start-up closes the game as cleanly as one later on.
     pelm::CatchQuitSignals();
-    const auto started = std::chrono::steady_clock::now();
+    [[maybe_unused]] const auto started = std::chrono::steady_clock::now();  // for the measuring hooks
     // Read before the display is opened: --help works on a bare console.
     const pelm::CommandLine line =
         pelm::ParseCommandLine("pelm-balls", std::vector<std::string>(argv + 1, argv + argc));
@@ -88,7 +90,9 @@ int main(int argc, char* argv[]) {
         Form1->LeaveSoundToExit();
         return 0;
     }
+#if PELM_TEST_HOOKS
     pelm::InstallMeasureHooks(*Form1, started);
+#endif
     Form1->show();
     const int code = QApplication::exec();
     // The window has closed and written what it keeps.
