@@ -15,11 +15,11 @@
 
 namespace {
 
-std::unique_ptr<pelm::TForm1> MakeForm(const QTemporaryDir& dir) {
-    pelm::TForm1::Settings settings;
+std::unique_ptr<pelm::MainWindow> MakeForm(const QTemporaryDir& dir) {
+    pelm::MainWindow::Settings settings;
     settings.appDir = dir.path() + QLatin1Char('/');
     settings.openAudio = false;
-    return std::make_unique<pelm::TForm1>(settings);
+    return std::make_unique<pelm::MainWindow>(settings);
 }
 
 void WriteOptions(const QTemporaryDir& dir, const char* text) {

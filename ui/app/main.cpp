@@ -62,15 +62,15 @@ int main(int argc, char* argv[]) {
                                        pelm::PlayerDataFolder().value_or(std::filesystem::path()))
             .Options()));
 
-    std::unique_ptr<pelm::TForm1> Form1;
+    std::unique_ptr<pelm::MainWindow> window;
     // The records are written by the window's close (failures go to stderr),
     // then the loop ends with 0, also from inside a message box's own loop.
     // A signal while the window is still being made (a box of the start-up
     // runs an event loop) ends that box and closes the window once it is made.
     bool signalBeforeWindow = false;
     pelm::QuitSignals quitSignals([&] {
-        if (Form1)
-            Form1->CloseOnSignal();
+        if (window)
+            window->CloseOnSignal();
         else
             signalBeforeWindow = true;
         QCoreApplication::exit(0);
@@ -80,22 +80,22 @@ int main(int argc, char* argv[]) {
         for (const int size : {16, 24, 32, 48, 64, 128, 256})
             icon.addFile(QStringLiteral(":/icons/pelm-balls-%1.png").arg(size), QSize(size, size));
         QApplication::setWindowIcon(icon);
-        pelm::TForm1::Settings settings;
+        pelm::MainWindow::Settings settings;
         settings.openFile = line.file;  // as the system gave it: a name need not be UTF-8
-        Form1 = std::make_unique<pelm::TForm1>(settings);
+        window = std::make_unique<pelm::MainWindow>(settings);
     });
     if (!created) return 1;
     if (signalBeforeWindow) {
-        Form1->CloseOnSignal();
-        Form1->LeaveSoundToExit();
+        window->CloseOnSignal();
+        window->LeaveSoundToExit();
         return 0;
     }
 #if PELM_TEST_HOOKS
-    pelm::InstallMeasureHooks(*Form1, started);
+    pelm::InstallMeasureHooks(*window, started);
 #endif
-    Form1->show();
+    window->show();
     const int code = QApplication::exec();
     // The window has closed and written what it keeps.
-    Form1->LeaveSoundToExit();
+    window->LeaveSoundToExit();
     return code;
 }

@@ -60,14 +60,14 @@ private:
 // now only waits.
 class PauseAfterFirstFrame : public QObject {
 public:
-    PauseAfterFirstFrame(TForm1& form) : QObject(&form), form_(form) {}
+    PauseAfterFirstFrame(MainWindow& form) : QObject(&form), form_(form) {}
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::Paint && !seen_) {
             seen_ = true;
             QTimer::singleShot(500, this, [this] {
-                form_.FormKeyDown(KeyPause);
+                form_.OnPlayerAction(KeyPause);
                 std::printf("idle\n");
                 std::fflush(stdout);
             });
@@ -76,11 +76,11 @@ protected:
     }
 
 private:
-    TForm1& form_;
+    MainWindow& form_;
     bool seen_ = false;
 };
 
-void MeasureTicks(TForm1& form, int intervalMs, int count) {
+void MeasureTicks(MainWindow& form, int intervalMs, int count) {
     GameState& state = form.Rules().EditState();
     // A well that keeps the painter busy but never forms a run.
     for (int x = 0; x < ColCount; ++x)
@@ -95,7 +95,7 @@ void MeasureTicks(TForm1& form, int intervalMs, int count) {
     form.MainTimer().SetHandler([&form, run, count, intervalMs] {
         const Clock::time_point start = Clock::now();
         if (run->done == 0) run->first = start;
-        form.main_timerTimer();
+        form.OnTick();
         GameState& s = form.Rules().EditState();
         if (s.PieceY >= 4) s.PieceY = 0;  // keep the column falling above the stack
         if (run->done > 0) run->inHandlerMs += MsSince(start);
@@ -109,7 +109,7 @@ void MeasureTicks(TForm1& form, int intervalMs, int count) {
     });
 }
 
-void PrintTicks(TForm1& form) {
+void PrintTicks(MainWindow& form) {
     auto* timer = new QTimer(&form);
     QObject::connect(timer, &QTimer::timeout, &form, [&form, last = -1]() mutable {
         if (form.TicksRun() == last) return;
@@ -123,7 +123,7 @@ void PrintTicks(TForm1& form) {
 // Activates the window a while after each minimise.
 class RestoreAfterMinimise : public QObject {
 public:
-    RestoreAfterMinimise(TForm1& form, int delayMs) : QObject(&form), form_(&form), delayMs_(delayMs) {}
+    RestoreAfterMinimise(MainWindow& form, int delayMs) : QObject(&form), form_(&form), delayMs_(delayMs) {}
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
@@ -149,18 +149,18 @@ protected:
     }
 
 private:
-    QPointer<TForm1> form_;
+    QPointer<MainWindow> form_;
     int delayMs_;
     bool pending_ = false;
 };
 
 }  // namespace
 
-void InstallMeasureHooks(TForm1& form, Clock::time_point programStart) {
+void InstallMeasureHooks(MainWindow& form, Clock::time_point programStart) {
     if (const char* value = std::getenv("PELM_EXIT_AFTER_FIRST_FRAME"); value && std::string(value) == "1")
-        form.PaintBox1->installEventFilter(new FirstFrameExit(&form, programStart));
+        form.Screen().playfield->installEventFilter(new FirstFrameExit(&form, programStart));
     if (const char* value = std::getenv("PELM_MEASURE_IDLE"); value && std::string(value) == "1")
-        form.PaintBox1->installEventFilter(new PauseAfterFirstFrame(form));
+        form.Screen().playfield->installEventFilter(new PauseAfterFirstFrame(form));
     if (const char* value = std::getenv("PELM_MEASURE_TICKS"); value && *value) {
         const std::string text(value);
         const auto comma = text.find(',');

@@ -20,8 +20,8 @@
 
 namespace pelm {
 
-class TForm1;
+class MainWindow;
 
-void InstallMeasureHooks(TForm1& form, std::chrono::steady_clock::time_point programStart);
+void InstallMeasureHooks(MainWindow& form, std::chrono::steady_clock::time_point programStart);
 
 }  // namespace pelm

@@ -125,7 +125,7 @@ void NameField::UpdateFill() {
 }
 
 RecordsPanel::RecordsPanel(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("Panel3"));
+    setObjectName(QStringLiteral("recordsPanel"));
     setAutoFillBackground(true);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, Qt::black);
@@ -154,7 +154,7 @@ RecordsPanel::RecordsPanel(QWidget* parent) : QWidget(parent) {
     connect(name_, &QLineEdit::returnPressed, this, &RecordsPanel::buttonActivated);
 
     button_ = new FlatButton(this);
-    button_->setObjectName(QStringLiteral("FlatButton1"));
+    button_->setObjectName(QStringLiteral("confirmName"));
     button_->setGeometry(108, 326, 101, 17);
     button_->setFont(PixelFont(11));
     button_->setColours(Silver, Green, White);

@@ -9,17 +9,17 @@
 //                      if (table.EnterScore(state.scores, panel.NameText()))
 //                          table.SaveMerged(dir + "scores.ini");    // stored at once
 //                      panel.ShowTable(table); panel.HighlightRow(table.RecordSlot());
-//   N19Click:          game.ApplicationEvents1Minimize(); panel.ShowOnDemand();
-//   nameChange:        connect(&panel, &RecordsPanel::nameTextChanged, ...):
+//   OnShowRecords:          game.OnMinimised(); panel.ShowOnDemand();
+//   OnNameEdited:        connect(&panel, &RecordsPanel::nameTextChanged, ...):
 //                      table.Rename(text); panel.ShowTable(table);
-//   FlatButton1Click:  connect(&panel, &RecordsPanel::buttonActivated, ...) (click or Enter):
+//   OnNameConfirmed:  connect(&panel, &RecordsPanel::buttonActivated, ...) (click or Enter):
 //                      if (panel.IsNewGameMode()) {
 //                          table.ApplyNameBeforeNewGame(panel.NameText());
 //                          table.SaveMerged(dir + "scores.ini"); panel.hide(); timer on;
 //                          ResetGame; SpawnColumn; music from track 0;
 //                      } else panel.hide();
-//                      game.ApplicationEvents1Restore();
-//   N1Click:           table.SaveMerged(...); panel.hide(); ...
+//                      game.OnRestored();
+//   OnNewGame:           table.SaveMerged(...); panel.hide(); ...
 //                      (a failed save is reported once and the game starts all the same)
 //   start-up:          table.LoadRecords(...); panel.ShowTable(table);
 //                      panel.setGeometry(<PaintBox1's geometry>);

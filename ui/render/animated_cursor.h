@@ -7,7 +7,7 @@
 //   pelm::CursorSlots cursors;
 //   if (auto ani = pelm::ParseAni(bytesOfCurAni)) cursors.SetBallCursor(std::move(*ani));
 //   else ... "Cursor not loaded" ...               // slot 1 stays empty
-//   void TForm1::SetCursorSlot(int slot) { cursors.SetSlot(this, slot); }
+//   void MainWindow::SetCursorSlot(int slot) { cursors.SetSlot(this, slot); }
 // Slot 0 is the arrow, slot 1 the ball cursor (the arrow while it is empty);
 // any other slot is the arrow. The cursor is set on the whole window.
 #pragma once

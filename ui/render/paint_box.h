@@ -6,8 +6,8 @@
 //   paintBox1->setGeometry(20, 23, 363, 495);
 //   paintBox1->SetImage(&painter.FieldBuffer());        // not owned; must outlive the box
 //   paintBox1->SetPartialComposer([&] { return painter.PaintField(game.State()); });
-//   paintBox1->SetOnPress([&](int x, int y) { game.PaintBox1MouseDown(x, y); });
-//   paintBox1->SetOnMove([&](int x, int y) { game.PaintBox1MouseMove(x, y); });
+//   paintBox1->SetOnPress([&](int x, int y) { game.OnPlayfieldPress(x, y); });
+//   paintBox1->SetOnMove([&](int x, int y) { game.OnPlayfieldHover(x, y); });
 //   ...  Host::PaintField() { paintBox1->ShowNow(); }   // composes and draws at once
 // Every paint (ShowNow or one the window system asks for) first runs the
 // composer, so an uncovered window shows the current state. A partial composer

@@ -3,7 +3,7 @@
 //
 // Usage:
 //   pelm::StepDriver steps([&] { game.Step(); /* then: release the tick timer if done */ });
-//   void TForm1::ScheduleStep(int delayMs) { steps.Schedule(delayMs); }
+//   void MainWindow::ScheduleStep(int delayMs) { steps.Schedule(delayMs); }
 // At most one step is pending: a new Schedule replaces a pending one, so a
 // step is never run twice for one request.
 #pragma once

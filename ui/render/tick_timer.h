@@ -1,18 +1,18 @@
-// The game's tick timer (main_timer): one tick at a time on the UI thread,
+// The game's tick timer (tickTimer_): one tick at a time on the UI thread,
 // never queued, never caught up. After a tick the next wait of one full
 // interval starts only when the handler has returned and the timer is not
 // held. A change of Enabled or Interval to a new value starts the wait afresh
 // (from inside the handler: the new wait starts when the handler returns).
 //
 // Usage:
-//   pelm::TickTimer main_timer;                 // enabled, 200 ms, but not started
-//   main_timer.SetHandler([&] { main_timerTimer(); });
+//   pelm::TickTimer tickTimer_;                 // enabled, 200 ms, but not started
+//   tickTimer_.SetHandler([&] { OnTick(); });
 //   ... start-up steps ...
-//   main_timer.Start();                          // start-up done: ticks may come
+//   tickTimer_.Start();                          // start-up done: ticks may come
 //   // in the tick handler, after the game's tick:
-//   if (game.Resolving()) main_timer.Hold();     // no wait while the resolution runs
+//   if (game.Resolving()) tickTimer_.Hold();     // no wait while the resolution runs
 //   // when the resolution is over (after the last Game::Step()):
-//   if (!game.Resolving()) main_timer.Release(); // the next wait starts now
+//   if (!game.Resolving()) tickTimer_.Release(); // the next wait starts now
 // Host::TimerEnabled/SetTimerEnabled/TimerInterval/SetTimerInterval map to
 // Enabled/SetEnabled/Interval/SetInterval one to one.
 #pragma once

@@ -118,7 +118,7 @@
     </message>
 </context>
 <context>
-    <name>TForm1</name>
+    <name>MainWindow</name>
     <message>
         <source>Нет сохранённой игры</source>
         <translation>No saved game</translation>

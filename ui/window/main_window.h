@@ -1,16 +1,16 @@
-// Form1: the game's one window. It owns every element of the screen, the tick
+// window: the game's one window. It owns every element of the screen, the tick
 // timer, the sounds and the records, runs the start-up sequence, and is the
 // Host through which the rules paint, play, time and end a game. Every handler
 // runs through the general error report (ui/window/error_report.h).
 //
-// Its parts: form_design.cpp (the design, layout, the callbacks and the
-// window's own events), form_create.cpp (start-up), form_host.cpp (the Host
-// calls), form_game_handlers.cpp (events handed to the rules),
-// form_window_commands.cpp (chrome buttons, menus, sound switches),
-// form_records_commands.cpp and form_saved_game_commands.cpp (the menu and
-// records panel commands), form_shortcuts.cpp (the keys a player expects),
-// form_help_commands.cpp (help, about, the home page) and
-// form_settings_commands.cpp (the settings dialog).
+// Its parts: main_window_design.cpp (the design, layout, the callbacks and the
+// window's own events), main_window_start_up.cpp (start-up), main_window_host.cpp (the Host
+// calls), main_window_game_events.cpp (events handed to the rules),
+// main_window_commands.cpp (chrome buttons, menus, sound switches),
+// main_window_records_commands.cpp and main_window_saved_game_commands.cpp (the menu and
+// records panel commands), main_window_shortcuts.cpp (the keys a player expects),
+// main_window_help_commands.cpp (help, about, the home page) and
+// main_window_settings_commands.cpp (the settings dialog).
 #pragma once
 
 #include <QImage>
@@ -55,7 +55,7 @@ class ShadowLabel;
 class WindowDragger;
 class WindowOnScreen;
 
-class TForm1 : public QWidget, public Host {
+class MainWindow : public QWidget, public Host {
 public:
     struct Settings {
         // The folder of scores.ini, options.ini, game.ini, cur.ani and Music/,
@@ -72,10 +72,10 @@ public:
 
     // `files`: where the files are, when settings.appDir is empty. Neither:
     // found from the executable's folder and the player's data folder.
-    explicit TForm1(Settings settings, std::optional<GameFiles> files = std::nullopt);
-    ~TForm1() override;
-    TForm1(const TForm1&) = delete;
-    TForm1& operator=(const TForm1&) = delete;
+    explicit MainWindow(Settings settings, std::optional<GameFiles> files = std::nullopt);
+    ~MainWindow() override;
+    MainWindow(const MainWindow&) = delete;
+    MainWindow& operator=(const MainWindow&) = delete;
 
     // Host: what the rules ask of the window.
     void PaintField() override;
@@ -92,29 +92,29 @@ public:
     uint32_t TimeOfDayMs() override;
 
     // The window's handlers. Each runs through the error report.
-    void main_timerTimer();
-    void FormKeyDown(uint16_t key);
-    void PaintBox1MouseDown(int x, int y);
-    void PaintBox1MouseMove(int x, int y);
-    void Image2Click();
-    void Image3Click();
-    void Image18Click();
-    void Image20Click();
-    void Image21Click();
-    void Image22Click();
-    void ApplicationEvents1Minimize();
-    void ApplicationEvents1Restore();
-    void N1Click();
-    void N2Click();
-    void openFileClick();  // "Открыть файл..." (Ctrl+Shift+O)
-    void N3Click();
-    void N5Click();
-    void N19Click();
-    void N6Click();   // "Сохранить как..."
-    void N7Click();   // "Настройки..."
-    void N20Click();  // "Содержание" (F1)
-    void N22Click();  // "О программе..."
-    void N26Click();  // "Посетить сайт разработчика"
+    void OnTick();
+    void OnPlayerAction(uint16_t key);
+    void OnPlayfieldPress(int x, int y);
+    void OnPlayfieldHover(int x, int y);
+    void OnCloseButton();
+    void OnMinimiseButton();
+    void OnGameMenuButton();
+    void OnPauseButton();
+    void OnOptionsMenuButton();
+    void OnHelpMenuButton();
+    void OnMinimised();
+    void OnRestored();
+    void OnNewGame();
+    void OnOpenGame();
+    void OnOpenFile();  // "Открыть файл..." (Ctrl+Shift+O)
+    void OnSaveGame();
+    void OnExit();
+    void OnShowRecords();
+    void OnSaveGameAs();   // "Сохранить как..."
+    void OnSettings();   // "Настройки..."
+    void OnHelpContents();  // "Содержание" (F1)
+    void OnAbout();  // "О программе..."
+    void OnVisitHomePage();  // "Посетить сайт разработчика"
     // Loads a saved game from any file, as "Открыть..." loads game.ini
     // (waiting for a resolution); a file that holds none says so, naming
     // the file and why, and leaves the game as it was. `path` is the file's
@@ -123,14 +123,14 @@ public:
     // A window-level shortcut (P, Escape, Ctrl+N/O/S/Q, Ctrl+Shift+O, F1);
     // true when it was one. None acts while the records panel's name field
     // has the focus.
-    bool FormShortcut(int qtKey, Qt::KeyboardModifiers modifiers, bool autoRepeat);
-    void FlatButton1Click();
-    void nameChange(const QString& text);
-    void musicClick();
-    void soundClick();
+    bool OnShortcut(int qtKey, Qt::KeyboardModifiers modifiers, bool autoRepeat);
+    void OnNameConfirmed();
+    void OnNameEdited(const QString& text);
+    void OnMusicSwitch();
+    void OnSoundSwitch();
     // The gamepad's actions, handed to the same handlers as the keys and the
-    // mouse (form_gamepad.cpp).
-    void GamepadAction(PadAction action);
+    // mouse (main_window_gamepad.cpp).
+    void OnGamepad(PadAction action);
 
     // The ball look ("Вид шариков") and the skin ("Скин"). Setting one applies
     // it at once (the playfield, the preview and the key of ball colours; or
@@ -144,7 +144,7 @@ public:
 
     const GameFiles& Files() const { return *files_; }
     Game& Rules() { return game_; }
-    TickTimer& MainTimer() { return main_timer; }
+    TickTimer& MainTimer() { return tickTimer_; }
     PopupMenus& Menus() { return *menus_; }
     OptionSwitches& Options() { return *options_; }
     const EffectPlayer& Effects() const { return *effects_; }
@@ -179,37 +179,37 @@ public:
     QPoint MenuPointFor(const PictureBox* button) const;
 
     // The screen's elements, named as in the window's design, each with its role.
-    QWidget* top_panel = nullptr;       // the title bar
-    PictureBox* Image1 = nullptr;       // title bar, left end: the game's badge
-    PictureBox* Image7 = nullptr;       // title bar filler left of the caption; drags the window
-    PictureBox* Image6 = nullptr;       // the caption plate "Шарики"; drags the window
-    PictureBox* Image4 = nullptr;       // title bar filler right of the caption; drags the window
-    PictureBox* Image5 = nullptr;       // the block before the two title buttons
-    PictureBox* Image3 = nullptr;       // minimise button
-    PictureBox* Image2 = nullptr;       // close button
-    PictureBox* Image17 = nullptr;      // left border
-    PaintBox* PaintBox1 = nullptr;      // the playfield: the well and the falling column
-    QWidget* Panel1 = nullptr;          // the side panel
-    PictureBox* Image8 = nullptr;       // the plates of the four counters
-    PictureBox* Image11 = nullptr;      // the key of ball colours
-    PictureBox* Image13 = nullptr;      // side panel filler
-    PictureBox* Image15 = nullptr;      // the rail above the next-figure frame
-    PictureBox* Image16 = nullptr;      // the frame around the next column
-    PictureBox* Image10 = nullptr;      // side panel foot
-    PaintBox* PaintBox2 = nullptr;      // the preview of the next column
+    QWidget* screen_.titleBar = nullptr;       // the title bar
+    PictureBox* screen_.badge = nullptr;       // title bar, left end: the game's badge
+    PictureBox* screen_.titleFillerLeft = nullptr;       // title bar filler left of the caption; drags the window
+    PictureBox* screen_.caption = nullptr;       // the caption plate "Шарики"; drags the window
+    PictureBox* screen_.titleFillerRight = nullptr;       // title bar filler right of the caption; drags the window
+    PictureBox* screen_.titleEnd = nullptr;       // the block before the two title buttons
+    PictureBox* screen_.minimiseButton = nullptr;       // minimise button
+    PictureBox* screen_.closeButton = nullptr;       // close button
+    PictureBox* screen_.leftBorder = nullptr;      // left border
+    PaintBox* screen_.playfield = nullptr;      // the playfield: the well and the falling column
+    QWidget* screen_.sidePanel = nullptr;          // the side panel
+    PictureBox* screen_.counterPlates = nullptr;       // the plates of the four counters
+    PictureBox* screen_.ballKey = nullptr;      // the key of ball colours
+    PictureBox* screen_.sideFiller = nullptr;      // side panel filler
+    PictureBox* screen_.nextRail = nullptr;      // the rail above the next-figure frame
+    PictureBox* screen_.nextFrame = nullptr;      // the frame around the next column
+    PictureBox* screen_.sideFoot = nullptr;      // side panel foot
+    PaintBox* screen_.preview = nullptr;      // the preview of the next column
     ShadowLabel* hightscore = nullptr;  // counter: the best score on record
     ShadowLabel* level = nullptr;       // counter: the level
     ShadowLabel* bombs = nullptr;       // counter: bombs left
     ShadowLabel* scores = nullptr;      // counter: the score of this game
-    QWidget* bottom_panel = nullptr;    // the bottom bar
-    PictureBox* Image9 = nullptr;       // bottom bar, left end
-    PictureBox* Image14 = nullptr;      // bottom bar filler; drags the window
-    PictureBox* Image12 = nullptr;      // bottom bar nameplate
-    PictureBox* Image18 = nullptr;      // the game menu's button, with the pause lamp
-    PictureBox* Image20 = nullptr;      // the pause toggle
-    PictureBox* Image21 = nullptr;      // the options menu's button
-    PictureBox* Image22 = nullptr;      // the help menu's button
-    RecordsPanel* Panel3 = nullptr;     // the records table and name field, over the playfield
+    QWidget* screen_.bottomBar = nullptr;    // the bottom bar
+    PictureBox* screen_.bottomEnd = nullptr;       // bottom bar, left end
+    PictureBox* screen_.bottomFiller = nullptr;      // bottom bar filler; drags the window
+    PictureBox* screen_.nameplate = nullptr;      // bottom bar nameplate
+    PictureBox* screen_.gameMenuButton = nullptr;      // the game menu's button, with the pause lamp
+    PictureBox* screen_.pauseButton = nullptr;      // the pause toggle
+    PictureBox* screen_.optionsMenuButton = nullptr;      // the options menu's button
+    PictureBox* screen_.helpMenuButton = nullptr;      // the help menu's button
+    RecordsPanel* screen_.recordsPanel = nullptr;     // the records table and name field, over the playfield
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -229,7 +229,7 @@ private:
     void WireHandlers();
     // Start-up: the files, the players, the cursor, the rules, the fitted
     // layout and the first game.
-    void FormCreate();
+    void StartUp();
     // Runs a task from another thread on the window's thread, as a handler.
     void Post(std::function<void()> task);
     // Places every element for the window's current size.
@@ -243,7 +243,7 @@ private:
     void NoticeRestore();
     // StartAudio once the first frame of the playfield has been painted.
     void StartAudioAfterFirstFrame();
-    void FormClose();
+    void SaveOnClose();
     // Writes the records merged with the file (RecordsTable::SaveMerged). A
     // failure is reported once (on stderr at a close on a signal, there
     // every time) and ends nothing: the game goes on, and every later save
@@ -308,8 +308,8 @@ private:
     QImage lampRed_;    // Image19's picture
     bool lampRedShown_ = false;
 
-    int paintBox1Width_ = 325;  // the playfield's width; the side panel fills the rest
-    int image7Width_ = 100;     // the left title filler; the caption follows it
+    int playfieldWidth_ = 325;  // the playfield's width; the side panel fills the rest
+    int titleFillerWidth_ = 100;     // the left title filler; the caption follows it
 
     std::unique_ptr<PopupMenus> menus_;
     WindowDragger* dragger_ = nullptr;
@@ -328,7 +328,7 @@ private:
     QPoint padAim_{ColCount / 2, RowCount - 1};  // where the next aim starts
 
     // Declared last: they call into everything above and go first.
-    TickTimer main_timer;
+    TickTimer tickTimer_;
     StepDriver steps_;
 };
 

@@ -45,57 +45,57 @@ PopupMenus::PopupMenus(QWidget* owner, const std::function<QIcon(ChromePicture)>
     style = new FlatMenuStyle;
     style->setParent(owner);
 
-    PopupMenu1 = MakeMenu(QStringLiteral("PopupMenu1"), owner, style);
-    N1 = AddItem(PopupMenu1, QStringLiteral("N1"), tr("Новая"), icon(ChromePicture::MenuNewGame));
-    N2 = AddItem(PopupMenu1, QStringLiteral("N2"), tr("Открыть..."), icon(ChromePicture::MenuOpen));
-    openFile = AddItem(PopupMenu1, QStringLiteral("openFile"), tr("Открыть файл..."));
-    N3 = AddItem(PopupMenu1, QStringLiteral("N3"), tr("Сохранить"), icon(ChromePicture::MenuSave));
-    N6 = AddItem(PopupMenu1, QStringLiteral("N6"), tr("Сохранить как..."), icon(ChromePicture::MenuSaveAs));
-    N4 = AddSeparator(PopupMenu1, QStringLiteral("N4"));
-    N5 = AddItem(PopupMenu1, QStringLiteral("N5"), tr("Выход"), icon(ChromePicture::MenuExit));
+    gameMenu = MakeMenu(QStringLiteral("gameMenu"), owner, style);
+    newGame = AddItem(gameMenu, QStringLiteral("newGame"), tr("Новая"), icon(ChromePicture::MenuNewGame));
+    openGame = AddItem(gameMenu, QStringLiteral("openGame"), tr("Открыть..."), icon(ChromePicture::MenuOpen));
+    openFile = AddItem(gameMenu, QStringLiteral("openFile"), tr("Открыть файл..."));
+    saveGame = AddItem(gameMenu, QStringLiteral("saveGame"), tr("Сохранить"), icon(ChromePicture::MenuSave));
+    saveGameAs = AddItem(gameMenu, QStringLiteral("saveGameAs"), tr("Сохранить как..."), icon(ChromePicture::MenuSaveAs));
+    exitSeparator = AddSeparator(gameMenu, QStringLiteral("exitSeparator"));
+    exit = AddItem(gameMenu, QStringLiteral("exit"), tr("Выход"), icon(ChromePicture::MenuExit));
 
-    PopupMenu2 = MakeMenu(QStringLiteral("PopupMenu2"), owner, style);
-    N7 = AddItem(PopupMenu2, QStringLiteral("N7"), tr("Настройки..."));
-    N9Menu = AddSubmenu(PopupMenu2, QStringLiteral("N9"), tr("Вид шариков  "), style);
-    N9 = N9Menu->menuAction();
-    N10 = AddItem(N9Menu, QStringLiteral("N10"), tr("Первый"));
-    N11 = AddItem(N9Menu, QStringLiteral("N11"), tr("Второй"));
-    N12 = AddItem(N9Menu, QStringLiteral("N12"), tr("Третий"));
-    auto* looks = new QActionGroup(N9Menu);
-    for (QAction* item : {N10, N11, N12}) {
+    optionsMenu = MakeMenu(QStringLiteral("optionsMenu"), owner, style);
+    settings = AddItem(optionsMenu, QStringLiteral("settings"), tr("Настройки..."));
+    ballLookMenu = AddSubmenu(optionsMenu, QStringLiteral("ballLookItem"), tr("Вид шариков  "), style);
+    ballLookItem = ballLookMenu->menuAction();
+    lookFirst = AddItem(ballLookMenu, QStringLiteral("lookFirst"), tr("Первый"));
+    lookSecond = AddItem(ballLookMenu, QStringLiteral("lookSecond"), tr("Второй"));
+    lookThird = AddItem(ballLookMenu, QStringLiteral("lookThird"), tr("Третий"));
+    auto* looks = new QActionGroup(ballLookMenu);
+    for (QAction* item : {lookFirst, lookSecond, lookThird}) {
         item->setCheckable(true);
         looks->addAction(item);
     }
-    N10->setChecked(true);
-    N8 = AddSeparator(PopupMenu2, QStringLiteral("N8"));
-    N13Menu = AddSubmenu(PopupMenu2, QStringLiteral("N13"), tr("Скин"), style);
-    N13 = N13Menu->menuAction();
-    N15 = AddItem(N13Menu, QStringLiteral("N15"), tr("Основной"));
-    skinNight = AddItem(N13Menu, QStringLiteral("skinNight"), tr("Ночной"));
-    auto* skins = new QActionGroup(N13Menu);
-    for (QAction* item : {N15, skinNight}) {
+    lookFirst->setChecked(true);
+    looksSeparator = AddSeparator(optionsMenu, QStringLiteral("looksSeparator"));
+    skinMenu = AddSubmenu(optionsMenu, QStringLiteral("skinItem"), tr("Скин"), style);
+    skinItem = skinMenu->menuAction();
+    skinMain = AddItem(skinMenu, QStringLiteral("skinMain"), tr("Основной"));
+    skinNight = AddItem(skinMenu, QStringLiteral("skinNight"), tr("Ночной"));
+    auto* skins = new QActionGroup(skinMenu);
+    for (QAction* item : {skinMain, skinNight}) {
         item->setCheckable(true);
         skins->addAction(item);
     }
-    N15->setChecked(true);
-    N14 = AddSeparator(PopupMenu2, QStringLiteral("N14"));
-    sound = AddItem(PopupMenu2, QStringLiteral("sound"), tr("Звук"), icon(ChromePicture::MenuSound));
-    music = AddItem(PopupMenu2, QStringLiteral("music"), tr("Музыка"), icon(ChromePicture::MenuMusic));
+    skinMain->setChecked(true);
+    soundSeparator = AddSeparator(optionsMenu, QStringLiteral("soundSeparator"));
+    sound = AddItem(optionsMenu, QStringLiteral("sound"), tr("Звук"), icon(ChromePicture::MenuSound));
+    music = AddItem(optionsMenu, QStringLiteral("music"), tr("Музыка"), icon(ChromePicture::MenuMusic));
     for (QAction* item : {sound, music}) {
         item->setCheckable(true);
         item->setChecked(true);
     }
-    N18 = AddSeparator(PopupMenu2, QStringLiteral("N18"));
-    N19 = AddItem(PopupMenu2, QStringLiteral("N19"), tr("Рекорды..."), icon(ChromePicture::MenuRecords));
+    recordsSeparator = AddSeparator(optionsMenu, QStringLiteral("recordsSeparator"));
+    records = AddItem(optionsMenu, QStringLiteral("records"), tr("Рекорды..."), icon(ChromePicture::MenuRecords));
 
-    PopupMenu3 = MakeMenu(QStringLiteral("PopupMenu3"), owner, style);
+    helpMenu = MakeMenu(QStringLiteral("helpMenu"), owner, style);
     // The tab puts "F1" at the right edge of the item; no key is bound to it.
-    N20 = AddItem(PopupMenu3, QStringLiteral("N20"), tr("Содержание\tF1"), icon(ChromePicture::MenuContents));
-    N21 = AddSeparator(PopupMenu3, QStringLiteral("N21"));
-    N22 = AddItem(PopupMenu3, QStringLiteral("N22"), tr("О программе..."), icon(ChromePicture::MenuAbout));
-    N25 = AddSeparator(PopupMenu3, QStringLiteral("N25"));
-    N26 =
-        AddItem(PopupMenu3, QStringLiteral("N26"), tr("Посетить сайт разработчика"), icon(ChromePicture::MenuWebsite));
+    helpContents = AddItem(helpMenu, QStringLiteral("helpContents"), tr("Содержание\tF1"), icon(ChromePicture::MenuContents));
+    aboutSeparator = AddSeparator(helpMenu, QStringLiteral("aboutSeparator"));
+    about = AddItem(helpMenu, QStringLiteral("about"), tr("О программе..."), icon(ChromePicture::MenuAbout));
+    homePageSeparator = AddSeparator(helpMenu, QStringLiteral("homePageSeparator"));
+    homePage =
+        AddItem(helpMenu, QStringLiteral("homePage"), tr("Посетить сайт разработчика"), icon(ChromePicture::MenuWebsite));
 }
 
 }  // namespace pelm

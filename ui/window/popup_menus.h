@@ -1,5 +1,5 @@
-// The three pop-up menus of the bottom bar: the game menu (PopupMenu1), the
-// options menu (PopupMenu2) and the help menu (PopupMenu3), with their items
+// The three pop-up menus of the bottom bar: the game menu (gameMenu), the
+// options menu (optionsMenu) and the help menu (helpMenu), with their items
 // named as the window's design names them. Items without an action do nothing.
 #pragma once
 
@@ -26,39 +26,39 @@ public:
 
     FlatMenuStyle* style = nullptr;  // owned by the owner widget
 
-    QMenu* PopupMenu1 = nullptr;
-    QAction* N1 = nullptr;        // "Новая"
-    QAction* N2 = nullptr;        // "Открыть..."
+    QMenu* gameMenu = nullptr;
+    QAction* newGame = nullptr;        // "Новая"
+    QAction* openGame = nullptr;        // "Открыть..."
     QAction* openFile = nullptr;  // "Открыть файл...": any saved game, through a file dialog
-    QAction* N3 = nullptr;        // "Сохранить"
-    QAction* N6 = nullptr;        // "Сохранить как..."
-    QAction* N4 = nullptr;
-    QAction* N5 = nullptr;  // "Выход"
+    QAction* saveGame = nullptr;        // "Сохранить"
+    QAction* saveGameAs = nullptr;        // "Сохранить как..."
+    QAction* exitSeparator = nullptr;
+    QAction* exit = nullptr;  // "Выход"
 
-    QMenu* PopupMenu2 = nullptr;
-    QAction* N7 = nullptr;  // "Настройки..."
-    QMenu* N9Menu = nullptr;
-    QAction* N9 = nullptr;   // "Вид шариков  "
-    QAction* N10 = nullptr;  // "Первый"; the three looks tick one at a time
-    QAction* N11 = nullptr;  // "Второй"
-    QAction* N12 = nullptr;  // "Третий"
-    QAction* N8 = nullptr;
-    QMenu* N13Menu = nullptr;
-    QAction* N13 = nullptr;        // "Скин"
-    QAction* N15 = nullptr;        // "Основной"; the skins tick one at a time
+    QMenu* optionsMenu = nullptr;
+    QAction* settings = nullptr;  // "Настройки..."
+    QMenu* ballLookMenu = nullptr;
+    QAction* ballLookItem = nullptr;   // "Вид шариков  "
+    QAction* lookFirst = nullptr;  // "Первый"; the three looks tick one at a time
+    QAction* lookSecond = nullptr;  // "Второй"
+    QAction* lookThird = nullptr;  // "Третий"
+    QAction* looksSeparator = nullptr;
+    QMenu* skinMenu = nullptr;
+    QAction* skinItem = nullptr;        // "Скин"
+    QAction* skinMain = nullptr;        // "Основной"; the skins tick one at a time
     QAction* skinNight = nullptr;  // "Ночной"
-    QAction* N14 = nullptr;
+    QAction* soundSeparator = nullptr;
     QAction* sound = nullptr;  // "Звук", ticked while on
     QAction* music = nullptr;  // "Музыка", ticked while on
-    QAction* N18 = nullptr;
-    QAction* N19 = nullptr;  // "Рекорды..."
+    QAction* recordsSeparator = nullptr;
+    QAction* records = nullptr;  // "Рекорды..."
 
-    QMenu* PopupMenu3 = nullptr;
-    QAction* N20 = nullptr;  // "Содержание", shows F1 but is bound to no key
-    QAction* N21 = nullptr;
-    QAction* N22 = nullptr;  // "О программе..."
-    QAction* N25 = nullptr;
-    QAction* N26 = nullptr;  // "Посетить сайт разработчика"
+    QMenu* helpMenu = nullptr;
+    QAction* helpContents = nullptr;  // "Содержание", shows F1 but is bound to no key
+    QAction* aboutSeparator = nullptr;
+    QAction* about = nullptr;  // "О программе..."
+    QAction* homePageSeparator = nullptr;
+    QAction* homePage = nullptr;  // "Посетить сайт разработчика"
 };
 
 }  // namespace pelm

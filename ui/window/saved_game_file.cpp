@@ -49,19 +49,19 @@ SavedGameFile ReadSavedGameFile(const std::string& path, bool named) {
                 result.bytes = std::move(bytes);
                 return result;
             }
-            if (named) reason = QCoreApplication::translate("TForm1", "в нём нет сохранённой игры");
+            if (named) reason = QCoreApplication::translate("MainWindow", "в нём нет сохранённой игры");
             break;
         case FileRead::Missing:
-            if (named) reason = QCoreApplication::translate("TForm1", "нет такого файла");
+            if (named) reason = QCoreApplication::translate("MainWindow", "нет такого файла");
             break;
-        case FileRead::NotRegular: reason = QCoreApplication::translate("TForm1", "не обычный файл"); break;
-        case FileRead::TooLarge: reason = QCoreApplication::translate("TForm1", "слишком большой файл"); break;
+        case FileRead::NotRegular: reason = QCoreApplication::translate("MainWindow", "не обычный файл"); break;
+        case FileRead::TooLarge: reason = QCoreApplication::translate("MainWindow", "слишком большой файл"); break;
         case FileRead::Failed:
-            reason = error == EACCES || error == EPERM ? QCoreApplication::translate("TForm1", "нет доступа")
-                                                       : QCoreApplication::translate("TForm1", "файл не читается");
+            reason = error == EACCES || error == EPERM ? QCoreApplication::translate("MainWindow", "нет доступа")
+                                                       : QCoreApplication::translate("MainWindow", "файл не читается");
             break;
     }
-    result.message = QCoreApplication::translate("TForm1", "Нет сохранённой игры");
+    result.message = QCoreApplication::translate("MainWindow", "Нет сохранённой игры");
     if (!reason.isEmpty()) result.message += QLatin1Char('\n') + ShownPath(path) + QLatin1Char('\n') + reason;
     return result;
 }

@@ -15,7 +15,7 @@
 
 #include "assets/chrome_pictures.h"
 #include "assets/pictures.h"
-#include "tests/ui/window/form_fixture.h"
+#include "tests/ui/window/main_window_fixture.h"
 #include "ui/render/paint_box.h"
 #include "ui/window/chrome.h"
 #include "ui/window/popup_menus.h"
@@ -23,16 +23,16 @@
 namespace pelm::test {
 namespace {
 
-TEST_F(FormTest, OnlyTheTitleFillersTheCaptionAndTheBottomFillerDragTheWindow) {
-    TForm1& form = MakeForm();
+TEST_F(MainWindowTest, OnlyTheTitleFillersTheCaptionAndTheBottomFillerDragTheWindow) {
+    MainWindow& form = MakeForm();
     const struct {
         const char* element;
         bool drags;
     } cases[] = {
-        {"Image6", true},   {"Image7", true},   {"Image4", true},     {"Image14", true},    {"Image1", false},
-        {"Image5", false},  {"Image3", false},  {"Image2", false},    {"Image18", false},   {"Image20", false},
-        {"Image21", false}, {"Image22", false}, {"Image9", false},    {"Image12", false},   {"Image17", false},
-        {"Panel1", false},  {"Image8", false},  {"PaintBox1", false}, {"top_panel", false},
+        {"caption", true},   {"titleFillerLeft", true},   {"titleFillerRight", true},     {"bottomFiller", true},    {"badge", false},
+        {"titleEnd", false},  {"minimiseButton", false},  {"closeButton", false},    {"gameMenuButton", false},   {"pauseButton", false},
+        {"optionsMenuButton", false}, {"helpMenuButton", false}, {"bottomEnd", false},    {"nameplate", false},   {"leftBorder", false},
+        {"sidePanel", false},  {"counterPlates", false},  {"playfield", false}, {"titleBar", false},
     };
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
@@ -79,28 +79,28 @@ void SendButton(QWidget* widget, QEvent::Type type, Qt::MouseButton button, QPoi
     QApplication::sendEvent(widget, &event);
 }
 
-TEST_F(FormTest, TheGameMenuOpensUnderItsButtonWhereTheClickFindsIt) {
-    TForm1& form = MakeForm();
+TEST_F(MainWindowTest, TheGameMenuOpensUnderItsButtonWhereTheClickFindsIt) {
+    MainWindow& form = MakeForm();
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    QMenu* menu = form.Menus().PopupMenu1;
+    QMenu* menu = form.Menus().gameMenu;
     for (const WherePlaced& c : kPlaces) {
         SCOPED_TRACE(c.what);
         form.move(c.believed);
         QTest::qWait(10);
         const QPoint at(17, 18);
-        SendButton(form.Image18, QEvent::MouseButtonPress, Qt::LeftButton, at, c.actual);
-        SendButton(form.Image18, QEvent::MouseButtonRelease, Qt::LeftButton, at, c.actual);
+        SendButton(form.Screen().gameMenuButton, QEvent::MouseButtonPress, Qt::LeftButton, at, c.actual);
+        SendButton(form.Screen().gameMenuButton, QEvent::MouseButtonRelease, Qt::LeftButton, at, c.actual);
         ASSERT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }, 2000));
         // Just under the button, two pixels in from its left edge.
-        const QPoint button = c.actual + form.Image18->mapTo(&form, QPoint(0, 0));
-        EXPECT_EQ(menu->pos(), button + QPoint(2, form.Image18->height()));
+        const QPoint button = c.actual + form.Screen().gameMenuButton->mapTo(&form, QPoint(0, 0));
+        EXPECT_EQ(menu->pos(), button + QPoint(2, form.Screen().gameMenuButton->height()));
         menu->hide();
     }
 }
 
-TEST_F(FormTest, ADragMovesTheWindowAsFarAsThePointerFromWhereThePressFindsIt) {
-    TForm1& form = MakeForm();
+TEST_F(MainWindowTest, ADragMovesTheWindowAsFarAsThePointerFromWhereThePressFindsIt) {
+    MainWindow& form = MakeForm();
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     for (const WherePlaced& c : kPlaces) {
@@ -108,16 +108,16 @@ TEST_F(FormTest, ADragMovesTheWindowAsFarAsThePointerFromWhereThePressFindsIt) {
         form.move(c.believed);
         QTest::qWait(10);
         const QPoint at(30, 8);
-        SendButton(form.Image6, QEvent::MouseButtonPress, Qt::LeftButton, at, c.actual);
+        SendButton(form.Screen().caption, QEvent::MouseButtonPress, Qt::LeftButton, at, c.actual);
         // Two steps of the pointer, 20 right and 10 up in all; the handle's
         // own coordinates do not matter, only the pointer's on the screen.
         for (const QPoint step : {QPoint(10, -4), QPoint(20, -10)}) {
-            const QPoint inWindow = form.Image6->mapTo(&form, at);
+            const QPoint inWindow = form.Screen().caption->mapTo(&form, at);
             QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(inWindow), QPointF(c.actual + inWindow + step),
                              Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(form.Image6, &move);
+            QApplication::sendEvent(form.Screen().caption, &move);
         }
-        SendButton(form.Image6, QEvent::MouseButtonRelease, Qt::LeftButton, at, c.actual + QPoint(20, -10));
+        SendButton(form.Screen().caption, QEvent::MouseButtonRelease, Qt::LeftButton, at, c.actual + QPoint(20, -10));
         EXPECT_EQ(form.pos(), c.actual + QPoint(20, -10));
     }
 }
@@ -125,8 +125,8 @@ TEST_F(FormTest, ADragMovesTheWindowAsFarAsThePointerFromWhereThePressFindsIt) {
 // A dialog centres itself over the window's own idea of its place; where
 // that idea is stale, the pointer over the window tells the real place, and
 // "О программе..." and "Настройки..." still open in the middle of the game.
-TEST_F(FormTest, DialogsOpenOverTheWindowWhereThePointerFindsIt) {
-    TForm1& form = MakeForm();
+TEST_F(MainWindowTest, DialogsOpenOverTheWindowWhereThePointerFindsIt) {
+    MainWindow& form = MakeForm();
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     struct Place {
@@ -145,9 +145,9 @@ TEST_F(FormTest, DialogsOpenOverTheWindowWhereThePointerFindsIt) {
         QAction* action;
         std::function<QWidget*()> opened;
     } dialogs[] = {
-        {"О программе...", form.Menus().N22,
+        {"О программе...", form.Menus().about,
          [&] { return static_cast<QWidget*>(form.findChild<QDialog*>(QStringLiteral("AboutDialog"))); }},
-        {"Настройки...", form.Menus().N7, [&] { return form.SettingsWindow(); }},
+        {"Настройки...", form.Menus().settings, [&] { return form.SettingsWindow(); }},
     };
     for (const auto& d : dialogs) {
         std::optional<QPoint> centred;  // the dialog's corner less the window's, where the window knows its place
@@ -156,10 +156,10 @@ TEST_F(FormTest, DialogsOpenOverTheWindowWhereThePointerFindsIt) {
             form.move(c.believed);
             QTest::qWait(10);
             const QPoint at(60, 200);  // the pointer passes over the well
-            const QPoint inWindow = form.PaintBox1->mapTo(&form, at);
+            const QPoint inWindow = form.Screen().playfield->mapTo(&form, at);
             QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(inWindow), QPointF(c.actual + inWindow),
                              Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-            QApplication::sendEvent(form.PaintBox1, &move);
+            QApplication::sendEvent(form.Screen().playfield, &move);
             d.action->trigger();
             QWidget* dialog = d.opened();
             ASSERT_NE(dialog, nullptr);
@@ -190,8 +190,8 @@ TEST(RoundedWindowRegion, CutsTheFourCornersByA22PixelEllipse) {
 
 // The chrome table names the element of the window beside each picture: that
 // element shows it, and each menu item its icon.
-TEST_F(FormTest, EachElementShowsThePictureTheChromeTableGivesIt) {
-    TForm1& form = MakeForm();
+TEST_F(MainWindowTest, EachElementShowsThePictureTheChromeTableGivesIt) {
+    MainWindow& form = MakeForm();
     for (const ChromePictureEntry& entry : kChromePictures) {
         const QImage picture = LoadPicture(entry.picture);
         const QString widgets = QString::fromLatin1(entry.widget.data(), static_cast<qsizetype>(entry.widget.size()));

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "storage/write_error.h"
-#include "tests/ui/window/form_fixture.h"
+#include "tests/ui/window/main_window_fixture.h"
 #include "ui/window/error_report.h"
 #include "ui/render/shadow_label.h"
 
@@ -87,22 +87,22 @@ TEST(ErrorReport, AShortMessageLeavesRoomForTheTitle) {
 // A records table that cannot be written holds no new game back: "Новая"
 // reports it, with the system's reason under the path, and the game starts;
 // the next failures are not reported again.
-TEST_F(FormTest, AFailedRecordsSaveIsReportedOnceAndTheNewGameStarts) {
+TEST_F(MainWindowTest, AFailedRecordsSaveIsReportedOnceAndTheNewGameStarts) {
     // A folder in the way of scores.ini: every write of the records fails.
     ASSERT_TRUE(QDir(Dir()).mkdir(QStringLiteral("scores.ini")));
-    TForm1& form = MakeForm();
-    form.Image20Click();  // pause
+    MainWindow& form = MakeForm();
+    form.OnPauseButton();  // pause
     ASSERT_FALSE(form.MainTimer().Enabled());
     form.Rules().EditState().scores = "70";
 
-    form.N1Click();
+    form.OnNewGame();
 
     EXPECT_EQ(messages_.texts, QStringList{QStringLiteral("Unable to write to ") + Dir() +
                                            QStringLiteral("scores.ini\nIs a directory")});
     EXPECT_TRUE(form.MainTimer().Enabled());
     EXPECT_EQ(form.Rules().State().scores, "0");
     EXPECT_EQ(form.Counter(3)->text(), QStringLiteral("0"));
-    form.N1Click();
+    form.OnNewGame();
     EXPECT_EQ(messages_.texts.size(), 1);
 }
 

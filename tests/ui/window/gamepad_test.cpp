@@ -16,7 +16,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "tests/ui/window/form_fixture.h"
+#include "tests/ui/window/main_window_fixture.h"
 #include "ui/records/records_panel.h"
 #include "ui/render/paint_box.h"
 #include "ui/render/shadow_label.h"
@@ -259,10 +259,10 @@ TEST_F(GamepadActionsTest, UnpluggingLetsGoOfEverythingWithoutFiring) {
 }
 
 // The window played with the pad.
-class GamepadFormTest : public FormTest {
+class GamepadFormTest : public MainWindowTest {
 protected:
-    TForm1& MakePlayingForm() {
-        TForm1& form = MakeForm();
+    MainWindow& MakePlayingForm() {
+        MainWindow& form = MakeForm();
         GameState& s = form.Rules().EditState();
         s.Piece = {1, 2, 3};
         s.PieceX = 5;
@@ -271,7 +271,7 @@ protected:
         s.TickPhase = 0;
         return form;
     }
-    void Press(TForm1& form, SDL_GameControllerButton button) {
+    void Press(MainWindow& form, SDL_GameControllerButton button) {
         pad_.Button(button, true);
         form.Pad().Poll();
         pad_.Button(button, false);
@@ -282,7 +282,7 @@ protected:
 
 TEST_F(GamepadFormTest, APadPluggedInIsFoundAndNamed) {
     pad_.Unplug();
-    TForm1& form = MakeForm();
+    MainWindow& form = MakeForm();
     EXPECT_FALSE(form.Pad().Connected());
     EXPECT_TRUE(form.Pad().ConnectedPadName().isEmpty());
     VirtualPad later;  // plugged in during play
@@ -296,8 +296,8 @@ TEST_F(GamepadFormTest, APadPluggedInIsFoundAndNamed) {
 // The settings name the pad in use when they open and as pads come and go.
 TEST_F(GamepadFormTest, TheSettingsNameThePadAsItComesAndGoes) {
     ASSERT_TRUE(pad_.Plugged()) << SDL_GetError();
-    TForm1& form = MakeForm();
-    form.Menus().N7->trigger();
+    MainWindow& form = MakeForm();
+    form.Menus().settings->trigger();
     ASSERT_NE(form.SettingsWindow(), nullptr);
     auto* name = form.SettingsWindow()->findChild<QLabel*>(QStringLiteral("PadName"));
     ASSERT_NE(name, nullptr);
@@ -313,12 +313,12 @@ TEST_F(GamepadFormTest, TheSettingsNameThePadAsItComesAndGoes) {
 
 TEST_F(GamepadFormTest, APadPluggedInBeforeStartIsFound) {
     ASSERT_TRUE(pad_.Plugged()) << SDL_GetError();
-    TForm1& form = MakeForm();
+    MainWindow& form = MakeForm();
     EXPECT_TRUE(form.Pad().Connected());
 }
 
 TEST_F(GamepadFormTest, MovesRotationAndDropGoThroughTheRulesOfTheKeys) {
-    TForm1& form = MakePlayingForm();
+    MainWindow& form = MakePlayingForm();
     form.Rules().EditState().Board[3][4] = 6;  // beside the column's lowest ball at x 3
     const GameState& s = form.Rules().State();
     struct Case {
@@ -350,7 +350,7 @@ TEST_F(GamepadFormTest, MovesRotationAndDropGoThroughTheRulesOfTheKeys) {
 }
 
 TEST_F(GamepadFormTest, StartTogglesThePauseAndItsLamp) {
-    TForm1& form = MakePlayingForm();
+    MainWindow& form = MakePlayingForm();
     ASSERT_TRUE(form.MainTimer().Enabled());
     Press(form, SDL_CONTROLLER_BUTTON_START);
     EXPECT_FALSE(form.MainTimer().Enabled());
@@ -361,26 +361,26 @@ TEST_F(GamepadFormTest, StartTogglesThePauseAndItsLamp) {
 }
 
 TEST_F(GamepadFormTest, BackOpensTheGameMenuWhichThePadThenWorks) {
-    TForm1& form = MakePlayingForm();
+    MainWindow& form = MakePlayingForm();
     form.Rules().EditState().scores = "70";
     Press(form, SDL_CONTROLLER_BUTTON_BACK);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form.Menus().PopupMenu1->isVisible(); }, 1000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.Menus().gameMenu->isVisible(); }, 1000));
     Press(form, SDL_CONTROLLER_BUTTON_B);
-    EXPECT_FALSE(form.Menus().PopupMenu1->isVisible()) << "B closes it";
+    EXPECT_FALSE(form.Menus().gameMenu->isVisible()) << "B closes it";
     EXPECT_EQ(form.Rules().State().scores, "70");
 
     Press(form, SDL_CONTROLLER_BUTTON_BACK);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form.Menus().PopupMenu1->isVisible(); }, 1000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.Menus().gameMenu->isVisible(); }, 1000));
     Press(form, SDL_CONTROLLER_BUTTON_DPAD_DOWN);  // the first item, "Новая"
-    EXPECT_EQ(form.Menus().PopupMenu1->activeAction(), form.Menus().N1);
+    EXPECT_EQ(form.Menus().gameMenu->activeAction(), form.Menus().newGame);
     EXPECT_EQ(form.Rules().State().PieceX, 5) << "the column stays while the menu has the pad";
     Press(form, SDL_CONTROLLER_BUTTON_A);
-    EXPECT_FALSE(form.Menus().PopupMenu1->isVisible());
+    EXPECT_FALSE(form.Menus().gameMenu->isVisible());
     EXPECT_EQ(form.Rules().State().scores, "0") << "a new game was started";
 }
 
 TEST_F(GamepadFormTest, ABombIsFiredThroughTheCellCursorAsAClickThere) {
-    TForm1& form = MakePlayingForm();
+    MainWindow& form = MakePlayingForm();
     GameState& s = form.Rules().EditState();
     s.Board[3][RowCount - 1] = 2;
     s.Board[4][RowCount - 1] = 5;
@@ -400,15 +400,15 @@ TEST_F(GamepadFormTest, ABombIsFiredThroughTheCellCursorAsAClickThere) {
     EXPECT_EQ(form.PadCursor(), QPoint(3, RowCount - 1));
     EXPECT_EQ(s.PieceX, 5) << "the D-pad moved the cursor, not the column";
     // The painter shows it: the ring's white just inside the cell's edge.
-    const QImage shown = form.PaintBox1->grab().toImage();
+    const QImage shown = form.Screen().playfield->grab().toImage();
     EXPECT_EQ(shown.pixel(3 * cell + 1, (RowCount - 1) * cell + cell / 2), qRgb(255, 255, 255));
-    EXPECT_EQ(form.bombs->text(), QStringLiteral("3"));
+    EXPECT_EQ(form.Screen().bombsCounter->text(), QStringLiteral("3"));
 
     pad_.Button(SDL_CONTROLLER_BUTTON_LEFTSHOULDER, false);
     form.Pad().Poll();
     EXPECT_EQ(form.PadCursor(), std::nullopt);
     EXPECT_TRUE(form.Rules().Resolving()) << "the ball goes as under a click";
-    EXPECT_EQ(form.bombs->text(), QStringLiteral("2"));
+    EXPECT_EQ(form.Screen().bombsCounter->text(), QStringLiteral("2"));
 
     // A second bomb while that resolution runs is ignored, as a click is.
     pad_.Button(SDL_CONTROLLER_BUTTON_LEFTSHOULDER, true);
@@ -416,7 +416,7 @@ TEST_F(GamepadFormTest, ABombIsFiredThroughTheCellCursorAsAClickThere) {
     Press(form, SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
     pad_.Button(SDL_CONTROLLER_BUTTON_LEFTSHOULDER, false);
     form.Pad().Poll();
-    EXPECT_EQ(form.bombs->text(), QStringLiteral("2"));
+    EXPECT_EQ(form.Screen().bombsCounter->text(), QStringLiteral("2"));
 }
 
 TEST_F(GamepadFormTest, TheBombFollowsTheClickRules) {
@@ -433,7 +433,7 @@ TEST_F(GamepadFormTest, TheBombFollowsTheClickRules) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TForm1& form = MakePlayingForm();
+        MainWindow& form = MakePlayingForm();
         form.Rules().EditState().Board[4][RowCount - 1] = 1;
         if (c.paused) Press(form, SDL_CONTROLLER_BUTTON_START);
         pad_.Button(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, true);
@@ -443,21 +443,21 @@ TEST_F(GamepadFormTest, TheBombFollowsTheClickRules) {
             Press(form, steps < 0 ? SDL_CONTROLLER_BUTTON_DPAD_LEFT : SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
         pad_.Button(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, false);
         form.Pad().Poll();
-        EXPECT_EQ(form.bombs->text(), QString::fromLatin1(c.bombsAfter));
+        EXPECT_EQ(form.Screen().bombsCounter->text(), QString::fromLatin1(c.bombsAfter));
     }
 }
 
 TEST_F(GamepadFormTest, AConfirmsTheNameInTheRecordsPanel) {
-    TForm1& form = MakePlayingForm();
+    MainWindow& form = MakePlayingForm();
     form.Rules().EditState().scores = "250";
     form.GameOver();
-    ASSERT_TRUE(form.Panel3->isVisibleTo(&form));
-    ASSERT_TRUE(form.Panel3->IsNewGameMode());
+    ASSERT_TRUE(form.Screen().recordsPanel->isVisibleTo(&form));
+    ASSERT_TRUE(form.Screen().recordsPanel->IsNewGameMode());
     const int row = form.Records().RecordSlot();
     ASSERT_LT(row, NoRecordSlot);
     const std::string name = form.Records().Row(row).name;
     Press(form, SDL_CONTROLLER_BUTTON_A);
-    EXPECT_FALSE(form.Panel3->isVisibleTo(&form));
+    EXPECT_FALSE(form.Screen().recordsPanel->isVisibleTo(&form));
     EXPECT_TRUE(form.MainTimer().Enabled()) << "the next game runs";
     EXPECT_EQ(form.Rules().State().scores, "0");
     EXPECT_EQ(form.Records().Row(row).name, name) << "the name as it stood";
@@ -469,10 +469,10 @@ TEST_F(GamepadFormTest, UnpluggingPausesARunningGameAndLeavesAPausedOnePaused) {
     for (const bool pausedBefore : {false, true}) {
         SCOPED_TRACE(pausedBefore ? "paused before" : "running before");
         VirtualPad pad;
-        TForm1& form = MakePlayingForm();
+        MainWindow& form = MakePlayingForm();
         form.Rules().EditState().Board[ColCount / 2][RowCount - 1] = 2;  // under the cursor
         ASSERT_TRUE(form.Pad().Connected());
-        if (pausedBefore) form.Image20Click();
+        if (pausedBefore) form.OnPauseButton();
         pad.Button(SDL_CONTROLLER_BUTTON_LEFTSHOULDER, true);
         form.Pad().Poll();
         ASSERT_TRUE(form.PadCursor().has_value());
@@ -482,7 +482,7 @@ TEST_F(GamepadFormTest, UnpluggingPausesARunningGameAndLeavesAPausedOnePaused) {
         EXPECT_FALSE(form.MainTimer().Enabled());
         EXPECT_TRUE(form.Rules().State().PauseLampRed);
         EXPECT_EQ(form.PadCursor(), std::nullopt) << "the cursor goes, nothing fires";
-        EXPECT_EQ(form.bombs->text(), QStringLiteral("3"));
+        EXPECT_EQ(form.Screen().bombsCounter->text(), QStringLiteral("3"));
         EXPECT_EQ(form.Pad().PollInterval(), std::nullopt) << "paused with no pad: no reading";
     }
 }
@@ -491,15 +491,15 @@ TEST_F(GamepadFormTest, UnpluggingPausesARunningGameAndLeavesAPausedOnePaused) {
 // it; running with no pad it reads slowly; with a pad, often.
 TEST_F(GamepadFormTest, PausedWithNoPadThePadIsLeftAlone) {
     pad_.Unplug();
-    TForm1& form = MakePlayingForm();
-    form.Image20Click();  // pause (a handler: the pace follows)
+    MainWindow& form = MakePlayingForm();
+    form.OnPauseButton();  // pause (a handler: the pace follows)
     ASSERT_FALSE(form.MainTimer().Enabled());
     EXPECT_EQ(form.Pad().PollInterval(), std::nullopt);
     const int polls = form.Pad().Polls();
     QTest::qWait(1300);
     EXPECT_EQ(form.Pad().Polls(), polls) << "woken while paused with no pad";
 
-    form.Image20Click();  // running again
+    form.OnPauseButton();  // running again
     EXPECT_EQ(form.Pad().PollInterval(), PadLookForPadMs);
     QTest::qWait(1300);
     EXPECT_GE(form.Pad().Polls(), polls + 1) << "a pad plugged in now would be seen";

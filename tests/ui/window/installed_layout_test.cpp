@@ -9,7 +9,7 @@
 
 #include "storage/game_files.h"
 #include "storage/profile_file.h"
-#include "tests/ui/window/form_fixture.h"
+#include "tests/ui/window/main_window_fixture.h"
 #include "ui/records/records_panel.h"
 
 namespace pelm::test {
@@ -23,7 +23,7 @@ QStringList Tree(const QString& folder) {
     return names;
 }
 
-TEST_F(FormTest, InstalledTheGameReadsTheInstallAndWritesOnlyThePlayersFolder) {
+TEST_F(MainWindowTest, InstalledTheGameReadsTheInstallAndWritesOnlyThePlayersFolder) {
     const QString data = Dir() + QStringLiteral("usr/share/pelm-balls/");
     const QString player = Dir() + QStringLiteral("home/.local/share/pelm-balls/");
     ASSERT_TRUE(QDir().mkpath(data + QStringLiteral("Music")));
@@ -32,22 +32,22 @@ TEST_F(FormTest, InstalledTheGameReadsTheInstallAndWritesOnlyThePlayersFolder) {
     WriteFile(data + QStringLiteral("scores.ini"), "[scores]\r\n0=9999\r\n");
     const QStringList installed = Tree(data);
 
-    auto form = std::make_unique<TForm1>(FormSettings(QString(), false),
+    auto form = std::make_unique<MainWindow>(WindowSettings(QString(), false),
                                          GameFiles::Installed(data.toStdString(), player.toStdString()));
     EXPECT_TRUE(form->Cursors().HasBallCursor());
     EXPECT_TRUE(messages_.texts.isEmpty()) << messages_.texts.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(QDir(player).exists());
     EXPECT_EQ(form->Rules().State().hightscore, "0");
 
-    form->soundClick();
-    form->N3Click();
+    form->OnSoundSwitch();
+    form->OnSaveGame();
     ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(player + QStringLiteral("game.ini")); }, 3000));
     // Game over with 250: the table takes it, and the close keeps it.
     for (int y = 0; y < RowCount; ++y) form->Rules().EditState().Board[5][y] = y % 2;
     form->Rules().EditState().scores = "250";
     form->SetTimerInterval(5);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form->Panel3->isVisibleTo(form.get()); }, 3000));
-    form->Panel3->Name()->setText(QStringLiteral("Ann"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->Screen().recordsPanel->isVisibleTo(form.get()); }, 3000));
+    form->Screen().recordsPanel->Name()->setText(QStringLiteral("Ann"));
     form->close();
 
     EXPECT_EQ(ProfileFile((player + QStringLiteral("scores.ini")).toStdString()).ReadString("names", "0", ""), "Ann");

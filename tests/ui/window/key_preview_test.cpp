@@ -10,7 +10,7 @@
 
 #include <vector>
 
-#include "tests/ui/window/form_fixture.h"
+#include "tests/ui/window/main_window_fixture.h"
 #include "ui/window/key_preview.h"
 #include "ui/records/records_panel.h"
 
@@ -57,12 +57,12 @@ TEST(KeyPreview, SeesEachKeyOnceBeforeTheFocusedFieldWhichStillGetsIt) {
     EXPECT_EQ(seen, (std::vector<uint16_t>{40, 40, 40}));
 }
 
-TEST_F(FormTest, KeysReachTheGameWhileTheNameFieldHasTheFocus) {
-    TForm1& form = MakeForm();
+TEST_F(MainWindowTest, KeysReachTheGameWhileTheNameFieldHasTheFocus) {
+    MainWindow& form = MakeForm();
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    form.N19Click();  // records on demand: the game stops, the name field gets the focus
-    NameField* name = form.Panel3->Name();
+    form.OnShowRecords();  // records on demand: the game stops, the name field gets the focus
+    NameField* name = form.Screen().recordsPanel->Name();
     ASSERT_EQ(form.focusWidget(), name);
     ASSERT_FALSE(form.MainTimer().Enabled());
     name->setCursorPosition(static_cast<int>(name->text().size()));

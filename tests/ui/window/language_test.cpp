@@ -77,10 +77,10 @@ TEST(Language, TheChoiceIsKeptAsAWordInOptionsIni) {
 TEST(Language, EnglishIsEmbeddedAndRussianIsTheSource) {
     ASSERT_TRUE(UseLanguage(Language::English));
     EXPECT_EQ(CurrentLanguage(), Language::English);
-    EXPECT_EQ(QCoreApplication::translate("TForm1", "Нет сохранённой игры"), QStringLiteral("No saved game"));
+    EXPECT_EQ(QCoreApplication::translate("MainWindow", "Нет сохранённой игры"), QStringLiteral("No saved game"));
     ASSERT_TRUE(UseLanguage(Language::Russian));
     EXPECT_EQ(CurrentLanguage(), Language::Russian);
-    EXPECT_EQ(QCoreApplication::translate("TForm1", "Нет сохранённой игры"), QStringLiteral("Нет сохранённой игры"));
+    EXPECT_EQ(QCoreApplication::translate("MainWindow", "Нет сохранённой игры"), QStringLiteral("Нет сохранённой игры"));
 }
 
 // Qt's own buttons and file dialog speak the game's language: Russian from

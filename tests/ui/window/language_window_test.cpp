@@ -25,7 +25,7 @@
 #include "assets/pictures.h"
 #include "storage/profile_file.h"
 #include "storage/records_table.h"
-#include "tests/ui/window/form_fixture.h"
+#include "tests/ui/window/main_window_fixture.h"
 #include "ui/records/flat_button.h"
 #include "ui/records/records_panel.h"
 #include "ui/render/field_painter.h"
@@ -43,26 +43,26 @@ int Index(Language language) { return language == Language::English ? 1 : 0; }
 // Each menu item by its name: its Russian caption, then its English one.
 const std::map<QString, std::array<QString, 2>>& MenuCaptions() {
     static const std::map<QString, std::array<QString, 2>> captions{
-        {"N1", {"Новая", "New"}},
-        {"N2", {"Открыть...", "Open..."}},
+        {"newGame", {"Новая", "New"}},
+        {"openGame", {"Открыть...", "Open..."}},
         {"openFile", {"Открыть файл...", "Open file..."}},
-        {"N3", {"Сохранить", "Save"}},
-        {"N6", {"Сохранить как...", "Save as..."}},
-        {"N5", {"Выход", "Exit"}},
-        {"N7", {"Настройки...", "Settings..."}},
-        {"N9", {"Вид шариков  ", "Ball look  "}},
-        {"N10", {"Первый", "First"}},
-        {"N11", {"Второй", "Second"}},
-        {"N12", {"Третий", "Third"}},
-        {"N13", {"Скин", "Skin"}},
-        {"N15", {"Основной", "Main"}},
+        {"saveGame", {"Сохранить", "Save"}},
+        {"saveGameAs", {"Сохранить как...", "Save as..."}},
+        {"exit", {"Выход", "Exit"}},
+        {"settings", {"Настройки...", "Settings..."}},
+        {"ballLookItem", {"Вид шариков  ", "Ball look  "}},
+        {"lookFirst", {"Первый", "First"}},
+        {"lookSecond", {"Второй", "Second"}},
+        {"lookThird", {"Третий", "Third"}},
+        {"skinItem", {"Скин", "Skin"}},
+        {"skinMain", {"Основной", "Main"}},
         {"skinNight", {"Ночной", "Night"}},
         {"sound", {"Звук", "Sound"}},
         {"music", {"Музыка", "Music"}},
-        {"N19", {"Рекорды...", "Records..."}},
-        {"N20", {"Содержание\tF1", "Contents\tF1"}},
-        {"N22", {"О программе...", "About..."}},
-        {"N26", {"Посетить сайт разработчика", "Visit the developer's website"}},
+        {"records", {"Рекорды...", "Records..."}},
+        {"helpContents", {"Содержание\tF1", "Contents\tF1"}},
+        {"about", {"О программе...", "About..."}},
+        {"homePage", {"Посетить сайт разработчика", "Visit the developer's website"}},
     };
     return captions;
 }
@@ -103,10 +103,10 @@ QStringList RussianTextsIn(QWidget* root) {
     return russian;
 }
 
-class LanguageWindowTest : public FormTest {
+class LanguageWindowTest : public MainWindowTest {
 protected:
     void SetUp() override {
-        FormTest::SetUp();
+        MainWindowTest::SetUp();
         // No choice stored: the locale decides, as on a first start.
         language_ = ChooseLanguage((Dir() + QStringLiteral("options.ini")).toStdString());
         ASSERT_TRUE(UseLanguage(language_));
@@ -121,7 +121,7 @@ TEST_F(LanguageWindowTest, TheLocaleChoosesTheLanguage) {
 }
 
 TEST_F(LanguageWindowTest, MenusSpeakTheLanguage) {
-    TForm1& form = MakeForm();
+    MainWindow& form = MakeForm();
     int seen = 0;
     for (QAction* action : form.findChildren<QAction*>()) {
         const auto caption = MenuCaptions().find(action->objectName());
@@ -136,25 +136,25 @@ TEST_F(LanguageWindowTest, MenusSpeakTheLanguage) {
 }
 
 TEST_F(LanguageWindowTest, RecordsPanelSpeaksTheLanguage) {
-    TForm1& form = MakeForm();
+    MainWindow& form = MakeForm();
     const bool english = Expected() == Language::English;
-    EXPECT_EQ(form.Panel3->Name()->text(), english ? QStringLiteral("Your name") : QStringLiteral("Ваше имя"));
+    EXPECT_EQ(form.Screen().recordsPanel->Name()->text(), english ? QStringLiteral("Your name") : QStringLiteral("Ваше имя"));
     if (!english) {
-        EXPECT_EQ(form.Panel3->Name()->text().toStdString(), DefaultPlayerName);
+        EXPECT_EQ(form.Screen().recordsPanel->Name()->text().toStdString(), DefaultPlayerName);
     }
-    form.N19Click();
-    EXPECT_EQ(form.Panel3->Button()->text(),
+    form.OnShowRecords();
+    EXPECT_EQ(form.Screen().recordsPanel->Button()->text(),
               english ? QStringLiteral("Back to the game") : QStringLiteral("Вернуться к игре"));
-    EXPECT_FALSE(form.Panel3->IsNewGameMode());
-    form.FlatButton1Click();
-    form.Panel3->ShowAfterGameOver();
-    EXPECT_EQ(form.Panel3->Button()->text(), english ? QStringLiteral("New game") : QStringLiteral("Новая игра"));
-    EXPECT_TRUE(form.Panel3->IsNewGameMode());
+    EXPECT_FALSE(form.Screen().recordsPanel->IsNewGameMode());
+    form.OnNameConfirmed();
+    form.Screen().recordsPanel->ShowAfterGameOver();
+    EXPECT_EQ(form.Screen().recordsPanel->Button()->text(), english ? QStringLiteral("New game") : QStringLiteral("Новая игра"));
+    EXPECT_TRUE(form.Screen().recordsPanel->IsNewGameMode());
 }
 
 TEST_F(LanguageWindowTest, MessageSpeaksTheLanguage) {
-    TForm1& form = MakeForm();
-    form.N2Click();
+    MainWindow& form = MakeForm();
+    form.OnOpenGame();
     EXPECT_EQ(messages_.texts, QStringList{Expected() == Language::English ? QStringLiteral("No saved game")
                                                                            : QStringLiteral("Нет сохранённой игры")});
     // A file the player named: its name and why, in the language too.
@@ -170,15 +170,15 @@ TEST_F(LanguageWindowTest, MessageSpeaksTheLanguage) {
 // The chrome's words: each captioned picture on the screen is the language's
 // own, the same size and place, and differs from the other language's.
 TEST_F(LanguageWindowTest, ChromeShowsTheLanguagesPictures) {
-    TForm1& form = MakeForm();
+    MainWindow& form = MakeForm();
     form.show();
     const Language other = Expected() == Language::English ? Language::Russian : Language::English;
     const QImage shot = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
     const std::pair<PictureBox*, ChromePicture> boxes[] = {
-        {form.Image6, ChromePicture::TitleCaption}, {form.Image8, ChromePicture::CounterPlates},
-        {form.Image16, ChromePicture::NextFigure},  {form.Image18, ChromePicture::GameButton},
-        {form.Image20, ChromePicture::PauseButton}, {form.Image21, ChromePicture::OptionsButton},
-        {form.Image22, ChromePicture::HelpButton},
+        {form.Screen().caption, ChromePicture::TitleCaption}, {form.Screen().counterPlates, ChromePicture::CounterPlates},
+        {form.Screen().nextFrame, ChromePicture::NextFigure},  {form.Screen().gameMenuButton, ChromePicture::GameButton},
+        {form.Screen().pauseButton, ChromePicture::PauseButton}, {form.Screen().optionsMenuButton, ChromePicture::OptionsButton},
+        {form.Screen().helpMenuButton, ChromePicture::HelpButton},
     };
     for (const auto& [box, picture] : boxes) {
         SCOPED_TRACE(box->objectName().toStdString());
@@ -203,7 +203,7 @@ TEST_F(LanguageWindowTest, ChromeShowsTheLanguagesPictures) {
     // The night skin keeps the language.
     form.SetSkin(Skin::Night);
     EXPECT_EQ(
-        form.Image8->Picture().convertToFormat(QImage::Format_RGB32),
+        form.Screen().counterPlates->Picture().convertToFormat(QImage::Format_RGB32),
         LoadPicture(QString::fromStdString(ChromePictureName(ChromePicture::CounterPlates, Skin::Night, Expected())))
             .convertToFormat(QImage::Format_RGB32));
 }
@@ -212,8 +212,8 @@ TEST_F(LanguageWindowTest, ChromeShowsTheLanguagesPictures) {
 // English none is left in Russian (a text never put through tr() shows here).
 TEST_F(LanguageWindowTest, EnglishLeavesNoRussianText) {
     if (Expected() != Language::English) GTEST_SKIP() << "the Russian window is Russian";
-    TForm1& form = MakeForm();
-    form.N19Click();
+    MainWindow& form = MakeForm();
+    form.OnShowRecords();
     const QStringList russian = RussianTextsIn(&form);
     EXPECT_TRUE(russian.isEmpty()) << russian.join(QLatin1Char('\n')).toStdString();
 }
@@ -222,9 +222,9 @@ TEST_F(LanguageWindowTest, EnglishLeavesNoRussianText) {
 // and the "Save as" file dialog, all in English.
 TEST_F(LanguageWindowTest, EnglishDialogsAndHelpLeaveNoRussianText) {
     if (Expected() != Language::English) GTEST_SKIP() << "the Russian window is Russian";
-    TForm1& form = MakeForm();
+    MainWindow& form = MakeForm();
     form.show();
-    form.N20Click();
+    form.OnHelpContents();
     ASSERT_NE(form.Help(), nullptr);
     const auto* browser = form.Help()->findChild<QTextBrowser*>();
     ASSERT_NE(browser, nullptr);
@@ -234,10 +234,10 @@ TEST_F(LanguageWindowTest, EnglishDialogsAndHelpLeaveNoRussianText) {
     // with the same pictures cut from the sheet
     EXPECT_TRUE(browser->toHtml().contains(HelpWindow::BallName(0)));
     EXPECT_TRUE(browser->toHtml().contains(HelpWindow::VanishName(1)));
-    form.N22Click();
+    form.OnAbout();
     auto* about = form.findChild<QDialog*>(QStringLiteral("AboutDialog"));
     ASSERT_NE(about, nullptr);
-    form.N7Click();
+    form.OnSettings();
     ASSERT_NE(form.SettingsWindow(), nullptr);
     for (QWidget* window : {static_cast<QWidget*>(form.Help()), static_cast<QWidget*>(about), form.SettingsWindow()}) {
         SCOPED_TRACE(window->objectName().toStdString());
@@ -260,7 +260,7 @@ TEST_F(LanguageWindowTest, EnglishDialogsAndHelpLeaveNoRussianText) {
             if (HasCyrillic(filter)) saveAs << QStringLiteral("filter: ") + filter;
         dialog->reject();
     });
-    form.N6Click();
+    form.OnSaveGameAs();
     EXPECT_TRUE(seen);
     EXPECT_TRUE(saveAs.isEmpty()) << saveAs.join(QLatin1Char('\n')).toStdString();
 
@@ -277,7 +277,7 @@ TEST_F(LanguageWindowTest, EnglishDialogsAndHelpLeaveNoRussianText) {
         EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Open file"));
         dialog->reject();
     });
-    form.openFileClick();
+    form.OnOpenFile();
     EXPECT_TRUE(seen);
     EXPECT_TRUE(openFile.isEmpty()) << openFile.join(QLatin1Char('\n')).toStdString();
 }

@@ -10,7 +10,7 @@
 
 #include "assets/looks.h"
 #include "assets/pictures.h"
-#include "tests/ui/window/form_fixture.h"
+#include "tests/ui/window/main_window_fixture.h"
 #include "ui/render/field_painter.h"
 #include "ui/render/paint_box.h"
 #include "ui/render/shadow_label.h"
@@ -24,10 +24,10 @@ QImage Named(const std::string& name) { return LoadPicture(QString::fromStdStrin
 
 // The middle pixel of the ball of colour `colour` as the screen shows it in
 // the well's bottom-left cell.
-QColor BallOnScreen(TForm1& form, int colour) {
+QColor BallOnScreen(MainWindow& form, int colour) {
     form.Rules().EditState().Board[0][RowCount - 1] = colour;
     form.PaintField();
-    const QImage shown = form.PaintBox1->grab().toImage();
+    const QImage shown = form.Screen().playfield->grab().toImage();
     return shown.pixelColor(16, (RowCount - 1) * 33 + 16);
 }
 
@@ -41,31 +41,31 @@ std::string Options(const QString& dir) {
     return QFile::exists(dir + QStringLiteral("options.ini")) ? ReadFile(dir + QStringLiteral("options.ini")) : "";
 }
 
-TEST_F(FormTest, EachBallLookPaintsItsSheetTicksItsItemAndIsStored) {
-    TForm1& form = MakeForm();
+TEST_F(MainWindowTest, EachBallLookPaintsItsSheetTicksItsItemAndIsStored) {
+    MainWindow& form = MakeForm();
     PopupMenus& menus = form.Menus();
     const struct {
         QAction* item;
         BallLook look;
         const char* stored;
-    } cases[] = {{menus.N11, BallLook::Flat, "balls=1"},
-                 {menus.N12, BallLook::Glass, "balls=2"},
-                 {menus.N10, BallLook::First, "balls=0"}};
+    } cases[] = {{menus.lookSecond, BallLook::Flat, "balls=1"},
+                 {menus.lookThird, BallLook::Glass, "balls=2"},
+                 {menus.lookFirst, BallLook::First, "balls=0"}};
     constexpr int kColour = 3;  // blue: a plus on it in every look
     std::vector<QImage> shownCells;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);
         c.item->trigger();
         EXPECT_EQ(form.CurrentBallLook(), c.look);
-        for (QAction* item : {menus.N10, menus.N11, menus.N12}) EXPECT_EQ(item->isChecked(), item == c.item);
+        for (QAction* item : {menus.lookFirst, menus.lookSecond, menus.lookThird}) EXPECT_EQ(item->isChecked(), item == c.item);
         const QImage sheet = Named(BallSheetName(c.look));
         // the well and the preview show this look's balls, the side panel its key
         EXPECT_LE(Distance(BallOnScreen(form, kColour), SheetPixel(sheet, kColour)), 6);
-        shownCells.push_back(form.PaintBox1->grab().toImage().copy(0, (RowCount - 1) * 33, 33, 33));
-        const QImage preview = form.PaintBox2->grab().toImage();
+        shownCells.push_back(form.Screen().playfield->grab().toImage().copy(0, (RowCount - 1) * 33, 33, 33));
+        const QImage preview = form.Screen().preview->grab().toImage();
         const int next = form.Rules().State().NextPiece[0];
         EXPECT_LE(Distance(preview.pixelColor(16, 16), SheetPixel(sheet, next)), 6);
-        EXPECT_EQ(form.Image11->Picture(), Named(BallKeyName(c.look, Skin::Main)));
+        EXPECT_EQ(form.Screen().ballKey->Picture(), Named(BallKeyName(c.look, Skin::Main)));
         EXPECT_NE(Options(Dir()).find(c.stored), std::string::npos) << Options(Dir());
     }
     // The looks are told apart on the screen: the same ball's cell differs in
@@ -81,34 +81,34 @@ TEST_F(FormTest, EachBallLookPaintsItsSheetTicksItsItemAndIsStored) {
     EXPECT_TRUE(messages_.texts.isEmpty());
 }
 
-TEST_F(FormTest, EachSkinRepaintsTheChromeMenusAndCountersAndIsStored) {
-    TForm1& form = MakeForm();
+TEST_F(MainWindowTest, EachSkinRepaintsTheChromeMenusAndCountersAndIsStored) {
+    MainWindow& form = MakeForm();
     PopupMenus& menus = form.Menus();
-    const QImage mainClose = form.Image2->grab().toImage();
+    const QImage mainClose = form.Screen().closeButton->grab().toImage();
     const struct {
         QAction* item;
         Skin skin;
         const char* stored;
-    } cases[] = {{menus.skinNight, Skin::Night, "skin=1"}, {menus.N15, Skin::Main, "skin=0"}};
+    } cases[] = {{menus.skinNight, Skin::Night, "skin=1"}, {menus.skinMain, Skin::Main, "skin=0"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);
         c.item->trigger();
         EXPECT_EQ(form.CurrentSkin(), c.skin);
-        EXPECT_EQ(menus.N15->isChecked(), c.skin == Skin::Main);
+        EXPECT_EQ(menus.skinMain->isChecked(), c.skin == Skin::Main);
         EXPECT_EQ(menus.skinNight->isChecked(), c.skin == Skin::Night);
         // every picture of the chrome, as the screen shows it
-        const QImage close = form.Image2->grab().toImage();
+        const QImage close = form.Screen().closeButton->grab().toImage();
         EXPECT_EQ(close == mainClose, c.skin == Skin::Main);
-        EXPECT_EQ(form.Image2->Picture(), Named(ChromePictureName(ChromePicture::CloseButton, c.skin)));
-        EXPECT_EQ(form.Image8->Picture(), Named(ChromePictureName(ChromePicture::CounterPlates, c.skin)));
-        EXPECT_EQ(form.Image18->Picture(), Named(ChromePictureName(ChromePicture::LampGreen, c.skin)));
-        EXPECT_EQ(form.Image11->Picture(), Named(BallKeyName(BallLook::First, c.skin)));
+        EXPECT_EQ(form.Screen().closeButton->Picture(), Named(ChromePictureName(ChromePicture::CloseButton, c.skin)));
+        EXPECT_EQ(form.Screen().counterPlates->Picture(), Named(ChromePictureName(ChromePicture::CounterPlates, c.skin)));
+        EXPECT_EQ(form.Screen().gameMenuButton->Picture(), Named(ChromePictureName(ChromePicture::LampGreen, c.skin)));
+        EXPECT_EQ(form.Screen().ballKey->Picture(), Named(BallKeyName(BallLook::First, c.skin)));
         const SkinColours colours = ColoursOf(c.skin);
-        EXPECT_EQ(form.scores->textColour(),
+        EXPECT_EQ(form.Screen().scoreCounter->textColour(),
                   QColor(colours.counterText.r, colours.counterText.g, colours.counterText.b));
         EXPECT_EQ(menus.style->IconColumnColour(),
                   QColor(colours.menuColumn.r, colours.menuColumn.g, colours.menuColumn.b));
-        const QIcon icon = menus.N1->icon();
+        const QIcon icon = menus.newGame->icon();
         EXPECT_EQ(icon.pixmap(16, 16).toImage().convertToFormat(QImage::Format_RGB32).pixelColor(0, 0),
                   Named(ChromePictureName(ChromePicture::MenuNewGame, c.skin)).pixelColor(0, 0));
         EXPECT_NE(Options(Dir()).find(c.stored), std::string::npos) << Options(Dir());
@@ -116,44 +116,44 @@ TEST_F(FormTest, EachSkinRepaintsTheChromeMenusAndCountersAndIsStored) {
     EXPECT_TRUE(messages_.texts.isEmpty());
 }
 
-TEST_F(FormTest, ARestartShowsTheStoredLookAndSkin) {
-    TForm1& first = MakeForm();
-    first.Menus().N12->trigger();
+TEST_F(MainWindowTest, ARestartShowsTheStoredLookAndSkin) {
+    MainWindow& first = MakeForm();
+    first.Menus().lookThird->trigger();
     first.Menus().skinNight->trigger();
     form_.reset();
-    TForm1& form = MakeForm();
+    MainWindow& form = MakeForm();
     EXPECT_EQ(form.CurrentBallLook(), BallLook::Glass);
     EXPECT_EQ(form.CurrentSkin(), Skin::Night);
-    EXPECT_TRUE(form.Menus().N12->isChecked());
-    EXPECT_FALSE(form.Menus().N10->isChecked());
+    EXPECT_TRUE(form.Menus().lookThird->isChecked());
+    EXPECT_FALSE(form.Menus().lookFirst->isChecked());
     EXPECT_TRUE(form.Menus().skinNight->isChecked());
-    EXPECT_FALSE(form.Menus().N15->isChecked());
+    EXPECT_FALSE(form.Menus().skinMain->isChecked());
     EXPECT_LE(Distance(BallOnScreen(form, 6), SheetPixel(Named(BallSheetName(BallLook::Glass)), 6)), 6);
-    EXPECT_EQ(form.Image2->Picture(), Named(ChromePictureName(ChromePicture::CloseButton, Skin::Night)));
-    EXPECT_EQ(form.Image11->Picture(), Named(BallKeyName(BallLook::Glass, Skin::Night)));
+    EXPECT_EQ(form.Screen().closeButton->Picture(), Named(ChromePictureName(ChromePicture::CloseButton, Skin::Night)));
+    EXPECT_EQ(form.Screen().ballKey->Picture(), Named(BallKeyName(BallLook::Glass, Skin::Night)));
 }
 
-TEST_F(FormTest, AStoredValueThatNamesNoLookOrSkinMeansTheFirst) {
+TEST_F(MainWindowTest, AStoredValueThatNamesNoLookOrSkinMeansTheFirst) {
     const char* values[] = {"3", "-1", "flat", "", "99999999999", "1x"};
     for (const char* value : values) {
         SCOPED_TRACE(value);
         form_.reset();
         WriteFile(Dir() + QStringLiteral("options.ini"),
                   std::string("[options]\r\nballs=") + value + "\r\nskin=" + value + "\r\n");
-        TForm1& form = MakeForm();
+        MainWindow& form = MakeForm();
         EXPECT_EQ(form.CurrentBallLook(), BallLook::First);
         EXPECT_EQ(form.CurrentSkin(), Skin::Main);
-        EXPECT_TRUE(form.Menus().N10->isChecked());
-        EXPECT_TRUE(form.Menus().N15->isChecked());
-        EXPECT_EQ(form.Image2->Picture(), Named(ChromePictureName(ChromePicture::CloseButton, Skin::Main)));
+        EXPECT_TRUE(form.Menus().lookFirst->isChecked());
+        EXPECT_TRUE(form.Menus().skinMain->isChecked());
+        EXPECT_EQ(form.Screen().closeButton->Picture(), Named(ChromePictureName(ChromePicture::CloseButton, Skin::Main)));
     }
     EXPECT_TRUE(messages_.texts.isEmpty());
 }
 
 // A counter shows a number that is too wide for it (a hand-edited save)
 // whole, in a smaller font; a number that fits keeps the counters' size.
-TEST_F(FormTest, CountersShowLargeNumbersWholeInASmallerFont) {
-    TForm1& form = MakeForm();
+TEST_F(MainWindowTest, CountersShowLargeNumbersWholeInASmallerFont) {
+    MainWindow& form = MakeForm();
     const struct {
         const char* text;
         bool smaller;
@@ -181,18 +181,18 @@ TEST_F(FormTest, CountersShowLargeNumbersWholeInASmallerFont) {
 
 // The "Пауза" plate over the well follows the skin, also when the skin is
 // chosen while the game is paused.
-TEST_F(FormTest, ThePausePlateFollowsTheSkin) {
-    TForm1& form = MakeForm();
-    form.Image20Click();  // pause
+TEST_F(MainWindowTest, ThePausePlateFollowsTheSkin) {
+    MainWindow& form = MakeForm();
+    form.OnPauseButton();  // pause
     ASSERT_FALSE(form.MainTimer().Enabled());
     const struct {
         QAction* item;
         Skin skin;
-    } cases[] = {{form.Menus().skinNight, Skin::Night}, {form.Menus().N15, Skin::Main}};
+    } cases[] = {{form.Menus().skinNight, Skin::Night}, {form.Menus().skinMain, Skin::Main}};
     for (const auto& c : cases) {
         c.item->trigger();
-        const QImage shown = form.PaintBox1->grab().toImage();
-        const QRect plate = FieldPainter::PauseOverlayRect(form.PaintBox1->size());
+        const QImage shown = form.Screen().playfield->grab().toImage();
+        const QRect plate = FieldPainter::PauseOverlayRect(form.Screen().playfield->size());
         QSet<QRgb> colours;
         for (int y = plate.top(); y <= plate.bottom(); ++y)
             for (int x = plate.left(); x <= plate.right(); ++x) colours.insert(shown.pixel(x, y) | 0xff000000u);

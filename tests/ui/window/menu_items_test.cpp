@@ -38,7 +38,7 @@
 #include "media/effects.h"
 #include "media/music_player.h"
 #include "media/options.h"
-#include "tests/ui/window/form_fixture.h"
+#include "tests/ui/window/main_window_fixture.h"
 #include "ui/records/flat_button.h"
 #include "ui/records/records_panel.h"
 #include "ui/window/chrome.h"
@@ -55,7 +55,7 @@ const uint16_t kLevelThreeInterval = NextInterval(NextInterval(200));
 
 // A game that differs from a fresh one in every part saving keeps, the
 // speed of its level among them.
-void MakeDistinctGame(TForm1& form) {
+void MakeDistinctGame(MainWindow& form) {
     GameState& state = form.Rules().EditState();
     for (int x = 0; x < ColCount; ++x) state.Board[x][RowCount - 1] = x % 2 == 0 ? 2 : 6;
     state.Board[3][RowCount - 2] = 4;
@@ -66,7 +66,7 @@ void MakeDistinctGame(TForm1& form) {
 }
 
 // The game above, opened again.
-void ExpectDistinctGame(TForm1& form) {
+void ExpectDistinctGame(MainWindow& form) {
     EXPECT_EQ(form.MainTimer().Interval(), kLevelThreeInterval);
     const GameState& state = form.Rules().State();
     EXPECT_EQ(state.scores, "42");
@@ -77,21 +77,21 @@ void ExpectDistinctGame(TForm1& form) {
     EXPECT_EQ(state.Board[1][RowCount - 1], 6);
 }
 
-class MenuItemsTest : public FormTest {
+class MenuItemsTest : public MainWindowTest {
 protected:
-    TForm1& ShownForm() {
-        TForm1& form = MakeForm();
+    MainWindow& ShownForm() {
+        MainWindow& form = MakeForm();
         form.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
         return form;
     }
-    static bool Paused(TForm1& form) { return !form.MainTimer().Enabled() && form.Rules().State().PauseLampRed; }
+    static bool Paused(MainWindow& form) { return !form.MainTimer().Enabled() && form.Rules().State().PauseLampRed; }
 };
 
 TEST_F(MenuItemsTest, HelpOpensWithTheSheetsBallsAndPausesTheGame) {
-    TForm1& form = ShownForm();
+    MainWindow& form = ShownForm();
     ASSERT_TRUE(form.MainTimer().Enabled());
-    form.Menus().N20->trigger();
+    form.Menus().helpContents->trigger();
 
     ASSERT_NE(form.Help(), nullptr);
     EXPECT_TRUE(form.Help()->isVisible());
@@ -122,17 +122,17 @@ TEST_F(MenuItemsTest, HelpOpensWithTheSheetsBallsAndPausesTheGame) {
     // Closing the help leaves the game paused; the pause toggle runs it on.
     form.Help()->close();
     EXPECT_TRUE(Paused(form));
-    form.Image20Click();
+    form.OnPauseButton();
     EXPECT_TRUE(form.MainTimer().Enabled());
     // Opened again over a paused game, it does not run it on.
-    form.Image20Click();
-    form.Menus().N20->trigger();
+    form.OnPauseButton();
+    form.Menus().helpContents->trigger();
     EXPECT_TRUE(Paused(form));
 }
 
 TEST_F(MenuItemsTest, AboutShowsTheVersionAndTheLibrariesInUse) {
-    TForm1& form = ShownForm();
-    form.Menus().N22->trigger();
+    MainWindow& form = ShownForm();
+    form.Menus().about->trigger();
     auto* dialog = form.findChild<QDialog*>(QStringLiteral("AboutDialog"));
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->isVisible());
@@ -165,18 +165,18 @@ TEST_F(MenuItemsTest, AboutShowsTheVersionAndTheLibrariesInUse) {
 TEST_F(MenuItemsTest, SettingsAndAboutPauseTheGameAsTheHelpDoes) {
     const struct {
         const char* item;
-        QAction* (*action)(TForm1&);
-        QWidget* (*opened)(TForm1&);
+        QAction* (*action)(MainWindow&);
+        QWidget* (*opened)(MainWindow&);
     } cases[] = {
-        {"Содержание", [](TForm1& f) { return f.Menus().N20; },
-         [](TForm1& f) { return static_cast<QWidget*>(f.Help()); }},
-        {"Настройки...", [](TForm1& f) { return f.Menus().N7; }, [](TForm1& f) { return f.SettingsWindow(); }},
-        {"О программе...", [](TForm1& f) { return f.Menus().N22; },
-         [](TForm1& f) { return static_cast<QWidget*>(f.findChild<QDialog*>(QStringLiteral("AboutDialog"))); }},
+        {"Содержание", [](MainWindow& f) { return f.Menus().helpContents; },
+         [](MainWindow& f) { return static_cast<QWidget*>(f.Help()); }},
+        {"Настройки...", [](MainWindow& f) { return f.Menus().settings; }, [](MainWindow& f) { return f.SettingsWindow(); }},
+        {"О программе...", [](MainWindow& f) { return f.Menus().about; },
+         [](MainWindow& f) { return static_cast<QWidget*>(f.findChild<QDialog*>(QStringLiteral("AboutDialog"))); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.item);
-        TForm1& form = ShownForm();
+        MainWindow& form = ShownForm();
         ASSERT_TRUE(form.MainTimer().Enabled());
         const int32_t row = form.Rules().State().PieceY;
         c.action(form)->trigger();
@@ -184,7 +184,7 @@ TEST_F(MenuItemsTest, SettingsAndAboutPauseTheGameAsTheHelpDoes) {
         ASSERT_NE(window, nullptr);
         EXPECT_TRUE(window->isVisible());
         EXPECT_TRUE(Paused(form));
-        EXPECT_EQ(form.Image18->Picture(), LoadPicture(ChromePicture::LampRed));
+        EXPECT_EQ(form.Screen().gameMenuButton->Picture(), LoadPicture(ChromePicture::LampRed));
         QTest::qWait(300);  // no tick may come while it is open
         EXPECT_EQ(form.Rules().State().PieceY, row);
         window->close();
@@ -192,7 +192,7 @@ TEST_F(MenuItemsTest, SettingsAndAboutPauseTheGameAsTheHelpDoes) {
         c.action(form)->trigger();
         EXPECT_TRUE(Paused(form)) << "opened over a paused game";
         c.opened(form)->close();
-        form.Image20Click();
+        form.OnPauseButton();
         EXPECT_TRUE(form.MainTimer().Enabled());
         EXPECT_FALSE(form.Rules().State().PauseLampRed);
     }
@@ -202,23 +202,23 @@ TEST_F(MenuItemsTest, SettingsAndAboutPauseTheGameAsTheHelpDoes) {
 // that cannot be read tells so in a box, and the game waits behind it.
 TEST_F(MenuItemsTest, AMessageBoxPausesARunningGameAndLeavesItPaused) {
     ASSERT_TRUE(QDir(Dir()).mkdir(QStringLiteral("game.ini")));
-    TForm1& form = ShownForm();
+    MainWindow& form = ShownForm();
     ASSERT_TRUE(form.MainTimer().Enabled());
     for (const char* when : {"over a running game", "over a paused game: it stays paused"}) {
         SCOPED_TRACE(when);
         messages_.texts.clear();
-        form.Menus().N2->trigger();
+        form.Menus().openGame->trigger();
         ASSERT_EQ(messages_.texts.size(), 1);
         EXPECT_TRUE(messages_.texts[0].startsWith(QStringLiteral("Нет сохранённой игры\n")))
             << messages_.texts[0].toStdString();
         EXPECT_TRUE(Paused(form));
-        EXPECT_EQ(form.Image18->Picture(), LoadPicture(ChromePicture::LampRed));
+        EXPECT_EQ(form.Screen().gameMenuButton->Picture(), LoadPicture(ChromePicture::LampRed));
     }
 }
 
 TEST_F(MenuItemsTest, SettingsChangeAndStoreTheOptionsAtOnce) {
-    TForm1& form = ShownForm();
-    form.Menus().N7->trigger();
+    MainWindow& form = ShownForm();
+    form.Menus().settings->trigger();
     QWidget* dialog = form.SettingsWindow();
     ASSERT_NE(dialog, nullptr);
     ASSERT_TRUE(dialog->isVisible());
@@ -249,7 +249,7 @@ TEST_F(MenuItemsTest, SettingsChangeAndStoreTheOptionsAtOnce) {
     EXPECT_TRUE(messages_.texts.isEmpty());
 
     // The next start reads them back into the players and the dialog.
-    TForm1& again = MakeForm();
+    MainWindow& again = MakeForm();
     EXPECT_EQ(again.Effects().Volume(), 64);
     EXPECT_EQ(again.Music().Volume(), 0);
     EXPECT_TRUE(again.Options().PauseOnFocusLoss());
@@ -260,7 +260,7 @@ TEST_F(MenuItemsTest, FocusLossPausesOnlyWhenAsked) {
         SCOPED_TRACE(asked);
         WriteFile(Dir() + QStringLiteral("options.ini"),
                   std::string("[options]\r\npauseonfocusloss=") + (asked ? "1" : "0") + "\r\n");
-        TForm1& form = ShownForm();
+        MainWindow& form = ShownForm();
         QWidget other;
         other.show();
         form.activateWindow();
@@ -307,12 +307,12 @@ protected:
         });
     }
     QString SaveDistinctGame(const QString& name) {
-        TForm1& form = ShownForm();
+        MainWindow& form = ShownForm();
         MakeDistinctGame(form);
         const QString path = dir_.path() + QStringLiteral("/elsewhere/") + name;
         EXPECT_TRUE(QDir().mkpath(dir_.path() + QStringLiteral("/elsewhere")));
         ChooseInSaveDialog(path);
-        form.Menus().N6->trigger();
+        form.Menus().saveGameAs->trigger();
         // Paused for the dialog, and paused after it, as behind every window of the game.
         EXPECT_FALSE(form.MainTimer().Enabled());
         EXPECT_TRUE(form.Rules().State().PauseLampRed);
@@ -326,9 +326,9 @@ TEST_F(SaveAsTest, SavedFileOpensFromTheCommandLine) {
     ASSERT_TRUE(QFile::exists(path + QStringLiteral(".ini")));
 
     form_.reset();
-    TForm1::Settings settings = FormSettings(Dir(), false);
+    MainWindow::Settings settings = WindowSettings(Dir(), false);
     settings.openFile = (path + QStringLiteral(".ini")).toStdString();
-    form_ = std::make_unique<TForm1>(settings);
+    form_ = std::make_unique<MainWindow>(settings);
     EXPECT_EQ(form_->Rules().State().scores, "0");  // opened after start-up, once shown
     form_->show();
     ASSERT_TRUE(QTest::qWaitFor([&] { return form_->Rules().State().scores == "42"; }, 3000));
@@ -338,7 +338,7 @@ TEST_F(SaveAsTest, SavedFileOpensFromTheCommandLine) {
 
 // Drops an address on the window; the window takes the file up once the
 // drop is over.
-void DropUrl(TForm1& form, const QUrl& url) {
+void DropUrl(MainWindow& form, const QUrl& url) {
     QMimeData data;
     data.setUrls({url});
     const QPoint at(100, 100);
@@ -350,13 +350,13 @@ void DropUrl(TForm1& form, const QUrl& url) {
     EXPECT_TRUE(drop.isAccepted());
 }
 
-void Drop(TForm1& form, const QString& path) { DropUrl(form, QUrl::fromLocalFile(path)); }
+void Drop(MainWindow& form, const QString& path) { DropUrl(form, QUrl::fromLocalFile(path)); }
 
 // Answers the question a drop asks, whenever it shows, and notes what it saw
 // while the question was open.
 class QuestionAnswerer {
 public:
-    QuestionAnswerer(TForm1& form, QMessageBox::StandardButton answer) {
+    QuestionAnswerer(MainWindow& form, QMessageBox::StandardButton answer) {
         timer_.setInterval(5);
         QObject::connect(&timer_, &QTimer::timeout, [this, &form, answer] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -387,18 +387,18 @@ TEST_F(SaveAsTest, SavedFileOpensWhenDroppedOnTheWindowAskingOverAGameInProgress
     const QString path = SaveDistinctGame(QStringLiteral("dropped.ini"));
     const struct {
         const char* what;
-        std::function<void(TForm1&)> before;
+        std::function<void(MainWindow&)> before;
         QMessageBox::StandardButton answer;
         bool asked;
         bool loads;
         bool pausedAfter;
     } cases[] = {
-        {"running, yes", [](TForm1&) {}, QMessageBox::Yes, true, true, true},
-        {"running, no", [](TForm1&) {}, QMessageBox::No, true, false, true},
-        {"paused, yes", [](TForm1& f) { f.Image20Click(); }, QMessageBox::Yes, true, true, true},
-        {"paused, no", [](TForm1& f) { f.Image20Click(); }, QMessageBox::No, true, false, true},
+        {"running, yes", [](MainWindow&) {}, QMessageBox::Yes, true, true, true},
+        {"running, no", [](MainWindow&) {}, QMessageBox::No, true, false, true},
+        {"paused, yes", [](MainWindow& f) { f.OnPauseButton(); }, QMessageBox::Yes, true, true, true},
+        {"paused, no", [](MainWindow& f) { f.OnPauseButton(); }, QMessageBox::No, true, false, true},
         {"over",
-         [](TForm1& f) {
+         [](MainWindow& f) {
              f.Rules().EditState().Over = true;
              f.SetTimerEnabled(false);
              f.GameOver();
@@ -407,7 +407,7 @@ TEST_F(SaveAsTest, SavedFileOpensWhenDroppedOnTheWindowAskingOverAGameInProgress
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        TForm1& form = ShownForm();
+        MainWindow& form = ShownForm();
         ASSERT_EQ(form.Rules().State().scores, "0");
         c.before(form);
         QuestionAnswerer answerer(form, c.answer);
@@ -470,7 +470,7 @@ TEST_F(SaveAsTest, AFileThatIsNoSavedGameSaysSoAndKeepsTheGame) {
          },
          "слишком большой файл"},
     };
-    TForm1& form = ShownForm();
+    MainWindow& form = ShownForm();
     MakeDistinctGame(form);
     QuestionAnswerer answerer(form, QMessageBox::No);
     for (const auto& file : files) {
@@ -513,16 +513,16 @@ TEST_F(SaveAsTest, ASavedGameUnderANameThatIsNoUtf8Opens) {
     } removeAtEnd{odd};
 
     form_.reset();
-    TForm1::Settings settings = FormSettings(Dir(), false);
+    MainWindow::Settings settings = WindowSettings(Dir(), false);
     settings.openFile = odd;
-    form_ = std::make_unique<TForm1>(settings);
+    form_ = std::make_unique<MainWindow>(settings);
     form_->show();
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return form_->Rules().State().scores == "42" || !messages_.texts.isEmpty(); }, 3000));
     ExpectDistinctGame(*form_);
     EXPECT_TRUE(messages_.texts.isEmpty()) << messages_.texts.join(QLatin1Char('\n')).toStdString();
 
-    TForm1& form = ShownForm();
+    MainWindow& form = ShownForm();
     QuestionAnswerer answerer(form, QMessageBox::Yes);
     DropUrl(form, QUrl::fromEncoded(QByteArray("file://") + QByteArray::fromStdString(odd).toPercentEncoding("/")));
     ASSERT_TRUE(
@@ -535,7 +535,7 @@ TEST_F(SaveAsTest, ASavedGameUnderANameThatIsNoUtf8Opens) {
 // как..." starts; the game waits while it is open and runs on after.
 TEST_F(SaveAsTest, OpenFileChoosesASavedGameInAFileDialog) {
     const QString path = SaveDistinctGame(QStringLiteral("chosen.ini"));
-    TForm1& form = ShownForm();
+    MainWindow& form = ShownForm();
     QString saveAsFolder;
     QTimer::singleShot(0, [&saveAsFolder] {
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
@@ -543,7 +543,7 @@ TEST_F(SaveAsTest, OpenFileChoosesASavedGameInAFileDialog) {
         saveAsFolder = dialog->directory().absolutePath();
         dialog->reject();
     });
-    form.Menus().N6->trigger();
+    form.Menus().saveGameAs->trigger();
     ASSERT_FALSE(saveAsFolder.isEmpty());
 
     bool seen = false;
@@ -588,11 +588,11 @@ TEST_F(MenuItemsTest, HomePageOpensInTheBrowserAndIsDisabledWithoutOne) {
     for (const QString& page : {QString(), QStringLiteral("pelm-test://example.org/pelm")}) {
         SCOPED_TRACE(page.toStdString());
         form_.reset();
-        TForm1::Settings settings = FormSettings(Dir(), false);
+        MainWindow::Settings settings = WindowSettings(Dir(), false);
         settings.homePage = page;
-        form_ = std::make_unique<TForm1>(settings);
-        EXPECT_EQ(form_->Menus().N26->isEnabled(), !page.isEmpty());
-        form_->N26Click();
+        form_ = std::make_unique<MainWindow>(settings);
+        EXPECT_EQ(form_->Menus().homePage->isEnabled(), !page.isEmpty());
+        form_->OnVisitHomePage();
     }
     QDesktopServices::unsetUrlHandler(QStringLiteral("pelm-test"));
     EXPECT_EQ(browser.opened, QList<QUrl>{QUrl(QStringLiteral("pelm-test://example.org/pelm"))});
@@ -601,7 +601,7 @@ TEST_F(MenuItemsTest, HomePageOpensInTheBrowserAndIsDisabledWithoutOne) {
 // The keys: each acts as its command outside the name field, and none acts
 // (the field gets the letter) while the name field has the focus.
 TEST_F(MenuItemsTest, ShortcutsActAsTheirCommands) {
-    TForm1& form = ShownForm();
+    MainWindow& form = ShownForm();
     QWindow* window = form.windowHandle();
 
     for (const Qt::Key key : {Qt::Key_P, Qt::Key_Escape}) {
@@ -642,23 +642,23 @@ TEST_F(MenuItemsTest, ShortcutsActAsTheirCommands) {
 TEST_F(MenuItemsTest, AnOpenMenuKeepsItsKeys) {
     // Where the window system hands a menu's keys to the main window (Wayland),
     // Escape must close the menu, not pause the game.
-    TForm1& form = ShownForm();
-    form.Menus().PopupMenu1->popup(form.mapToGlobal(QPoint(40, 500)));
+    MainWindow& form = ShownForm();
+    form.Menus().gameMenu->popup(form.mapToGlobal(QPoint(40, 500)));
     ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 2000));
     QTest::keyClick(form.windowHandle(), Qt::Key_Escape);
     EXPECT_TRUE(form.MainTimer().Enabled());
     EXPECT_FALSE(Paused(form));
     EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }, 2000))
         << "Escape closes the menu";
-    form.Menus().PopupMenu1->close();
+    form.Menus().gameMenu->close();
 }
 
 TEST_F(MenuItemsTest, ShortcutsLeaveTheNameFieldAlone) {
-    TForm1& form = ShownForm();
+    MainWindow& form = ShownForm();
     QWindow* window = form.windowHandle();
-    form.N19Click();  // records on demand: the name field has the focus
-    ASSERT_EQ(form.focusWidget(), form.Panel3->Name());
-    form.Panel3->Name()->clear();
+    form.OnShowRecords();  // records on demand: the name field has the focus
+    ASSERT_EQ(form.focusWidget(), form.Screen().recordsPanel->Name());
+    form.Screen().recordsPanel->Name()->clear();
     // The panel stopped the game without the pause lamp; let it run behind the panel.
     QTest::keyClick(window, Qt::Key_Pause);
     ASSERT_TRUE(form.MainTimer().Enabled());
@@ -676,7 +676,7 @@ TEST_F(MenuItemsTest, ShortcutsLeaveTheNameFieldAlone) {
     }
     QTest::keyClick(window, Qt::Key_Left);  // the arrows still steer
 
-    EXPECT_EQ(form.Panel3->Name()->text(), QStringLiteral("pop"));
+    EXPECT_EQ(form.Screen().recordsPanel->Name()->text(), QStringLiteral("pop"));
     EXPECT_TRUE(form.MainTimer().Enabled());
     EXPECT_FALSE(form.Rules().State().PauseLampRed);
     EXPECT_EQ(form.Help(), nullptr);
@@ -699,34 +699,34 @@ void CollectNames(QAccessibleInterface* face, QStringList& names, int depth = 0)
 }
 
 TEST_F(MenuItemsTest, ScreenReadersReadTheButtonsCountersMenusAndFields) {
-    TForm1& form = ShownForm();
+    MainWindow& form = ShownForm();
     form.Rules().EditState().scores = "42";
-    form.Image20Click();  // any handler shows the counters afresh
-    form.Image20Click();
+    form.OnPauseButton();  // any handler shows the counters afresh
+    form.OnPauseButton();
 
     const struct {
         QObject* object;
         const char* name;
     } cases[] = {
-        {form.Image18, "Игра"},
-        {form.Image20, "Пауза"},
-        {form.Image21, "Опции"},
-        {form.Image22, "Помощь"},
-        {form.Image2, "Закрыть"},
-        {form.Image3, "Свернуть"},
-        {form.scores, "Очки: 42"},
-        {form.level, "Уровень: 1"},
-        {form.bombs, "Бомбы: 3"},
-        {form.Menus().PopupMenu1, "Игра"},
-        {form.Menus().PopupMenu2, "Опции"},
-        {form.Menus().PopupMenu3, "Помощь"},
-        {form.Panel3->Name(), "Имя"},
-        {form.Panel3->Button(), "Новая игра"},
+        {form.Screen().gameMenuButton, "Игра"},
+        {form.Screen().pauseButton, "Пауза"},
+        {form.Screen().optionsMenuButton, "Опции"},
+        {form.Screen().helpMenuButton, "Помощь"},
+        {form.Screen().closeButton, "Закрыть"},
+        {form.Screen().minimiseButton, "Свернуть"},
+        {form.Screen().scoreCounter, "Очки: 42"},
+        {form.Screen().levelCounter, "Уровень: 1"},
+        {form.Screen().bombsCounter, "Бомбы: 3"},
+        {form.Menus().gameMenu, "Игра"},
+        {form.Menus().optionsMenu, "Опции"},
+        {form.Menus().helpMenu, "Помощь"},
+        {form.Screen().recordsPanel->Name(), "Имя"},
+        {form.Screen().recordsPanel->Button(), "Новая игра"},
     };
     for (const auto& c : cases) EXPECT_EQ(NameOf(c.object), QString::fromUtf8(c.name)) << c.name;
-    EXPECT_EQ(NameOf(form.hightscore), QStringLiteral("Рекорд: ") + form.hightscore->text());
-    EXPECT_EQ(NameOf(form.Panel3->ScoreLabel(0)), QStringLiteral("Очки: ") + form.Panel3->ScoreLabel(0)->text());
-    for (QWidget* button : {static_cast<QWidget*>(form.Image18), static_cast<QWidget*>(form.Image20)})
+    EXPECT_EQ(NameOf(form.Screen().bestScoreCounter), QStringLiteral("Рекорд: ") + form.Screen().bestScoreCounter->text());
+    EXPECT_EQ(NameOf(form.Screen().recordsPanel->ScoreLabel(0)), QStringLiteral("Очки: ") + form.Screen().recordsPanel->ScoreLabel(0)->text());
+    for (QWidget* button : {static_cast<QWidget*>(form.Screen().gameMenuButton), static_cast<QWidget*>(form.Screen().pauseButton)})
         EXPECT_FALSE(QAccessible::queryAccessibleInterface(button)->text(QAccessible::Description).isEmpty());
 
     QStringList names;

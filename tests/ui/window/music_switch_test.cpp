@@ -9,7 +9,7 @@
 
 #include "assets/pictures.h"
 #include "media/music_player.h"
-#include "tests/ui/window/form_fixture.h"
+#include "tests/ui/window/main_window_fixture.h"
 
 namespace pelm::test {
 namespace {
@@ -24,7 +24,7 @@ void WriteMusicFolder(const QString& dir) {
     }
 }
 
-TEST_F(FormTest, TheStoredMusicSwitchDecidesWhetherStartUpAndANewGamePlay) {
+TEST_F(MainWindowTest, TheStoredMusicSwitchDecidesWhetherStartUpAndANewGamePlay) {
     const struct {
         const char* stored;
         bool on;
@@ -35,8 +35,8 @@ TEST_F(FormTest, TheStoredMusicSwitchDecidesWhetherStartUpAndANewGamePlay) {
         SCOPED_TRACE(c.stored);
         WriteFile(Dir() + QStringLiteral("options.ini"), std::string("[options]\r\nmusic=") + c.stored + "\r\n");
         form_.reset();  // one sound output at a time
-        form_ = std::make_unique<TForm1>(FormSettings(Dir(), true));
-        TForm1& form = *form_;
+        form_ = std::make_unique<MainWindow>(WindowSettings(Dir(), true));
+        MainWindow& form = *form_;
         form.show();
         ASSERT_TRUE(QTest::qWaitFor([&] { return form.AudioStarted(); }, 10000));
         const MusicPlayer& music = form.Music();
@@ -47,7 +47,7 @@ TEST_F(FormTest, TheStoredMusicSwitchDecidesWhetherStartUpAndANewGamePlay) {
             // The second track follows the first; a new game goes back to the first.
             ASSERT_TRUE(QTest::qWaitFor([&] { return music.TrackIndex() == 1; }, 10000));
         }
-        form.N1Click();
+        form.OnNewGame();
         EXPECT_EQ(music.OpenTrack().has_value(), c.on) << "after a new game";
         if (c.on) {
             EXPECT_EQ(music.TrackIndex(), 0);

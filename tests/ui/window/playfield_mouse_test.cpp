@@ -3,13 +3,13 @@
 // nearest cell inside it.
 #include <gtest/gtest.h>
 
-#include "tests/ui/window/form_fixture.h"
+#include "tests/ui/window/main_window_fixture.h"
 
 namespace pelm::test {
 namespace {
 
-TEST_F(FormTest, TheBallCursorShowsOnlyOverTheBallsOfTheWell) {
-    TForm1& form = MakeForm();
+TEST_F(MainWindowTest, TheBallCursorShowsOnlyOverTheBallsOfTheWell) {
+    MainWindow& form = MakeForm();
     const int cell = form.CellSize();
     ASSERT_EQ(cell, 33);
     GameState& s = form.Rules().EditState();
@@ -33,14 +33,14 @@ TEST_F(FormTest, TheBallCursorShowsOnlyOverTheBallsOfTheWell) {
         {-100000, 100000, 0},
     };
     for (const auto& c : cases) {
-        form.PaintBox1MouseMove(1, 1);  // an empty cell: the arrow
-        form.PaintBox1MouseMove(c.x, c.y);
+        form.OnPlayfieldHover(1, 1);  // an empty cell: the arrow
+        form.OnPlayfieldHover(c.x, c.y);
         EXPECT_EQ(form.Cursors().Slot(), c.slot) << c.x << ", " << c.y;
     }
 }
 
-TEST_F(FormTest, ABombClickHitsTheCellUnderThePixel) {
-    TForm1& form = MakeForm();
+TEST_F(MainWindowTest, ABombClickHitsTheCellUnderThePixel) {
+    MainWindow& form = MakeForm();
     const int cell = form.CellSize();
     GameState& s = form.Rules().EditState();
     s.Board[3][RowCount - 1] = 2;
@@ -56,7 +56,7 @@ TEST_F(FormTest, ABombClickHitsTheCellUnderThePixel) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        form.PaintBox1MouseDown(c.x, c.y);
+        form.OnPlayfieldPress(c.x, c.y);
         EXPECT_EQ(form.Rules().Resolving(), c.hits);
     }
 }

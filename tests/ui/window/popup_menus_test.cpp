@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/ui/window/form_fixture.h"
+#include "tests/ui/window/main_window_fixture.h"
 #include "ui/window/flat_menu_style.h"
 #include "ui/window/popup_menus.h"
 #include "ui/records/records_panel.h"
@@ -54,43 +54,43 @@ void ExpectMenu(const QMenu* menu, const std::vector<ItemCase>& items) {
     }
 }
 
-TEST_F(FormTest, TheThreeMenusHoldTheirItemsInOrder) {
-    TForm1& form = MakeForm();
+TEST_F(MainWindowTest, TheThreeMenusHoldTheirItemsInOrder) {
+    MainWindow& form = MakeForm();
     PopupMenus& menus = form.Menus();
-    ExpectMenu(menus.PopupMenu1, {
-                                     {"N1", "Новая", true, false, {}},
-                                     {"N2", "Открыть...", true, false, {}},
+    ExpectMenu(menus.gameMenu, {
+                                     {"newGame", "Новая", true, false, {}},
+                                     {"openGame", "Открыть...", true, false, {}},
                                      {"openFile", "Открыть файл...", false, false, {}},
-                                     {"N3", "Сохранить", true, false, {}},
-                                     {"N6", "Сохранить как...", true, false, {}},
-                                     {"N4", "", false, false, {}},
-                                     {"N5", "Выход", true, false, {}},
+                                     {"saveGame", "Сохранить", true, false, {}},
+                                     {"saveGameAs", "Сохранить как...", true, false, {}},
+                                     {"exitSeparator", "", false, false, {}},
+                                     {"exit", "Выход", true, false, {}},
                                  });
-    ExpectMenu(menus.PopupMenu2, {
-                                     {"N7", "Настройки...", false, false, {}},
-                                     {"N9", "Вид шариков  ", false, false, {"Первый", "Второй", "Третий"}},
-                                     {"N8", "", false, false, {}},
-                                     {"N13", "Скин", false, false, {"Основной", "Ночной"}},
-                                     {"N14", "", false, false, {}},
+    ExpectMenu(menus.optionsMenu, {
+                                     {"settings", "Настройки...", false, false, {}},
+                                     {"ballLookItem", "Вид шариков  ", false, false, {"Первый", "Второй", "Третий"}},
+                                     {"looksSeparator", "", false, false, {}},
+                                     {"skinItem", "Скин", false, false, {"Основной", "Ночной"}},
+                                     {"soundSeparator", "", false, false, {}},
                                      {"sound", "Звук", true, true, {}},
                                      {"music", "Музыка", true, true, {}},
-                                     {"N18", "", false, false, {}},
-                                     {"N19", "Рекорды...", true, false, {}},
+                                     {"recordsSeparator", "", false, false, {}},
+                                     {"records", "Рекорды...", true, false, {}},
                                  });
     // "F1" shows beside "Содержание"; the window's key preview, not a menu shortcut, binds it.
-    ExpectMenu(menus.PopupMenu3, {
-                                     {"N20", "Содержание\tF1", true, false, {}},
-                                     {"N21", "", false, false, {}},
-                                     {"N22", "О программе...", true, false, {}},
-                                     {"N25", "", false, false, {}},
-                                     {"N26", "Посетить сайт разработчика", true, false, {}},
+    ExpectMenu(menus.helpMenu, {
+                                     {"helpContents", "Содержание\tF1", true, false, {}},
+                                     {"aboutSeparator", "", false, false, {}},
+                                     {"about", "О программе...", true, false, {}},
+                                     {"homePageSeparator", "", false, false, {}},
+                                     {"homePage", "Посетить сайт разработчика", true, false, {}},
                                  });
     EXPECT_TRUE(form.findChildren<QShortcut*>().isEmpty());
 }
 
 // Each button of the bottom bar opens its own menu just under itself.
-TEST_F(FormTest, EachButtonOpensItsMenuUnderItself) {
-    TForm1& form = MakeForm();
+TEST_F(MainWindowTest, EachButtonOpensItsMenuUnderItself) {
+    MainWindow& form = MakeForm();
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     form.move(10, -400);  // high enough for every menu to open where it is asked to
@@ -102,9 +102,9 @@ TEST_F(FormTest, EachButtonOpensItsMenuUnderItself) {
         QMenu* menu;
         QPoint at;
     } cases[] = {
-        {"Image18", menus.PopupMenu1, {10 + 34, -400 + 554}},
-        {"Image21", menus.PopupMenu2, {10 + 104, -400 + 554}},
-        {"Image22", menus.PopupMenu3, {10 + 142, -400 + 554}},
+        {"gameMenuButton", menus.gameMenu, {10 + 34, -400 + 554}},
+        {"optionsMenuButton", menus.optionsMenu, {10 + 104, -400 + 554}},
+        {"helpMenuButton", menus.helpMenu, {10 + 142, -400 + 554}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.button);
@@ -113,7 +113,7 @@ TEST_F(FormTest, EachButtonOpensItsMenuUnderItself) {
         QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
         ASSERT_TRUE(QTest::qWaitFor([&] { return c.menu->isVisible(); }, 1000));
         EXPECT_EQ(c.menu->pos(), c.at);
-        for (QMenu* other : {menus.PopupMenu1, menus.PopupMenu2, menus.PopupMenu3}) {
+        for (QMenu* other : {menus.gameMenu, menus.optionsMenu, menus.helpMenu}) {
             if (other != c.menu) {
                 EXPECT_FALSE(other->isVisible());
             }
@@ -122,12 +122,12 @@ TEST_F(FormTest, EachButtonOpensItsMenuUnderItself) {
     }
 }
 
-TEST_F(FormTest, MenusAreFlatWithAGreenIconColumn) {
-    TForm1& form = MakeForm();
-    QMenu* menu = form.Menus().PopupMenu1;
+TEST_F(MainWindowTest, MenusAreFlatWithAGreenIconColumn) {
+    MainWindow& form = MakeForm();
+    QMenu* menu = form.Menus().gameMenu;
     menu->adjustSize();
     const QImage image = menu->grab().toImage();
-    const QRect first = menu->actionGeometry(form.Menus().N1);
+    const QRect first = menu->actionGeometry(form.Menus().newGame);
     const int y = first.center().y();
     EXPECT_EQ(image.pixelColor(first.left() + 2, y), QColor(0, 128, 0));
     EXPECT_EQ(image.pixelColor(first.left() + FlatMenuStyle::IconColumn - 1, y), QColor(0, 128, 0));
@@ -136,18 +136,18 @@ TEST_F(FormTest, MenusAreFlatWithAGreenIconColumn) {
 
 // A disabled item (the home page when the build names none) looks it: its
 // words stand back towards the face, in every skin.
-TEST_F(FormTest, ADisabledItemLooksDisabled) {
-    TForm1& form = MakeForm();
+TEST_F(MainWindowTest, ADisabledItemLooksDisabled) {
+    MainWindow& form = MakeForm();
     PopupMenus& menus = form.Menus();
-    ASSERT_FALSE(menus.N26->isEnabled());
-    ASSERT_TRUE(menus.N20->isEnabled());
+    ASSERT_FALSE(menus.homePage->isEnabled());
+    ASSERT_TRUE(menus.helpContents->isEnabled());
     const auto distance = [](const QColor& a, const QColor& b) {
         return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
     };
-    for (QAction* skin : {menus.N15, menus.skinNight}) {
+    for (QAction* skin : {menus.skinMain, menus.skinNight}) {
         SCOPED_TRACE(skin->objectName().toStdString());
         skin->trigger();
-        QMenu* menu = menus.PopupMenu3;
+        QMenu* menu = menus.helpMenu;
         menu->adjustSize();
         const QImage image = menu->grab().toImage();
         const QColor face = menu->palette().color(QPalette::Button);
@@ -161,8 +161,8 @@ TEST_F(FormTest, ADisabledItemLooksDisabled) {
                         farthest = image.pixelColor(x, y);
             return farthest;
         };
-        const int enabled = distance(ink(menus.N20), face);
-        const int disabled = distance(ink(menus.N26), face);
+        const int enabled = distance(ink(menus.helpContents), face);
+        const int disabled = distance(ink(menus.homePage), face);
         EXPECT_GT(disabled, 60) << "still readable";
         EXPECT_LT(disabled, enabled - 100) << "but plainly fainter";
     }

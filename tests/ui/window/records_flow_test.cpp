@@ -14,7 +14,7 @@
 
 #include "assets/pictures.h"
 #include "storage/profile_file.h"
-#include "tests/ui/window/form_fixture.h"
+#include "tests/ui/window/main_window_fixture.h"
 #include "ui/records/records_panel.h"
 #include "ui/window/chrome.h"
 #include "ui/render/shadow_label.h"
@@ -37,22 +37,22 @@ void FillColumnFive(GameState& state) {
     for (int y = 0; y < RowCount; ++y) state.Board[5][y] = y % 2;
 }
 
-class RecordsFlowTest : public FormTest {
+class RecordsFlowTest : public MainWindowTest {
 protected:
-    TForm1& PlayToGameOver(const std::string& score) {
+    MainWindow& PlayToGameOver(const std::string& score) {
         WriteTable(Dir());
-        TForm1& form = MakeForm();
+        MainWindow& form = MakeForm();
         FillColumnFive(form.Rules().EditState());
         form.Rules().EditState().scores = score;
         form.SetTimerInterval(5);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return form.Panel3->isVisibleTo(&form); }, 3000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return form.Screen().recordsPanel->isVisibleTo(&form); }, 3000));
         return form;
     }
 };
 
 TEST_F(RecordsFlowTest, GameOverEntersTheScoreAndShowsThePanel) {
-    TForm1& form = PlayToGameOver("250");
-    RecordsPanel& panel = *form.Panel3;
+    MainWindow& form = PlayToGameOver("250");
+    RecordsPanel& panel = *form.Screen().recordsPanel;
     EXPECT_FALSE(form.MainTimer().Enabled());
     EXPECT_TRUE(panel.IsNewGameMode());
     EXPECT_EQ(form.Records().RecordSlot(), 2);
@@ -79,22 +79,22 @@ TEST_F(RecordsFlowTest, EnterOrTheNewGameCommandSaveTheTableAndStartTheNextGame)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        TForm1& form = PlayToGameOver("250");
+        MainWindow& form = PlayToGameOver("250");
         form.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
         if (c.typed) {
-            NameField* name = form.Panel3->Name();
+            NameField* name = form.Screen().recordsPanel->Name();
             name->selectAll();
             QTest::keyClicks(name, QString::fromUtf8(c.typed));
-            EXPECT_EQ(form.Panel3->NameLabel(2)->text(), QString::fromUtf8(c.typed));  // follows the typing
+            EXPECT_EQ(form.Screen().recordsPanel->NameLabel(2)->text(), QString::fromUtf8(c.typed));  // follows the typing
         }
 
         if (c.enter)
             QTest::keyClick(form.windowHandle(), Qt::Key_Return);
         else
-            form.N1Click();
+            form.OnNewGame();
 
-        EXPECT_FALSE(form.Panel3->isVisibleTo(&form));
+        EXPECT_FALSE(form.Screen().recordsPanel->isVisibleTo(&form));
         EXPECT_TRUE(form.MainTimer().Enabled());
         const GameState& state = form.Rules().EditState();
         EXPECT_EQ(state.Board[5][14], EmptyCell);
@@ -114,11 +114,11 @@ TEST_F(RecordsFlowTest, EnterOrTheNewGameCommandSaveTheTableAndStartTheNextGame)
 // However long the name, the panel shows it cut before the score and the
 // file keeps it whole.
 TEST_F(RecordsFlowTest, ALongNameIsSavedWhole) {
-    TForm1& form = PlayToGameOver("250");
+    MainWindow& form = PlayToGameOver("250");
     const QString longName = QString(300, QLatin1Char('N'));
-    form.Panel3->Name()->setText(longName);
-    EXPECT_LT(form.Panel3->NameLabel(2)->geometry().right(), form.Panel3->ScoreLabel(2)->x());
-    form.FlatButton1Click();
+    form.Screen().recordsPanel->Name()->setText(longName);
+    EXPECT_LT(form.Screen().recordsPanel->NameLabel(2)->geometry().right(), form.Screen().recordsPanel->ScoreLabel(2)->x());
+    form.OnNameConfirmed();
     const ProfileFile file((Dir() + QStringLiteral("scores.ini")).toStdString());
     EXPECT_EQ(file.ReadString("names", "2", ""), longName.toStdString());
 }
@@ -128,7 +128,7 @@ TEST_F(RecordsFlowTest, ALongNameIsSavedWhole) {
 // panel is hidden and the tick runs, not a fresh well stopped under the panel.
 TEST_F(RecordsFlowTest, NewGameChosenDuringTheLastLandingStartsAfterTheGameOver) {
     WriteTable(Dir());
-    TForm1& form = MakeForm();
+    MainWindow& form = MakeForm();
     GameState& state = form.Rules().EditState();
     for (int y = 2; y < RowCount; ++y) state.Board[5][y] = 4 + y % 2;
     state.Board[5][2] = 3;
@@ -138,13 +138,13 @@ TEST_F(RecordsFlowTest, NewGameChosenDuringTheLastLandingStartsAfterTheGameOver)
     state.FallOffset = -1.0;
     state.TickPhase = 3;
     state.scores = "250";
-    form.main_timerTimer();
+    form.OnTick();
     ASSERT_TRUE(form.Rules().Resolving());
 
-    form.N1Click();
+    form.OnNewGame();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !form.Rules().Resolving(); }, 3000));
 
-    EXPECT_FALSE(form.Panel3->isVisibleTo(&form));
+    EXPECT_FALSE(form.Screen().recordsPanel->isVisibleTo(&form));
     EXPECT_TRUE(form.MainTimer().Enabled());
     EXPECT_FALSE(state.Over);
     EXPECT_NE(state.Piece[0], EmptyCell);
@@ -157,36 +157,36 @@ TEST_F(RecordsFlowTest, NewGameChosenDuringTheLastLandingStartsAfterTheGameOver)
 // Whatever happens while the panel is shown (the window minimised and
 // restored, the menu item chosen again), its button runs the same game on
 // with the green lamp.
-TEST_F(FormTest, RecordsOnDemandStopTheGameAndTheButtonReturnsToIt) {
+TEST_F(MainWindowTest, RecordsOnDemandStopTheGameAndTheButtonReturnsToIt) {
     const struct {
         const char* name;
-        std::function<void(TForm1&)> meanwhile;
+        std::function<void(MainWindow&)> meanwhile;
     } cases[] = {
-        {"nothing", [](TForm1&) {}},
+        {"nothing", [](MainWindow&) {}},
         {"minimised and restored",
-         [](TForm1& form) {
+         [](MainWindow& form) {
              form.show();
              ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-             form.Image3Click();
+             form.OnMinimiseButton();
              EXPECT_FALSE(form.MainTimer().Enabled());
              form.showNormal();
          }},
-        {"records asked for again", [](TForm1& form) { form.N19Click(); }},
+        {"records asked for again", [](MainWindow& form) { form.OnShowRecords(); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        TForm1& form = MakeForm();
-        form.N19Click();
-        EXPECT_TRUE(form.Panel3->isVisibleTo(&form));
-        EXPECT_FALSE(form.Panel3->IsNewGameMode());
+        MainWindow& form = MakeForm();
+        form.OnShowRecords();
+        EXPECT_TRUE(form.Screen().recordsPanel->isVisibleTo(&form));
+        EXPECT_FALSE(form.Screen().recordsPanel->IsNewGameMode());
         EXPECT_FALSE(form.MainTimer().Enabled());
         const GameState before = form.Rules().State();
         c.meanwhile(form);
         EXPECT_FALSE(form.MainTimer().Enabled()) << "the panel still shows";
 
-        form.FlatButton1Click();
+        form.OnNameConfirmed();
 
-        EXPECT_FALSE(form.Panel3->isVisibleTo(&form));
+        EXPECT_FALSE(form.Screen().recordsPanel->isVisibleTo(&form));
         EXPECT_TRUE(form.MainTimer().Enabled());
         EXPECT_FALSE(form.Rules().State().PauseLampRed);
         EXPECT_EQ(form.Rules().State().Piece, before.Piece);  // the same game goes on
@@ -198,89 +198,89 @@ TEST_F(FormTest, RecordsOnDemandStopTheGameAndTheButtonReturnsToIt) {
 // ends their suspension as the panel's button does: the game runs with the
 // green lamp; minimising and restoring it later runs it on, and "Рекорды..."
 // stops it again.
-TEST_F(FormTest, ANewOrLoadedGameEndsTheRecordsShownOnDemand) {
+TEST_F(MainWindowTest, ANewOrLoadedGameEndsTheRecordsShownOnDemand) {
     const struct {
         const char* command;
-        void (TForm1::*run)();
-    } cases[] = {{"Новая", &TForm1::N1Click}, {"Открыть...", &TForm1::N2Click}};
+        void (MainWindow::*run)();
+    } cases[] = {{"Новая", &MainWindow::OnNewGame}, {"Открыть...", &MainWindow::OnOpenGame}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.command);
         QFile::remove(Dir() + QStringLiteral("game.ini"));
-        TForm1& form = MakeForm();
+        MainWindow& form = MakeForm();
         form.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-        form.N3Click();
+        form.OnSaveGame();
         ASSERT_TRUE(QFile::exists(Dir() + QStringLiteral("game.ini")));
-        form.N19Click();
+        form.OnShowRecords();
         ASSERT_FALSE(form.MainTimer().Enabled());
 
         (form.*c.run)();
 
-        EXPECT_FALSE(form.Panel3->isVisibleTo(&form));
+        EXPECT_FALSE(form.Screen().recordsPanel->isVisibleTo(&form));
         EXPECT_TRUE(form.MainTimer().Enabled());
         EXPECT_FALSE(form.Rules().State().PauseLampRed);
-        form.Image3Click();
+        form.OnMinimiseButton();
         EXPECT_FALSE(form.MainTimer().Enabled());
         form.showNormal();
         EXPECT_TRUE(form.MainTimer().Enabled()) << "restored, it runs on";
-        form.N19Click();
+        form.OnShowRecords();
         EXPECT_FALSE(form.MainTimer().Enabled()) << "the records stop it again";
-        form.FlatButton1Click();
+        form.OnNameConfirmed();
         EXPECT_TRUE(form.MainTimer().Enabled());
     }
 }
 
 // "Новая" (or Ctrl+N) over a paused game starts one that runs: the green
 // lamp, no "Пауза" over the well, and the pause toggle then pauses it.
-TEST_F(FormTest, ANewGameOverAPausedOneRunsUnderTheGreenLamp) {
-    TForm1& form = MakeForm();
+TEST_F(MainWindowTest, ANewGameOverAPausedOneRunsUnderTheGreenLamp) {
+    MainWindow& form = MakeForm();
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     const QImage green = LoadPicture(ChromePicture::LampGreen);
     const QImage red = LoadPicture(ChromePicture::LampRed);
-    form.Image20Click();
-    ASSERT_EQ(form.Image18->Picture(), red);
+    form.OnPauseButton();
+    ASSERT_EQ(form.Screen().gameMenuButton->Picture(), red);
 
     QTest::keyClick(form.windowHandle(), Qt::Key_N, Qt::ControlModifier);
 
     EXPECT_TRUE(form.MainTimer().Enabled());
     EXPECT_FALSE(form.Rules().State().PauseLampRed) << "no \"Пауза\" plate over the well";
-    EXPECT_EQ(form.Image18->Picture(), green);
+    EXPECT_EQ(form.Screen().gameMenuButton->Picture(), green);
     QTest::keyClick(form.windowHandle(), Qt::Key_P);
     EXPECT_FALSE(form.MainTimer().Enabled()) << "P pauses it";
-    EXPECT_EQ(form.Image18->Picture(), red);
+    EXPECT_EQ(form.Screen().gameMenuButton->Picture(), red);
     QTest::keyClick(form.windowHandle(), Qt::Key_P);
     EXPECT_TRUE(form.MainTimer().Enabled());
-    EXPECT_EQ(form.Image18->Picture(), green);
+    EXPECT_EQ(form.Screen().gameMenuButton->Picture(), green);
 }
 
 // A load behind the game-over panel changes the well and the counters but
 // must not bring the finished game back to life: only a new game does that.
 TEST_F(RecordsFlowTest, LoadingBehindTheGameOverPanelKeepsTheTickStopped) {
-    TForm1& form = PlayToGameOver("10");
+    MainWindow& form = PlayToGameOver("10");
     GameState& state = form.Rules().EditState();
     WriteFile(Dir() + QStringLiteral("game.ini"),
               "[pole]\r\n4|14=2\r\n[putting]\r\n1=3\r\n2=3\r\n3=1\r\n[coordinates]\r\nputy=2\r\n"
               "[game]\r\nspeed=70\r\nscores=77\r\n");
-    form.N2Click();
+    form.OnOpenGame();
 
     EXPECT_EQ(state.Board[4][14], 2);
     EXPECT_EQ(state.Board[5][0], EmptyCell);  // the finished well is replaced
-    EXPECT_EQ(form.scores->text(), QStringLiteral("77"));
+    EXPECT_EQ(form.Screen().scoreCounter->text(), QStringLiteral("77"));
     EXPECT_EQ(form.MainTimer().Interval(), 70);
     EXPECT_FALSE(form.MainTimer().Enabled());
-    EXPECT_TRUE(form.Panel3->isVisibleTo(&form));
+    EXPECT_TRUE(form.Screen().recordsPanel->isVisibleTo(&form));
     QTest::qWait(300);  // several intervals of 70 ms: no tick may move anything
     EXPECT_EQ(state.PieceY, 2);
     EXPECT_EQ(state.TickPhase, 0);
 
     // Back from the table the loaded game stands still until the pause
     // toggle lets it run; then it plays on as any game does.
-    form.N19Click();
-    form.FlatButton1Click();
-    EXPECT_FALSE(form.Panel3->isVisibleTo(&form));
+    form.OnShowRecords();
+    form.OnNameConfirmed();
+    EXPECT_FALSE(form.Screen().recordsPanel->isVisibleTo(&form));
     EXPECT_FALSE(form.MainTimer().Enabled());
-    form.Image20Click();
+    form.OnPauseButton();
     EXPECT_TRUE(form.MainTimer().Enabled());
     EXPECT_TRUE(QTest::qWaitFor([&] { return state.PieceY > 2; }, 3000));
 }
@@ -297,31 +297,31 @@ TEST_F(RecordsFlowTest, AFinishedGameLoadedAgainEntersItsScoreOnce) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         QFile::remove(Dir() + QStringLiteral("game.ini"));
-        TForm1& form = PlayToGameOver("250");
+        MainWindow& form = PlayToGameOver("250");
         GameState& state = form.Rules().EditState();
-        ASSERT_EQ(form.Panel3->ScoreLabel(2)->text(), QStringLiteral("250"));
-        form.N3Click();
+        ASSERT_EQ(form.Screen().recordsPanel->ScoreLabel(2)->text(), QStringLiteral("250"));
+        form.OnSaveGame();
         ASSERT_TRUE(QFile::exists(Dir() + QStringLiteral("game.ini")));
         if (c.newGameFirst) {
-            form.N1Click();
+            form.OnNewGame();
             ASSERT_TRUE(form.MainTimer().Enabled());
         }
 
-        form.N2Click();
-        if (!c.newGameFirst) form.Image20Click();
+        form.OnOpenGame();
+        if (!c.newGameFirst) form.OnPauseButton();
 
         // The saved interval is 5 ms: a second landing would come at once.
         EXPECT_FALSE(
-            QTest::qWaitFor([&] { return form.Panel3->ScoreLabel(3)->text() == QStringLiteral("250"); }, 1500));
+            QTest::qWaitFor([&] { return form.Screen().recordsPanel->ScoreLabel(3)->text() == QStringLiteral("250"); }, 1500));
         EXPECT_TRUE(state.Over);
         EXPECT_FALSE(form.MainTimer().Enabled());
         EXPECT_EQ(state.Board[5][0], 0);  // the finished well is in view
-        EXPECT_EQ(form.Panel3->isVisibleTo(&form), !c.newGameFirst);
+        EXPECT_EQ(form.Screen().recordsPanel->isVisibleTo(&form), !c.newGameFirst);
         int entries = 0;
         for (int row = 0; row < RecordRowCount; ++row) entries += form.Records().Row(row).score == "250";
         EXPECT_EQ(entries, 1);
 
-        form.N1Click();  // only a new game goes on
+        form.OnNewGame();  // only a new game goes on
         EXPECT_FALSE(state.Over);
         EXPECT_TRUE(form.MainTimer().Enabled());
         const ProfileFile file((Dir() + QStringLiteral("scores.ini")).toStdString());
@@ -332,7 +332,7 @@ TEST_F(RecordsFlowTest, AFinishedGameLoadedAgainEntersItsScoreOnce) {
 
 // "Открыть..." with nothing saved keeps the game in progress as it is and
 // says so; a file with any key of a saved game, even one, still loads.
-TEST_F(FormTest, OpeningWithoutASavedGameKeepsTheGameAndSaysSo) {
+TEST_F(MainWindowTest, OpeningWithoutASavedGameKeepsTheGameAndSaysSo) {
     const struct {
         const char* what;
         const char* file;  // nullptr: no game.ini
@@ -349,14 +349,14 @@ TEST_F(FormTest, OpeningWithoutASavedGameKeepsTheGameAndSaysSo) {
         messages_.texts.clear();
         QFile::remove(Dir() + QStringLiteral("game.ini"));
         if (c.file) WriteFile(Dir() + QStringLiteral("game.ini"), c.file);
-        TForm1& form = MakeForm();
+        MainWindow& form = MakeForm();
         GameState& state = form.Rules().EditState();
         state.Board[2][14] = 3;
         state.scores = "40";
         form.SetTimerInterval(120);
         const GameState before = state;
 
-        form.N2Click();
+        form.OnOpenGame();
 
         if (c.loads) {
             EXPECT_TRUE(messages_.texts.isEmpty());
@@ -375,36 +375,36 @@ TEST_F(FormTest, OpeningWithoutASavedGameKeepsTheGameAndSaysSo) {
     }
 }
 
-TEST_F(FormTest, SavedGameComesBackAndThePausedStateStays) {
-    TForm1& form = MakeForm();
+TEST_F(MainWindowTest, SavedGameComesBackAndThePausedStateStays) {
+    MainWindow& form = MakeForm();
     GameState& state = form.Rules().EditState();
     state.Board[3][14] = 6;
     state.scores = "120";
     form.SetTimerInterval(91);
     const GameState saved = state;
-    form.N3Click();
+    form.OnSaveGame();
     ASSERT_TRUE(QFile::exists(Dir() + QStringLiteral("game.ini")));
 
-    form.Image20Click();  // paused
+    form.OnPauseButton();  // paused
     state.Board[3][14] = EmptyCell;
     state.scores = "0";
     form.SetTimerInterval(200);
-    form.N2Click();
+    form.OnOpenGame();
 
     EXPECT_EQ(state.Board, saved.Board);
     EXPECT_EQ(state.Piece, saved.Piece);
     EXPECT_EQ(state.NextPiece, saved.NextPiece);
     EXPECT_EQ(state.scores, "120");
-    EXPECT_EQ(form.scores->text(), QStringLiteral("120"));
+    EXPECT_EQ(form.Screen().scoreCounter->text(), QStringLiteral("120"));
     EXPECT_EQ(form.MainTimer().Interval(), 91);
     EXPECT_FALSE(form.MainTimer().Enabled());
 }
 
-TEST_F(FormTest, MinimisingSuspendsTheGameAndRestoringResumesIt) {
-    TForm1& form = MakeForm();
+TEST_F(MainWindowTest, MinimisingSuspendsTheGameAndRestoringResumesIt) {
+    MainWindow& form = MakeForm();
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    form.Image3Click();
+    form.OnMinimiseButton();
     EXPECT_FALSE(form.MainTimer().Enabled());
     form.showNormal();
     EXPECT_TRUE(form.MainTimer().Enabled());
@@ -412,11 +412,11 @@ TEST_F(FormTest, MinimisingSuspendsTheGameAndRestoringResumesIt) {
 
 // Wayland never reports a restore: the minimised window becoming active
 // again is the sign, and it resumes the game once, as the restore does.
-TEST_F(FormTest, AMinimisedWindowThatBecomesActiveAgainResumesTheGame) {
-    TForm1& form = MakeForm();
+TEST_F(MainWindowTest, AMinimisedWindowThatBecomesActiveAgainResumesTheGame) {
+    MainWindow& form = MakeForm();
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    form.Image3Click();
+    form.OnMinimiseButton();
     ASSERT_FALSE(form.MainTimer().Enabled());
     QApplication::setActiveWindow(nullptr);  // the compositor hid it
     EXPECT_FALSE(form.MainTimer().Enabled());
@@ -424,17 +424,17 @@ TEST_F(FormTest, AMinimisedWindowThatBecomesActiveAgainResumesTheGame) {
     EXPECT_TRUE(form.MainTimer().Enabled());
     EXPECT_FALSE(form.windowState().testFlag(Qt::WindowMinimized));
     // Minimising again suspends again.
-    form.Image3Click();
+    form.OnMinimiseButton();
     EXPECT_FALSE(form.MainTimer().Enabled());
 }
 
-TEST_F(FormTest, SwitchesFollowTheirMenuItemsAndAreStored) {
-    TForm1& form = MakeForm();
-    form.soundClick();
+TEST_F(MainWindowTest, SwitchesFollowTheirMenuItemsAndAreStored) {
+    MainWindow& form = MakeForm();
+    form.OnSoundSwitch();
     EXPECT_FALSE(form.Menus().sound->isChecked());
     // No music folder, so no track is open: switching the music off reports it,
     // and the switch is off and stored all the same.
-    form.musicClick();
+    form.OnMusicSwitch();
     EXPECT_EQ(messages_.texts, QStringList{QStringLiteral("No MCI device open")});
     EXPECT_FALSE(form.Menus().music->isChecked());
     const ProfileFile file((Dir() + QStringLiteral("options.ini")).toStdString());
@@ -448,7 +448,7 @@ TEST_F(FormTest, SwitchesFollowTheirMenuItemsAndAreStored) {
 namespace pelm::test {
 namespace {
 
-TEST_F(FormTest, ClosingSavesTheRecordsAndClosesEvenWhenTheSaveFails) {
+TEST_F(MainWindowTest, ClosingSavesTheRecordsAndClosesEvenWhenTheSaveFails) {
     const struct {
         const char* what;
         bool blocked;  // a folder stands where scores.ini would go
@@ -462,11 +462,11 @@ TEST_F(FormTest, ClosingSavesTheRecordsAndClosesEvenWhenTheSaveFails) {
         }
         WriteCursorFile(path);
         messages_.texts.clear();
-        TForm1 form(FormSettings(path, false));
+        MainWindow form(WindowSettings(path, false));
         form.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
 
-        form.N5Click();  // "Выход"
+        form.OnExit();  // "Выход"
 
         EXPECT_FALSE(form.isVisible());
         if (c.blocked) {
@@ -480,16 +480,16 @@ TEST_F(FormTest, ClosingSavesTheRecordsAndClosesEvenWhenTheSaveFails) {
     }
 }
 
-TEST_F(FormTest, ASaveAskedForDuringAResolutionWaitsForItsEnd) {
-    TForm1& form = MakeForm();
+TEST_F(MainWindowTest, ASaveAskedForDuringAResolutionWaitsForItsEnd) {
+    MainWindow& form = MakeForm();
     GameState& state = form.Rules().EditState();
     state.Board[0][14] = 2;
     state.Board[0][13] = 4;
     const int cell = form.CellSize();
-    form.PaintBox1MouseDown(5, 14 * cell + 5);  // a bomb on the lower ball
+    form.OnPlayfieldPress(5, 14 * cell + 5);  // a bomb on the lower ball
     ASSERT_TRUE(form.Rules().Resolving());
 
-    form.N3Click();
+    form.OnSaveGame();
     EXPECT_FALSE(QFile::exists(Dir() + QStringLiteral("game.ini")));  // not a half-resolved well
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return !form.Rules().Resolving(); }, 3000));

@@ -23,7 +23,7 @@
 #include "storage/profile_file.h"
 #include "storage/records_table.h"
 #include "tests/storage/temp_folder.h"
-#include "tests/ui/window/form_fixture.h"
+#include "tests/ui/window/main_window_fixture.h"
 #include "ui/records/records_panel.h"
 #include "ui/render/shadow_label.h"
 
@@ -50,12 +50,12 @@ void AnotherGameStores(const QString& path, const char* score, const char* name)
 
 // Ends the game in hand with `score`: column 5 is full, the next column
 // cannot enter the well.
-void PlayToGameOver(TForm1& form, const std::string& score) {
+void PlayToGameOver(MainWindow& form, const std::string& score) {
     GameState& state = form.Rules().EditState();
     for (int y = 0; y < RowCount; ++y) state.Board[5][y] = y % 2;
     state.scores = score;
     form.SetTimerInterval(5);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form.Panel3->isVisibleTo(&form); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.Screen().recordsPanel->isVisibleTo(&form); }, 3000));
 }
 
 // What the program writes to stderr while it lives.
@@ -87,7 +87,7 @@ private:
     int saved_;
 };
 
-class RecordsKeepingTest : public FormTest {
+class RecordsKeepingTest : public MainWindowTest {
 protected:
     QString Scores() const { return Dir() + QStringLiteral("scores.ini"); }
 };
@@ -97,13 +97,13 @@ protected:
 // then in the same row: a kill at the name field loses nothing, and no row
 // comes twice.
 TEST_F(RecordsKeepingTest, AFinishedGamesRecordIsStoredBeforeItsNameIsGiven) {
-    TForm1& form = MakeForm();
+    MainWindow& form = MakeForm();
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     PlayToGameOver(form, "250");
     EXPECT_EQ(FileRows(Scores()), std::vector<std::string>{"Ваше имя 250"});
 
-    NameField* name = form.Panel3->Name();
+    NameField* name = form.Screen().recordsPanel->Name();
     name->selectAll();
     QTest::keyClicks(name, QStringLiteral("Ann"));
     QTest::keyClick(form.windowHandle(), Qt::Key_Return);
@@ -127,16 +127,16 @@ TEST_F(RecordsKeepingTest, AnotherGamesRecordsStayThroughThisWindowsSaves) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         QFile::remove(Scores());
-        TForm1& form = MakeForm();
+        MainWindow& form = MakeForm();
         if (c.when == 0) AnotherGameStores(Scores(), "900", "Bob");
         PlayToGameOver(form, "250");
         if (c.when == 0) {
-            EXPECT_EQ(form.Panel3->NameLabel(0)->text(), QStringLiteral("Bob"));
+            EXPECT_EQ(form.Screen().recordsPanel->NameLabel(0)->text(), QStringLiteral("Bob"));
             EXPECT_EQ(form.Records().RecordSlot(), 1) << "the new row among the others'";
         }
         if (c.when == 1) AnotherGameStores(Scores(), "900", "Bob");
-        form.Panel3->Name()->setText(QStringLiteral("Ann"));
-        form.FlatButton1Click();
+        form.Screen().recordsPanel->Name()->setText(QStringLiteral("Ann"));
+        form.OnNameConfirmed();
         if (c.when == 2) AnotherGameStores(Scores(), "900", "Bob");
         form.close();
         EXPECT_EQ(FileRows(Scores()), (std::vector<std::string>{"Bob 900", "Ann 250"}));
@@ -154,7 +154,7 @@ TEST_F(RecordsKeepingTest, AFolderThatTakesNoWritesIsToldOnceAndTheGamesGoOn) {
     const struct {
         const char* what;
         std::function<void()> prepare;
-        std::function<std::unique_ptr<TForm1>()> make;
+        std::function<std::unique_ptr<MainWindow>()> make;
         QString told;
         bool readOnly = false;  // the test's folder takes no writes while the window lives
     } cases[] = {
@@ -163,7 +163,7 @@ TEST_F(RecordsKeepingTest, AFolderThatTakesNoWritesIsToldOnceAndTheGamesGoOn) {
              QDir().mkpath(blocked + QStringLiteral("scores.ini"));
              WriteCursorFile(blocked);
          },
-         [&] { return std::make_unique<TForm1>(FormSettings(blocked, false)); },
+         [&] { return std::make_unique<MainWindow>(WindowSettings(blocked, false)); },
          QStringLiteral("Unable to write to ") + blocked + QStringLiteral("scores.ini\nIs a directory")},
         {"the data folder under a file",
          [&] {
@@ -171,13 +171,13 @@ TEST_F(RecordsKeepingTest, AFolderThatTakesNoWritesIsToldOnceAndTheGamesGoOn) {
              WriteCursorFile(Dir());
          },
          [&] {
-             return std::make_unique<TForm1>(FormSettings(QString(), false),
+             return std::make_unique<MainWindow>(WindowSettings(QString(), false),
                                              GameFiles::Installed(Dir().toStdString(), underAFile.toStdString()));
          },
          QStringLiteral("Записи, настройки и сохранённая игра не будут сохраняться: в папку ") + underAFile +
              QStringLiteral(" нельзя записать.\nNot a directory")},
         {"a read-only portable folder", [&] { WriteCursorFile(Dir()); },
-         [&] { return std::make_unique<TForm1>(FormSettings(Dir(), false)); },
+         [&] { return std::make_unique<MainWindow>(WindowSettings(Dir(), false)); },
          QStringLiteral("Записи, настройки и сохранённая игра не будут сохраняться: в папку ") + Dir() +
              QStringLiteral(" нельзя записать.\nOperation not permitted"),
          true},
@@ -191,19 +191,19 @@ TEST_F(RecordsKeepingTest, AFolderThatTakesNoWritesIsToldOnceAndTheGamesGoOn) {
             locked.emplace(Dir().toStdString());
             if (!locked->Ok()) GTEST_SKIP() << "cannot make a folder immutable here";
         }
-        std::unique_ptr<TForm1> form = c.make();
+        std::unique_ptr<MainWindow> form = c.make();
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-        const std::function<void(TForm1&)> newGameCommands[] = {
-            [](TForm1& f) { QTest::keyClick(f.windowHandle(), Qt::Key_Return); },  // Enter in the name field
-            [](TForm1& f) { f.FlatButton1Click(); },                               // "Новая игра"
-            [](TForm1& f) { f.N1Click(); },                                        // "Новая"
+        const std::function<void(MainWindow&)> newGameCommands[] = {
+            [](MainWindow& f) { QTest::keyClick(f.windowHandle(), Qt::Key_Return); },  // Enter in the name field
+            [](MainWindow& f) { f.OnNameConfirmed(); },                               // "Новая игра"
+            [](MainWindow& f) { f.OnNewGame(); },                                        // "Новая"
         };
         for (const auto& command : newGameCommands) {
             PlayToGameOver(*form, "250");
-            EXPECT_EQ(form->Panel3->ScoreLabel(0)->text(), QStringLiteral("250")) << "the table shows it all the same";
+            EXPECT_EQ(form->Screen().recordsPanel->ScoreLabel(0)->text(), QStringLiteral("250")) << "the table shows it all the same";
             command(*form);
-            EXPECT_FALSE(form->Panel3->isVisibleTo(form.get()));
+            EXPECT_FALSE(form->Screen().recordsPanel->isVisibleTo(form.get()));
             EXPECT_TRUE(form->MainTimer().Enabled()) << "the next game runs";
             EXPECT_EQ(form->Rules().State().scores, "0");
         }
@@ -229,7 +229,7 @@ TEST_F(RecordsKeepingTest, AClosingSignalReportsOnStderrAndNeverInABox) {
         if (c.blocked) {
             ASSERT_TRUE(QDir(Dir()).mkdir(QStringLiteral("scores.ini")));
         }
-        TForm1& form = MakeForm();
+        MainWindow& form = MakeForm();
         if (c.shown) {
             form.show();
             ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));

@@ -12,7 +12,7 @@
 
 #include "assets/pictures.h"
 #include "storage/saved_game.h"
-#include "tests/ui/window/form_fixture.h"
+#include "tests/ui/window/main_window_fixture.h"
 #include "ui/render/field_painter.h"
 #include "ui/render/paint_box.h"
 
@@ -20,14 +20,14 @@ namespace pelm::test {
 namespace {
 
 // Lets the window finish a resolution and any paint it has asked for.
-void Settle(TForm1& form) {
+void Settle(MainWindow& form) {
     for (int i = 0; i < 500 && form.Rules().Resolving(); ++i) QTest::qWait(5);
     ASSERT_FALSE(form.Rules().Resolving());
     QTest::qWait(20);
 }
 
 // The part of `box` the window's screen holds now, `size` from its corner.
-QImage Shown(TForm1& form, const QWidget* box, QSize size) {
+QImage Shown(MainWindow& form, const QWidget* box, QSize size) {
     const QPoint corner = box->mapTo(&form, QPoint(0, 0));
     return form.screen()
         ->grabWindow(form.winId(), corner.x(), corner.y(), size.width(), size.height())
@@ -48,54 +48,54 @@ void ExpectSame(const QImage& shown, const QImage& expected, const std::string& 
 
 // The playfield and the preview on the screen against both painted from
 // scratch for the game's state.
-void ExpectScreenShowsState(TForm1& form, const char* after, bool preview = false) {
+void ExpectScreenShowsState(MainWindow& form, const char* after, bool preview = false) {
     FieldPainter fresh(LoadPicture(QStringLiteral("balls")), LoadPicture(QStringLiteral("backdrop")));
     fresh.PaintField(form.Rules().State());
-    ExpectSame(Shown(form, form.PaintBox1, fresh.FieldArea()),
+    ExpectSame(Shown(form, form.Screen().playfield, fresh.FieldArea()),
                fresh.FieldBuffer().copy(QRect(QPoint(0, 0), fresh.FieldArea())), std::string("after ") + after);
     if (!preview) return;
     fresh.PaintPreview(form.Rules().State());
-    ExpectSame(Shown(form, form.PaintBox2, fresh.PreviewArea()),
+    ExpectSame(Shown(form, form.Screen().preview, fresh.PreviewArea()),
                fresh.PreviewBuffer().copy(QRect(QPoint(0, 0), fresh.PreviewArea())),
                std::string("preview after ") + after);
 }
 
-TEST_F(FormTest, ScreenShowsThePlayfieldAfterEveryKindOfChange) {
-    TForm1& form = MakeForm();
+TEST_F(MainWindowTest, ScreenShowsThePlayfieldAfterEveryKindOfChange) {
+    MainWindow& form = MakeForm();
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     Settle(form);
 
     struct Change {
         const char* what;
-        std::function<void(TForm1&)> make;
+        std::function<void(MainWindow&)> make;
     };
     const Change changes[] = {
         {"ticks",
-         [](TForm1& f) {
-             for (int i = 0; i < 20; ++i) f.main_timerTimer();
+         [](MainWindow& f) {
+             for (int i = 0; i < 20; ++i) f.OnTick();
          }},
         {"moves and a turn",
-         [](TForm1& f) {
-             for (uint16_t key : {KeyLeft, KeyLeft, KeyUp, KeyRight}) f.FormKeyDown(key);
+         [](MainWindow& f) {
+             for (uint16_t key : {KeyLeft, KeyLeft, KeyUp, KeyRight}) f.OnPlayerAction(key);
          }},
         {"a landing and the next column",
-         [](TForm1& f) {
+         [](MainWindow& f) {
              for (int i = 0; i < 120; ++i) {
-                 f.main_timerTimer();
+                 f.OnTick();
                  Settle(f);
              }
          }},
         {"changes painted under the records panel",
-         [](TForm1& f) {
-             f.N19Click();
+         [](MainWindow& f) {
+             f.OnShowRecords();
              QTest::qWait(20);
              f.Rules().EditState().Board[1][14] = 2;
              f.PaintField();
-             f.FlatButton1Click();
+             f.OnNameConfirmed();
          }},
         {"a grab between two frames",
-         [](TForm1& f) {
+         [](MainWindow& f) {
              f.Rules().EditState().Board[2][14] = 4;  // not painted yet
              (void)f.grab();
          }},
@@ -110,12 +110,12 @@ TEST_F(FormTest, ScreenShowsThePlayfieldAfterEveryKindOfChange) {
 
 // A saved game loaded while the game is paused: no tick comes to paint it,
 // so the load itself must bring the well and the preview to the screen.
-TEST_F(FormTest, AGameLoadedWhilePausedIsOnTheScreen) {
-    TForm1& form = MakeForm();
+TEST_F(MainWindowTest, AGameLoadedWhilePausedIsOnTheScreen) {
+    MainWindow& form = MakeForm();
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     Settle(form);
-    form.Image20Click();  // paused
+    form.OnPauseButton();  // paused
     ASSERT_FALSE(form.MainTimer().Enabled());
     QTest::qWait(20);
 
@@ -128,7 +128,7 @@ TEST_F(FormTest, AGameLoadedWhilePausedIsOnTheScreen) {
     saved.PieceY = 3;
     SaveGame((Dir() + QStringLiteral("game.ini")).toStdString(), saved, 200);
 
-    form.N2Click();
+    form.OnOpenGame();
     QTest::qWait(20);
     ASSERT_EQ(form.Rules().State().Board, saved.Board);
     ASSERT_FALSE(form.MainTimer().Enabled());

@@ -17,7 +17,7 @@
 
 #include "storage/profile_file.h"
 #include "storage/stored_keys.h"
-#include "tests/ui/window/form_fixture.h"
+#include "tests/ui/window/main_window_fixture.h"
 #include "ui/window/gamepad.h"
 #include "ui/window/language.h"
 #include "ui/window/popup_menus.h"
@@ -26,13 +26,13 @@
 namespace pelm::test {
 namespace {
 
-class SettingsChoicesTest : public FormTest {
+class SettingsChoicesTest : public MainWindowTest {
 protected:
     // The window shown with its settings dialog open.
-    QWidget& OpenSettings(TForm1& form) {
+    QWidget& OpenSettings(MainWindow& form) {
         form.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
-        form.Menus().N7->trigger();
+        form.Menus().settings->trigger();
         QWidget* dialog = form.SettingsWindow();
         EXPECT_TRUE(dialog != nullptr && dialog->isVisible());
         return *dialog;
@@ -48,7 +48,7 @@ protected:
 };
 
 TEST_F(SettingsChoicesTest, ALookAndASkinChosenInTheDialogApplyTickTheMenusAndAreStored) {
-    TForm1& form = MakeForm();
+    MainWindow& form = MakeForm();
     QWidget& dialog = OpenSettings(form);
     QComboBox* looks = Combo(dialog, "BallLookChoice");
     QComboBox* skins = Combo(dialog, "SkinChoice");
@@ -62,36 +62,36 @@ TEST_F(SettingsChoicesTest, ALookAndASkinChosenInTheDialogApplyTickTheMenusAndAr
         QAction* skinItem;
         const char* storedLook;
         const char* storedSkin;
-    } cases[] = {{2, 1, menus.N12, menus.skinNight, "balls=2", "skin=1"},
-                 {1, 0, menus.N11, menus.N15, "balls=1", "skin=0"},
-                 {0, 1, menus.N10, menus.skinNight, "balls=0", "skin=1"}};
+    } cases[] = {{2, 1, menus.lookThird, menus.skinNight, "balls=2", "skin=1"},
+                 {1, 0, menus.lookSecond, menus.skinMain, "balls=1", "skin=0"},
+                 {0, 1, menus.lookFirst, menus.skinNight, "balls=0", "skin=1"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.storedLook + std::string(" ") + c.storedSkin);
         looks->setCurrentIndex(c.look);
         skins->setCurrentIndex(c.skin);
         EXPECT_EQ(form.CurrentBallLook(), kBallLooks[static_cast<size_t>(c.look)]);
         EXPECT_EQ(form.CurrentSkin(), kSkins[static_cast<size_t>(c.skin)]);
-        for (QAction* item : {menus.N10, menus.N11, menus.N12}) EXPECT_EQ(item->isChecked(), item == c.lookItem);
-        for (QAction* item : {menus.N15, menus.skinNight}) EXPECT_EQ(item->isChecked(), item == c.skinItem);
+        for (QAction* item : {menus.lookFirst, menus.lookSecond, menus.lookThird}) EXPECT_EQ(item->isChecked(), item == c.lookItem);
+        for (QAction* item : {menus.skinMain, menus.skinNight}) EXPECT_EQ(item->isChecked(), item == c.skinItem);
         EXPECT_NE(OptionsText().find(c.storedLook), std::string::npos) << OptionsText();
         EXPECT_NE(OptionsText().find(c.storedSkin), std::string::npos) << OptionsText();
     }
     // The menus chosen while the dialog is open move its choices along.
-    menus.N11->trigger();
-    menus.N15->trigger();
+    menus.lookSecond->trigger();
+    menus.skinMain->trigger();
     EXPECT_EQ(looks->currentText(), QStringLiteral("Второй"));
     EXPECT_EQ(skins->currentText(), QStringLiteral("Основной"));
     EXPECT_TRUE(messages_.texts.isEmpty());
 
     // A restart's dialog shows the stored ones.
-    TForm1& again = MakeForm();
+    MainWindow& again = MakeForm();
     QWidget& reopened = OpenSettings(again);
     EXPECT_EQ(Combo(reopened, "BallLookChoice")->currentIndex(), 1);
     EXPECT_EQ(Combo(reopened, "SkinChoice")->currentIndex(), 0);
 }
 
 TEST_F(SettingsChoicesTest, TheLanguageIsStoredForTheNextStartAndShownAsStored) {
-    TForm1& form = MakeForm();
+    MainWindow& form = MakeForm();
     QWidget& dialog = OpenSettings(form);
     QComboBox* language = Combo(dialog, "LanguageChoice");
     ASSERT_NE(language, nullptr);
@@ -120,14 +120,14 @@ TEST_F(SettingsChoicesTest, TheLanguageIsStoredForTheNextStartAndShownAsStored) 
         SCOPED_TRACE(word);
         WriteFile(Dir() + QStringLiteral("options.ini"), std::string("[options]\r\nlanguage=") + word + "\r\n");
         form.SettingsWindow()->hide();
-        form.Menus().N7->trigger();
+        form.Menus().settings->trigger();
         EXPECT_EQ(language->currentIndex(), index);
         EXPECT_NE(OptionsText().find(std::string("language=") + word), std::string::npos);  // shown, not rewritten
     }
 }
 
 TEST_F(SettingsChoicesTest, ThePadRowSaysWhenNoPadIsConnected) {
-    TForm1& form = MakeForm();
+    MainWindow& form = MakeForm();
     ASSERT_FALSE(form.Pad().Connected());
     QWidget& dialog = OpenSettings(form);
     auto* pad = dialog.findChild<QLabel*>(QStringLiteral("PadName"));

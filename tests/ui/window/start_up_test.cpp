@@ -18,7 +18,7 @@
 #include "assets/ani_file.h"
 #include "assets/pictures.h"
 #include "tests/ui/expect_shows.h"
-#include "tests/ui/window/form_fixture.h"
+#include "tests/ui/window/main_window_fixture.h"
 #include "ui/window/chrome.h"
 #include "ui/render/paint_box.h"
 #include "ui/records/records_panel.h"
@@ -40,8 +40,8 @@ QRect AreaInWindow(const QWidget& element, const QWidget& window) {
 // playfield, the preview, the counters and the records panel where they
 // belong. A moved element, a wrong picture or a picture not stretched all
 // change the frame.
-TEST_F(FormTest, EveryElementShowsItsPictureAtItsPlaceAfterStartUp) {
-    TForm1& form = MakeForm();
+TEST_F(MainWindowTest, EveryElementShowsItsPictureAtItsPlaceAfterStartUp) {
+    MainWindow& form = MakeForm();
     EXPECT_EQ(form.size(), QSize(537, 558));
     EXPECT_EQ(form.CellSize(), 33);
     EXPECT_TRUE(form.windowFlags().testFlag(Qt::FramelessWindowHint));
@@ -60,27 +60,27 @@ TEST_F(FormTest, EveryElementShowsItsPictureAtItsPlaceAfterStartUp) {
         ChromePicture picture;
         bool stretched;
     } pictures[] = {
-        {"Image1", {0, 0, 31, 23}, ChromePicture::TitleBadge, false},
-        {"Image7", {31, 0, 211, 23}, ChromePicture::TitleFiller, true},
-        {"Image6", {242, 0, 54, 23}, ChromePicture::TitleCaption, false},
-        {"Image4", {296, 0, 197, 23}, ChromePicture::TitleFiller, true},
-        {"Image5", {493, 0, 10, 23}, ChromePicture::TitleEnd, false},
-        {"Image3", {503, 0, 17, 23}, ChromePicture::MinimiseButton, false},
-        {"Image2", {520, 0, 17, 23}, ChromePicture::CloseButton, false},
-        {"Image17", {0, 23, 20, 495}, ChromePicture::LeftBorder, true},
-        {"Image8", {383, 23, 154, 164}, ChromePicture::CounterPlates, false},
-        {"Image11", {383, 187, 154, 42}, ChromePicture::BallKey, false},
-        {"Image13", {383, 229, 154, 6}, ChromePicture::PanelFiller, true},
-        {"Image15", {383, 235, 154, 25}, ChromePicture::PanelRail, false},
-        {"Image16", {383, 260, 154, 222}, ChromePicture::NextFigure, false},
-        {"Image10", {383, 482, 154, 36}, ChromePicture::PanelFoot, false},
-        {"Image9", {0, 518, 19, 40}, ChromePicture::BottomLeftEnd, false},
-        {"Image14", {19, 518, 364, 40}, ChromePicture::BottomFiller, true},
-        {"Image12", {383, 518, 154, 40}, ChromePicture::BottomNameplate, false},
-        {"Image18", {32, 518, 35, 36}, ChromePicture::LampGreen, false},
-        {"Image20", {66, 518, 36, 36}, ChromePicture::PauseButton, false},
-        {"Image21", {102, 518, 37, 36}, ChromePicture::OptionsButton, false},
-        {"Image22", {140, 518, 46, 36}, ChromePicture::HelpButton, false},
+        {"badge", {0, 0, 31, 23}, ChromePicture::TitleBadge, false},
+        {"titleFillerLeft", {31, 0, 211, 23}, ChromePicture::TitleFiller, true},
+        {"caption", {242, 0, 54, 23}, ChromePicture::TitleCaption, false},
+        {"titleFillerRight", {296, 0, 197, 23}, ChromePicture::TitleFiller, true},
+        {"titleEnd", {493, 0, 10, 23}, ChromePicture::TitleEnd, false},
+        {"minimiseButton", {503, 0, 17, 23}, ChromePicture::MinimiseButton, false},
+        {"closeButton", {520, 0, 17, 23}, ChromePicture::CloseButton, false},
+        {"leftBorder", {0, 23, 20, 495}, ChromePicture::LeftBorder, true},
+        {"counterPlates", {383, 23, 154, 164}, ChromePicture::CounterPlates, false},
+        {"ballKey", {383, 187, 154, 42}, ChromePicture::BallKey, false},
+        {"sideFiller", {383, 229, 154, 6}, ChromePicture::PanelFiller, true},
+        {"nextRail", {383, 235, 154, 25}, ChromePicture::PanelRail, false},
+        {"nextFrame", {383, 260, 154, 222}, ChromePicture::NextFigure, false},
+        {"sideFoot", {383, 482, 154, 36}, ChromePicture::PanelFoot, false},
+        {"bottomEnd", {0, 518, 19, 40}, ChromePicture::BottomLeftEnd, false},
+        {"bottomFiller", {19, 518, 364, 40}, ChromePicture::BottomFiller, true},
+        {"nameplate", {383, 518, 154, 40}, ChromePicture::BottomNameplate, false},
+        {"gameMenuButton", {32, 518, 35, 36}, ChromePicture::LampGreen, false},
+        {"pauseButton", {66, 518, 36, 36}, ChromePicture::PauseButton, false},
+        {"optionsMenuButton", {102, 518, 37, 36}, ChromePicture::OptionsButton, false},
+        {"helpMenuButton", {140, 518, 46, 36}, ChromePicture::HelpButton, false},
     };
     // The playfield, the preview and the counters lie over the pictures.
     const QRect playfield(20, 23, 363, 495), preview(443, 343, 33, 109);
@@ -113,8 +113,8 @@ TEST_F(FormTest, EveryElementShowsItsPictureAtItsPlaceAfterStartUp) {
         QRect area;
         bool overPlates;
     } painted[] = {
-        {form.PaintBox1, playfield, false}, {form.PaintBox2, preview, false}, {form.hightscore, counters[0], true},
-        {form.level, counters[1], true},    {form.bombs, counters[2], true},  {form.scores, counters[3], true},
+        {form.Screen().playfield, playfield, false}, {form.Screen().preview, preview, false}, {form.Screen().bestScoreCounter, counters[0], true},
+        {form.Screen().levelCounter, counters[1], true},    {form.Screen().bombsCounter, counters[2], true},  {form.Screen().scoreCounter, counters[3], true},
     };
     for (const auto& c : painted) {
         SCOPED_TRACE(c.element->objectName().toStdString());
@@ -130,51 +130,51 @@ TEST_F(FormTest, EveryElementShowsItsPictureAtItsPlaceAfterStartUp) {
     }
 
     // The bars and the side panel hold the pictures above.
-    EXPECT_EQ(AreaInWindow(*form.top_panel, form), QRect(0, 0, 537, 23));
-    EXPECT_EQ(AreaInWindow(*form.Panel1, form), QRect(383, 23, 154, 495));
-    EXPECT_EQ(AreaInWindow(*form.bottom_panel, form), QRect(0, 518, 537, 40));
+    EXPECT_EQ(AreaInWindow(*form.Screen().titleBar, form), QRect(0, 0, 537, 23));
+    EXPECT_EQ(AreaInWindow(*form.Screen().sidePanel, form), QRect(383, 23, 154, 495));
+    EXPECT_EQ(AreaInWindow(*form.Screen().bottomBar, form), QRect(0, 518, 537, 40));
 
     // The records panel, hidden at first, covers the playfield exactly.
-    EXPECT_EQ(AreaInWindow(*form.Panel3, form), playfield);
-    EXPECT_FALSE(form.Panel3->isVisibleTo(&form));
-    form.N19Click();
-    ASSERT_TRUE(form.Panel3->isVisibleTo(&form));
-    ExpectShows(Rgb(form.grab().toImage()), form.mask(), playfield, Rgb(form.Panel3->grab().toImage()));
+    EXPECT_EQ(AreaInWindow(*form.Screen().recordsPanel, form), playfield);
+    EXPECT_FALSE(form.Screen().recordsPanel->isVisibleTo(&form));
+    form.OnShowRecords();
+    ASSERT_TRUE(form.Screen().recordsPanel->isVisibleTo(&form));
+    ExpectShows(Rgb(form.grab().toImage()), form.mask(), playfield, Rgb(form.Screen().recordsPanel->grab().toImage()));
 }
 
-TEST_F(FormTest, CountersShowTheGamesNumbersAfterEveryHandler) {
-    TForm1& form = MakeForm();
+TEST_F(MainWindowTest, CountersShowTheGamesNumbersAfterEveryHandler) {
+    MainWindow& form = MakeForm();
     // A new game without scores.ini: best 0, level 1, three bombs, score 0.
     const QStringList startTexts{form.Counter(0)->text(), form.Counter(1)->text(), form.Counter(2)->text(),
                                  form.Counter(3)->text()};
     EXPECT_EQ(startTexts, (QStringList{"0", "1", "3", "0"}));
-    EXPECT_EQ(form.scores->textColour(), QColor(0, 255, 0));
-    EXPECT_EQ(form.scores->shadowColour(), QColor(48, 48, 144));
+    EXPECT_EQ(form.Screen().scoreCounter->textColour(), QColor(0, 255, 0));
+    EXPECT_EQ(form.Screen().scoreCounter->shadowColour(), QColor(48, 48, 144));
 
     GameState& state = form.Rules().EditState();
     state.scores = "415";
     state.bombs = "7";
-    form.FormKeyDown(0);  // any handler
-    EXPECT_EQ(form.scores->text(), QStringLiteral("415"));
-    EXPECT_EQ(form.bombs->text(), QStringLiteral("7"));
+    form.OnPlayerAction(0);  // any handler
+    EXPECT_EQ(form.Screen().scoreCounter->text(), QStringLiteral("415"));
+    EXPECT_EQ(form.Screen().bombsCounter->text(), QStringLiteral("7"));
 }
 
-TEST_F(FormTest, TheGameButtonShowsTheRedLampWhilePaused) {
-    TForm1& form = MakeForm();
+TEST_F(MainWindowTest, TheGameButtonShowsTheRedLampWhilePaused) {
+    MainWindow& form = MakeForm();
     const QImage red = LoadPicture(ChromePicture::LampRed);
     const QImage green = LoadPicture(ChromePicture::LampGreen);
-    form.Image20Click();
-    EXPECT_EQ(form.Image18->Picture(), red);
-    form.Image20Click();
-    EXPECT_EQ(form.Image18->Picture(), green);
+    form.OnPauseButton();
+    EXPECT_EQ(form.Screen().gameMenuButton->Picture(), red);
+    form.OnPauseButton();
+    EXPECT_EQ(form.Screen().gameMenuButton->Picture(), green);
     // Suspend and resume leave the lamp alone.
-    form.ApplicationEvents1Minimize();
-    EXPECT_EQ(form.Image18->Picture(), green);
+    form.OnMinimised();
+    EXPECT_EQ(form.Screen().gameMenuButton->Picture(), green);
 }
 
 // Without cur.ani the player is told once and the game starts all the same;
 // with it there is no message and the ball cursor waits in slot 1.
-TEST_F(FormTest, TheCursorFileDecidesTheMessageAndTheBallCursorAndTheGameStarts) {
+TEST_F(MainWindowTest, TheCursorFileDecidesTheMessageAndTheBallCursorAndTheGameStarts) {
     const struct {
         bool withCursor;
         QStringList messages;
@@ -186,7 +186,7 @@ TEST_F(FormTest, TheCursorFileDecidesTheMessageAndTheBallCursorAndTheGameStarts)
         SCOPED_TRACE(c.withCursor ? "with cur.ani" : "without cur.ani");
         QFile::remove(Dir() + QStringLiteral("cur.ani"));
         messages_.texts.clear();
-        TForm1& form = MakeForm(c.withCursor);
+        MainWindow& form = MakeForm(c.withCursor);
         EXPECT_EQ(messages_.texts, c.messages);
         EXPECT_EQ(form.Cursors().HasBallCursor(), c.withCursor);
         EXPECT_NE(form.Rules().State().Piece[0], EmptyCell);
@@ -197,7 +197,7 @@ TEST_F(FormTest, TheCursorFileDecidesTheMessageAndTheBallCursorAndTheGameStarts)
 // A cursor file larger than any cursor the game can use is not read at all,
 // even when it starts with a good cursor (the rest a hole that takes no room
 // on the disk); one of the largest size read still loads.
-TEST_F(FormTest, ACursorFileOverItsBoundIsNotRead) {
+TEST_F(MainWindowTest, ACursorFileOverItsBoundIsNotRead) {
     const struct {
         const char* what;
         off_t size;
@@ -212,7 +212,7 @@ TEST_F(FormTest, ACursorFileOverItsBoundIsNotRead) {
         form_.reset();
         WriteCursorFile(Dir());
         ASSERT_EQ(truncate(QFile::encodeName(Dir() + QStringLiteral("cur.ani")).constData(), c.size), 0);
-        TForm1& form = MakeForm(false);
+        MainWindow& form = MakeForm(false);
         EXPECT_EQ(form.Cursors().HasBallCursor(), c.loads);
         EXPECT_EQ(messages_.texts, c.loads ? QStringList{} : QStringList{QStringLiteral("Cursor not loaded")});
     }
@@ -222,7 +222,7 @@ TEST_F(FormTest, ACursorFileOverItsBoundIsNotRead) {
 // as missing. A helper thread plays the other end: a FIFO that it can open
 // for writing has a reader, which means start-up opened it (and would have
 // waited for ever); the helper then lets it go on with an empty file.
-TEST_F(FormTest, FifosInPlaceOfTheFilesReadAsMissingAndStartUpGoesOn) {
+TEST_F(MainWindowTest, FifosInPlaceOfTheFilesReadAsMissingAndStartUpGoesOn) {
     const char* const names[] = {"scores.ini", "options.ini", "game.ini", "cur.ani"};
     for (const char* name : names) ASSERT_EQ(mkfifo((Dir() + QLatin1String(name)).toLocal8Bit().constData(), 0600), 0);
     std::atomic<bool> done{false};
@@ -240,13 +240,13 @@ TEST_F(FormTest, FifosInPlaceOfTheFilesReadAsMissingAndStartUpGoesOn) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
     });
-    TForm1& form = MakeForm(false);
+    MainWindow& form = MakeForm(false);
     done = true;
     otherEnd.join();
     EXPECT_TRUE(opened.isEmpty()) << opened.join(QLatin1Char(' ')).toStdString();
     EXPECT_EQ(messages_.texts, QStringList{QStringLiteral("Cursor not loaded")});
     EXPECT_FALSE(form.Cursors().HasBallCursor());
-    EXPECT_EQ(form.hightscore->text(), QStringLiteral("0"));
+    EXPECT_EQ(form.Screen().bestScoreCounter->text(), QStringLiteral("0"));
     EXPECT_TRUE(form.MainTimer().Started());
     for (const char* name : names) {
         struct stat info {};
@@ -255,10 +255,10 @@ TEST_F(FormTest, FifosInPlaceOfTheFilesReadAsMissingAndStartUpGoesOn) {
     }
 }
 
-TEST_F(FormTest, NoTickReachesTheGameBeforeStartUpEnds) {
+TEST_F(MainWindowTest, NoTickReachesTheGameBeforeStartUpEnds) {
     // The cursor's message box is open for longer than two tick intervals.
     messages_.whileOpen = [] { QTest::qWait(450); };
-    TForm1& form = MakeForm(false);
+    MainWindow& form = MakeForm(false);
     ASSERT_EQ(messages_.texts.size(), 1);
     EXPECT_EQ(form.TicksRun(), 0);
     // Once start-up is over the ticks come.
@@ -268,8 +268,8 @@ TEST_F(FormTest, NoTickReachesTheGameBeforeStartUpEnds) {
 // A landing's resolution runs on after its tick, step by step: the tick
 // timer is held meanwhile (no wait runs, no tick comes), and the next full
 // wait starts when the resolution is over.
-TEST_F(FormTest, ALandingHoldsTheTickUntilItsResolutionEnds) {
-    TForm1& form = MakeForm();
+TEST_F(MainWindowTest, ALandingHoldsTheTickUntilItsResolutionEnds) {
+    MainWindow& form = MakeForm();
     ASSERT_TRUE(form.MainTimer().Started());
     GameState& state = form.Rules().EditState();
     state.Board[3][RowCount - 1] = 3;
@@ -279,7 +279,7 @@ TEST_F(FormTest, ALandingHoldsTheTickUntilItsResolutionEnds) {
     state.PieceY = RowCount - 3;  // on the floor: the next full row lands it
     state.FallOffset = state.PieceY;
     state.TickPhase = 3;
-    form.main_timerTimer();
+    form.OnTick();
     ASSERT_TRUE(form.Rules().Resolving());
     EXPECT_TRUE(form.MainTimer().Held());
     EXPECT_FALSE(form.MainTimer().Waiting());

@@ -22,7 +22,7 @@
 #include "media/effects.h"
 #include "media/music_player.h"
 #include "media/options.h"
-#include "tests/ui/window/form_fixture.h"
+#include "tests/ui/window/main_window_fixture.h"
 #include "ui/window/popup_menus.h"
 
 namespace pelm::test {
@@ -62,74 +62,74 @@ QComboBox* Combo(QWidget& dialog, const char* name) { return dialog.findChild<QC
 struct OptionsWriter {
     const char* what;
     const char* stored;  // options.ini before it became a folder
-    std::function<void(TForm1&, QWidget& settings)> change;
-    std::function<void(TForm1&)> expectHeld;  // what the player chose, in force (none: nothing yet)
+    std::function<void(MainWindow&, QWidget& settings)> change;
+    std::function<void(MainWindow&)> expectHeld;  // what the player chose, in force (none: nothing yet)
 };
 
 const OptionsWriter kWriters[] = {
     // The music turned off: unticked, and the track plays on (the click
     // stopped where the store failed).
-    {"the music item, off", "", [](TForm1& form, QWidget&) { form.Menus().music->trigger(); },
-     [](TForm1& form) {
+    {"the music item, off", "", [](MainWindow& form, QWidget&) { form.Menus().music->trigger(); },
+     [](MainWindow& form) {
          EXPECT_FALSE(form.Menus().music->isChecked());
          EXPECT_FALSE(form.Options().Music());
          EXPECT_TRUE(form.Music().Playing());
      }},
     // The music turned on: ticked, and nothing starts.
-    {"the music item, on", "[options]\r\nmusic=0\r\n", [](TForm1& form, QWidget&) { form.Menus().music->trigger(); },
-     [](TForm1& form) {
+    {"the music item, on", "[options]\r\nmusic=0\r\n", [](MainWindow& form, QWidget&) { form.Menus().music->trigger(); },
+     [](MainWindow& form) {
          EXPECT_TRUE(form.Menus().music->isChecked());
          EXPECT_TRUE(form.Options().Music());
          EXPECT_FALSE(form.Music().OpenTrack().has_value());
      }},
-    {"the settings' music box", "", [](TForm1&, QWidget& settings) { Check(settings, "MusicCheck")->click(); },
-     [](TForm1& form) {
+    {"the settings' music box", "", [](MainWindow&, QWidget& settings) { Check(settings, "MusicCheck")->click(); },
+     [](MainWindow& form) {
          EXPECT_FALSE(form.Menus().music->isChecked());
          EXPECT_TRUE(form.Music().Playing());
      }},
-    {"the sound item", "", [](TForm1& form, QWidget&) { form.Menus().sound->trigger(); },
-     [](TForm1& form) {
+    {"the sound item", "", [](MainWindow& form, QWidget&) { form.Menus().sound->trigger(); },
+     [](MainWindow& form) {
          EXPECT_FALSE(form.Menus().sound->isChecked());
          EXPECT_FALSE(form.Effects().Enabled());
      }},
-    {"the settings' sound box", "", [](TForm1&, QWidget& settings) { Check(settings, "SoundCheck")->click(); },
-     [](TForm1& form) {
+    {"the settings' sound box", "", [](MainWindow&, QWidget& settings) { Check(settings, "SoundCheck")->click(); },
+     [](MainWindow& form) {
          EXPECT_FALSE(form.Menus().sound->isChecked());
          EXPECT_FALSE(form.Effects().Enabled());
      }},
-    {"the effects volume", "", [](TForm1&, QWidget& settings) { Slider(settings, "EffectsVolume")->setValue(10); },
-     [](TForm1& form) { EXPECT_EQ(form.Effects().Volume(), 10); }},
-    {"the music volume", "", [](TForm1&, QWidget& settings) { Slider(settings, "MusicVolume")->setValue(20); },
-     [](TForm1& form) { EXPECT_EQ(form.Music().Volume(), 20); }},
-    {"the pause on focus loss", "", [](TForm1&, QWidget& settings) { Check(settings, "PauseOnFocusLoss")->click(); },
-     [](TForm1& form) { EXPECT_TRUE(form.Options().PauseOnFocusLoss()); }},
-    {"a ball look item", "", [](TForm1& form, QWidget&) { form.Menus().N11->trigger(); },
-     [](TForm1& form) {
+    {"the effects volume", "", [](MainWindow&, QWidget& settings) { Slider(settings, "EffectsVolume")->setValue(10); },
+     [](MainWindow& form) { EXPECT_EQ(form.Effects().Volume(), 10); }},
+    {"the music volume", "", [](MainWindow&, QWidget& settings) { Slider(settings, "MusicVolume")->setValue(20); },
+     [](MainWindow& form) { EXPECT_EQ(form.Music().Volume(), 20); }},
+    {"the pause on focus loss", "", [](MainWindow&, QWidget& settings) { Check(settings, "PauseOnFocusLoss")->click(); },
+     [](MainWindow& form) { EXPECT_TRUE(form.Options().PauseOnFocusLoss()); }},
+    {"a ball look item", "", [](MainWindow& form, QWidget&) { form.Menus().lookSecond->trigger(); },
+     [](MainWindow& form) {
          EXPECT_EQ(form.CurrentBallLook(), BallLook::Flat);
-         EXPECT_TRUE(form.Menus().N11->isChecked());
+         EXPECT_TRUE(form.Menus().lookSecond->isChecked());
      }},
-    {"a skin item", "", [](TForm1& form, QWidget&) { form.Menus().skinNight->trigger(); },
-     [](TForm1& form) {
+    {"a skin item", "", [](MainWindow& form, QWidget&) { form.Menus().skinNight->trigger(); },
+     [](MainWindow& form) {
          EXPECT_EQ(form.CurrentSkin(), Skin::Night);
          EXPECT_TRUE(form.Menus().skinNight->isChecked());
      }},
     {"the settings' ball look", "",
-     [](TForm1&, QWidget& settings) { Combo(settings, "BallLookChoice")->setCurrentIndex(2); },
-     [](TForm1& form) {
+     [](MainWindow&, QWidget& settings) { Combo(settings, "BallLookChoice")->setCurrentIndex(2); },
+     [](MainWindow& form) {
          EXPECT_EQ(form.CurrentBallLook(), kBallLooks[2]);
-         EXPECT_TRUE(form.Menus().N12->isChecked());
+         EXPECT_TRUE(form.Menus().lookThird->isChecked());
      }},
-    {"the settings' skin", "", [](TForm1&, QWidget& settings) { Combo(settings, "SkinChoice")->setCurrentIndex(1); },
-     [](TForm1& form) {
+    {"the settings' skin", "", [](MainWindow&, QWidget& settings) { Combo(settings, "SkinChoice")->setCurrentIndex(1); },
+     [](MainWindow& form) {
          EXPECT_EQ(form.CurrentSkin(), Skin::Night);
          EXPECT_TRUE(form.Menus().skinNight->isChecked());
      }},
     // The language waits for the next start: nothing to hold, only the report.
     {"the settings' language", "",
-     [](TForm1&, QWidget& settings) { Combo(settings, "LanguageChoice")->setCurrentIndex(2); }, nullptr},
+     [](MainWindow&, QWidget& settings) { Combo(settings, "LanguageChoice")->setCurrentIndex(2); }, nullptr},
 };
 
-TEST_F(FormTest, EveryOptionsWriterReportsAnUnwritableFileAndTheChoiceHolds) {
+TEST_F(MainWindowTest, EveryOptionsWriterReportsAnUnwritableFileAndTheChoiceHolds) {
     WriteCursorFile(Dir());
     ASSERT_TRUE(QDir(Dir()).mkpath(QStringLiteral("Music")));
     WriteFile(Dir() + QStringLiteral("Music/a.wav"), SilentWave(30));
@@ -142,11 +142,11 @@ TEST_F(FormTest, EveryOptionsWriterReportsAnUnwritableFileAndTheChoiceHolds) {
         QFile::remove(options);
         QDir(options).removeRecursively();
         WriteFile(options, writer.stored);
-        form_ = std::make_unique<TForm1>(FormSettings(Dir(), true));
-        TForm1& form = *form_;
+        form_ = std::make_unique<MainWindow>(WindowSettings(Dir(), true));
+        MainWindow& form = *form_;
         form.show();
         ASSERT_TRUE(QTest::qWaitFor([&] { return form.AudioStarted(); }, 10000));
-        form.Menus().N7->trigger();
+        form.Menus().settings->trigger();
         QWidget* settings = form.SettingsWindow();
         ASSERT_NE(settings, nullptr);
         // From now on no file can be written there.

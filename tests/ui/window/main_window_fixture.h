@@ -33,7 +33,7 @@ private:
 };
 
 // A window's settings: its folder, and whether it opens the sound output.
-TForm1::Settings FormSettings(const QString& appDir, bool openAudio);
+MainWindow::Settings WindowSettings(const QString& appDir, bool openAudio);
 
 // A valid ball cursor file in `dir`.
 void WriteCursorFile(const QString& dir);
@@ -41,16 +41,16 @@ void WriteCursorFile(const QString& dir);
 void WriteFile(const QString& path, const std::string& text);
 std::string ReadFile(const QString& path);
 
-class FormTest : public ::testing::Test {
+class MainWindowTest : public ::testing::Test {
 protected:
     void SetUp() override;
     // Makes the window; with a cursor file unless told otherwise.
-    TForm1& MakeForm(bool withCursor = true);
+    MainWindow& MakeForm(bool withCursor = true);
     QString Dir() const { return dir_.path() + QLatin1Char('/'); }
 
     QTemporaryDir dir_;
     CaughtMessages messages_;
-    std::unique_ptr<TForm1> form_;
+    std::unique_ptr<MainWindow> form_;
 };
 
 }  // namespace pelm::test

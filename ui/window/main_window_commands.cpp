@@ -9,33 +9,33 @@
 
 namespace pelm {
 
-void TForm1::Image2Click() { close(); }
+void MainWindow::OnCloseButton() { close(); }
 
-void TForm1::Image3Click() {
+void MainWindow::OnMinimiseButton() {
     Handle([this] { showMinimized(); });
 }
 
-void TForm1::Image18Click() {
-    Handle([this] { menus_->PopupMenu1->popup(MenuPointFor(Image18)); });
+void MainWindow::OnGameMenuButton() {
+    Handle([this] { menus_->gameMenu->popup(MenuPointFor(screen_.gameMenuButton)); });
 }
 
-void TForm1::Image21Click() {
-    Handle([this] { menus_->PopupMenu2->popup(MenuPointFor(Image21)); });
+void MainWindow::OnOptionsMenuButton() {
+    Handle([this] { menus_->optionsMenu->popup(MenuPointFor(screen_.optionsMenuButton)); });
 }
 
-void TForm1::Image22Click() {
-    Handle([this] { menus_->PopupMenu3->popup(MenuPointFor(Image22)); });
+void MainWindow::OnHelpMenuButton() {
+    Handle([this] { menus_->helpMenu->popup(MenuPointFor(screen_.helpMenuButton)); });
 }
 
-void TForm1::N5Click() { close(); }
+void MainWindow::OnExit() { close(); }
 
-void TForm1::musicClick() {
+void MainWindow::OnMusicSwitch() {
     Handle([this] { options_->MusicClick(); });
     // The switch has changed even when storing it failed.
     menus_->music->setChecked(options_->Music());
 }
 
-void TForm1::soundClick() {
+void MainWindow::OnSoundSwitch() {
     Handle([this] { options_->SoundClick(); });
     menus_->sound->setChecked(options_->Sound());
 }

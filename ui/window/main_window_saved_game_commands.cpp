@@ -50,33 +50,33 @@ std::optional<std::string> ReadSavedGame(const std::string& path, bool named) {
 // Asks whether the saved game in `path` replaces the game in progress.
 bool AskToReplace(QWidget* parent, const std::string& path) {
     QMessageBox box(QMessageBox::Question, QGuiApplication::applicationDisplayName(),
-                    QCoreApplication::translate("TForm1", "Открыть сохранённую игру вместо текущей?") +
+                    QCoreApplication::translate("MainWindow", "Открыть сохранённую игру вместо текущей?") +
                         QLatin1Char('\n') + ShownPath(path),
                     QMessageBox::Yes | QMessageBox::No, parent);
     box.setObjectName(QStringLiteral("ReplaceGameQuestion"));
-    box.button(QMessageBox::Yes)->setText(QCoreApplication::translate("TForm1", "Да"));
-    box.button(QMessageBox::No)->setText(QCoreApplication::translate("TForm1", "Нет"));
+    box.button(QMessageBox::Yes)->setText(QCoreApplication::translate("MainWindow", "Да"));
+    box.button(QMessageBox::No)->setText(QCoreApplication::translate("MainWindow", "Нет"));
     box.setDefaultButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }
 
 }  // namespace
 
-void TForm1::LoadGameFrom(const std::string& bytes) {
+void MainWindow::LoadGameFrom(const std::string& bytes) {
     const ProfileFile file = ProfileFile::FromBytes(bytes);
-    uint16_t interval = main_timer.Interval();
+    uint16_t interval = tickTimer_.Interval();
     game_.LoadSavedGame([&](GameState& state) { LoadGame(file, state, interval); });
     EndRecordsOnDemand();
-    main_timer.SetInterval(interval);
+    tickTimer_.SetInterval(interval);
     PaintField();
     PaintPreview();
 }
 
-void TForm1::N2Click() { OpenSavedGame(files_->SavedGame(), false); }
+void MainWindow::OnOpenGame() { OpenSavedGame(files_->SavedGame(), false); }
 
-void TForm1::OpenGameFile(const std::string& path) { OpenSavedGame(path, true); }
+void MainWindow::OpenGameFile(const std::string& path) { OpenSavedGame(path, true); }
 
-void TForm1::OpenSavedGame(const std::string& path, bool named) {
+void MainWindow::OpenSavedGame(const std::string& path, bool named) {
     // Loaded when no resolution is running, as a new game starts. A file
     // that holds no game leaves the game in progress as it is.
     Handle([this, path, named] {
@@ -88,14 +88,14 @@ void TForm1::OpenSavedGame(const std::string& path, bool named) {
     });
 }
 
-void TForm1::openFileClick() {
+void MainWindow::OnOpenFile() {
     Handle([this] {
         // The game waits while the player picks a file, as for "Сохранить как...".
         PauseIfRunning();
         RefreshView();
-        QFileDialog dialog(this, QCoreApplication::translate("TForm1", "Открыть файл"), SavedGamesFolder(),
-                           QCoreApplication::translate("TForm1", "Сохранённые игры (*.ini)") + QStringLiteral(";;") +
-                               QCoreApplication::translate("TForm1", "Все файлы (*)"));
+        QFileDialog dialog(this, QCoreApplication::translate("MainWindow", "Открыть файл"), SavedGamesFolder(),
+                           QCoreApplication::translate("MainWindow", "Сохранённые игры (*.ini)") + QStringLiteral(";;") +
+                               QCoreApplication::translate("MainWindow", "Все файлы (*)"));
         dialog.setObjectName(QStringLiteral("OpenFileDialog"));
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);
@@ -104,42 +104,42 @@ void TForm1::openFileClick() {
     });
 }
 
-void TForm1::N3Click() {
+void MainWindow::OnSaveGame() {
     // Saved when no resolution is running, so a half-resolved well is never stored.
     Handle([this] {
         game_.WhenIdle(
-            [this] { Handle([this] { SaveGame(files_->SavedGame(), game_.State(), main_timer.Interval()); }); });
+            [this] { Handle([this] { SaveGame(files_->SavedGame(), game_.State(), tickTimer_.Interval()); }); });
     });
 }
 
-void TForm1::N6Click() {
+void MainWindow::OnSaveGameAs() {
     Handle([this] {
         // The game waits while the player picks a name, and stays paused after,
         // as behind every window the game opens over itself.
         PauseIfRunning();
         RefreshView();  // the red lamp and "Пауза" show while the dialog is open
-        QFileDialog dialog(this, QCoreApplication::translate("TForm1", "Сохранить как"), SavedGamesFolder(),
-                           QCoreApplication::translate("TForm1", "Сохранённые игры (*.ini)"));
+        QFileDialog dialog(this, QCoreApplication::translate("MainWindow", "Сохранить как"), SavedGamesFolder(),
+                           QCoreApplication::translate("MainWindow", "Сохранённые игры (*.ini)"));
         dialog.setObjectName(QStringLiteral("SaveAsDialog"));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setDefaultSuffix(QStringLiteral("ini"));
-        dialog.selectFile(QCoreApplication::translate("TForm1", "Шарики.ini"));
+        dialog.selectFile(QCoreApplication::translate("MainWindow", "Шарики.ini"));
         const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
         if (!chosen) return;
         QString path = dialog.selectedFiles().constFirst();
         if (!path.endsWith(QStringLiteral(".ini"), Qt::CaseInsensitive)) path += QStringLiteral(".ini");
         game_.WhenIdle([this, file = QFile::encodeName(path).toStdString()] {
-            Handle([this, file] { SaveGame(file, game_.State(), main_timer.Interval()); });
+            Handle([this, file] { SaveGame(file, game_.State(), tickTimer_.Interval()); });
         });
     });
 }
 
-void TForm1::dragEnterEvent(QDragEnterEvent* event) {
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
     const QList<QUrl> urls = event->mimeData()->urls();
     if (urls.size() == 1 && urls.constFirst().isLocalFile()) event->acceptProposedAction();
 }
 
-void TForm1::dropEvent(QDropEvent* event) {
+void MainWindow::dropEvent(QDropEvent* event) {
     const QList<QUrl> urls = event->mimeData()->urls();
     if (urls.size() != 1 || !urls.constFirst().isLocalFile()) return;
     event->acceptProposedAction();
@@ -148,7 +148,7 @@ void TForm1::dropEvent(QDropEvent* event) {
     QTimer::singleShot(0, this, [this, path = LocalFilePath(urls.constFirst())] { OpenDroppedFile(path); });
 }
 
-void TForm1::OpenDroppedFile(const std::string& path) {
+void MainWindow::OpenDroppedFile(const std::string& path) {
     Handle([this, path] {
         const std::optional<std::string> bytes = ReadSavedGame(path, true);
         if (!bytes) return;

@@ -26,7 +26,7 @@ QImage LoadNamed(const std::string& name) { return LoadPicture(QString::fromStdS
 
 }  // namespace
 
-void TForm1::SetBallLook(BallLook look) {
+void MainWindow::SetBallLook(BallLook look) {
     Handle([this, look] {
         ApplyBallLook(look);
         WriteChoice(files_->Options(), stored::BallLookChoice, static_cast<int>(look));
@@ -34,7 +34,7 @@ void TForm1::SetBallLook(BallLook look) {
     TickLookAndSkin();
 }
 
-void TForm1::SetSkin(Skin skin) {
+void MainWindow::SetSkin(Skin skin) {
     Handle([this, skin] {
         ApplySkin(skin);
         WriteChoice(files_->Options(), stored::SkinChoice, static_cast<int>(skin));
@@ -42,13 +42,13 @@ void TForm1::SetSkin(Skin skin) {
     TickLookAndSkin();
 }
 
-const QImage& TForm1::SheetOf(BallLook look) {
+const QImage& MainWindow::SheetOf(BallLook look) {
     QImage& sheet = sheets_.at(static_cast<size_t>(look));
     if (sheet.isNull()) sheet = LoadNamed(BallSheetName(look));
     return sheet;
 }
 
-void TForm1::ApplyBallLook(BallLook look) {
+void MainWindow::ApplyBallLook(BallLook look) {
     const QImage& sheet = SheetOf(look);
     ballLook_ = look;
     // Every look's sheet has the same grid, so the cell size and the layout
@@ -56,36 +56,36 @@ void TForm1::ApplyBallLook(BallLook look) {
     const QImage backdrop = painter_->Backdrop();  // the part of it the painter keeps
     painter_.emplace(sheet, backdrop);
     ColourPausePlate();
-    PaintBox1->SetImage(&painter_->FieldBuffer());
-    PaintBox2->SetImage(&painter_->PreviewBuffer());
-    Image11->SetPicture(LoadNamed(BallKeyName(ballLook_, skin_)));
-    PaintBox1->ShowNow();
-    PaintBox2->ShowNow();
+    screen_.playfield->SetImage(&painter_->FieldBuffer());
+    screen_.preview->SetImage(&painter_->PreviewBuffer());
+    screen_.ballKey->SetPicture(LoadNamed(BallKeyName(ballLook_, skin_)));
+    screen_.playfield->ShowNow();
+    screen_.preview->ShowNow();
     if (help_ != nullptr) help_->ShowBallsOf(sheet);
 }
 
-void TForm1::ApplySkin(Skin skin) {
+void MainWindow::ApplySkin(Skin skin) {
     skin_ = skin;
     const std::pair<PictureBox*, ChromePicture> boxes[] = {
-        {Image1, ChromePicture::TitleBadge},    {Image7, ChromePicture::TitleFiller},
-        {Image6, ChromePicture::TitleCaption},  {Image4, ChromePicture::TitleFiller},
-        {Image5, ChromePicture::TitleEnd},      {Image3, ChromePicture::MinimiseButton},
-        {Image2, ChromePicture::CloseButton},   {Image17, ChromePicture::LeftBorder},
-        {Image8, ChromePicture::CounterPlates}, {Image13, ChromePicture::PanelFiller},
-        {Image15, ChromePicture::PanelRail},    {Image16, ChromePicture::NextFigure},
-        {Image10, ChromePicture::PanelFoot},    {Image9, ChromePicture::BottomLeftEnd},
-        {Image14, ChromePicture::BottomFiller}, {Image12, ChromePicture::BottomNameplate},
-        {Image20, ChromePicture::PauseButton},  {Image21, ChromePicture::OptionsButton},
-        {Image22, ChromePicture::HelpButton},
+        {screen_.badge, ChromePicture::TitleBadge},    {screen_.titleFillerLeft, ChromePicture::TitleFiller},
+        {screen_.caption, ChromePicture::TitleCaption},  {screen_.titleFillerRight, ChromePicture::TitleFiller},
+        {screen_.titleEnd, ChromePicture::TitleEnd},      {screen_.minimiseButton, ChromePicture::MinimiseButton},
+        {screen_.closeButton, ChromePicture::CloseButton},   {screen_.leftBorder, ChromePicture::LeftBorder},
+        {screen_.counterPlates, ChromePicture::CounterPlates}, {screen_.sideFiller, ChromePicture::PanelFiller},
+        {screen_.nextRail, ChromePicture::PanelRail},    {screen_.nextFrame, ChromePicture::NextFigure},
+        {screen_.sideFoot, ChromePicture::PanelFoot},    {screen_.bottomEnd, ChromePicture::BottomLeftEnd},
+        {screen_.bottomFiller, ChromePicture::BottomFiller}, {screen_.nameplate, ChromePicture::BottomNameplate},
+        {screen_.pauseButton, ChromePicture::PauseButton},  {screen_.optionsMenuButton, ChromePicture::OptionsButton},
+        {screen_.helpMenuButton, ChromePicture::HelpButton},
     };
     // The pictures with words come in the language in use.
     const Language language = CurrentLanguage();
     for (const auto& [box, picture] : boxes) box->SetPicture(LoadNamed(ChromePictureName(picture, skin, language)));
-    Image11->SetPicture(LoadNamed(BallKeyName(ballLook_, skin)));
+    screen_.ballKey->SetPicture(LoadNamed(BallKeyName(ballLook_, skin)));
     // The game button shows one of its two lamps, as the game's state says.
     lampGreen_ = LoadNamed(ChromePictureName(ChromePicture::LampGreen, skin, language));
     lampRed_ = LoadNamed(ChromePictureName(ChromePicture::LampRed, skin, language));
-    Image18->SetPicture(lampRedShown_ ? lampRed_ : lampGreen_);
+    screen_.gameMenuButton->SetPicture(lampRedShown_ ? lampRed_ : lampGreen_);
 
     const SkinColours colours = ColoursOf(skin);
     QPalette palette = this->palette();
@@ -95,7 +95,7 @@ void TForm1::ApplySkin(Skin skin) {
         counter->setColours(ToColour(colours.counterText), ToColour(colours.counterShadow));
     if (painter_) {
         ColourPausePlate();
-        PaintBox1->ShowNow();
+        screen_.playfield->ShowNow();
     }
 
     // The menus: their icon column, their face, and each item's icon (found
@@ -125,16 +125,16 @@ void TForm1::ApplySkin(Skin skin) {
 }
 
 // The plate on the skin's window ground, its rim and word in the counters' colour.
-void TForm1::ColourPausePlate() {
+void MainWindow::ColourPausePlate() {
     const SkinColours colours = ColoursOf(skin_);
     painter_->SetPauseColours(ToColour(colours.window), ToColour(colours.counterText));
 }
 
-void TForm1::TickLookAndSkin() {
+void MainWindow::TickLookAndSkin() {
     const std::pair<QAction*, BallLook> looks[] = {
-        {menus_->N10, BallLook::First}, {menus_->N11, BallLook::Flat}, {menus_->N12, BallLook::Glass}};
+        {menus_->lookFirst, BallLook::First}, {menus_->lookSecond, BallLook::Flat}, {menus_->lookThird, BallLook::Glass}};
     for (const auto& [item, look] : looks) item->setChecked(look == ballLook_);
-    const std::pair<QAction*, Skin> skins[] = {{menus_->N15, Skin::Main}, {menus_->skinNight, Skin::Night}};
+    const std::pair<QAction*, Skin> skins[] = {{menus_->skinMain, Skin::Main}, {menus_->skinNight, Skin::Night}};
     for (const auto& [item, skin] : skins) item->setChecked(skin == skin_);
 }
 

@@ -38,11 +38,11 @@ void SendKey(QWidget* target, int key) {
 
 }  // namespace
 
-void TForm1::UpdatePadPolling() {
-    if (gamepad_) gamepad_->SetGameState(main_timer.Enabled(), main_timer.Interval());
+void MainWindow::UpdatePadPolling() {
+    if (gamepad_) gamepad_->SetGameState(tickTimer_.Enabled(), tickTimer_.Interval());
 }
 
-void TForm1::GamepadAction(PadAction action) {
+void MainWindow::OnGamepad(PadAction action) {
     // A menu or a message box open over the game takes the pad as keys.
     QWidget* dialog = QApplication::activePopupWidget();
     if (dialog == nullptr) dialog = QApplication::activeModalWidget();
@@ -61,20 +61,20 @@ void TForm1::GamepadAction(PadAction action) {
         PaintField();
     };
     switch (action) {
-        case PadAction::Left: FormKeyDown(KeyLeft); break;
-        case PadAction::Right: FormKeyDown(KeyRight); break;
-        case PadAction::Down: FormKeyDown(KeyDown); break;
+        case PadAction::Left: OnPlayerAction(KeyLeft); break;
+        case PadAction::Right: OnPlayerAction(KeyRight); break;
+        case PadAction::Down: OnPlayerAction(KeyDown); break;
         case PadAction::Up: break;  // rotation is on A, as it is not a move
         case PadAction::Rotate:
             // In the records panel A confirms the name as it stands, as Enter does.
-            if (Panel3->isVisibleTo(this))
-                FlatButton1Click();
+            if (screen_.recordsPanel->isVisibleTo(this))
+                OnNameConfirmed();
             else
-                FormKeyDown(KeyUp);
+                OnPlayerAction(KeyUp);
             break;
         case PadAction::Cancel: break;
-        case PadAction::Pause: Image20Click(); break;
-        case PadAction::Menu: Image18Click(); break;
+        case PadAction::Pause: OnPauseButton(); break;
+        case PadAction::Menu: OnGameMenuButton(); break;
         case PadAction::AimShow:
             padCursor_ = padAim_;
             PaintField();
@@ -90,7 +90,7 @@ void TForm1::GamepadAction(PadAction action) {
             PaintField();
             // A click in the middle of the cell: the same rules as the mouse.
             const int size = CellSize();
-            PaintBox1MouseDown(cell.x() * size + size / 2, cell.y() * size + size / 2);
+            OnPlayfieldPress(cell.x() * size + size / 2, cell.y() * size + size / 2);
             break;
         }
         case PadAction::Disconnected:
@@ -100,7 +100,7 @@ void TForm1::GamepadAction(PadAction action) {
                 padCursor_.reset();
                 PaintField();
             }
-            if (main_timer.Enabled()) Image20Click();
+            if (tickTimer_.Enabled()) OnPauseButton();
             break;
     }
     UpdatePadPolling();

@@ -21,7 +21,7 @@
 
 namespace pelm {
 
-void TForm1::N7Click() {
+void MainWindow::OnSettings() {
     Handle([this] {
         // Over the game it pauses a running one as the help does, and leaves it paused.
         PauseIfRunning();
@@ -31,10 +31,10 @@ void TForm1::N7Click() {
             settingsDialog_ = dialog;
             // The switches are the menu's own: the same handlers, the same ticks.
             connect(dialog->Sound(), &QCheckBox::toggled, this, [this](bool on) {
-                if (on != options_->Sound()) soundClick();
+                if (on != options_->Sound()) OnSoundSwitch();
             });
             connect(dialog->Music(), &QCheckBox::toggled, this, [this](bool on) {
-                if (on != options_->Music()) musicClick();
+                if (on != options_->Music()) OnMusicSwitch();
             });
             // A volume is stored when the slider comes to rest, not at every step of a drag.
             const auto volume = [this](QSlider* slider, void (OptionSwitches::*set)(int)) {
@@ -59,7 +59,7 @@ void TForm1::N7Click() {
             connect(dialog->SkinChoice(), &QComboBox::currentIndexChanged, this, [this](int i) {
                 if (i >= 0 && static_cast<size_t>(i) < kSkins.size()) SetSkin(kSkins[static_cast<size_t>(i)]);
             });
-            for (QAction* item : {menus_->N10, menus_->N11, menus_->N12, menus_->N15, menus_->skinNight})
+            for (QAction* item : {menus_->lookFirst, menus_->lookSecond, menus_->lookThird, menus_->skinMain, menus_->skinNight})
                 connect(item, &QAction::triggered, dialog, [this, dialog] { dialog->ShowLooks(ballLook_, skin_); });
             connect(dialog->LanguageChoice(), &QComboBox::currentIndexChanged, this, [this](int i) {
                 // The first item follows the desktop; the others are kLanguages in order.

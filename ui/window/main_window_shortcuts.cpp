@@ -10,8 +10,8 @@
 
 namespace pelm {
 
-bool TForm1::FormShortcut(int qtKey, Qt::KeyboardModifiers modifiers, bool autoRepeat) {
-    if (Panel3->isVisible() && Panel3->Name()->hasFocus()) return false;
+bool MainWindow::OnShortcut(int qtKey, Qt::KeyboardModifiers modifiers, bool autoRepeat) {
+    if (screen_.recordsPanel->isVisible() && screen_.recordsPanel->Name()->hasFocus()) return false;
     // Shift and the keypad do not make another key of these, but for Ctrl+Shift+O.
     const Qt::KeyboardModifiers mods = modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     const bool shift = modifiers.testFlag(Qt::ShiftModifier);
@@ -19,21 +19,21 @@ bool TForm1::FormShortcut(int qtKey, Qt::KeyboardModifiers modifiers, bool autoR
     if (mods == Qt::NoModifier) {
         switch (qtKey) {
             case Qt::Key_P:
-            case Qt::Key_Escape: command = [this] { Image20Click(); }; break;
-            case Qt::Key_F1: command = [this] { N20Click(); }; break;
+            case Qt::Key_Escape: command = [this] { OnPauseButton(); }; break;
+            case Qt::Key_F1: command = [this] { OnHelpContents(); }; break;
             default: return false;
         }
     } else if (mods == Qt::ControlModifier) {
         switch (qtKey) {
-            case Qt::Key_N: command = [this] { N1Click(); }; break;
+            case Qt::Key_N: command = [this] { OnNewGame(); }; break;
             case Qt::Key_O:
                 if (shift)
-                    command = [this] { openFileClick(); };
+                    command = [this] { OnOpenFile(); };
                 else
-                    command = [this] { N2Click(); };
+                    command = [this] { OnOpenGame(); };
                 break;
-            case Qt::Key_S: command = [this] { N3Click(); }; break;
-            case Qt::Key_Q: command = [this] { N5Click(); }; break;
+            case Qt::Key_S: command = [this] { OnSaveGame(); }; break;
+            case Qt::Key_Q: command = [this] { OnExit(); }; break;
             default: return false;
         }
     } else {

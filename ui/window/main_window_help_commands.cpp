@@ -74,12 +74,12 @@ QDialog* MakeAboutDialog(QWidget* parent) {
 
 }  // namespace
 
-void TForm1::PauseIfRunning() {
+void MainWindow::PauseIfRunning() {
     // As the pause toggle pauses: the red lamp, and the toggle resumes it.
     if (TimerEnabled() && !game_.State().Over) game_.TogglePause();
 }
 
-void TForm1::N20Click() {
+void MainWindow::OnHelpContents() {
     Handle([this] {
         PauseIfRunning();
         if (help_ == nullptr) help_ = new HelpWindow(SheetOf(ballLook_), *files_, this);
@@ -89,7 +89,7 @@ void TForm1::N20Click() {
     });
 }
 
-void TForm1::N22Click() {
+void MainWindow::OnAbout() {
     Handle([this] {
         // It pauses a running game as the help does; closing it leaves the
         // game paused. Shown without a loop of its own; the window stays the owner.
@@ -99,7 +99,7 @@ void TForm1::N22Click() {
     });
 }
 
-void TForm1::N26Click() {
+void MainWindow::OnVisitHomePage() {
     Handle([this] {
         if (!settings_.homePage.isEmpty()) QDesktopServices::openUrl(QUrl(settings_.homePage));
     });

@@ -1,4 +1,4 @@
-#include "tests/ui/window/form_fixture.h"
+#include "tests/ui/window/main_window_fixture.h"
 
 #include <QFile>
 #include <QImage>
@@ -16,8 +16,8 @@ CaughtMessages::CaughtMessages() {
 
 CaughtMessages::~CaughtMessages() { SetMessageBoxFunction(previous_); }
 
-TForm1::Settings FormSettings(const QString& appDir, bool openAudio) {
-    TForm1::Settings settings;
+MainWindow::Settings WindowSettings(const QString& appDir, bool openAudio) {
+    MainWindow::Settings settings;
     settings.appDir = appDir;
     settings.openAudio = openAudio;
     return settings;
@@ -47,12 +47,12 @@ std::string ReadFile(const QString& path) {
     return file.readAll().toStdString();
 }
 
-void FormTest::SetUp() { ASSERT_TRUE(dir_.isValid()); }
+void MainWindowTest::SetUp() { ASSERT_TRUE(dir_.isValid()); }
 
-TForm1& FormTest::MakeForm(bool withCursor) {
+MainWindow& MainWindowTest::MakeForm(bool withCursor) {
     if (withCursor) WriteCursorFile(Dir());
     form_.reset();  // one window (and music player) at a time
-    form_ = std::make_unique<TForm1>(FormSettings(Dir(), false));
+    form_ = std::make_unique<MainWindow>(WindowSettings(Dir(), false));
     return *form_;
 }
 

@@ -11,7 +11,7 @@
 
 namespace pelm {
 
-void TForm1::StartNewGame() {
+void MainWindow::StartNewGame() {
     // A resolution still running finishes first, and the whole command waits
     // for it: that resolution may end the game and open the records panel,
     // which the new game must then close again.
@@ -21,7 +21,7 @@ void TForm1::StartNewGame() {
     }
     // A table that cannot be written does not hold the next game back.
     StoreRecords();
-    Panel3->hide();
+    screen_.recordsPanel->hide();
     // It runs under the green lamp, also when the old one was paused or the
     // records were shown over it.
     game_.NewGame();
@@ -30,44 +30,44 @@ void TForm1::StartNewGame() {
     if (options_->Music()) music_->RestartFromFirst();
 }
 
-void TForm1::EndRecordsOnDemand() {
+void MainWindow::EndRecordsOnDemand() {
     if (!(game_.State().SuspendedFor & static_cast<uint8_t>(Suspension::RecordsShown))) return;
-    Panel3->hide();
+    screen_.recordsPanel->hide();
     game_.Resume(Suspension::RecordsShown);
 }
 
-void TForm1::N1Click() {
+void MainWindow::OnNewGame() {
     Handle([this] { StartNewGame(); });
 }
 
-void TForm1::N19Click() {
+void MainWindow::OnShowRecords() {
     Handle([this] {
         game_.Suspend(Suspension::RecordsShown);
-        Panel3->ShowOnDemand();
+        screen_.recordsPanel->ShowOnDemand();
     });
 }
 
-void TForm1::FlatButton1Click() {
+void MainWindow::OnNameConfirmed() {
     Handle([this] {
-        if (Panel3->IsNewGameMode()) {
-            records_.ApplyNameBeforeNewGame(Panel3->NameText(), RecordsPanel::DefaultName().toStdString());
-            Panel3->ShowTable(records_);
+        if (screen_.recordsPanel->IsNewGameMode()) {
+            records_.ApplyNameBeforeNewGame(screen_.recordsPanel->NameText(), RecordsPanel::DefaultName().toStdString());
+            screen_.recordsPanel->ShowTable(records_);
             StartNewGame();
         } else {
-            Panel3->hide();
+            screen_.recordsPanel->hide();
         }
         game_.Resume(Suspension::RecordsShown);
     });
 }
 
-void TForm1::nameChange(const QString& text) {
+void MainWindow::OnNameEdited(const QString& text) {
     Handle([this, &text] {
         records_.Rename(text.toStdString());
-        Panel3->ShowTable(records_);
+        screen_.recordsPanel->ShowTable(records_);
     });
 }
 
-void TForm1::StoreRecords() {
+void MainWindow::StoreRecords() {
     QString failure;
     try {
         records_.SaveMerged(files_->Scores());
@@ -85,9 +85,9 @@ void TForm1::StoreRecords() {
     }
 }
 
-void TForm1::FormClose() { StoreRecords(); }
+void MainWindow::SaveOnClose() { StoreRecords(); }
 
-void TForm1::CloseOnSignal() {
+void MainWindow::CloseOnSignal() {
     closingOnSignal_ = true;
     close();
 }

@@ -1,4 +1,4 @@
-// The start-up sequence FormCreate, run once when the window is made, and the
+// The start-up sequence StartUp, run once when the window is made, and the
 // sound output it leaves for the moment the window is first shown.
 #include "ui/window/main_window.h"
 
@@ -35,7 +35,7 @@ int RoundEven(double value) { return static_cast<int>(std::nearbyint(value)); }
 
 }  // namespace
 
-void TForm1::FormCreate() {
+void MainWindow::StartUp() {
     // The records panel's label rows were made with the design, with no row
     // highlighted. Then the folders of every file the game keeps: beside the
     // executable when the game's data lies there, else the player's data folder.
@@ -51,7 +51,7 @@ void TForm1::FormCreate() {
         records_.LoadRecords(files_->Scores());
     } catch (...) {
     }
-    Panel3->ShowTable(records_);
+    screen_.recordsPanel->ShowTable(records_);
     // The players, the playlist of the Music folder, and the music and
     // sound switches read from options.ini. The first track starts once the
     // sound output is open, right after the window is shown.
@@ -89,14 +89,14 @@ void TForm1::FormCreate() {
     painter_.emplace(SheetOf(ballLook_), LoadPicture(QStringLiteral("backdrop")));
     ColourPausePlate();
     if (ballLook_ != BallLook::First)
-        Image11->SetPicture(LoadPicture(QString::fromStdString(BallKeyName(ballLook_, skin_))));
+        screen_.ballKey->SetPicture(LoadPicture(QString::fromStdString(BallKeyName(ballLook_, skin_))));
     const int cellSize = painter_->CellSize();
     // Fit the window around a playfield of ColCount x RowCount cells.
-    resize(Image8->Picture().width() + cellSize * ColCount + (width() - PaintBox1->width() - Panel1->width()),
+    resize(screen_.counterPlates->Picture().width() + cellSize * ColCount + (width() - screen_.playfield->width() - screen_.sidePanel->width()),
            height());
-    paintBox1Width_ = cellSize * ColCount;
+    playfieldWidth_ = cellSize * ColCount;
     Relayout();
-    resize(width(), height() - PaintBox1->height() + cellSize * RowCount);
+    resize(width(), height() - screen_.playfield->height() + cellSize * RowCount);
     // The children cover the whole window: it never fills a background.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAutoFillBackground(false);
@@ -107,40 +107,40 @@ void TForm1::FormCreate() {
     // refused, instead of stretching it past what is drawn.
     setFixedSize(size());
     // The caption picture in the middle of the title bar.
-    image7Width_ = RoundEven((width() - Image6->width()) / 2.0) - Image1->width();
+    titleFillerWidth_ = RoundEven((width() - screen_.caption->width()) / 2.0) - screen_.badge->width();
     Relayout();
     // The title and bottom bars cover the corners: their painting stops at
     // the rounded outline, which the see-through window shows as its shape.
-    for (QWidget* bar : {top_panel, bottom_panel}) ClipToOutline(bar, RoundedWindowRegion(size()));
+    for (QWidget* bar : {screen_.titleBar, screen_.bottomBar}) ClipToOutline(bar, RoundedWindowRegion(size()));
     // The preview is one cell wide.
-    PaintBox2->resize(cellSize, PaintBox2->height());
+    screen_.preview->resize(cellSize, screen_.preview->height());
     // The records panel lies exactly over the playfield.
-    Panel3->setGeometry(PaintBox1->geometry());
-    Panel3->raise();
+    screen_.recordsPanel->setGeometry(screen_.playfield->geometry());
+    screen_.recordsPanel->raise();
     // The drawing surfaces show the painter's buffers (their composers are
     // wired with the other callbacks).
-    PaintBox1->SetImage(&painter_->FieldBuffer());
-    PaintBox2->SetImage(&painter_->PreviewBuffer());
+    screen_.playfield->SetImage(&painter_->FieldBuffer());
+    screen_.preview->SetImage(&painter_->PreviewBuffer());
     // The first game.
     game_.ResetGame();
     game_.SpawnColumn();
     RefreshView();
     // The timer is enabled at 200 ms from the design; ticks may come from now on.
-    main_timer.Start();
+    tickTimer_.Start();
 }
 
-void TForm1::NoticeUnusableFolder() {
+void MainWindow::NoticeUnusableFolder() {
     const int error = files_->PreparePlayerFolder();
     if (error == 0) return;
     // Said here, once: the records that cannot be kept are not reported again.
     recordsFailureReported_ = true;
     if (!files_->HasPlayerFolder()) {
         ShowMessage(QCoreApplication::translate(
-            "TForm1", "Записи, настройки и сохранённая игра не будут сохраняться: не задана домашняя папка (HOME)."));
+            "MainWindow", "Записи, настройки и сохранённая игра не будут сохраняться: не задана домашняя папка (HOME)."));
         return;
     }
     ShowMessage(QCoreApplication::translate(
-                    "TForm1", "Записи, настройки и сохранённая игра не будут сохраняться: в папку %1 нельзя записать.")
+                    "MainWindow", "Записи, настройки и сохранённая игра не будут сохраняться: в папку %1 нельзя записать.")
                     .arg(QString::fromStdString(files_->PlayerFolder().string())) +
                 QLatin1Char('\n') + QString::fromLocal8Bit(std::strerror(error)));
 }
@@ -186,13 +186,13 @@ private:
 
 }  // namespace
 
-void TForm1::StartAudioAfterFirstFrame() {
+void MainWindow::StartAudioAfterFirstFrame() {
     // Opening the output loads the sound libraries and the effects: the
     // player sees the well first.
     new AfterFirstExpose(this, [this] { StartAudio(); });
 }
 
-void TForm1::StartAudio() {
+void MainWindow::StartAudio() {
     Handle([this] {
         // The output sleeps while nothing sounds; the end of an effect comes
         // on the audio thread and is handled here.
@@ -209,7 +209,7 @@ void TForm1::StartAudio() {
     });
 }
 
-void TForm1::LeaveSoundToExit() {
+void MainWindow::LeaveSoundToExit() {
     if (audio_) audio_->AbandonAtExit();
 }
 

@@ -7,7 +7,7 @@
 
 namespace pelm {
 
-std::pair<int, int> TForm1::CellUnder(int x, int y) const {
+std::pair<int, int> MainWindow::CellUnder(int x, int y) const {
     // Floor division, so that a pixel left of or above the playfield maps to
     // a cell outside the well rather than to column or row 0.
     const int cell = std::max(CellSize(), 1);
@@ -15,40 +15,40 @@ std::pair<int, int> TForm1::CellUnder(int x, int y) const {
     return {floorDiv(x), floorDiv(y)};
 }
 
-void TForm1::main_timerTimer() {
+void MainWindow::OnTick() {
     Handle([this] { game_.Tick(); });
     ++ticksRun_;
     // A landing's resolution runs on after the tick; the next wait starts when it is over.
-    if (game_.Resolving()) main_timer.Hold();
+    if (game_.Resolving()) tickTimer_.Hold();
 }
 
-void TForm1::FormKeyDown(uint16_t key) {
+void MainWindow::OnPlayerAction(uint16_t key) {
     Handle([this, key] { game_.KeyPressed(key); });
 }
 
-void TForm1::PaintBox1MouseDown(int x, int y) {
+void MainWindow::OnPlayfieldPress(int x, int y) {
     Handle([this, x, y] {
         const auto [col, row] = CellUnder(x, y);
         game_.BombAt(col, row);
     });
 }
 
-void TForm1::PaintBox1MouseMove(int x, int y) {
+void MainWindow::OnPlayfieldHover(int x, int y) {
     Handle([this, x, y] {
         const auto [col, row] = CellUnder(x, y);
         game_.HoverAt(col, row);
     });
 }
 
-void TForm1::Image20Click() {
+void MainWindow::OnPauseButton() {
     Handle([this] { game_.TogglePause(); });
 }
 
-void TForm1::ApplicationEvents1Minimize() {
+void MainWindow::OnMinimised() {
     Handle([this] { game_.Suspend(Suspension::Minimised); });
 }
 
-void TForm1::ApplicationEvents1Restore() {
+void MainWindow::OnRestored() {
     Handle([this] { game_.Resume(Suspension::Minimised); });
 }
 

@@ -1,0 +1,59 @@
+// The Host calls: what the rules ask of the window (paint, play a sound, the
+// tick timer and the resolution's steps, the end of a game, the cursor, the
+// best score on file and the time of day).
+#include "ui/window/main_window.h"
+
+#include <chrono>
+
+#include "media/effects.h"
+#include "ui/render/paint_box.h"
+#include "ui/records/records_panel.h"
+
+namespace pelm {
+
+void MainWindow::PaintField() {
+    screen_.playfield->ShowNow();
+    RefreshView();
+}
+
+void MainWindow::PaintPreview() { screen_.preview->ShowNow(); }
+
+void MainWindow::PlayEffect(Effect effect) {
+    if (effects_) effects_->Play(effect);
+}
+
+bool MainWindow::TimerEnabled() const { return tickTimer_.Enabled(); }
+void MainWindow::SetTimerEnabled(bool enabled) { tickTimer_.SetEnabled(enabled); }
+uint16_t MainWindow::TimerInterval() const { return tickTimer_.Interval(); }
+void MainWindow::SetTimerInterval(uint16_t ms) { tickTimer_.SetInterval(ms); }
+void MainWindow::ScheduleStep(int delayMs) { steps_.Schedule(delayMs); }
+
+void MainWindow::GameOver() {
+    // The rules have drawn the well and stopped the tick.
+    screen_.recordsPanel->ShowAfterGameOver();
+    const auto showTable = [this] {
+        screen_.recordsPanel->ShowTable(records_);
+        if (records_.RecordSlot() != NoRecordSlot) screen_.recordsPanel->HighlightRow(records_.RecordSlot());
+    };
+    const bool entered = records_.EnterScore(game_.State().scores, screen_.recordsPanel->NameText()).has_value();
+    showTable();
+    if (!entered) return;
+    // Stored at once, under the name the field holds: a crash or a kill at
+    // the name field keeps it (Enter stores the name again). The table then
+    // also shows what other running games have stored, the new row where it
+    // stands among them.
+    StoreRecords();
+    showTable();
+}
+
+void MainWindow::SetCursorSlot(int slot) { cursors_.SetSlot(this, slot); }
+
+std::optional<std::string> MainWindow::ReadBestScore() { return ::pelm::ReadBestScore(files_->Scores()); }
+
+uint32_t MainWindow::TimeOfDayMs() {
+    using namespace std::chrono;
+    const auto sinceEpoch = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+    return static_cast<uint32_t>(sinceEpoch % (24LL * 60 * 60 * 1000));
+}
+
+}  // namespace pelm
