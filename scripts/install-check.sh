@@ -9,6 +9,10 @@
 # user with a scratch HOME until a game is over, types a name and closes it:
 # the name must be in $XDG_DATA_HOME/pelm-balls/scores.ini, the saved game of
 # Ctrl+S of the game's type, and the install tree unchanged.
+# The installed program and the one in the .deb must carry no test hooks: a
+# build folder made with them (PELM_TEST_HOOKS, as the tests' build is) is
+# installed and packaged from a build of its own in <build folder>/package,
+# made with the same settings but without the hooks, tests and benchmarks.
 #   scripts/install-check.sh <build folder>
 set -euo pipefail
 . "$(dirname "$0")/lib/x-server.sh"
@@ -19,6 +23,23 @@ cleanup_path "$scratch"
 chmod 755 "$scratch"
 fail() { echo "install-check: $*" >&2; exit 1; }
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
+
+[ -f "$build/CMakeCache.txt" ] || fail "$build is no configured build folder"
+cache_value() { sed -n "s/^$2:[A-Z]*=//p" "$1/CMakeCache.txt"; }
+if [ "$(cache_value "$build" PELM_TEST_HOOKS)" = ON ]; then
+  package_build=(-DPELM_TEST_HOOKS=OFF -DPELM_BUILD_TESTS=OFF -DPELM_BUILD_BENCH=OFF)
+  for name in CMAKE_BUILD_TYPE CMAKE_CXX_COMPILER CMAKE_CXX_COMPILER_LAUNCHER PELM_SANITIZE PELM_BUILD_UI \
+              PELM_INSTALL_BINDIR PELM_MAINTAINER PELM_HOME_PAGE; do
+    grep -q "^$name:" "$build/CMakeCache.txt" && package_build+=("-D$name=$(cache_value "$build" "$name")")
+  done
+  echo "install-check: $build carries the test hooks; building the package from $build/package without them"
+  { cmake -S "$(cache_value "$build" PelmBalls_SOURCE_DIR)" -B "$build/package" \
+      -G "$(cache_value "$build" CMAKE_GENERATOR)" "${package_build[@]}" &&
+    cmake --build "$build/package" -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"; } >"$scratch/package-build.log" 2>&1 ||
+    fail "the build without test hooks failed: $(tail -n 30 "$scratch/package-build.log")"
+  build="$build/package"
+fi
+[ "$(cache_value "$build" PELM_TEST_HOOKS)" = OFF ] || fail "$build is not configured with PELM_TEST_HOOKS=OFF"
 
 DESTDIR="$scratch/dest" cmake --install "$build" --prefix /usr >/dev/null
 # A relocated prefix: nothing may point back at /usr.
@@ -39,6 +60,15 @@ for size in 16 24 32 48 64 128 256; do
   [ "$(identify -format '%w %h %A' "$png")" = "$size $size True" ] || fail "$png is not a ${size}px PNG with alpha"
 done
 [ -x "$exe" ] || fail "games/pelm-balls is not executable"
+# No seam of the tests and no measuring hook in what is shipped: neither the
+# names of the hooks' variables nor the write fault's function.
+no_test_hooks() {
+  local found
+  found=$( (strings -a "$1"; nm -C "$1" 2>/dev/null; nm -CD "$1" 2>/dev/null) |
+           grep -oE 'PELM_(MEASURE|PRINT|EXIT_AFTER|RESTORE_AFTER)_[A-Z_]*|InjectWriteFault|WriteFault' | sort -u | tr '\n' ' ') || true
+  [ -z "$found" ] || fail "$2 carries test hooks: $found"
+}
+no_test_hooks "$exe" "the installed program"
 
 out=$(desktop-file-validate "$root/share/applications/$id.desktop" 2>&1) || fail "desktop-file-validate: $out"
 [ -z "$out" ] || fail "desktop-file-validate warns: $out"
@@ -62,6 +92,8 @@ man -l "$root/share/man/man6/pelm-balls.6.gz" >/dev/null 2>&1 || fail "the man p
 (cd "$build" && cpack -G DEB -B "$scratch/deb" >"$scratch/cpack.log" 2>&1) || fail "cpack -G DEB: $(cat "$scratch/cpack.log")"
 deb=$(ls "$scratch"/deb/pelm-balls_*.deb) || fail "cpack made no .deb"
 out=$(lintian --pedantic --fail-on error,warning "$deb" 2>/dev/null) || fail "lintian: $out"
+dpkg-deb -x "$deb" "$scratch/deb/unpacked"
+no_test_hooks "$scratch/deb/unpacked/usr/games/pelm-balls" "the packaged program"
 
 # The command line works with no display at all.
 export -n DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM 2>/dev/null || true

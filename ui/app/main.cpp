@@ -23,7 +23,9 @@
 #include "ui/window/main_window.h"
 #include "ui/app/command_line.h"
 #include "ui/app/display_check.h"
+#if PELM_TEST_HOOKS
 #include "ui/app/measure_hooks.h"
+#endif
 #include "ui/app/quit_signals.h"
 
 namespace {
@@ -43,7 +45,7 @@ int main(int argc, char* argv[]) {
     // Before anything that takes time: a kill, Ctrl+C or hang-up during the
     // start-up closes the game as cleanly as one later on.
     pelm::CatchQuitSignals();
-    const auto started = std::chrono::steady_clock::now();
+    [[maybe_unused]] const auto started = std::chrono::steady_clock::now();  // for the measuring hooks
     pelm::GameFiles files = pelm::FilesOfThisProgram(ExecutableFolder(argv[0]));
     // The language: the one stored in options.ini, else the desktop's. The
     // settings an earlier version kept with the records count until they move.
@@ -118,7 +120,9 @@ int main(int argc, char* argv[]) {
         window->LeaveSoundToExit();
         return 0;
     }
+#if PELM_TEST_HOOKS
     pelm::InstallMeasureHooks(*window, started);
+#endif
     window->show();
     const int code = QApplication::exec();
     // The window has closed and written what it keeps.
