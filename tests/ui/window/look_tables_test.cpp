@@ -8,6 +8,8 @@
 #include <QMenu>
 #include <QTest>
 
+#include <cstddef>
+#include <functional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -75,45 +77,41 @@ TEST_F(LookTablesTest, EveryRowIsAnItemAndAChoiceInTableOrder) {
     EXPECT_EQ(Texts(languages_), languageChoices);
 }
 
-// Each table from its last row to its first, so that no row passes by staying
-// where the window starts.
-TEST_F(LookTablesTest, EachLookChosenByItsItemOrItsChoiceIsSelectedTickedShownAndStored) {
+// Each row of the looks' and the skins' tables, chosen by its menu item and by
+// its choice in the settings, from the last row to the first, so that no row
+// passes by staying where the window starts: the window shows it, its item
+// alone is ticked, the settings show it and options.ini keeps its number.
+TEST_F(LookTablesTest, EachLookAndSkinChosenByItsItemOrItsChoiceIsSelectedTickedShownAndStored) {
     PopupMenus& menus = window_->Menus();
-    for (const bool byMenu : {true, false}) {
-        for (std::size_t i = kBallLooks.size(); i-- > 0;) {
-            const BallLook look = kBallLooks[i];
-            SCOPED_TRACE(NameOf(look).toStdString() + (byMenu ? " by the menu" : " by the settings"));
-            if (byMenu) {
-                menus.ballLookMenu->actions().at(static_cast<qsizetype>(i))->trigger();
-            } else {
-                looks_->setCurrentIndex(static_cast<int>(i));
+    const struct {
+        const char* table;
+        QMenu* menu;
+        QComboBox* choices;
+        std::size_t rows;
+        std::string key;
+        std::function<std::size_t()> current;
+    } tables[] = {
+        {"looks", menus.ballLookMenu, looks_, kBallLooks.size(), "balls=",
+         [&] { return static_cast<std::size_t>(window_->CurrentBallLook()); }},
+        {"skins", menus.skinMenu, skins_, kSkins.size(), "skin=",
+         [&] { return static_cast<std::size_t>(window_->CurrentSkin()); }},
+    };
+    for (const auto& t : tables) {
+        for (const bool byMenu : {true, false}) {
+            for (std::size_t i = t.rows; i-- > 0;) {
+                SCOPED_TRACE(std::string(t.table) + " row " + std::to_string(i) +
+                             (byMenu ? " by the menu" : " by the settings"));
+                if (byMenu) {
+                    t.menu->actions().at(static_cast<qsizetype>(i))->trigger();
+                } else {
+                    t.choices->setCurrentIndex(static_cast<int>(i));
+                }
+                EXPECT_EQ(t.current(), i);
+                for (std::size_t j = 0; j < t.rows; ++j)
+                    EXPECT_EQ(t.menu->actions().at(static_cast<qsizetype>(j))->isChecked(), j == i) << j;
+                EXPECT_EQ(t.choices->currentIndex(), static_cast<int>(i));
+                EXPECT_NE(Options().find(t.key + std::to_string(i)), std::string::npos) << Options();
             }
-            EXPECT_EQ(window_->CurrentBallLook(), look);
-            for (std::size_t j = 0; j < kBallLooks.size(); ++j)
-                EXPECT_EQ(menus.ballLookMenu->actions().at(static_cast<qsizetype>(j))->isChecked(), j == i) << j;
-            EXPECT_EQ(looks_->currentIndex(), static_cast<int>(i));
-            EXPECT_NE(Options().find("balls=" + std::to_string(i)), std::string::npos) << Options();
-        }
-    }
-    EXPECT_TRUE(messages_.texts.isEmpty());
-}
-
-TEST_F(LookTablesTest, EachSkinChosenByItsItemOrItsChoiceIsSelectedTickedShownAndStored) {
-    PopupMenus& menus = window_->Menus();
-    for (const bool byMenu : {true, false}) {
-        for (std::size_t i = kSkins.size(); i-- > 0;) {
-            const Skin skin = kSkins[i];
-            SCOPED_TRACE(NameOf(skin).toStdString() + (byMenu ? " by the menu" : " by the settings"));
-            if (byMenu) {
-                menus.skinMenu->actions().at(static_cast<qsizetype>(i))->trigger();
-            } else {
-                skins_->setCurrentIndex(static_cast<int>(i));
-            }
-            EXPECT_EQ(window_->CurrentSkin(), skin);
-            for (std::size_t j = 0; j < kSkins.size(); ++j)
-                EXPECT_EQ(menus.skinMenu->actions().at(static_cast<qsizetype>(j))->isChecked(), j == i) << j;
-            EXPECT_EQ(skins_->currentIndex(), static_cast<int>(i));
-            EXPECT_NE(Options().find("skin=" + std::to_string(i)), std::string::npos) << Options();
         }
     }
     EXPECT_TRUE(messages_.texts.isEmpty());
