@@ -39,13 +39,26 @@ uint16_t VirtualKeyCode(int qtKey) {
     return 0;
 }
 
-KeyPreview::KeyPreview(QWidget* window, std::function<void(uint16_t)> onKey, ShortcutHandler onShortcut)
-    : window_(window), onKey_(std::move(onKey)), onShortcut_(std::move(onShortcut)) {
+KeyPreview::KeyPreview(QWidget* window, std::function<void(uint16_t)> onKey)
+    : window_(window), onKey_(std::move(onKey)) {
     QCoreApplication::instance()->installEventFilter(this);
 }
 
 KeyPreview::~KeyPreview() {
     if (auto* app = QCoreApplication::instance()) app->removeEventFilter(this);
+}
+
+void KeyPreview::AddCommand(QAction* command) { commands_ << command; }
+
+void KeyPreview::LeaveKeysTo(QWidget* field) { field_ = field; }
+
+QAction* KeyPreview::CommandOf(const QKeyEvent& event) const {
+    if (field_ && field_->hasFocus()) return nullptr;
+    // The keypad does not make another key of these.
+    const QKeySequence key(QKeyCombination(event.modifiers() & ~Qt::KeypadModifier, Qt::Key(event.key())));
+    for (QAction* command : commands_)
+        if (command != nullptr && command->shortcuts().contains(key)) return command;
+    return nullptr;
 }
 
 bool KeyPreview::eventFilter(QObject* watched, QEvent* event) {
@@ -55,10 +68,15 @@ bool KeyPreview::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && window_ && watched->isWindowType() &&
         watched == window_->window()->windowHandle()) {
         // An open pop-up menu owns the keys (on Wayland they still arrive at
-        // the window): Escape closes the menu rather than pausing the game.
+        // the window): Escape closes the menu rather than pausing the game,
+        // the arrows move through the menu rather than the column.
         if (QApplication::activePopupWidget() != nullptr) return false;
         const auto* keyEvent = static_cast<QKeyEvent*>(event);
-        if (onShortcut_ && onShortcut_(keyEvent->key(), keyEvent->modifiers(), keyEvent->isAutoRepeat())) return true;
+        if (QAction* command = CommandOf(*keyEvent)) {
+            // A held key acts once: a held P does not flicker the pause.
+            if (!keyEvent->isAutoRepeat()) command->trigger();
+            return true;
+        }
         if (const uint16_t code = VirtualKeyCode(keyEvent->key()); code != 0) onKey_(code);
     }
     return false;

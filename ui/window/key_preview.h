@@ -1,15 +1,25 @@
 // The window's key preview: every key press that reaches the main window is
-// handed to the window's key handler first, whatever control has the focus,
-// and then goes on to that control as usual. Only a press that the window's
-// shortcut handler takes is swallowed.
+// seen here first, whatever control has the focus. A key of one of the
+// window's commands (a QAction's shortcut) triggers it and goes no further;
+// any other is handed to the window's key handler and then goes on to the
+// focused control as usual.
+//
+// The commands are looked up here rather than left to Qt's shortcut map,
+// which acts only in the active window: on an X server without a window
+// manager the game's window is never made active, and there, as everywhere,
+// its keys still act.
 #pragma once
 
+#include <QAction>
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
 
 #include <cstdint>
 #include <functional>
+
+class QKeyEvent;
 
 namespace pelm {
 
@@ -22,10 +32,14 @@ class KeyPreview : public QObject {
 public:
     // Watches the key presses delivered to `window`'s top-level window, and
     // calls onKey with the code of every one that has a code (auto-repeats too).
-    // `onShortcut`, when given, sees each press first (Qt key, modifiers,
-    // auto-repeat); a press it returns true for goes no further.
-    using ShortcutHandler = std::function<bool(int qtKey, Qt::KeyboardModifiers modifiers, bool autoRepeat)>;
-    KeyPreview(QWidget* window, std::function<void(uint16_t key)> onKey, ShortcutHandler onShortcut = {});
+    KeyPreview(QWidget* window, std::function<void(uint16_t key)> onKey);
+    // A press of one of `command`'s shortcuts triggers it (a held key's
+    // repeats do not) and is not handed on. The command must not be added to
+    // a widget, or Qt's shortcut map would trigger it as well.
+    void AddCommand(QAction* command);
+    // While `field` has the focus every key is its own: no command acts (the
+    // key handler still sees the keys).
+    void LeaveKeysTo(QWidget* field);
     ~KeyPreview() override;
     KeyPreview(const KeyPreview&) = delete;
     KeyPreview& operator=(const KeyPreview&) = delete;
@@ -34,9 +48,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The command whose shortcut the press is; none while the field has the focus.
+    QAction* CommandOf(const QKeyEvent& event) const;
+
     QPointer<QWidget> window_;
     std::function<void(uint16_t)> onKey_;
-    ShortcutHandler onShortcut_;
+    QList<QPointer<QAction>> commands_;
+    QPointer<QWidget> field_;
 };
 
 }  // namespace pelm

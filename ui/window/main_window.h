@@ -119,10 +119,6 @@ public:
     // the file and why, and leaves the game as it was. `path` is the file's
     // name as the system spells it (bytes, not necessarily UTF-8).
     void OpenGameFile(const std::string& path);
-    // A window-level shortcut (P, Escape, Ctrl+N/O/S/Q, Ctrl+Shift+O, F1);
-    // true when it was one. None acts while the records panel's name field
-    // has the focus.
-    bool OnShortcut(int qtKey, Qt::KeyboardModifiers modifiers, bool autoRepeat);
     void OnNameConfirmed();
     void OnNameEdited(const QString& text);
     void OnMusicSwitch();
@@ -229,6 +225,10 @@ private:
     void BuildBottomBar();
     // Every callback of the window's elements, the timer and the players, in one place.
     void WireHandlers();
+    // The keys of the window's commands (P, Escape, Ctrl+N/O/S/Q, Ctrl+Shift+O,
+    // F1), shown in the menus; none acts while the records panel's name field
+    // has the focus (main_window_shortcuts.cpp).
+    void BindShortcuts();
     // Start-up: the files, the players, the cursor, the rules, the fitted
     // layout and the first game.
     void StartUp();

@@ -218,11 +218,7 @@ void MainWindow::WireHandlers() {
     screen_.helpMenuButton->SetOnClick([this] { OnHelpMenuButton(); });
     screen_.playfield->SetOnPress([this](int x, int y) { OnPlayfieldPress(x, y); });
     screen_.playfield->SetOnMove([this](int x, int y) { OnPlayfieldHover(x, y); });
-    keyPreview_ = std::make_unique<KeyPreview>(
-        this, [this](uint16_t key) { OnGameKey(key); },
-        [this](int qtKey, Qt::KeyboardModifiers modifiers, bool autoRepeat) {
-            return OnShortcut(qtKey, modifiers, autoRepeat);
-        });
+    keyPreview_ = std::make_unique<KeyPreview>(this, [this](uint16_t key) { OnGameKey(key); });
     gamepad_ =
         std::make_unique<Gamepad>([this](PadAction action) { OnGamepad(action); }, Gamepad::KeyboardRepeat());
     // The menus and the records panel.
@@ -246,6 +242,7 @@ void MainWindow::WireHandlers() {
     connect(menus_->skinNight, &QAction::triggered, this, [this] { SetSkin(Skin::Night); });
     connect(screen_.recordsPanel, &RecordsPanel::buttonActivated, this, [this] { OnNameConfirmed(); });
     connect(screen_.recordsPanel, &RecordsPanel::nameTextChanged, this, [this](const QString& text) { OnNameEdited(text); });
+    BindShortcuts();
 }
 
 void MainWindow::Post(std::function<void()> task) {
