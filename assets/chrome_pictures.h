@@ -1,9 +1,9 @@
 // The one list of the window's chrome pictures and menu icons. Each picture is
 // known everywhere below the window by its role ("close_button"): the
 // generator writes generated/pictures/<role>.jpg, the build embeds it as
-// ":/pictures/<role>.jpg" (assets/CMakeLists.txt reads the roles from this
-// file) and the window asks for it by ChromePicture. The window's own element
-// that shows it is named beside it, as the window's design names it.
+// ":/pictures/<role>.jpg" (the generator lists what it writes for the build)
+// and the window asks for it by ChromePicture. The window's own element
+// that shows it is named beside it by its object name.
 // Plain C++: the generator reads it without the game.
 #pragma once
 
@@ -63,8 +63,7 @@ struct ChromePictureEntry {
     std::string_view about;
 };
 
-// One entry a line, in the order of ChromePicture; assets/CMakeLists.txt reads
-// the roles from the lines that start with "{ChromePicture::".
+// One entry a picture, in the order of ChromePicture.
 inline constexpr std::array<ChromePictureEntry, 33> kChromePictures{{
     {ChromePicture::TitleBadge, "title_badge", "badge", ChromeKind::WindowPiece, 31, 22,
      "left end of the title bar: a small green ball as the game's badge"},

@@ -1,52 +1,176 @@
-// The game's ball looks ("Вид шариков") and skins ("Скин"): what each is
-// called in options.ini and on disk, and the colours a skin gives the parts of
-// the window that are not pictures (counters, menu face). The generator draws
-// each look's sheet and each skin's chrome from these; the window picks the
-// files by the same names. Plain C++: the generator reads it without the game.
+// The game's ball looks ("Вид шариков"), skins ("Скин") and languages, each
+// declared once in its table below: its number, what it adds to its pictures'
+// names, its name in the menus and the settings, and (a skin) the colours of
+// the window beside its pictures. The generator draws the pictures of every
+// row, the build embeds what the generator lists, the menus and the settings
+// dialog show every row in table order. Plain C++: the generator reads it
+// without the game.
+//
+// A new look: its name in BallLook and its row in kBallLookTable here, and its
+// painter in assets/generator/balls.cpp (PainterOf). A new skin: its row in
+// kSkinTable and its palette in assets/generator/palettes.cpp (PaletteOf).
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 
 #include "assets/chrome_pictures.h"
 
+// Marks the names below for lupdate (ui/translations reads this file); the
+// window shows them through QCoreApplication::translate(kLooksContext, name).
+// It is Qt's own macro spelt the same way, so this file needs no Qt.
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(scope, x) x
+#endif
+
 namespace pelm {
 
-// In the order of the menu items "Первый", "Второй", "Третий"; the number is
-// the value stored in options.ini.
+// The translation context of the names of the looks and the skins.
+inline constexpr const char* kLooksContext = "Looks";
+
+struct Rgb8 {
+    std::uint8_t r, g, b;
+};
+
+// What a skin colours beside its pictures.
+struct SkinColours {
+    Rgb8 window;         // the window's own ground behind the pictures
+    Rgb8 menuColumn;     // the menus' icon column (the icons are drawn on it)
+    Rgb8 counterText;    // the four counters of the side panel
+    Rgb8 counterShadow;  // their one-pixel shadow
+    // The menus' face; `systemMenuFace` keeps the desktop's own colours instead.
+    bool systemMenuFace;
+    Rgb8 menuFace;
+    Rgb8 menuText;
+    Rgb8 menuHighlight;
+};
+
+// The number of a look or a skin is its place in its table, in its menu and
+// in the settings' list, and the value stored in options.ini.
 enum class BallLook { First = 0, Flat = 1, Glass = 2 };
-inline constexpr std::array<BallLook, 3> kBallLooks{BallLook::First, BallLook::Flat, BallLook::Glass};
-
-// In the order of the menu items "Основной", "Ночной"; the number is the value
-// stored in options.ini.
 enum class Skin { Main = 0, Night = 1 };
-inline constexpr std::array<Skin, 2> kSkins{Skin::Main, Skin::Night};
 
-// A stored number as a look or skin; nothing for a number that names none.
-constexpr std::optional<BallLook> BallLookFromNumber(long long n) {
-    if (n < 0 || n >= static_cast<long long>(kBallLooks.size())) return std::nullopt;
-    return kBallLooks[static_cast<std::size_t>(n)];
-}
-constexpr std::optional<Skin> SkinFromNumber(long long n) {
-    if (n < 0 || n >= static_cast<long long>(kSkins.size())) return std::nullopt;
-    return kSkins[static_cast<std::size_t>(n)];
-}
+struct BallLookEntry {
+    BallLook look;
+    // Added to the names of its pictures: "balls_flat", "ball_key_flat_night".
+    std::string_view suffix;
+    // Its menu item and its choice in the settings, in Russian.
+    const char* name;
+    // The object name of its menu item.
+    std::string_view menuItem;
+};
 
-// Added to a picture's name: the first look and the main skin add nothing, so
-// their files keep the plain names.
-constexpr std::string_view LookSuffix(BallLook look) {
-    switch (look) {
-        case BallLook::Flat: return "_flat";
-        case BallLook::Glass: return "_glass";
-        case BallLook::First: break;
+inline constexpr std::array<BallLookEntry, 3> kBallLookTable{{
+    // The first look adds nothing: its files keep the plain names.
+    {BallLook::First, "", QT_TRANSLATE_NOOP("Looks", "Первый"), "lookFirst"},
+    {BallLook::Flat, "_flat", QT_TRANSLATE_NOOP("Looks", "Второй"), "lookSecond"},
+    {BallLook::Glass, "_glass", QT_TRANSLATE_NOOP("Looks", "Третий"), "lookThird"},
+}};
+
+struct SkinEntry {
+    Skin skin;
+    // Added to the names of its chrome pictures: "close_button_night".
+    std::string_view suffix;
+    // Its menu item and its choice in the settings, in Russian.
+    const char* name;
+    // The object name of its menu item.
+    std::string_view menuItem;
+    SkinColours colours;
+};
+
+inline constexpr std::array<SkinEntry, 2> kSkinTable{{
+    // The game's green and silver; the menus keep the desktop's face. It adds
+    // nothing: its files keep the plain names.
+    {Skin::Main, "", QT_TRANSLATE_NOOP("Looks", "Основной"), "skinMain",
+     SkinColours{.window = {0, 48, 0},
+                 .menuColumn = {0, 128, 0},
+                 .counterText = {0, 255, 0},
+                 .counterShadow = {48, 48, 144},
+                 .systemMenuFace = true,
+                 .menuFace = {},
+                 .menuText = {},
+                 .menuHighlight = {}}},
+    // Blue-black graphite with amber names, dim enough for a dark room.
+    {Skin::Night, "_night", QT_TRANSLATE_NOOP("Looks", "Ночной"), "skinNight",
+     SkinColours{.window = {8, 12, 22},
+                 .menuColumn = {18, 40, 72},
+                 .counterText = {255, 196, 64},
+                 .counterShadow = {70, 30, 0},
+                 .systemMenuFace = false,
+                 .menuFace = {28, 32, 44},
+                 .menuText = {214, 222, 236},
+                 .menuHighlight = {52, 84, 150}}},
+}};
+
+// The languages of the game's words: Russian, the one they are written in and
+// the default, and English. The number is the order of the choice in the
+// settings, after "Как в системе".
+enum class Language { Russian = 0, English = 1 };
+
+struct LanguageEntry {
+    Language language;
+    // Added to the name of a picture with words: "counter_plates_night_en".
+    std::string_view suffix;
+    // The value of `language` in options.ini.
+    std::string_view word;
+    // Its choice in the settings, in its own words whatever the game speaks.
+    const char* ownName;
+};
+
+inline constexpr std::array<LanguageEntry, 2> kLanguageTable{{
+    // Russian adds nothing: its files keep the plain names.
+    {Language::Russian, "", "ru", "Русский"},
+    {Language::English, "_en", "en", "English"},
+}};
+
+namespace detail {
+// The names of a table's rows, in table order.
+template <typename Id, typename Row, std::size_t N>
+constexpr std::array<Id, N> Ids(const std::array<Row, N>& table, Id Row::*id) {
+    std::array<Id, N> ids{};
+    for (std::size_t i = 0; i < N; ++i) ids[i] = table[i].*id;
+    return ids;
+}
+// Each row stands at its own number, the first adds no suffix (its files keep
+// the plain names) and no two rows share a suffix (they would share files).
+template <typename Row, std::size_t N, typename Id>
+constexpr bool WellFormed(const std::array<Row, N>& table, Id Row::*id) {
+    if (N == 0 || !table[0].suffix.empty()) return false;
+    for (std::size_t i = 0; i < N; ++i) {
+        if (static_cast<std::size_t>(table[i].*id) != i) return false;
+        for (std::size_t j = i + 1; j < N; ++j) {
+            if (table[i].suffix == table[j].suffix) return false;
+        }
     }
-    return "";
+    return true;
 }
-constexpr std::string_view SkinSuffix(Skin skin) { return skin == Skin::Night ? "_night" : ""; }
+}  // namespace detail
+
+static_assert(detail::WellFormed(kBallLookTable, &BallLookEntry::look),
+              "kBallLookTable: rows in the order of BallLook, the first without a suffix, suffixes distinct");
+static_assert(detail::WellFormed(kSkinTable, &SkinEntry::skin),
+              "kSkinTable: rows in the order of Skin, the first without a suffix, suffixes distinct");
+static_assert(detail::WellFormed(kLanguageTable, &LanguageEntry::language),
+              "kLanguageTable: rows in the order of Language, Russian without a suffix, suffixes distinct");
+
+// Every look, skin and language, in table order.
+inline constexpr std::array<BallLook, kBallLookTable.size()> kBallLooks =
+    detail::Ids(kBallLookTable, &BallLookEntry::look);
+inline constexpr std::array<Skin, kSkinTable.size()> kSkins = detail::Ids(kSkinTable, &SkinEntry::skin);
+inline constexpr std::array<Language, kLanguageTable.size()> kLanguages =
+    detail::Ids(kLanguageTable, &LanguageEntry::language);
+
+constexpr const BallLookEntry& Entry(BallLook look) { return kBallLookTable[static_cast<std::size_t>(look)]; }
+constexpr const SkinEntry& Entry(Skin skin) { return kSkinTable[static_cast<std::size_t>(skin)]; }
+constexpr const LanguageEntry& Entry(Language language) { return kLanguageTable[static_cast<std::size_t>(language)]; }
+
+constexpr std::string_view LookSuffix(BallLook look) { return Entry(look).suffix; }
+constexpr std::string_view SkinSuffix(Skin skin) { return Entry(skin).suffix; }
+constexpr std::string_view LanguageSuffix(Language language) { return Entry(language).suffix; }
+constexpr SkinColours ColoursOf(Skin skin) { return Entry(skin).colours; }
 
 // "balls", "balls_flat", "balls_glass": the 264 x 198 sheet of a look.
 inline std::string BallSheetName(BallLook look) { return "balls" + std::string(LookSuffix(look)); }
@@ -61,19 +185,9 @@ inline std::string BallKeyName(BallLook look, Skin skin) {
            std::string(SkinSuffix(skin));
 }
 
-// The languages of the game's words: Russian, the one they are written in and
-// the default, and English. The number is the order of the choice in the
-// settings.
-enum class Language { Russian = 0, English = 1 };
-inline constexpr std::array<Language, 2> kLanguages{Language::Russian, Language::English};
-
-// Added to a captioned picture's name: Russian adds nothing, so its files keep
-// the plain names.
-constexpr std::string_view LanguageSuffix(Language language) { return language == Language::English ? "_en" : ""; }
-
 // The chrome pictures with words painted on them ("Игра", "Рекорд", ...): the
 // generator draws each once more for every other language, in every skin, at
-// the same size. assets/CMakeLists.txt lists the same roles.
+// the same size.
 constexpr bool HasCaption(ChromePicture picture) {
     switch (picture) {
         case ChromePicture::TitleCaption:
@@ -94,31 +208,6 @@ constexpr bool HasCaption(ChromePicture picture) {
 // language ("close_button_night").
 inline std::string ChromePictureName(ChromePicture picture, Skin skin, Language language) {
     return ChromePictureName(picture, skin) + std::string(HasCaption(picture) ? LanguageSuffix(language) : "");
-}
-
-struct Rgb8 {
-    std::uint8_t r, g, b;
-};
-
-// What a skin colours beside its pictures.
-struct SkinColours {
-    Rgb8 window;         // the window's own ground behind the pictures
-    Rgb8 menuColumn;     // the menus' icon column (the icons are drawn on it)
-    Rgb8 counterText;    // the four counters of the side panel
-    Rgb8 counterShadow;  // their one-pixel shadow
-    // The menus' face; `systemMenuFace` keeps the desktop's own colours instead.
-    bool systemMenuFace;
-    Rgb8 menuFace;
-    Rgb8 menuText;
-    Rgb8 menuHighlight;
-};
-
-constexpr SkinColours ColoursOf(Skin skin) {
-    if (skin == Skin::Night) {
-        return {{8, 12, 22}, {18, 40, 72}, {255, 196, 64},  {70, 30, 0},
-                false,       {28, 32, 44}, {214, 222, 236}, {52, 84, 150}};
-    }
-    return {{0, 48, 0}, {0, 128, 0}, {0, 255, 0}, {48, 48, 144}, true, {}, {}, {}};
 }
 
 }  // namespace pelm

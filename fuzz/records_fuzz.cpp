@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "storage/counter_text.h"
 #include "storage/profile_file.h"
 #include "storage/records_table.h"
 
@@ -22,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     pelm::RecordsTable table;
     table.LoadRecords(file);
     // The best score and row 0 come from the same key.
-    if (pelm::ReadBestScore(file) != table.Row(0).score) std::abort();
+    if (pelm::ReadBestScore(file) != pelm::ParseCounter(table.Row(0).score).value_or(0)) std::abort();
     for (const char* score : {"0", "150", "-1", "99999999999", "abc"}) {
         const auto row = table.EnterScore(score, "Ёж");
         if (row && (*row < 0 || *row >= pelm::StoredRecordRows)) std::abort();

@@ -15,7 +15,7 @@ bool SameGame(const pelm::GameState& a, const pelm::GameState& b) {
         for (int32_t y = 0; y < pelm::RowCount; ++y)
             if (a.Board[x][y] != b.Board[x][y]) return false;
     return a.Piece == b.Piece && a.NextPiece == b.NextPiece && a.PieceX == b.PieceX && a.PieceY == b.PieceY &&
-           a.FallOffset == b.FallOffset && a.level == b.level && a.bombs == b.bombs && a.scores == b.scores;
+           a.FallOffset == b.FallOffset && a.Level == b.Level && a.Bombs == b.Bombs && a.Score == b.Score;
 }
 
 }  // namespace

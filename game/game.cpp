@@ -11,11 +11,17 @@
 namespace pelm {
 
 struct Game::Impl {
-    explicit Impl(Host& h) : host(h), resolution(state, host, draws) {}
+    Impl(Game& g, Host& h) : game(g), host(h), resolution(state, host, draws) {}
 
     void Land();
     void RunPendingCommands();
+    void Steer(Action action);
+    void TogglePause();
+    void BombAt(int32_t x, int32_t y);
+    // Tells the host whether the tick runs now.
+    void TellTick() { host.SetTimerEnabled(state.TickRuns()); }
 
+    Game& game;
     GameState state;
     Host& host;
     ColourDraws draws;
@@ -23,7 +29,7 @@ struct Game::Impl {
     std::deque<std::function<void()>> pending;  // WhenIdle commands waiting for a resolution to end
 };
 
-Game::Game(Host& host) : impl_(std::make_unique<Impl>(host)) {}
+Game::Game(Host& host) : impl_(std::make_unique<Impl>(*this, host)) {}
 Game::~Game() = default;
 
 const GameState& Game::State() const { return impl_->state; }
@@ -37,12 +43,12 @@ void Game::NewGame() {
     ResetGame();
     SpawnColumn();
     GameState& s = impl_->state;
-    s.PauseLampRed = false;
-    // The records shown over the old game are gone with it.
+    s.Paused = false;
+    s.Halted = false;
+    // The records shown over the old game are gone with it; still minimised,
+    // it runs from the restore on.
     s.SuspendedFor = static_cast<uint8_t>(s.SuspendedFor & ~static_cast<uint8_t>(Suspension::RecordsShown));
-    // Still minimised: it runs from the restore on.
-    s.PausedBeforeMinimize = false;
-    impl_->host.SetTimerEnabled(s.SuspendedFor == 0);
+    impl_->TellTick();
 }
 
 void Game::LoadSavedGame(const std::function<void(GameState&)>& read) {
@@ -51,7 +57,8 @@ void Game::LoadSavedGame(const std::function<void(GameState&)>& read) {
     // the tick stops, so that column never lands twice.
     GameState& s = impl_->state;
     s.Over = s.Piece[0] == EmptyCell;
-    if (s.Over) impl_->host.SetTimerEnabled(false);
+    if (s.Over) s.Halted = true;
+    impl_->TellTick();
 }
 
 bool Game::Resolving() const { return impl_->resolution.InProgress(); }
@@ -98,51 +105,66 @@ void Game::Impl::Land() {
     resolution.Start(std::move(jobs));
 }
 
-void Game::KeyPressed(uint16_t key) {
-    if (key == KeyPause) TogglePause();
-    GameState& s = impl_->state;
-    if (s.Piece[0] == EmptyCell || !impl_->host.TimerEnabled()) return;
-    switch (key) {
-        case KeyLeft:
-            if (s.PieceX > 0 && SideCellsFree(s, s.PieceX - 1)) {
-                --s.PieceX;
-                impl_->host.PaintField();
-            }
-            break;
-        case KeyUp:
-            s.Piece = {s.Piece[1], s.Piece[2], s.Piece[0]};
-            impl_->host.PaintField();
-            break;
-        case KeyRight:
-            if (s.PieceX < ColCount - 1 && SideCellsFree(s, s.PieceX + 1)) {
-                ++s.PieceX;
-                impl_->host.PaintField();
-            }
-            break;
-        case KeyDown:
-            // Only a column that can still fall is advanced, so Down never lands one.
-            if (CanFall(s)) Tick();
-            break;
-        default: break;
+void Game::Act(const PlayerAction& action) {
+    switch (action.action) {
+        case Action::TogglePause: impl_->TogglePause(); break;
+        case Action::Bomb: impl_->BombAt(action.col, action.row); break;
+        case Action::MoveLeft:
+        case Action::MoveRight:
+        case Action::Rotate:
+        case Action::StepDown: impl_->Steer(action.action); break;
     }
 }
 
-void Game::TogglePause() {
+void Game::Impl::Steer(Action action) {
+    GameState& s = state;
+    if (s.Piece[0] == EmptyCell || !s.TickRuns()) return;
+    switch (action) {
+        case Action::MoveLeft:
+            if (s.PieceX > 0 && SideCellsFree(s, s.PieceX - 1)) {
+                --s.PieceX;
+                host.PaintField();
+            }
+            break;
+        case Action::Rotate:
+            s.Piece = {s.Piece[1], s.Piece[2], s.Piece[0]};
+            host.PaintField();
+            break;
+        case Action::MoveRight:
+            if (s.PieceX < ColCount - 1 && SideCellsFree(s, s.PieceX + 1)) {
+                ++s.PieceX;
+                host.PaintField();
+            }
+            break;
+        case Action::StepDown:
+            // Only a column that can still fall is advanced, so StepDown never lands one.
+            if (CanFall(s)) game.Tick();
+            break;
+        case Action::TogglePause:
+        case Action::Bomb: break;
+    }
+}
+
+void Game::Impl::TogglePause() {
     // Once the game is over only a new game starts the tick again.
-    if (impl_->state.Over) return;
-    const bool running = impl_->host.TimerEnabled();
-    impl_->host.SetTimerEnabled(!running);
-    impl_->state.PauseLampRed = running;
+    if (state.Over) return;
+    // A game that would run is paused; one that is paused, or halted since
+    // a game's end, goes on. A suspension holds the tick whatever the toggle says.
+    if (state.Paused || state.Halted) {
+        state.Paused = false;
+        state.Halted = false;
+    } else {
+        state.Paused = true;
+    }
+    TellTick();
 }
 
 void Game::Suspend(Suspension why) {
     GameState& s = impl_->state;
     const auto bit = static_cast<uint8_t>(why);
     if (s.SuspendedFor & bit) return;
-    // Only the first reason sees the game as the player left it.
-    if (s.SuspendedFor == 0) s.PausedBeforeMinimize = !impl_->host.TimerEnabled();
     s.SuspendedFor = static_cast<uint8_t>(s.SuspendedFor | bit);
-    impl_->host.SetTimerEnabled(false);
+    impl_->TellTick();
 }
 
 void Game::Resume(Suspension why) {
@@ -150,17 +172,15 @@ void Game::Resume(Suspension why) {
     const auto bit = static_cast<uint8_t>(why);
     if (!(s.SuspendedFor & bit)) return;
     s.SuspendedFor = static_cast<uint8_t>(s.SuspendedFor & ~bit);
-    if (s.SuspendedFor != 0) return;
-    // A game that ended while minimised stays stopped, like the pause toggle.
-    if (s.Over) return;
-    if (!s.PausedBeforeMinimize) impl_->host.SetTimerEnabled(true);
+    // Only the last reason's end lets it run, and only a game that is not
+    // paused, halted or over.
+    impl_->TellTick();
 }
 
-void Game::BombAt(int32_t x, int32_t y) {
-    GameState& s = impl_->state;
-    if (Resolving() || !impl_->host.TimerEnabled() || s.bombs == "0") return;
-    if (!InWell(x, y) || s.Board[x][y] == EmptyCell) return;
-    impl_->resolution.Start({{.kind = Job::Kind::ClearBombedBall, .x = x, .y = y}, {Job::Kind::ResolveMatches}});
+void Game::Impl::BombAt(int32_t x, int32_t y) {
+    if (resolution.InProgress() || !state.TickRuns() || state.Bombs == 0) return;
+    if (!InWell(x, y) || state.Board[x][y] == EmptyCell) return;
+    resolution.Start({{.kind = Job::Kind::ClearBombedBall, .x = x, .y = y}, {Job::Kind::ResolveMatches}});
 }
 
 void Game::HoverAt(int32_t x, int32_t y) {

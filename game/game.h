@@ -1,6 +1,6 @@
 // The rules of the game as the window sees them: the handlers of the tick,
-// the keys, the mouse and the pause button, and the resolution that the
-// window drives one step at a time.
+// the player's actions, the pointer and the window's suspensions, and the
+// resolution that the window drives one step at a time.
 #pragma once
 
 #include <cstdint>
@@ -8,16 +8,10 @@
 #include <memory>
 
 #include "game/host.h"
+#include "game/player_action.h"
 #include "game/state.h"
 
 namespace pelm {
-
-// Key codes as the rules know them.
-inline constexpr uint16_t KeyPause = 19;
-inline constexpr uint16_t KeyLeft = 37;
-inline constexpr uint16_t KeyUp = 38;
-inline constexpr uint16_t KeyRight = 39;
-inline constexpr uint16_t KeyDown = 40;
 
 class Game {
 public:
@@ -34,34 +28,41 @@ public:
 
     // Start-up: clear the whole Board, seed from the clock, draw NextPiece.
     void InitialiseAtStartup();
-    // A new game: clear the well, interval 200, counters "1", "3", "0", best score.
+    // A new game: clear the well, interval 200, level 1, 3 bombs, score 0, best score.
     void ResetGame();
     // The next column starts falling from row -3 in column 5; a new one is previewed.
     void SpawnColumn();
     // A new game replaces the one in play (ResetGame, then the first column
-    // falls) and runs under the green lamp: the pause toggle's hold and the
-    // records' suspension end with the old game. Only a minimised window
-    // still holds it, until it is restored.
+    // falls) and runs under the green lamp: the pause toggle's hold, the
+    // halt of a game's end and the records' suspension end with the old
+    // game. Only a minimised window still holds it, until it is restored.
     void NewGame();
     // A saved game replaces the one in play: `read` fills the well, the
     // columns and the counters from the file. One whose falling column is
     // empty had ended when it was saved: it is over again and the tick stops,
     // so that column never lands twice and the score is not entered into the
-    // records a second time. Any other is a game in progress.
+    // records a second time. Any other is a game in progress; it runs when
+    // the tick ran before, and stands still (Halted) after a game's end.
     void LoadSavedGame(const std::function<void(GameState&)>& read);
 
-    // What the player and the timer do.
-    void Tick();                    // one tick of the timer
-    void KeyPressed(uint16_t key);  // every key the window sees
-    void TogglePause();             // ignored while State().Over
+    // One tick of the timer.
+    void Tick();
+    // What the player does:
+    //   MoveLeft, MoveRight, Rotate, StepDown steer the falling column while
+    //     the tick runs (StepDown: one quarter row, as a tick, and only a
+    //     column that can still fall, so it never lands one);
+    //   TogglePause pauses a game that would run, and starts one that is
+    //     paused or halted; during a suspension it only flips Paused, and the
+    //     tick waits for the suspension's end; ignored while State().Over;
+    //   Bomb at (col, row) spends a bomb on that ball while the tick runs and
+    //     bombs are not 0; ignored while Resolving(), outside the well and on
+    //     an empty cell.
+    void Act(const PlayerAction& action);
     // The tick stops while the window is minimised or the records are shown
-    // over the game, and goes on when the last of these ends, unless the game
-    // was paused before the first began or is over. Each reason counts once.
+    // over the game, and goes on when the last of these ends, unless the
+    // game is paused, halted or over. Each reason counts once.
     void Suspend(Suspension why);
     void Resume(Suspension why);
-    // A bomb thrown at a cell of the well; ignored while Resolving(), outside
-    // the well and on an empty cell.
-    void BombAt(int32_t x, int32_t y);
     // The pointer is over a cell (the window maps pixels to cells): the ball
     // cursor over a ball of the well, else the arrow, also outside the well.
     void HoverAt(int32_t x, int32_t y);
@@ -71,9 +72,10 @@ public:
     // only when Resolving() turns false again (check it after every
     // Tick() and Step()). A landing's resolution ends with the
     // next column's spawn or with the game over, both done inside the last
-    // Step(). Meanwhile ticks (timer or Down) and bomb clicks do nothing;
+    // Step(). Meanwhile ticks (timer or StepDown) and bombs do nothing;
     // the pause toggle, minimise and restore act on the timer at once;
-    // during a bomb's resolution Left, Right and Up still steer the column.
+    // during a bomb's resolution MoveLeft, MoveRight and Rotate still steer
+    // the column.
     bool Resolving() const;
     // Advance the resolution by one step; the host calls it when the delay it
     // was asked for in ScheduleStep has passed.

@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <string>
 
 #include "game/effect.h"
 
@@ -22,9 +21,11 @@ public:
     // Start an effect; a new one cuts off the one still playing.
     virtual void PlayEffect(Effect effect) = 0;
 
-    // The tick timer. Interval in ms, 16-bit; setting 0 makes it 1000;
-    // setting the value it already has does nothing; a change restarts the wait.
-    virtual bool TimerEnabled() const = 0;
+    // The tick timer. The rules tell it whether to run (GameState::TickRuns)
+    // whenever that may have changed, so also with the value it already
+    // has, which must do nothing; they never ask it. Interval in ms, 16-bit;
+    // setting 0 makes it 1000; setting the value it already has does
+    // nothing; a change restarts the wait.
     virtual void SetTimerEnabled(bool enabled) = 0;
     virtual uint16_t TimerInterval() const = 0;
     virtual void SetTimerInterval(uint16_t ms) = 0;
@@ -39,10 +40,10 @@ public:
     // 0 the arrow, 1 the ball cursor.
     virtual void SetCursorSlot(int slot) = 0;
 
-    // The stored best score (scores.ini, [scores] "0", default "0", also for
-    // no file); nullopt when a file is there but could not be read, which
-    // keeps the old text.
-    virtual std::optional<std::string> ReadBestScore() = 0;
+    // The stored best score (scores.ini, [scores] "0"; 0 for no file, no key
+    // or a text that is no counter); nullopt when a file is there but could
+    // not be read, which keeps the best score shown.
+    virtual std::optional<int64_t> ReadBestScore() = 0;
 
     // UTC time of day in milliseconds since midnight; seeds the colours.
     virtual uint32_t TimeOfDayMs() = 0;

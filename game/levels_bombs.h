@@ -10,7 +10,7 @@
 namespace pelm {
 
 void AddBomb(GameState& state);    // bombs + 1, no upper bound
-void SpendBomb(GameState& state);  // bombs - 1; the bomb click spends only while bombs != "0"
+void SpendBomb(GameState& state);  // bombs - 1; a bomb is thrown only while bombs != 0
 
 // MagicPending, level + 1, a shorter tick (interval / 1.3 to the nearest,
 // ties to even; 0 becomes 1), one more bomb.
@@ -26,7 +26,8 @@ void AwardPoints(GameState& state, Host& host, int32_t award);
 
 // The magic column's blast: every ball of `colour` in the well goes at once,
 // one point each, the best score following the score ball by ball; then the
-// well settles, WAVE5 plays, the well is repainted. No level test.
+// well settles, ClearFive plays, the well is repainted.
+// No level test.
 void BlastColour(GameState& state, Host& host, int32_t colour);
 
 }  // namespace pelm

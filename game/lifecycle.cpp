@@ -21,10 +21,10 @@ void ResetGame(GameState& state, Host& host) {
         for (int32_t y = 0; y <= RowCount; ++y) state.Board[x][y] = EmptyCell;
     }
     host.SetTimerInterval(200);
-    state.level = "1";
-    state.bombs = "3";
-    state.scores = "0";
-    if (auto best = host.ReadBestScore()) state.hightscore = std::move(*best);
+    state.Level = 1;
+    state.Bombs = 3;
+    state.Score = 0;
+    if (const auto best = host.ReadBestScore()) state.BestScore = *best;
     state.Over = false;
 }
 
@@ -40,8 +40,9 @@ void SpawnColumn(GameState& state, Host& host, ColourDraws& draws) {
 
 void EndGame(GameState& state, Host& host) {
     host.PaintField();
-    host.SetTimerEnabled(false);
     state.Over = true;
+    state.Halted = true;
+    host.SetTimerEnabled(state.TickRuns());
     host.GameOver();
 }
 

@@ -17,7 +17,7 @@ struct RunValue {
 };
 RunValue ValueOfRun(int32_t length);  // length >= 3
 
-// The clear sound of a run kind: 3 -> WAVE3, 4 -> WAVE4, 5 -> WAVE5.
+// The clear sound of a run kind: 3 -> ClearThree, 4 -> ClearFour, 5 -> ClearFive.
 Effect ClearEffect(int32_t kind);
 
 // One matching pass over the board as it stands: clears Marks, then scans

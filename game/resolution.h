@@ -21,7 +21,7 @@ namespace pelm {
 
 struct Job {
     enum class Kind {
-        ClearBombedBall,  // WAVE3, one bomb spent, the ball vanishes, the well settles
+        ClearBombedBall,  // ClearThree sounds, one bomb spent, the ball vanishes, the well settles
         ResolveMatches,   // passes 1 .. RowCount until one finds nothing
         BlastColour,      // the magic column's blast of `colour`
         EndLanding,       // game over when the column landed at row < 0, else the next column
@@ -52,7 +52,9 @@ private:
     Progress Begin(const Job& job);
     Progress Resume(const Job& job);
 
-    // The parts of ResolveMatches and AnimateClear.
+    // The steps of a matching pass: find and mark the runs, show the vanish
+    // frames one by one, then remove the marked balls, let the rest settle and
+    // award the points.
     Progress StartPass();
     Progress ShowFrame(int32_t frame);
     void EndAnimation();

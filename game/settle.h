@@ -8,8 +8,9 @@ namespace pelm {
 
 // One gravity step over the well, walking each column downwards, so the
 // lowest ball above each gap drops until it rests. A step that moves
-// anything plays WAVE1 and WAVE2 in turn (DropSoundToggle); one that moves
-// nothing plays nothing. Returns whether anything moved.
+// anything plays the two settling sounds in turn (SettleFirst, SettleSecond:
+// DropSoundToggle); one that moves nothing plays nothing. Returns whether
+// anything moved.
 bool SettleStep(GameState& state, Host& host);
 
 // RowCount steps: always enough to settle the whole well.

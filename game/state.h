@@ -1,11 +1,11 @@
 // The whole state of one run of the game: the well, the falling and the next
-// column, the sub-row counters and the counters that the side panel shows.
-// One plain struct, so that every test can start from a fresh one.
+// column, the sub-row counters, whether the tick runs and why not, and the
+// counters that the side panel shows. One plain struct, so that every test
+// can start from a fresh one.
 #pragma once
 
 #include <array>
 #include <cstdint>
-#include <string>
 
 namespace pelm {
 
@@ -18,7 +18,8 @@ inline constexpr int32_t LevelStep = 200;  // points per level
 inline constexpr int32_t GridSize = 100;   // the grids are GridSize x GridSize
 inline constexpr int32_t EmptyCell = -1;
 
-// What stops the tick besides the pause toggle: bits of GameState::SuspendedFor.
+// What stops the tick besides the pause toggle and the game's end: bits of
+// GameState::SuspendedFor.
 enum class Suspension : uint8_t { Minimised = 1, RecordsShown = 2 };
 
 // A grid indexed [x][y]: x the column from the left, y the row from the top.
@@ -45,21 +46,25 @@ struct GameState {
     bool MagicPending = false;  // the falling (or next) column is magic
     bool Over = false;          // a landed column came to rest above the well; cleared by ResetGame
 
-    // Why the tick is suspended (Suspension bits; none: it is not), and
-    // whether the game was paused when the first of them began.
-    uint8_t SuspendedFor = 0;
-    bool PausedBeforeMinimize = false;
-    bool PauseLampRed = false;  // the game button shows the red lamp (paused by the pause toggle)
+    // The tick runs only while none of these holds (TickRuns).
+    bool Paused = false;       // the player's pause toggle: the red lamp and "Пауза" over the well
+    bool Halted = false;       // stopped at a game's end: also a game loaded after it stands still
+                               // until the pause toggle (or a new game) starts it
+    uint8_t SuspendedFor = 0;  // Suspension bits: the window minimised, the records shown over the game
+
+    // Whether the tick timer runs now.
+    bool TickRuns() const { return !Over && !Paused && !Halted && SuspendedFor == 0; }
 
     int32_t ClearKind = 3;         // kind of the run found last in the current pass
-    int32_t ScoreBefore = 0;       // score before the latest awarding pass
+    int64_t ScoreBefore = 0;       // score before the latest awarding pass
     bool DropSoundToggle = false;  // which settling sound comes next; never reset
 
-    // The counters live as the texts the side panel shows.
-    std::string scores = "0";
-    std::string level = "1";
-    std::string bombs = "3";
-    std::string hightscore = "100";
+    // The side panel's counters. A saved game may bring in any whole number
+    // up to 2^53 either way, so none of them can overflow in play.
+    int64_t Score = 0;
+    int64_t Level = 1;
+    int64_t Bombs = 3;
+    int64_t BestScore = 100;
 };
 
 }  // namespace pelm

@@ -30,7 +30,7 @@ montage "$work"/*.png -background '#202020' -tile 6x -geometry '+8+8' "$work/she
 # with a few balls in the well and the preview, to judge the whole look: once
 # for each skin with each ball look.
 pic=assets/generated/pictures
-window() {  # skin suffix ("" or _night), look suffix ("", _flat, _glass), out.png
+window() {  # skin suffix ("", _night, ...), look suffix ("", _flat, ...), out.png
   local skin=$1 look=$2 balls="$pic/balls$2.jpg" args
   place() {  # picture, width x height it is shown at, x, y
     args+=( \( "$pic/$1$skin.jpg" -resize "$2!" \) -geometry "+$3+$4" -composite )
@@ -72,13 +72,18 @@ window() {  # skin suffix ("" or _night), look suffix ("", _flat, _glass), out.p
   place help_button 46x36 140 518
   convert "${args[@]}" "$3"
 }
+# The looks and the skins (assets/looks.h) by the suffixes of their pictures in
+# the generator's list: the ball sheets and the close button.
+mapfile -t looks < <(sed -n 's/^balls\(.*\)\.jpg$/\1/p' assets/generated/pictures.txt)
+mapfile -t skins < <(sed -n 's/^close_button\(.*\)\.jpg$/\1/p' assets/generated/pictures.txt)
 rows=()
-for skin in "" _night; do
-  for look in "" _flat _glass; do
+for skin in "${skins[@]}"; do
+  row=()
+  for look in "${looks[@]}"; do
     window "$skin" "$look" "$work/window$skin$look.png"
+    row+=( "$work/window$skin$look.png" )
   done
-  convert "$work/window$skin.png" "$work/window${skin}_flat.png" "$work/window${skin}_glass.png" \
-    -background '#202020' -bordercolor '#202020' -border 8 +append "$work/row$skin.png"
+  convert "${row[@]}" -background '#202020' -bordercolor '#202020' -border 8 +append "$work/row$skin.png"
   rows+=( "$work/row$skin.png" )
 done
 convert "${rows[@]}" -append "$work/windows.png"

@@ -20,8 +20,8 @@ cxx="${CXX_FUZZ:-clang++}"
 flags=(-std=c++20 -O2 -g -fno-omit-frame-pointer -I.
        -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all -DPELM_FUZZ_SKIP_FSYNC)
 # The whole storage library (a new file of it comes along by itself), the
-# game's state and counters it reads into, and the music-file check.
-sources=(storage/*.cpp game/state.cpp game/counters.cpp media/wave_header_check.cpp)
+# game's state it reads into, and the music-file check.
+sources=(storage/*.cpp game/state.cpp media/wave_header_check.cpp)
 
 targets=(profile_read_fuzz profile_file_fuzz saved_game_fuzz records_fuzz wave_header_fuzz)
 echo "== build ${targets[*]}"

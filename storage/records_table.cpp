@@ -1,10 +1,10 @@
 #include "storage/records_table.h"
 
+#include "storage/counter_text.h"
 #include "storage/file_lock.h"
 #include "storage/profile_file.h"
 #include "storage/regular_file.h"
 #include "storage/stored_keys.h"
-#include "game/counters.h"
 
 #include <array>
 #include <utility>
@@ -53,12 +53,12 @@ using Owners = std::array<int, RecordRowCount>;
 std::optional<int> InsertRow(Rows& rows, Owners* owners, int owner, std::string_view scoreText,
                              std::string_view nameText) {
     rows[NoRecordSlot].score.assign(1, '0');  // (assign: dodges a false -Wrestrict of g++ 12)
-    const std::optional<double> score = ParseCounter(scoreText);
+    const std::optional<double> score = ParseNumber(scoreText);
     if (!score) return std::nullopt;
 
     int i = 0;
     // Row 10 ends the walk whatever the texts say.
-    while (i < NoRecordSlot && *score < ParseCounter(rows[static_cast<size_t>(i)].score).value_or(0.0)) ++i;
+    while (i < NoRecordSlot && *score < ParseNumber(rows[static_cast<size_t>(i)].score).value_or(0.0)) ++i;
     if (i == NoRecordSlot) return std::nullopt;
 
     for (int k = NoRecordSlot; k > i; --k) {
@@ -140,7 +140,7 @@ void RecordsTable::ApplyNameBeforeNewGame(std::string_view nameText, std::string
     if (nameText != firstText && !nameText.empty()) Rename(nameText);
 }
 
-std::optional<std::string> ReadBestScore(const std::string& path) {
+std::optional<int64_t> ReadBestScore(const std::string& path) {
     std::string bytes;
     switch (ReadRegularFile(path, bytes, MaxProfileFileSize)) {
         case FileRead::Ok: return ReadBestScore(ProfileFile::FromBytes(std::move(bytes)));
@@ -149,11 +149,11 @@ std::optional<std::string> ReadBestScore(const std::string& path) {
         case FileRead::Missing:
         case FileRead::NotRegular: break;
     }
-    return std::string("0");
+    return 0;
 }
 
-std::string ReadBestScore(const ProfileFile& file) {
-    return file.ReadString(stored::ScoresSection, stored::RowKey(0), stored::EmptyScore);
+int64_t ReadBestScore(const ProfileFile& file) {
+    return ParseCounter(file.ReadString(stored::ScoresSection, stored::RowKey(0), stored::EmptyScore)).value_or(0);
 }
 
 }  // namespace pelm

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -97,12 +98,14 @@ private:
     bool lastIsNewest_ = false;  // entered_.back() is the record in RecordSlot
 };
 
-// The stored best score: scores.ini [scores] "0", default "0". A missing
-// file, or something there that is no plain file (a folder, a FIFO), reads as
-// no file: "0". nullopt only when a plain file is there but could not be read
-// (no read access, or too large to read): the caller then keeps the text it had.
-std::optional<std::string> ReadBestScore(const std::string& path);
-// From a file already read: the key or "0".
-std::string ReadBestScore(const ProfileFile& file);
+// The stored best score: scores.ini [scores] "0" as a counter
+// (storage/counter_text.h), 0 for no key or a text that is no counter. A
+// missing file, or something there that is no plain file (a folder, a FIFO),
+// reads as no file: 0. nullopt only when a plain file is there but could not
+// be read (no read access, or too large to read): the caller then keeps the
+// best score it had.
+std::optional<int64_t> ReadBestScore(const std::string& path);
+// From a file already read.
+int64_t ReadBestScore(const ProfileFile& file);
 
 }  // namespace pelm

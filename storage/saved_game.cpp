@@ -1,8 +1,8 @@
 #include "storage/saved_game.h"
 
+#include "storage/counter_text.h"
 #include "storage/profile_file.h"
 #include "storage/stored_keys.h"
-#include "game/counters.h"
 
 #include <utility>
 
@@ -13,9 +13,9 @@ namespace {
 // sprite sheet, so it becomes an empty cell.
 int32_t BallOrEmpty(int32_t value) { return value >= EmptyCell && value < ColourCount ? value : EmptyCell; }
 
-// A counter keeps its text when the game can read it as a number.
-std::string CounterOr(std::string text, std::string_view fallback) {
-    return ParseCounter(text) ? text : std::string(fallback);
+// A counter from the file, or its default when the text is no counter.
+int64_t CounterOr(const std::string& text, std::string_view fallback) {
+    return ParseCounter(text).value_or(ParseCounter(fallback).value_or(0));
 }
 
 constexpr int32_t SpawnX = stored::PieceX.fallback;
@@ -42,9 +42,9 @@ void SaveGame(ProfileFile& file, const GameState& state, uint16_t interval) {
     file.WriteInteger(stored::PieceX.section, stored::PieceX.key, state.PieceX);
     file.WriteInteger(stored::PieceY.section, stored::PieceY.key, state.PieceY);
     file.WriteInteger(stored::TickInterval.section, stored::TickInterval.key, interval);
-    file.WriteString(stored::Level.section, stored::Level.key, state.level);
-    file.WriteString(stored::Bombs.section, stored::Bombs.key, state.bombs);
-    file.WriteString(stored::Score.section, stored::Score.key, state.scores);
+    file.WriteString(stored::Level.section, stored::Level.key, CounterText(state.Level));
+    file.WriteString(stored::Bombs.section, stored::Bombs.key, CounterText(state.Bombs));
+    file.WriteString(stored::Score.section, stored::Score.key, CounterText(state.Score));
     file.CommitBatch();
 }
 
@@ -71,9 +71,9 @@ void LoadGame(const ProfileFile& file, GameState& state, uint16_t& interval) {
         static_cast<uint32_t>(
             file.ReadInteger(stored::TickInterval.section, stored::TickInterval.key, stored::TickInterval.fallback)) &
         0xFFFFu);
-    for (const auto& [key, text] : {std::pair{stored::Level, &state.level}, std::pair{stored::Bombs, &state.bombs},
-                                    std::pair{stored::Score, &state.scores}})
-        *text = CounterOr(file.ReadString(key.section, key.key, key.fallback), key.fallback);
+    for (const auto& [key, counter] : {std::pair{stored::Level, &state.Level}, std::pair{stored::Bombs, &state.Bombs},
+                                       std::pair{stored::Score, &state.Score}})
+        *counter = CounterOr(file.ReadString(key.section, key.key, key.fallback), key.fallback);
     // A loaded game is a game in progress, also when the last one had ended:
     // once the player lets the tick run again, it plays on.
     state.Over = false;

@@ -3,7 +3,7 @@
 //   [putting]     "1".."3": Piece top, middle, bottom
 //   [coming]      "1".."3": NextPiece top, middle, bottom
 //   [coordinates] putx, puty
-//   [game]        speed (the tick interval, ms), level, bombs, scores (texts)
+//   [game]        speed (the tick interval, ms), level, bombs, scores (counters, storage/counter_text.h)
 #pragma once
 
 #include <cstdint>
@@ -24,13 +24,14 @@ void SaveGame(ProfileFile& file, const GameState& state, uint16_t interval);
 // Reads the keys back into the well, Piece, NextPiece, PieceX, PieceY
 // (FallOffset := PieceY), the interval (low 16 bits of speed) and the three
 // counters; nothing else of the state changes. Missing keys give an empty
-// well, -1 balls, column 5, row -3, 200 ms, "1", "3", "0". Never throws.
+// well, -1 balls, column 5, row -3, 200 ms, level 1, 3 bombs, score 0. Never throws.
 // Values the game never writes are made safe, so nothing reads or draws
 // outside the grids:
 //   a cell or a ball outside -1..7   -> EmptyCell
 //   putx outside 0..10               -> 5
 //   puty outside -3..12              -> -3
-//   a counter text that is no number -> its default ("1", "3", "0")
+//   a counter text that is no counter -> its default (1, 3, 0): no number,
+//     a fraction, beyond 2^53 either way (ParseCounter)
 //   speed 0 stays 0 (the tick timer itself runs 0 as 1000 ms)
 void LoadGame(const std::string& path, GameState& state, uint16_t& interval);
 void LoadGame(const ProfileFile& file, GameState& state, uint16_t& interval);

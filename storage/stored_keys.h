@@ -1,8 +1,7 @@
 // Every key the game keeps in its three INI files, with the value read when
 // the key is missing.
 //   scores.ini   [names]  "0".."9" the name of row k, [scores] "0".."9" its score
-//   options.ini  [options] music, sound, balls, skin, effectsvolume,
-//                musicvolume, pauseonfocusloss, language
+//   options.ini  [options] the keys of the table of options (option_table.h)
 //   game.ini     [pole] "x|y" for x 0..10, y 0..14: one cell of the well;
 //                [putting] / [coming] "1".."3": the column and the next one,
 //                top to bottom; [coordinates] putx, puty; [game] speed,
@@ -28,11 +27,6 @@ struct IntKey {
     std::string_view key;
     int32_t fallback;
 };
-struct BoolKey {
-    std::string_view section;
-    std::string_view key;
-    bool fallback;
-};
 
 // scores.ini: row k of the table is key RowKey(k) in both sections.
 inline constexpr std::string_view NamesSection = "names";
@@ -41,20 +35,7 @@ inline constexpr std::string_view EmptyName = " ";
 inline constexpr std::string_view EmptyScore = "0";
 std::string RowKey(int row);
 
-// options.ini
-inline constexpr BoolKey MusicSwitch{"options", "music", true};
-inline constexpr BoolKey SoundSwitch{"options", "sound", true};
-// The ball look and the skin, as numbers from 0 (0: "Первый", "Основной").
-inline constexpr IntKey BallLookChoice{"options", "balls", 0};
-inline constexpr IntKey SkinChoice{"options", "skin", 0};
-// The settings dialog's volumes (SDL_mixer's 0 .. 128; full by default) and
-// whether the game pauses when the window loses the focus.
-inline constexpr IntKey EffectsVolume{"options", "effectsvolume", 128};
-inline constexpr IntKey MusicVolume{"options", "musicvolume", 128};
-inline constexpr BoolKey PauseOnFocusLoss{"options", "pauseonfocusloss", false};
-// The language of the game's words, "ru" or "en"; empty or missing: the
-// desktop's language. Read once at start-up.
-inline constexpr TextKey LanguageChoice{"options", "language", ""};
+// options.ini: every key is a row of the table of options (option_table.h).
 
 // game.ini: the well, one key a cell, named "x|y"; an empty cell when missing.
 inline constexpr std::string_view WellSection = "pole";

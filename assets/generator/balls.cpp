@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <stdexcept>
 
 #include "assets/generator/draw_kit.h"
 #include "assets/generator/makers.h"
@@ -236,15 +237,36 @@ Rgb FlatSurface(int colour, double u, double v, const QPainterPath* glyphPath) {
     return base;
 }
 
+// The first look: shaded glossy balls (the grey-violet one marbled, the
+// violet one swirled).
+Rgb FirstSurface(int colour, double u, double v, const QPainterPath* glyphPath) {
+    return Shade(Albedo(colour, u, v, glyphPath != nullptr, 0, glyphPath), u, v);
+}
+
+// How a look of assets/looks.h paints its sheet and its key of ball colours.
+struct LookPainter {
+    // The lit surface of a ball of colour `colour` (0 to 7) at unit-disc point
+    // (u, v); the colour's mark only where `glyphPath` is given.
+    Rgb (*surface)(int colour, double u, double v, const QPainterPath* glyphPath);
+    // How its balls go in the sheet's five vanish steps: each colour its own
+    // way (star, ring, tiles, spiral), or shrinking whole with the mark on it.
+    bool shrinksAway;
+};
+
+// The painter of every ball look: a new look adds its case here.
+LookPainter PainterOf(BallLook look) {
+    switch (look) {
+        case BallLook::First: return {FirstSurface, false};
+        case BallLook::Flat: return {FlatSurface, true};
+        case BallLook::Glass: return {GemShade, false};
+    }
+    throw std::logic_error("a ball look without a painter");
+}
+
 // The surface of a ball of `look` at unit-disc point (u, v), lit; the mark
 // only where `glyphPath` is given.
 Rgb Surface(BallLook look, int colour, double u, double v, const QPainterPath* glyphPath) {
-    switch (look) {
-        case BallLook::Flat: return FlatSurface(colour, u, v, glyphPath);
-        case BallLook::Glass: return GemShade(colour, u, v, glyphPath);
-        case BallLook::First: break;
-    }
-    return Shade(Albedo(colour, u, v, glyphPath != nullptr, 0, glyphPath), u, v);
+    return PainterOf(look).surface(colour, u, v, glyphPath);
 }
 
 // Renders a cell-sized or any-sized area by supersampling. `sample` answers,
@@ -411,10 +433,6 @@ void PaintBall(QImage& image, QPointF centre, double radius, int colour, bool gl
 }
 
 void PaintLookBall(QImage& image, QPointF centre, double radius, int colour, BallLook look) {
-    if (look == BallLook::First) {
-        PaintBall(image, centre, radius, colour, true);
-        return;
-    }
     const QPainterPath path = GlyphPath(kLooks[static_cast<std::size_t>(colour)].glyph);
     RenderDisc(image, centre, radius, [&](double u, double v) { return Surface(look, colour, u, v, &path); });
 }
@@ -455,8 +473,8 @@ QImage MakeBallSheet(BallLook look) {
         PaintLookBall(sheet, QPointF(cell0.x() + kCell / 2.0, kCell / 2.0), 15.5, colour, look);
         for (int step = 1; step <= 5; ++step) {
             const QRect cell(colour * kCell, step * kCell, kCell, kCell);
-            if (look == BallLook::Flat) {
-                // a flat token shrinks away whole, its mark still on it
+            if (PainterOf(look).shrinksAway) {
+                // the ball shrinks away whole, its mark still on it
                 PaintLookBall(sheet, QPointF(cell.x() + kCell / 2.0, cell.y() + kCell / 2.0), 15.5 * (1 - 0.14 * step),
                               colour, look);
                 continue;

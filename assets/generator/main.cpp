@@ -1,10 +1,12 @@
 // Draws every picture, synthesises every sound and writes the cursor of the
-// game into one folder (assets/generated/ when run by the regenerate script).
+// game into one folder (assets/generated/ when run by the regenerate script),
+// with the list of the pictures it drew (pictures.txt) for the build.
 // The output is the same, byte for byte, on every run.
 
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QStringList>
 
 #include <cstdio>
 #include <stdexcept>
@@ -46,15 +48,19 @@ int main(int argc, char** argv) {
         MakeFolder(out + "/music");
         MakeFolder(out + "/icons");
 
-        auto picture = [&out](const std::string& name) {
-            return out + "/pictures/" + QString::fromStdString(name) + ".jpg";
+        // Every picture as it is written; the build embeds the pictures of this
+        // list (pictures.txt, one file name a line) and no others.
+        QStringList pictures;
+        auto picture = [&out, &pictures](const std::string& name) {
+            pictures << QString::fromStdString(name) + ".jpg";
+            return out + "/pictures/" + pictures.back();
         };
         // Full colour resolution everywhere but the big black backdrop: edges of
         // balls, thin lines and text stay clean.
         for (const pelm::BallLook look : pelm::kBallLooks) {
             Write(picture(pelm::BallSheetName(look)), EncodeJpeg(MakeBallSheet(look), 95, true));
         }
-        Write(out + "/pictures/backdrop.jpg", EncodeJpeg(MakeBackdrop(), 92, false));
+        Write(picture("backdrop"), EncodeJpeg(MakeBackdrop(), 92, false));
         // Every chrome picture and menu icon of the table, under its role and at
         // its size, in every skin: none can be left out or added beside it.
         const ChromeCaptions& captions = RussianCaptions();
@@ -88,13 +94,14 @@ int main(int argc, char** argv) {
                 }
             }
             // The key of ball colours of the other looks (the first look's is the
-            // table's own picture, written above).
+            // chrome table's own picture, written above).
             for (const pelm::BallLook look : pelm::kBallLooks) {
                 if (look == pelm::BallLook::First) continue;
                 Write(picture(pelm::BallKeyName(look, skin)), EncodeJpeg(MakeBallKey(look, skin, captions), 95, true));
             }
         }
-        Write(out + "/pictures/app.jpg", EncodeJpeg(MakeAppIcon(), 95, true));
+        Write(picture("app"), EncodeJpeg(MakeAppIcon(), 95, true));
+        Write(out + "/pictures.txt", (pictures.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
         // The desktop's icons: every size of the hicolor theme the game installs.
         for (const int size : {16, 24, 32, 48, 64, 128, 256})
             Write(out + QStringLiteral("/icons/pelm-balls-%1.png").arg(size), EncodeAppIconPng(size));

@@ -1,6 +1,10 @@
-// The skins' palettes. "Основной" is the game's green and silver; "Ночной"
-// is blue-black graphite with amber names, dim enough for a dark room.
+// The palette of every skin of assets/looks.h: "Основной" is the game's green
+// and silver; "Ночной" is blue-black graphite with amber names, dim enough for
+// a dark room. The window's ground and the menus' icon column come from the
+// skin's row, so the pictures and the window agree.
 #include "assets/generator/draw_kit.h"
+
+#include <stdexcept>
 
 namespace pelm::gen {
 namespace {
@@ -110,7 +114,12 @@ const Palette& PaletteOf(Skin skin) {
         .lampRim = QColor(6, 8, 14),
         .arrow = QColor(255, 190, 70),
     };
-    return skin == Skin::Night ? kNight : kMain;
+    // A new skin adds its palette here.
+    switch (skin) {
+        case Skin::Main: return kMain;
+        case Skin::Night: return kNight;
+    }
+    throw std::logic_error("a skin without a palette");
 }
 
 }  // namespace pelm::gen

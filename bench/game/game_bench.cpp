@@ -40,9 +40,9 @@ void BM_MatchingPassFindsRuns(benchmark::State& bench) {
     for (int32_t k = 0; k < 4; ++k) state.Board[1 + k][8 - k] = 7;
     for (int32_t k = 0; k < 3; ++k) state.Board[6 + k][1 + k] = 6;
     int32_t points = 0;
-    const std::string bombs = state.bombs;
+    const int64_t bombs = state.Bombs;
     for (auto _ : bench) {
-        state.bombs = bombs;  // every pass with runs of four or more adds bombs
+        state.Bombs = bombs;  // every pass with runs of four or more adds bombs
         points = MarkRuns(state);
         benchmark::DoNotOptimize(points);
         benchmark::ClobberMemory();
@@ -54,7 +54,7 @@ BENCHMARK(BM_MatchingPassFindsRuns);
 // RowCount settle steps over a well with a gap in every column; the time
 // includes restoring the eleven columns (about 4 KB) before each settle.
 void BM_SettleWell(benchmark::State& bench) {
-    testing::FakeHost host;
+    test::FakeHost host;
     host.logging = false;
     GameState holed = CrowdedWellWithoutRuns();
     for (int32_t x = 0; x < ColCount; ++x)
@@ -72,7 +72,7 @@ BENCHMARK(BM_SettleWell);
 // The chain of the tests: pass 1 a column of three, pass 2 a row of three,
 // pass 3 a column of three (3 + 6 + 9 points), then the next column spawns.
 void BM_LandingWithThreePassChain(benchmark::State& bench) {
-    testing::FakeHost host;
+    test::FakeHost host;
     host.logging = false;
     Game game(host);
     game.InitialiseAtStartup();
@@ -80,16 +80,16 @@ void BM_LandingWithThreePassChain(benchmark::State& bench) {
     int64_t steps = 0;
     for (auto _ : bench) {
         game.ResetGame();
-        testing::Draw(s, {"1..........", "1.2........", "002........", "153........"});
+        test::Draw(s, {"1..........", "1.2........", "002........", "153........"});
         s.Piece = {4, 0, 2};
         s.PieceX = 2;
         s.PieceY = 9;
         s.TickPhase = 3;
         game.Tick();
-        steps += testing::RunResolution(game, host);
+        steps += test::RunResolution(game, host);
         host.Forget();
     }
-    if (s.scores != "18") bench.SkipWithError("the chain did not score 18");
+    if (s.Score != 18) bench.SkipWithError("the chain did not score 18");
     bench.counters["steps_per_landing"] =
         benchmark::Counter(static_cast<double>(steps) / static_cast<double>(bench.iterations()));
 }

@@ -30,7 +30,7 @@ pelm::GameState FullGame() {
         for (int32_t y = 0; y < pelm::RowCount; ++y) state.Board[x][y] = (x + y) % 9 - 1;
     state.Piece = {1, 2, 3};
     state.NextPiece = {4, 5, 6};
-    state.scores = "123456";
+    state.Score = 123456;
     return state;
 }
 

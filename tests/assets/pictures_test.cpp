@@ -73,8 +73,8 @@ TEST(Pictures, EveryEmbeddedPictureDecodesAtItsSize) {
     }
 }
 
-// The build reads the embedded list out of the chrome table: nothing in it
-// may be lost on the way, and nothing else may ride along.
+// The build embeds the list the generator wrote beside the pictures: nothing
+// of the tables may be lost on the way, and nothing else may ride along.
 TEST(Pictures, TheEmbeddedPicturesAreExactlyTheTable) {
     QStringList expected;
     for (const PictureSize& p : AllPictures()) expected << p.name + QStringLiteral(".jpg");

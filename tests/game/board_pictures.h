@@ -9,7 +9,7 @@
 
 #include "game/state.h"
 
-namespace pelm::testing {
+namespace pelm::test {
 
 inline void Draw(GameState& state, const std::vector<std::string>& rows, int32_t firstRow = -1) {
     if (firstRow < 0) firstRow = RowCount - static_cast<int32_t>(rows.size());
@@ -60,4 +60,4 @@ inline bool AllFramesZero(const GameState& state) {
     return true;
 }
 
-}  // namespace pelm::testing
+}  // namespace pelm::test

@@ -4,39 +4,43 @@
 
 #include "tests/game/game_fixture.h"
 
-namespace pelm::testing {
+namespace pelm::test {
 namespace {
 
 TEST_F(GameTest, BombClickThatCannotBeCarriedOutDoesNothing) {
     struct Case {
         const char* name;
-        const char* bombs;
-        bool enabled;
+        int64_t bombs;
+        bool paused;
+        uint8_t suspendedFor;
         int32_t x, y;
     };
+    constexpr auto Minimised = static_cast<uint8_t>(Suspension::Minimised);
     const Case cases[] = {
-        {"no bombs", "0", true, 3, 14},
-        {"an empty cell", "3", true, 3, 13},
-        {"the falling column", "3", true, 5, 3},
-        {"paused", "3", false, 3, 14},
-        {"left of the well", "3", true, -1, 14},
-        {"right of the well", "3", true, ColCount, 14},
-        {"below the well", "3", true, 3, RowCount},
-        {"far outside", "3", true, -100000, 100000},
+        {"no bombs", 0, false, 0, 3, 14},
+        {"an empty cell", 3, false, 0, 3, 13},
+        {"the falling column", 3, false, 0, 5, 3},
+        {"paused", 3, true, 0, 3, 14},
+        {"minimised", 3, false, Minimised, 3, 14},
+        {"left of the well", 3, false, 0, -1, 14},
+        {"right of the well", 3, false, 0, ColCount, 14},
+        {"below the well", 3, false, 0, 3, RowCount},
+        {"far outside", 3, false, 0, -100000, 100000},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         game.ResetGame();
         Draw(s, {"0..2......."});
         PlaceColumn(5, 2, {1, 2, 3});
-        s.bombs = c.bombs;
-        host.enabled = c.enabled;
+        s.Bombs = c.bombs;
+        s.Paused = c.paused;
+        s.SuspendedFor = c.suspendedFor;
         const GameState before = s;
         host.Forget();
-        game.BombAt(c.x, c.y);
+        game.Act({Action::Bomb, c.x, c.y});
         EXPECT_FALSE(game.Resolving());
         EXPECT_TRUE(host.log.empty());
-        EXPECT_EQ(s.bombs, c.bombs);
+        EXPECT_EQ(s.Bombs, c.bombs);
         EXPECT_EQ(s.Board, before.Board);
         EXPECT_EQ(s.Marks, before.Marks);
     }
@@ -45,9 +49,9 @@ TEST_F(GameTest, BombClickThatCannotBeCarriedOutDoesNothing) {
 TEST_F(GameTest, BombUnderAStackFallsAndResolvesWithPassesFromOne) {
     Draw(s, {"...4.......", "...2.......", ".225......."});
     PlaceColumn(8, 2, {1, 2, 3});
-    game.BombAt(3, 14);
+    game.Act({Action::Bomb, 3, 14});
     EXPECT_EQ(host.log.front(), "WAVE3");
-    EXPECT_EQ(s.bombs, "2");
+    EXPECT_EQ(s.Bombs, 2);
     EXPECT_TRUE(game.Resolving());
     ASSERT_GE(RunResolution(game, host), 0);
     EXPECT_EQ(host.stepsAsked, 0);
@@ -55,7 +59,7 @@ TEST_F(GameTest, BombUnderAStackFallsAndResolvesWithPassesFromOne) {
     // settling; the row of three that the falling stack made is one pass.
     EXPECT_EQ(host.fieldFrames, (std::vector<int32_t>{1, 2, 3, 4, 5, 1, 2, 3, 4, 5, 0}));
     EXPECT_EQ(host.ClearSounds(), (std::vector<std::string>{"WAVE3", "WAVE3"}));
-    EXPECT_EQ(s.scores, "3");
+    EXPECT_EQ(s.Score, 3);
     EXPECT_EQ(BoardRows(s, 3), (std::vector<std::string>{"...........", "...........", "...4......."}));
     EXPECT_EQ(s.Piece, (Column{1, 2, 3})) << "the falling column is left alone";
     EXPECT_TRUE(AllFramesZero(s));
@@ -64,7 +68,7 @@ TEST_F(GameTest, BombUnderAStackFallsAndResolvesWithPassesFromOne) {
 TEST_F(GameTest, BombLeavesMarksOfAnEarlierResolutionAlone) {
     Draw(s, {"1.2........"});
     s.Marks[0][RowCount - 1] = -1;  // as a resolution cut off after its last pass leaves them
-    game.BombAt(2, 14);
+    game.Act({Action::Bomb, 2, 14});
     game.Step();
     EXPECT_EQ(s.Frames[0][RowCount - 1], 0) << "only the bombed ball plays the vanish";
     EXPECT_EQ(s.Frames[2][RowCount - 1], 2);
@@ -73,12 +77,12 @@ TEST_F(GameTest, BombLeavesMarksOfAnEarlierResolutionAlone) {
 }
 
 TEST_F(GameTest, ALevelUpAfterABombMakesTheFallingColumnMagic) {
-    s.scores = "199";
+    s.Score = 199;
     Draw(s, {"...4.......", "...2.......", ".225......."});
     PlaceColumn(8, 2, {1, 2, 3});
-    game.BombAt(3, 14);
+    game.Act({Action::Bomb, 3, 14});
     RunResolution(game, host);
-    EXPECT_EQ(s.level, "2");
+    EXPECT_EQ(s.Level, 2);
     EXPECT_TRUE(s.MagicPending);
     EXPECT_EQ(s.Piece, (Column{1, 2, 3}));
 }
@@ -102,34 +106,28 @@ TEST_F(GameTest, CursorShowsTheBallOnlyOverABallOfTheWell) {
 
 TEST_F(GameTest, PauseTwiceGivesTheGreenLampBackAndKeepsTheSubStep) {
     game.Tick();
-    game.KeyPressed(KeyPause);
+    game.Act({Action::TogglePause});
     EXPECT_FALSE(host.enabled);
-    EXPECT_TRUE(s.PauseLampRed);
-    game.TogglePause();
+    EXPECT_TRUE(s.Paused);
+    game.Act({Action::TogglePause});
     EXPECT_TRUE(host.enabled);
-    EXPECT_FALSE(s.PauseLampRed);
+    EXPECT_FALSE(s.Paused);
     EXPECT_EQ(s.TickPhase, 1);
     EXPECT_EQ(host.log, (std::vector<std::string>{"field 0", "timer off", "timer on"}))
         << "each change restarts the wait";
 }
 
 TEST_F(GameTest, MinimiseAndRestoreKeepThePauseState) {
-    struct Case {
-        bool enabledBefore;
-        bool pausedFlag;
-        bool enabledAfter;
-    };
-    const Case cases[] = {{true, false, true}, {false, true, false}};
-    for (const auto& c : cases) {
-        host.enabled = c.enabledBefore;
-        s.PauseLampRed = !c.enabledBefore;
+    for (const bool paused : {false, true}) {
+        SCOPED_TRACE(paused ? "paused" : "running");
+        if (paused) game.Act({Action::TogglePause});
+        ASSERT_EQ(host.enabled, !paused);
         game.Suspend(Suspension::Minimised);
         EXPECT_FALSE(host.enabled);
-        EXPECT_EQ(s.PausedBeforeMinimize, c.pausedFlag);
+        EXPECT_EQ(s.Paused, paused) << "the lamp belongs to the pause toggle";
         game.Resume(Suspension::Minimised);
-        EXPECT_EQ(host.enabled, c.enabledAfter);
-        EXPECT_EQ(s.PausedBeforeMinimize, c.pausedFlag);
-        EXPECT_EQ(s.PauseLampRed, !c.enabledBefore) << "the lamp belongs to the pause toggle";
+        EXPECT_EQ(host.enabled, !paused);
+        EXPECT_EQ(s.Paused, paused);
     }
 }
 
@@ -166,8 +164,9 @@ TEST_F(GameTest, SuspensionsNestAndEachReasonCountsOnce) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        host.enabled = c.runningBefore;
-        s.PauseLampRed = !c.runningBefore;
+        s.Paused = false;
+        host.enabled = true;
+        if (!c.runningBefore) game.Act({Action::TogglePause});
         for (size_t i = 0; i < c.steps.size(); ++i) {
             const Step& step = c.steps[i];
             if (step.suspend) {
@@ -178,18 +177,119 @@ TEST_F(GameTest, SuspensionsNestAndEachReasonCountsOnce) {
             EXPECT_EQ(host.enabled, step.enabledAfter) << "after step " << i;
         }
         EXPECT_EQ(s.SuspendedFor, 0);
-        EXPECT_EQ(s.PauseLampRed, !c.runningBefore) << "the lamp belongs to the pause toggle";
+        EXPECT_EQ(s.Paused, !c.runningBefore) << "the lamp belongs to the pause toggle";
+    }
+}
+
+// The pause toggle during a suspension (the records shown over the game, the
+// window minimised) only flips the pause and the lamp: the tick stays
+// stopped until the last suspension ends, and then runs only if not paused.
+// Neither the column nor a bomb moves meanwhile.
+TEST_F(GameTest, ThePauseToggleDuringASuspensionOnlyFlipsThePause) {
+    const struct {
+        const char* name;
+        Suspension why;
+        bool pausedBefore;
+        int toggles;
+        bool runsAfter;
+    } cases[] = {
+        {"records shown, toggled once", Suspension::RecordsShown, false, 1, false},
+        {"records shown, toggled twice", Suspension::RecordsShown, false, 2, true},
+        {"records shown over a paused game, toggled", Suspension::RecordsShown, true, 1, true},
+        {"minimised, toggled once", Suspension::Minimised, false, 1, false},
+        {"minimised while paused, toggled", Suspension::Minimised, true, 1, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        game.NewGame();
+        Draw(s, {"0.........."});
+        PlaceColumn(5, 2, {1, 2, 3});
+        if (c.pausedBefore) game.Act({Action::TogglePause});
+        game.Suspend(c.why);
+        const GameState before = s;
+        host.Forget();
+        for (int k = 0; k < c.toggles; ++k) {
+            game.Act({Action::TogglePause});
+            EXPECT_FALSE(host.enabled) << "the tick stays stopped behind the suspension";
+        }
+        EXPECT_EQ(s.Paused, !c.runsAfter);
+        for (const Action steer : {Action::MoveLeft, Action::Rotate, Action::StepDown}) game.Act({steer});
+        game.Act({Action::Bomb, 0, 14});
+        EXPECT_FALSE(game.Resolving());
+        EXPECT_EQ(s.PieceX, before.PieceX);
+        EXPECT_EQ(s.Piece, before.Piece);
+        EXPECT_EQ(s.TickPhase, before.TickPhase);
+        EXPECT_EQ(s.Bombs, before.Bombs);
+        EXPECT_TRUE(host.log.empty()) << "nothing painted, no timer change";
+
+        game.Resume(c.why);
+        EXPECT_EQ(host.enabled, c.runsAfter);
+        EXPECT_EQ(s.Paused, !c.runsAfter);
+    }
+}
+
+// A saved game read over the one in play: it runs when the tick ran, stays
+// paused when paused; after a game's end it stands still (the green lamp)
+// until the pause toggle starts it; a game saved after its end is over again.
+TEST_F(GameTest, ALoadedGameRunsAsTheTickRanAndStandsStillAfterAGamesEnd) {
+    const struct {
+        const char* name;
+        const char* before;  // P pause toggle, O the game ended
+        bool finished;       // the file holds an ended game (no falling column)
+        bool runs;
+        bool paused;
+        bool over;
+    } cases[] = {
+        {"over a running game", "", false, true, false, false},
+        {"over a paused game", "P", false, false, true, false},
+        {"after a game's end", "O", false, false, false, false},
+        {"paused, then the end", "PO", false, false, true, false},
+        {"an ended game over a running one", "", true, false, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        game.NewGame();
+        for (const char* a = c.before; *a != '\0'; ++a) {
+            if (*a == 'P') {
+                game.Act({Action::TogglePause});
+            } else {
+                // A column lands above the well; the game ends inside the resolution.
+                for (int32_t y = 0; y < RowCount; ++y) s.Board[5][y] = 2 + y % 2;
+                Land(5, -3, {1, 1, 1});
+                ASSERT_TRUE(s.Over);
+            }
+        }
+        game.LoadSavedGame([&](GameState& state) {
+            for (auto& column : state.Board) column.fill(EmptyCell);
+            state.Piece = c.finished ? Column{EmptyCell, EmptyCell, EmptyCell} : Column{1, 2, 3};
+            state.PieceX = 5;
+            state.PieceY = 2;
+            state.TickPhase = 0;
+        });
+        EXPECT_EQ(host.enabled, c.runs);
+        EXPECT_EQ(s.Paused, c.paused);
+        EXPECT_EQ(s.Over, c.over);
+        if (c.over) continue;
+        if (!c.runs) {
+            game.Act({Action::TogglePause});
+            EXPECT_TRUE(host.enabled) << "the pause toggle starts it";
+            EXPECT_FALSE(s.Paused);
+        }
+        game.Act({Action::StepDown});
+        EXPECT_EQ(s.TickPhase, 1) << "and it plays on";
     }
 }
 
 // A new game runs under the green lamp whatever held the last one: the pause
-// toggle, the records shown on demand, both, or its end; only a minimised
+// toggle, the records shown on demand, both, its end, or the halt of a game
+// loaded after its end; only a minimised
 // window holds it, until the restore. After it the pause toggle and each
 // suspension act as on any running game.
 TEST_F(GameTest, ANewGameRunsUnderTheGreenLampWhateverHeldTheLastOne) {
     const struct {
         const char* name;
-        const char* before;  // P pause toggle, R records shown, M minimised, O the game ended
+        const char* before;  // P pause toggle, R records shown, M minimised, O the game ended,
+                             // L a game in progress loaded
         bool runsAtOnce;
     } cases[] = {
         {"running", "", true},
@@ -198,43 +298,46 @@ TEST_F(GameTest, ANewGameRunsUnderTheGreenLampWhateverHeldTheLastOne) {
         {"paused, then records shown", "PR", true},
         {"ended", "O", true},
         {"ended, then records shown", "OR", true},
+        {"ended, then a game loaded", "OL", true},
+        {"records shown, then paused", "RP", true},
         {"records shown, then minimised", "RM", false},
         {"paused, then minimised", "PM", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         host.enabled = true;
-        s.PauseLampRed = false;
+        s.Paused = false;
+        s.Halted = false;
         s.SuspendedFor = 0;
         s.Over = false;
         for (const char* a = c.before; *a != '\0'; ++a) {
             switch (*a) {
-                case 'P': game.TogglePause(); break;
+                case 'P': game.Act({Action::TogglePause}); break;
                 case 'R': game.Suspend(Suspension::RecordsShown); break;
                 case 'M': game.Suspend(Suspension::Minimised); break;
-                default:
-                    host.enabled = false;
-                    s.Over = true;
-                    break;
+                case 'L': game.LoadSavedGame([](GameState& state) { state.Piece = {1, 2, 3}; }); break;
+                default: game.LoadSavedGame([](GameState& state) { state.Piece[0] = EmptyCell; }); break;
             }
         }
+        ASSERT_EQ(host.enabled, *c.before == '\0');
 
         game.NewGame();
 
         EXPECT_EQ(host.enabled, c.runsAtOnce);
-        EXPECT_FALSE(s.PauseLampRed);
+        EXPECT_FALSE(s.Paused);
+        EXPECT_FALSE(s.Halted);
         EXPECT_FALSE(s.Over);
         EXPECT_EQ(s.PieceY, -3) << "the first column falls";
-        EXPECT_EQ(s.scores, "0");
+        EXPECT_EQ(s.Score, 0);
         game.Resume(Suspension::Minimised);
         EXPECT_TRUE(host.enabled) << "running after the restore";
         EXPECT_EQ(s.SuspendedFor, 0);
-        game.TogglePause();
+        game.Act({Action::TogglePause});
         EXPECT_FALSE(host.enabled);
-        EXPECT_TRUE(s.PauseLampRed) << "the toggle pauses it";
-        game.TogglePause();
+        EXPECT_TRUE(s.Paused) << "the toggle pauses it";
+        game.Act({Action::TogglePause});
         EXPECT_TRUE(host.enabled);
-        EXPECT_FALSE(s.PauseLampRed);
+        EXPECT_FALSE(s.Paused);
         for (const Suspension why : {Suspension::RecordsShown, Suspension::Minimised}) {
             game.Suspend(why);
             EXPECT_FALSE(host.enabled) << "each suspension stops it again";
@@ -260,23 +363,23 @@ protected:
 TEST_F(DuringALanding, TicksDownAndBombClicksAreIgnored) {
     const GameState before = s;
     game.Tick();
-    game.KeyPressed(KeyDown);
-    game.KeyPressed(KeyLeft);
-    game.BombAt(1, 14);
+    game.Act({Action::StepDown});
+    game.Act({Action::MoveLeft});
+    game.Act({Action::Bomb, 1, 14});
     EXPECT_TRUE(host.log.empty());
     EXPECT_EQ(s.TickPhase, before.TickPhase);
     EXPECT_EQ(s.Board, before.Board);
-    EXPECT_EQ(s.bombs, before.bombs);
+    EXPECT_EQ(s.Bombs, before.Bombs);
     ASSERT_GE(RunResolution(game, host), 0);
-    EXPECT_EQ(s.scores, "11");
+    EXPECT_EQ(s.Score, 11);
 }
 
 TEST_F(DuringALanding, PauseStopsTheTimerAndTheResolutionStillEnds) {
-    game.KeyPressed(KeyPause);
+    game.Act({Action::TogglePause});
     EXPECT_EQ(host.log, std::vector<std::string>{"timer off"});
-    EXPECT_TRUE(s.PauseLampRed);
+    EXPECT_TRUE(s.Paused);
     ASSERT_GE(RunResolution(game, host), 0);
-    EXPECT_EQ(s.scores, "11");
+    EXPECT_EQ(s.Score, 11);
     EXPECT_EQ(host.previews, 1) << "the next column spawned";
     EXPECT_FALSE(host.enabled) << "and the game is paused";
     game.Suspend(Suspension::Minimised);
@@ -309,7 +412,7 @@ TEST_F(DuringALanding, CommandsWaitForTheEndAndRunInOrder) {
     const auto preview = std::find(host.log.begin(), host.log.end(), "preview");
     const auto command = std::find(host.log.begin(), host.log.end(), "new game");
     EXPECT_LT(preview, command);
-    EXPECT_EQ(s.scores, "0") << "the new game replaced the finished landing";
+    EXPECT_EQ(s.Score, 0) << "the new game replaced the finished landing";
     EXPECT_EQ(CountBalls(s), 0);
 
     game.WhenIdle([&] { seen.push_back("third"); });  // idle: at once
@@ -320,22 +423,22 @@ TEST_F(GameTest, DuringABombTheColumnStillMovesAndTurnsButDoesNotFall) {
     Draw(s, {"...4.......", "...2.......", ".225......."});
     PlaceColumn(6, 2, {1, 2, 3});
     s.TickPhase = 1;
-    game.BombAt(3, 14);
+    game.Act({Action::Bomb, 3, 14});
     ASSERT_TRUE(game.Resolving());
-    game.KeyPressed(KeyLeft);
+    game.Act({Action::MoveLeft});
     EXPECT_EQ(s.PieceX, 5);
-    game.KeyPressed(KeyUp);
+    game.Act({Action::Rotate});
     EXPECT_EQ(s.Piece, (Column{2, 3, 1}));
-    game.KeyPressed(KeyRight);
-    game.KeyPressed(KeyRight);
+    game.Act({Action::MoveRight});
+    game.Act({Action::MoveRight});
     EXPECT_EQ(s.PieceX, 7);
-    game.KeyPressed(KeyDown);
+    game.Act({Action::StepDown});
     game.Tick();
     EXPECT_EQ(s.TickPhase, 1);
     EXPECT_EQ(s.PieceY, 2);
     ASSERT_GE(RunResolution(game, host), 0);
-    EXPECT_EQ(s.scores, "3");
+    EXPECT_EQ(s.Score, 3);
 }
 
 }  // namespace
-}  // namespace pelm::testing
+}  // namespace pelm::test

@@ -12,7 +12,7 @@
 
 #include "game/game.h"
 
-namespace pelm::testing {
+namespace pelm::test {
 
 class FakeHost : public Host {
 public:
@@ -32,10 +32,10 @@ public:
     std::vector<int> stepDelays;
     std::vector<int> cursorSlots;
 
-    bool enabled = true;  // as the window's design starts it
+    bool enabled = true;  // what the rules last told of the tick (the window's design starts it)
     uint16_t interval = 200;
     uint32_t clockMs = 12345678;
-    std::optional<std::string> bestScore = std::string("100");
+    std::optional<int64_t> bestScore = 100;
 
     void PaintField() override {
         ++paints;
@@ -55,7 +55,6 @@ public:
         effects.push_back(effect);
         Note(std::string(EffectName(effect)));
     }
-    bool TimerEnabled() const override { return enabled; }
     void SetTimerEnabled(bool on) override {
         if (on == enabled) return;
         enabled = on;
@@ -81,7 +80,7 @@ public:
         cursorSlots.push_back(slot);
         Note("cursor " + std::to_string(slot));
     }
-    std::optional<std::string> ReadBestScore() override { return bestScore; }
+    std::optional<int64_t> ReadBestScore() override { return bestScore; }
     uint32_t TimeOfDayMs() override { return clockMs; }
 
     // The clear and settling sounds only as names, e.g. {"WAVE4", "WAVE3"}.
@@ -122,4 +121,4 @@ inline int32_t RunResolution(Game& game, FakeHost& host, int32_t limit = 10000) 
     return steps;
 }
 
-}  // namespace pelm::testing
+}  // namespace pelm::test

@@ -5,7 +5,7 @@
 #include "game/colour_draws.h"
 #include "tests/game/game_fixture.h"
 
-namespace pelm::testing {
+namespace pelm::test {
 namespace {
 
 TEST_F(GameTest, StartUpAndSpawnDrawColoursFromTheClock) {
@@ -37,19 +37,19 @@ TEST_F(GameTest, StartUpAndSpawnDrawColoursFromTheClock) {
 
 TEST_F(GameTest, ResetGameClearsTheWellAndTheCountersOnly) {
     struct Case {
-        std::optional<std::string> stored;
-        const char* best;
+        std::optional<int64_t> stored;
+        int64_t best;
     };
-    const Case cases[] = {{std::string("523"), "523"}, {std::string("0"), "0"}, {std::nullopt, "777"}};
+    const Case cases[] = {{523, 523}, {0, 0}, {std::nullopt, 777}};
     for (const auto& c : cases) {
         for (int32_t x = 0; x < ColCount; ++x)
             for (int32_t y = 0; y < RowCount; ++y) s.Board[x][y] = (x + y) % ColourCount;
         host.interval = 42;
         host.enabled = false;
-        s.level = "9";
-        s.bombs = "0";
-        s.scores = "1234";
-        s.hightscore = "777";
+        s.Level = 9;
+        s.Bombs = 0;
+        s.Score = 1234;
+        s.BestScore = 777;
         s.Over = true;
         s.MagicPending = true;
         s.TickPhase = 2;
@@ -60,10 +60,10 @@ TEST_F(GameTest, ResetGameClearsTheWellAndTheCountersOnly) {
         EXPECT_EQ(CountBalls(s), 0);
         EXPECT_EQ(host.interval, 200);
         EXPECT_FALSE(host.enabled) << "the timer's state is the caller's business";
-        EXPECT_EQ(s.level, "1");
-        EXPECT_EQ(s.bombs, "3");
-        EXPECT_EQ(s.scores, "0");
-        EXPECT_EQ(s.hightscore, c.best);
+        EXPECT_EQ(s.Level, 1);
+        EXPECT_EQ(s.Bombs, 3);
+        EXPECT_EQ(s.Score, 0);
+        EXPECT_EQ(s.BestScore, c.best);
         EXPECT_FALSE(s.Over);
         EXPECT_TRUE(s.MagicPending) << "a due magic column is the next game's first";
         EXPECT_EQ(s.TickPhase, 2);
@@ -107,7 +107,7 @@ TEST_F(GameTest, RestingColumnMovedOverAGapFallsOnFromItsSubStep) {
     s.TickPhase = 0;
     game.Tick();  // at rest: phase 1, drawn where it was
     EXPECT_EQ(s.FallOffset, 11.0);
-    game.KeyPressed(KeyRight);
+    game.Act({Action::MoveRight});
     EXPECT_EQ(s.PieceX, 6);
     game.Tick();
     EXPECT_EQ(s.FallOffset, 11.5);
@@ -122,9 +122,9 @@ TEST_F(GameTest, RestingColumnMovedOverAGapFallsOnFromItsSubStep) {
 }
 
 TEST_F(GameTest, DownSharesTheCountOfFourWithTheTimer) {
-    game.KeyPressed(KeyDown);
-    game.KeyPressed(KeyDown);
-    game.KeyPressed(KeyDown);
+    game.Act({Action::StepDown});
+    game.Act({Action::StepDown});
+    game.Act({Action::StepDown});
     EXPECT_EQ(s.TickPhase, 3);
     EXPECT_EQ(s.PieceY, -3);
     EXPECT_EQ(s.FallOffset, -2.25);
@@ -147,7 +147,7 @@ TEST_F(GameTest, DownDoesNothingToAColumnThatCannotFall) {
         PlaceColumn(5, c.y, {1, 2, 3});
         const GameState before = s;
         host.Forget();
-        for (int32_t k = 0; k < 5; ++k) game.KeyPressed(KeyDown);
+        for (int32_t k = 0; k < 5; ++k) game.Act({Action::StepDown});
         EXPECT_EQ(s.TickPhase, 3);
         EXPECT_EQ(s.Board, before.Board);
         EXPECT_EQ(s.Piece, before.Piece);
@@ -160,12 +160,12 @@ TEST_F(GameTest, ColumnRestingAboveTheWellEndsTheGameAfterItsResolution) {
         const char* name;
         int32_t top;  // column 5 is full from this row down
         Column column;
-        const char* score;
+        int64_t score;
         std::vector<std::string> topRows;  // rows 0 .. 2 of column 5 afterwards
     };
     const Case cases[] = {
-        {"at row -3: nothing is stored", 0, {1, 1, 1}, "0", {"2", "3", "2"}},
-        {"at row -1: two balls stored and resolved", 2, {6, 7, 7}, "3", {".", ".", "."}},
+        {"at row -3: nothing is stored", 0, {1, 1, 1}, 0, {"2", "3", "2"}},
+        {"at row -1: two balls stored and resolved", 2, {6, 7, 7}, 3, {".", ".", "."}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -175,7 +175,7 @@ TEST_F(GameTest, ColumnRestingAboveTheWellEndsTheGameAfterItsResolution) {
         if (c.top == 2) s.Board[5][2] = 7;
         host.Forget();
         Land(5, c.top - 3, c.column);
-        EXPECT_EQ(s.scores, c.score);
+        EXPECT_EQ(s.Score, c.score);
         std::vector<std::string> column;
         for (const auto& row : BoardRows(s, 3, 0)) column.push_back(row.substr(5, 1));
         EXPECT_EQ(column, c.topRows);
@@ -187,12 +187,12 @@ TEST_F(GameTest, ColumnRestingAboveTheWellEndsTheGameAfterItsResolution) {
         EXPECT_EQ(s.Piece[0], EmptyCell);
         // No further tick runs and the pause toggle cannot restart one.
         host.Forget();
-        game.TogglePause();
-        game.KeyPressed(KeyPause);
+        game.Act({Action::TogglePause});
+        game.Act({Action::TogglePause});
         game.Tick();
         EXPECT_TRUE(host.log.empty());
         EXPECT_FALSE(host.enabled);
-        EXPECT_FALSE(s.PauseLampRed);
+        EXPECT_FALSE(s.Paused);
     }
 }
 
@@ -215,7 +215,7 @@ TEST_F(GameTest, SideCellsAboveTheWellCountAsEmpty) {
         for (int32_t y = 0; y < RowCount; ++y) s.Board[0][y] = EmptyCell;
         for (int32_t y : c.blockedRows) s.Board[0][y] = 4;
         PlaceColumn(1, c.y, {1, 2, 3});
-        game.KeyPressed(KeyLeft);
+        game.Act({Action::MoveLeft});
         EXPECT_EQ(s.PieceX, c.x);
     }
 }
@@ -223,16 +223,16 @@ TEST_F(GameTest, SideCellsAboveTheWellCountAsEmpty) {
 TEST_F(GameTest, MovesStopAtTheWallsAndAtBalls) {
     Draw(s, {"...5......."});
     PlaceColumn(1, 12, {1, 2, 3});
-    game.KeyPressed(KeyLeft);
+    game.Act({Action::MoveLeft});
     EXPECT_EQ(s.PieceX, 0);
-    game.KeyPressed(KeyLeft);
+    game.Act({Action::MoveLeft});
     EXPECT_EQ(s.PieceX, 0);
-    game.KeyPressed(KeyRight);
-    game.KeyPressed(KeyRight);
+    game.Act({Action::MoveRight});
+    game.Act({Action::MoveRight});
     EXPECT_EQ(s.PieceX, 2) << "column 3 holds a ball beside the column's bottom";
     s.PieceX = 9;
-    game.KeyPressed(KeyRight);
-    game.KeyPressed(KeyRight);
+    game.Act({Action::MoveRight});
+    game.Act({Action::MoveRight});
     EXPECT_EQ(s.PieceX, 10);
     EXPECT_EQ(s.TickPhase, 3) << "moves leave the sub-step alone";
 }
@@ -242,25 +242,33 @@ TEST_F(GameTest, UpRotatesTheColoursUpwards) {
     const Column expected[] = {{2, 3, 1}, {3, 1, 2}, {1, 2, 3}};
     for (const auto& colours : expected) {
         host.Forget();
-        game.KeyPressed(KeyUp);
+        game.Act({Action::Rotate});
         EXPECT_EQ(s.Piece, colours);
         EXPECT_EQ(host.log, std::vector<std::string>{"field 0"});
     }
 }
 
-TEST_F(GameTest, KeysDoNothingWhilePausedOrWithoutAColumn) {
+TEST_F(GameTest, SteeringDoesNothingWhileTheTickStandsOrWithoutAColumn) {
     struct Case {
         const char* name;
-        bool enabled;
+        bool paused, halted;
+        uint8_t suspendedFor;
         int32_t top;
     };
-    const Case cases[] = {{"paused", false, 1}, {"no column", true, EmptyCell}};
+    const Case cases[] = {
+        {"paused", true, false, 0, 1},
+        {"halted since a game's end", false, true, 0, 1},
+        {"records shown", false, false, static_cast<uint8_t>(Suspension::RecordsShown), 1},
+        {"no column", false, false, 0, EmptyCell},
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         PlaceColumn(4, 5, {c.top, 2, 3});
-        host.enabled = c.enabled;
+        s.Paused = c.paused;
+        s.Halted = c.halted;
+        s.SuspendedFor = c.suspendedFor;
         host.Forget();
-        for (uint16_t key : {KeyLeft, KeyRight, KeyUp, KeyDown, uint16_t{65}}) game.KeyPressed(key);
+        for (Action a : {Action::MoveLeft, Action::MoveRight, Action::Rotate, Action::StepDown}) game.Act({a});
         EXPECT_EQ(s.PieceX, 4);
         EXPECT_EQ(s.Piece, (Column{c.top, 2, 3}));
         EXPECT_EQ(s.TickPhase, 3);
@@ -279,7 +287,7 @@ TEST_F(GameTest, AColumnWithoutColoursLandsAsEmptyCells) {
     const Column next = s.NextPiece;
     for (int32_t tick = 0; tick < 4 * 12; ++tick) game.Tick();
     EXPECT_EQ(s.PieceY, 9);
-    game.KeyPressed(KeyLeft);
+    game.Act({Action::MoveLeft});
     EXPECT_EQ(s.PieceX, 4) << "keys do not move a column without colours";
     for (int32_t tick = 0; tick < 4; ++tick) game.Tick();
     EXPECT_EQ(CountBalls(s), 3);
@@ -289,9 +297,9 @@ TEST_F(GameTest, AColumnWithoutColoursLandsAsEmptyCells) {
 }
 
 }  // namespace
-}  // namespace pelm::testing
+}  // namespace pelm::test
 
-namespace pelm::testing {
+namespace pelm::test {
 namespace {
 
 TEST_F(GameTest, AGameThatEndsWhileMinimisedStaysStoppedOnRestore) {
@@ -318,13 +326,14 @@ TEST_F(GameTest, PositionsFromAHandEditedSaveNeverReachOutsideTheGrid) {
         game.ResetGame();
         host.enabled = true;
         s.Over = false;
+        s.Halted = false;
         s.Piece = {1, 2, 3};
         s.PieceX = c.x;
         s.PieceY = c.y;
         s.FallOffset = c.y;
         s.TickPhase = 0;
         for (int32_t k = 0; k < 4 * 40; ++k) {
-            game.KeyPressed(k % 3 == 0 ? KeyLeft : KeyDown);
+            game.Act({k % 3 == 0 ? Action::MoveLeft : Action::StepDown});
             game.Tick();
             RunResolution(game, host);
         }
@@ -337,4 +346,4 @@ TEST_F(GameTest, PositionsFromAHandEditedSaveNeverReachOutsideTheGrid) {
 }
 
 }  // namespace
-}  // namespace pelm::testing
+}  // namespace pelm::test

@@ -8,7 +8,7 @@
 #include "tests/game/board_pictures.h"
 #include "tests/game/fake_host.h"
 
-namespace pelm::testing {
+namespace pelm::test {
 
 class GameTest : public ::testing::Test {
 protected:
@@ -43,4 +43,4 @@ protected:
     GameState& s = game.EditState();
 };
 
-}  // namespace pelm::testing
+}  // namespace pelm::test

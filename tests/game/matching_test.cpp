@@ -9,7 +9,7 @@
 #include "tests/game/board_pictures.h"
 #include "tests/game/game_fixture.h"
 
-namespace pelm::testing {
+namespace pelm::test {
 namespace {
 
 struct ScanCase {
@@ -66,7 +66,7 @@ TEST(MarkRuns, ScoresMarksAndGrantsBombsForEveryRunInScanOrder) {
         state.Marks[0][0] = -1;  // left over from an earlier pass
         EXPECT_EQ(MarkRuns(state), c.points);
         EXPECT_EQ(state.ClearKind, c.kind);
-        EXPECT_EQ(state.bombs, std::to_string(3 + c.bombsAdded));
+        EXPECT_EQ(state.Bombs, 3 + c.bombsAdded);
         const auto rows = static_cast<int32_t>(c.marks.size());
         EXPECT_EQ(MarkRows(state, rows, c.firstRow), c.marks);
         int32_t marked = 0;
@@ -123,8 +123,8 @@ TEST_F(GameTest, EachRunLengthScoresGrantsABombAndPlaysItsSoundInAnyPass) {
                 Land(x, RowCount - 4, {2, 4, 4});
             }
             const int32_t firstPass = pass == 1 ? 0 : 3;
-            EXPECT_EQ(s.scores, std::to_string(firstPass + pass * r.points));
-            EXPECT_EQ(s.bombs, std::to_string(3 + (r.bomb ? 1 : 0)));
+            EXPECT_EQ(s.Score, firstPass + pass * r.points);
+            EXPECT_EQ(s.Bombs, 3 + (r.bomb ? 1 : 0));
             const std::vector<std::string> sounds =
                 pass == 1 ? std::vector<std::string>{r.sound} : std::vector<std::string>{"WAVE3", r.sound};
             EXPECT_EQ(host.ClearSounds(), sounds);
@@ -136,4 +136,4 @@ TEST_F(GameTest, EachRunLengthScoresGrantsABombAndPlaysItsSoundInAnyPass) {
 }
 
 }  // namespace
-}  // namespace pelm::testing
+}  // namespace pelm::test

@@ -7,7 +7,7 @@
 #include "tests/game/board_pictures.h"
 #include "tests/game/fake_host.h"
 
-namespace pelm::testing {
+namespace pelm::test {
 namespace {
 
 struct SettleCase {
@@ -77,4 +77,4 @@ TEST(SettleStep, SoundsTakeTurnsAcrossGamesAndASettledWellIsSilent) {
 }
 
 }  // namespace
-}  // namespace pelm::testing
+}  // namespace pelm::test

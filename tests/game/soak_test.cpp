@@ -1,4 +1,4 @@
-// Thousands of games of random play: keys, ticks, steps, bomb clicks,
+// Thousands of games of random play: actions, ticks, steps, bomb clicks,
 // pointer moves, pause, minimise and restore, new games and loads queued
 // through WhenIdle. After every action the well must be sound and every
 // resolution must come to an end. PELM_SOAK_GAMES sets the number of games.
@@ -12,7 +12,7 @@
 #include "tests/game/board_pictures.h"
 #include "tests/game/fake_host.h"
 
-namespace pelm::testing {
+namespace pelm::test {
 namespace {
 
 int32_t GamesToPlay() {
@@ -22,13 +22,6 @@ int32_t GamesToPlay() {
 #else
     return 400;  // sanitised debug builds are many times slower
 #endif
-}
-
-bool IsDigitText(const std::string& text) {
-    if (text.empty()) return false;
-    for (char ch : text)
-        if (ch < '0' || ch > '9') return false;
-    return true;
 }
 
 // Cells outside the well hold `value` in the whole 100 x 100 grid.
@@ -78,7 +71,7 @@ private:
         }
         const uint32_t roll = Draw(1000);
         if (roll < 500) {
-            // The window's timer: a tick only while enabled and no landing is resolving.
+            // The window's timer: a tick only while the rules let it run and no landing is resolving.
             if (host_.enabled && !game_.Resolving()) game_.Tick();
         } else if (roll < 700) {
             if (host_.stepsAsked > 0) {
@@ -86,17 +79,16 @@ private:
                 game_.Step();
             }
         } else if (roll < 900) {
-            // Mostly Down and turns; sideways moves are rarer so that wells fill and games end.
-            const uint16_t keys[] = {KeyLeft, KeyRight, KeyUp, KeyUp, KeyDown, KeyDown, KeyDown, KeyDown, 13, 65};
-            game_.KeyPressed(keys[Draw(10)]);
+            // Mostly steps down and turns; sideways moves are rarer so that wells fill and games end.
+            const Action steers[] = {Action::MoveLeft, Action::MoveRight, Action::Rotate,   Action::Rotate,
+                                     Action::StepDown, Action::StepDown,  Action::StepDown, Action::StepDown};
+            game_.Act({steers[Draw(8)]});
         } else if (roll < 930) {
-            game_.BombAt(AnyCell(ColCount), AnyCell(RowCount));
+            game_.Act({Action::Bomb, AnyCell(ColCount), AnyCell(RowCount)});
         } else if (roll < 960) {
             game_.HoverAt(AnyCell(ColCount), AnyCell(RowCount));
-        } else if (roll < 968) {
-            game_.KeyPressed(KeyPause);
         } else if (roll < 974) {
-            game_.TogglePause();
+            game_.Act({Action::TogglePause});
         } else if (roll < 981) {
             game_.Suspend(Draw(2) == 0 ? Suspension::Minimised : Suspension::RecordsShown);
         } else if (roll < 990) {
@@ -115,32 +107,31 @@ private:
         game_.WhenIdle([this] {  // as the menu's "new game" does it
             newGameQueued_ = false;
             ++finished_;
-            host_.SetTimerEnabled(true);
-            game_.ResetGame();
-            game_.SpawnColumn();
+            game_.NewGame();
         });
     }
 
     void QueueLoad() {
-        // A saved game: a settled well, columns maybe without colours, digit counters.
+        // A saved game: a settled well, columns maybe without colours, counters as a game leaves them.
         const uint32_t seed = static_cast<uint32_t>(rng_());
         game_.WhenIdle([this, seed] {
             std::mt19937 r(seed);
-            GameState& s = game_.EditState();
-            for (int32_t x = 0; x < ColCount; ++x) {
-                const auto height = static_cast<int32_t>(r() % 14);
-                for (int32_t y = 0; y < RowCount; ++y)
-                    s.Board[x][y] = y >= RowCount - height ? static_cast<int32_t>(r() % ColourCount) : EmptyCell;
-            }
-            for (auto& c : s.Piece) c = r() % 4 == 0 ? EmptyCell : static_cast<int32_t>(r() % ColourCount);
-            for (auto& c : s.NextPiece) c = static_cast<int32_t>(r() % ColourCount);
-            s.PieceX = static_cast<int32_t>(r() % ColCount);
-            s.PieceY = -3;
-            s.FallOffset = -3.0;
-            host_.SetTimerInterval(static_cast<uint16_t>(r() % 300));
-            s.level = std::to_string(r() % 20 + 1);
-            s.bombs = std::to_string(r() % 5);
-            s.scores = std::to_string(r() % 1000);
+            game_.LoadSavedGame([&](GameState& s) {
+                for (int32_t x = 0; x < ColCount; ++x) {
+                    const auto height = static_cast<int32_t>(r() % 14);
+                    for (int32_t y = 0; y < RowCount; ++y)
+                        s.Board[x][y] = y >= RowCount - height ? static_cast<int32_t>(r() % ColourCount) : EmptyCell;
+                }
+                for (auto& c : s.Piece) c = r() % 4 == 0 ? EmptyCell : static_cast<int32_t>(r() % ColourCount);
+                for (auto& c : s.NextPiece) c = static_cast<int32_t>(r() % ColourCount);
+                s.PieceX = static_cast<int32_t>(r() % ColCount);
+                s.PieceY = -3;
+                s.FallOffset = -3.0;
+                host_.SetTimerInterval(static_cast<uint16_t>(r() % 300));
+                s.Level = r() % 20 + 1;
+                s.Bombs = r() % 5;
+                s.Score = r() % 1000;
+            });
         });
     }
 
@@ -159,10 +150,11 @@ private:
                 for (int32_t y = 0; y < RowCount; ++y) framesZero = framesZero && s.Frames[x][y] == 0;
             ASSERT_TRUE(framesZero);
         }
-        ASSERT_TRUE(IsDigitText(s.scores)) << s.scores;
-        ASSERT_TRUE(IsDigitText(s.level)) << s.level;
-        ASSERT_TRUE(IsDigitText(s.bombs)) << s.bombs;
-        ASSERT_TRUE(IsDigitText(s.hightscore)) << s.hightscore;
+        ASSERT_GE(s.Score, 0);
+        ASSERT_GE(s.Level, 1);
+        ASSERT_GE(s.Bombs, 0);
+        ASSERT_GE(s.BestScore, 0);
+        ASSERT_EQ(host_.enabled, s.TickRuns()) << "the window's timer follows the rules";
         ASSERT_GE(s.PieceX, 0);
         ASSERT_LT(s.PieceX, ColCount);
         ASSERT_GE(s.PieceY, -3);
@@ -201,4 +193,4 @@ TEST(Soak, RandomPlayKeepsTheWellSoundAndEveryResolutionEnds) {
 }
 
 }  // namespace
-}  // namespace pelm::testing
+}  // namespace pelm::test

@@ -23,7 +23,7 @@ class AudioSleepTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(device_.MixerOpen());
-        const auto wave = pelm::testing::ToneWave(100);
+        const auto wave = pelm::test::ToneWave(100);
         ASSERT_TRUE(effects_.Register(Effect::ClearThree, {wave.data(), wave.size()}));
     }
 
@@ -34,7 +34,7 @@ protected:
         return pelm::AudioAsleep();
     }
 
-    pelm::testing::UiQueue queue_;
+    pelm::test::UiQueue queue_;
     pelm::AudioDevice device_{queue_.Poster()};
     pelm::EffectPlayer effects_;
 };
@@ -55,7 +55,7 @@ TEST_F(AudioSleepTest, AnEffectWakesTheOutputWhichSleepsAgainAfterIt) {
 TEST_F(AudioSleepTest, ASleepingOutputMixesNothingUntilWoken) {
     ASSERT_TRUE(pelm::AudioAsleep());
     // Past the players, as a stray caller would: nothing advances while asleep.
-    const auto wave = pelm::testing::ToneWave(50);
+    const auto wave = pelm::test::ToneWave(50);
     Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wave.data(), static_cast<int>(wave.size())), 1);
     ASSERT_NE(chunk, nullptr);
     ASSERT_EQ(Mix_PlayChannel(1, chunk, 0), 1);
@@ -79,9 +79,9 @@ TEST_F(AudioSleepTest, SwitchingTheSoundOffLetsTheOutputSleep) {
 }
 
 TEST_F(AudioSleepTest, MusicKeepsTheOutputAwakeUntilItStops) {
-    pelm::testing::TempFolder folder;
-    pelm::testing::WriteBytes(folder.Path() / "a.wav", pelm::testing::ToneWave(120));
-    pelm::testing::WriteText(folder.Path() / "b.wav", "no sound\r\n");
+    pelm::test::TempFolder folder;
+    pelm::test::WriteBytes(folder.Path() / "a.wav", pelm::test::ToneWave(120));
+    pelm::test::WriteText(folder.Path() / "b.wav", "no sound\r\n");
     pelm::MusicPlayer music(pelm::Playlist::FromFolder(folder.Path()), queue_.Poster());
     music.RestartFromFirst();
     EXPECT_FALSE(pelm::AudioAsleep());

@@ -8,7 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-namespace pelm::testing {
+namespace pelm::test {
 
 ChildResult RunChild(const std::vector<std::string>& argv, std::chrono::milliseconds limit) {
     std::vector<char*> args;
@@ -65,4 +65,4 @@ ChildResult RunChild(const std::vector<std::string>& argv, std::chrono::millisec
     return result;
 }
 
-}  // namespace pelm::testing
+}  // namespace pelm::test

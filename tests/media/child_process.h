@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace pelm::testing {
+namespace pelm::test {
 
 struct ChildResult {
     bool timedOut = false;
@@ -19,4 +19,4 @@ struct ChildResult {
 // Kills the child once `limit` has passed.
 ChildResult RunChild(const std::vector<std::string>& argv, std::chrono::milliseconds limit);
 
-}  // namespace pelm::testing
+}  // namespace pelm::test

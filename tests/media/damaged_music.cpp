@@ -8,7 +8,7 @@
 #include <initializer_list>
 #include <utility>
 
-namespace pelm::testing {
+namespace pelm::test {
 
 namespace {
 
@@ -491,4 +491,4 @@ std::vector<MusicFile> DamagedMusicFiles() {
     };
 }
 
-}  // namespace pelm::testing
+}  // namespace pelm::test

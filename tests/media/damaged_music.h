@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace pelm::testing {
+namespace pelm::test {
 
 struct MusicFile {
     std::string what;       // a test name
@@ -21,4 +21,4 @@ std::vector<MusicFile> DamagedMusicFiles();
 // Waves that play: every one must still be let through.
 std::vector<MusicFile> SoundWaves();
 
-}  // namespace pelm::testing
+}  // namespace pelm::test

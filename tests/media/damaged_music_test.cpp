@@ -13,14 +13,14 @@
 #include <set>
 #include <string>
 
-namespace pelm::testing {
+namespace pelm::test {
 void PrintTo(const MusicFile& file, std::ostream* out) { *out << file.what << file.extension; }
-}  // namespace pelm::testing
+}  // namespace pelm::test
 
 namespace {
 
 using namespace std::chrono_literals;
-using pelm::testing::MusicFile;
+using pelm::test::MusicFile;
 
 constexpr auto kChildLimit = 20s;
 
@@ -44,7 +44,7 @@ constexpr bool kOverreadsCrash = true;
 constexpr bool kOverreadsCrash = false;
 #endif
 
-std::string Describe(const pelm::testing::ChildResult& r) {
+std::string Describe(const pelm::test::ChildResult& r) {
     if (r.timedOut) return "hung";
     if (r.signal != 0) return "killed by signal " + std::to_string(r.signal);
     return "exit " + std::to_string(r.exitCode) + ", " + r.output;
@@ -54,17 +54,17 @@ class DamagedMusicTest : public ::testing::TestWithParam<MusicFile> {
 protected:
     std::filesystem::path Write(const std::string& name) {
         const auto file = folder_.Path() / name;
-        pelm::testing::WriteBytes(file, GetParam().bytes);
+        pelm::test::WriteBytes(file, GetParam().bytes);
         return file;
     }
-    pelm::testing::TempFolder folder_;
+    pelm::test::TempFolder folder_;
 };
 
 // Shows the table provokes what it is meant to: the crashes are real, and
 // the rest is left to the mixer, which copes.
 TEST_P(DamagedMusicTest, MixerAloneCrashesOnlyOnTheKnownFiles) {
     const auto file = Write("b" + GetParam().extension);
-    const auto r = pelm::testing::RunChild({PELM_MUSIC_PROBE, "library", file.string()}, kChildLimit);
+    const auto r = pelm::test::RunChild({PELM_MUSIC_PROBE, "library", file.string()}, kChildLimit);
     if (kMixerCrashes.contains(GetParam().what) || (kOverreadsCrash && kMixerOverreads.contains(GetParam().what)))
         EXPECT_TRUE(r.Crashed()) << Describe(r);
     else
@@ -74,32 +74,32 @@ TEST_P(DamagedMusicTest, MixerAloneCrashesOnlyOnTheKnownFiles) {
 // At start-up the first track, then at its end the damaged one: the game
 // plays on or skips it, and never goes down.
 TEST_P(DamagedMusicTest, GameSkipsOrPlaysItAndGoesOn) {
-    pelm::testing::WriteBytes(folder_.Path() / "a.wav", pelm::testing::ToneWave(60));
+    pelm::test::WriteBytes(folder_.Path() / "a.wav", pelm::test::ToneWave(60));
     Write("b" + GetParam().extension);
-    const auto r = pelm::testing::RunChild({PELM_MUSIC_PROBE, "game", folder_.Path().string()}, kChildLimit);
+    const auto r = pelm::test::RunChild({PELM_MUSIC_PROBE, "game", folder_.Path().string()}, kChildLimit);
     EXPECT_TRUE(!r.timedOut && r.exitCode == 0 && r.output == "done\n") << Describe(r);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, DamagedMusicTest, ::testing::ValuesIn(pelm::testing::DamagedMusicFiles()),
+INSTANTIATE_TEST_SUITE_P(Files, DamagedMusicTest, ::testing::ValuesIn(pelm::test::DamagedMusicFiles()),
                          [](const auto& test) { return test.param.what; });
 
 // A FIFO in the Music folder would block an open for reading forever. The
 // list leaves out what is no plain file when it is read; this one appears
 // in a track's place after that, and is skipped when its turn comes.
 TEST(MusicFolderTest, FifoInATracksPlaceIsSkippedWithoutBlocking) {
-    pelm::testing::TempFolder folder;
-    pelm::testing::WriteBytes(folder.Path() / "a.wav", pelm::testing::ToneWave(60));
-    pelm::testing::WriteBytes(folder.Path() / "b.wav", pelm::testing::ToneWave(60));
-    const auto r = pelm::testing::RunChild({PELM_MUSIC_PROBE, "game-fifo", folder.Path().string()}, 10s);
+    pelm::test::TempFolder folder;
+    pelm::test::WriteBytes(folder.Path() / "a.wav", pelm::test::ToneWave(60));
+    pelm::test::WriteBytes(folder.Path() / "b.wav", pelm::test::ToneWave(60));
+    const auto r = pelm::test::RunChild({PELM_MUSIC_PROBE, "game-fifo", folder.Path().string()}, 10s);
     EXPECT_TRUE(!r.timedOut && r.exitCode == 0 && r.output == "done\n") << Describe(r);
 }
 
 // At the program's exit the sounding output is left asleep to the process
 // end: the players still let go of their sound, and nothing hangs or crashes.
 TEST(AudioExitTest, LeavingTheOutputWhilePlayingEndsCleanly) {
-    pelm::testing::TempFolder folder;
-    pelm::testing::WriteBytes(folder.Path() / "a.wav", pelm::testing::ToneWave(3000));
-    const auto r = pelm::testing::RunChild({PELM_MUSIC_PROBE, "exit-while-playing", folder.Path().string()}, 10s);
+    pelm::test::TempFolder folder;
+    pelm::test::WriteBytes(folder.Path() / "a.wav", pelm::test::ToneWave(3000));
+    const auto r = pelm::test::RunChild({PELM_MUSIC_PROBE, "exit-while-playing", folder.Path().string()}, 10s);
     EXPECT_TRUE(!r.timedOut && r.exitCode == 0 && r.output == "done\n") << Describe(r);
 }
 

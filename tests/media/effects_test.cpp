@@ -27,7 +27,7 @@ protected:
         for (Effect e :
              {Effect::SettleFirst, Effect::SettleSecond, Effect::ClearThree, Effect::ClearFour, Effect::ClearFive}) {
             const int rate = e == Effect::SettleFirst || e == Effect::SettleSecond ? 22050 : 11025;
-            waves_.push_back(pelm::testing::ToneWave(2000, rate, 300.0 + 100.0 * static_cast<int>(e)));
+            waves_.push_back(pelm::test::ToneWave(2000, rate, 300.0 + 100.0 * static_cast<int>(e)));
             ASSERT_TRUE(effects_.Register(e, Bytes(waves_.back())));
         }
         waves_.clear();  // decoded once; the player keeps no reference to the bytes
@@ -66,9 +66,9 @@ TEST_F(EffectsTest, SoundSwitchOffSilencesEffectsAndOnBringsThemBack) {
 }
 
 TEST_F(EffectsTest, EffectsAndMusicSoundSideBySide) {
-    pelm::testing::TempFolder folder;
+    pelm::test::TempFolder folder;
     const auto track = folder.Path() / "track.wav";
-    pelm::testing::WriteBytes(track, pelm::testing::ToneWave(2000));
+    pelm::test::WriteBytes(track, pelm::test::ToneWave(2000));
     Mix_Music* music = Mix_LoadMUS(track.string().c_str());
     ASSERT_NE(music, nullptr) << Mix_GetError();
     ASSERT_EQ(Mix_PlayMusic(music, 0), 0);
@@ -83,7 +83,7 @@ TEST_F(EffectsTest, EffectsAndMusicSoundSideBySide) {
 TEST(EffectsLoadTest, OnlyWholeWaveFilesAreTaken) {
     pelm::AudioDevice device;
     pelm::EffectPlayer effects;
-    const std::vector<std::byte> wave = pelm::testing::ToneWave(300, 11025);
+    const std::vector<std::byte> wave = pelm::test::ToneWave(300, 11025);
     std::vector<std::byte> cut(wave.begin(), wave.begin() + 20);
     const std::string text = "not a wave at all";
     std::vector<std::byte> words;
@@ -110,7 +110,7 @@ TEST(EffectsLoadTest, OnlyWholeWaveFilesAreTaken) {
 
 TEST(EffectsLoadTest, WithoutAnOpenMixerNothingLoadsAndNothingBreaks) {
     pelm::EffectPlayer effects;
-    const std::vector<std::byte> wave = pelm::testing::ToneWave(100);
+    const std::vector<std::byte> wave = pelm::test::ToneWave(100);
     EXPECT_FALSE(effects.Register(Effect::SettleFirst, Bytes(wave)));
     effects.Play(Effect::SettleFirst);
     EXPECT_EQ(effects.Playing(), std::nullopt);

@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <unistd.h>
 
-namespace pelm::testing {
+namespace pelm::test {
 
 namespace {
 
@@ -112,4 +112,4 @@ int UiQueue::RunPending() {
     return ran;
 }
 
-}  // namespace pelm::testing
+}  // namespace pelm::test

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace pelm::testing {
+namespace pelm::test {
 
 // A fresh folder under the system's temp folder, removed again at the end.
 class TempFolder {
@@ -55,4 +55,4 @@ private:
     std::deque<std::function<void()>> tasks_;
 };
 
-}  // namespace pelm::testing
+}  // namespace pelm::test

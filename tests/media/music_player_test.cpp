@@ -39,9 +39,9 @@ protected:
     void MakeFolder(const std::map<std::string, int>& tracks) {
         for (const auto& [name, ms] : tracks) {
             if (ms > 0)
-                pelm::testing::WriteBytes(folder_.Path() / name, pelm::testing::ToneWave(ms));
+                pelm::test::WriteBytes(folder_.Path() / name, pelm::test::ToneWave(ms));
             else
-                pelm::testing::WriteText(folder_.Path() / name, "this is no sound\r\n");
+                pelm::test::WriteText(folder_.Path() / name, "this is no sound\r\n");
         }
     }
 
@@ -63,8 +63,8 @@ protected:
     }
 
     pelm::AudioDevice device_;
-    pelm::testing::TempFolder folder_;
-    pelm::testing::UiQueue queue_;  // outlives the player that posts into it
+    pelm::test::TempFolder folder_;
+    pelm::test::UiQueue queue_;  // outlives the player that posts into it
     std::optional<pelm::MusicPlayer> player_;
 };
 
@@ -227,9 +227,9 @@ namespace {
 // The window opens the sound output only once it is shown; a track asked for
 // before that must not break anything.
 TEST(MusicWithoutOutputTest, PlayingBeforeTheMixerIsOpenIsHarmless) {
-    pelm::testing::TempFolder folder;
-    pelm::testing::WriteBytes(folder.Path() / "a.wav", pelm::testing::ToneWave(kShortMs));
-    pelm::testing::UiQueue queue;
+    pelm::test::TempFolder folder;
+    pelm::test::WriteBytes(folder.Path() / "a.wav", pelm::test::ToneWave(kShortMs));
+    pelm::test::UiQueue queue;
     pelm::MusicPlayer player(pelm::Playlist::FromFolder(folder.Path()), queue.Poster());
     player.RestartFromFirst();
     EXPECT_FALSE(player.Playing());

@@ -54,7 +54,7 @@ int Library(const char* file) {
 int Game(const char* folder, bool fifo) {
     pelm::AudioDevice device;
     if (!device.MixerOpen()) return 2;
-    pelm::testing::UiQueue queue;
+    pelm::test::UiQueue queue;
     pelm::MusicPlayer player(pelm::Playlist::FromFolder(folder), queue.Poster());
     if (fifo) {
         const std::filesystem::path b = std::filesystem::path(folder) / "b.wav";
@@ -74,11 +74,11 @@ int Game(const char* folder, bool fifo) {
 // The program's exit while a track and an effect sound: the window's
 // players and output, left to the process end as the program leaves them.
 int ExitWhilePlaying(const std::filesystem::path& folder) {
-    pelm::testing::UiQueue queue;
+    pelm::test::UiQueue queue;
     auto device = std::make_unique<pelm::AudioDevice>(queue.Poster());
     if (!device->MixerOpen()) return 2;
     auto effects = std::make_unique<pelm::EffectPlayer>();
-    const auto wave = pelm::testing::ToneWave(3000);
+    const auto wave = pelm::test::ToneWave(3000);
     if (!effects->Register(pelm::Effect::ClearThree, {wave.data(), wave.size()})) return 2;
     auto player = std::make_unique<pelm::MusicPlayer>(pelm::Playlist::FromFolder(folder), queue.Poster());
     player->RestartFromFirst();

@@ -36,9 +36,9 @@ void PrintTo(const ReadCase& c, std::ostream* out) { *out << c.what; }
 class ReadSwitchesTest : public ::testing::TestWithParam<ReadCase> {};
 
 TEST_P(ReadSwitchesTest, ReadsEachSwitchWithDefaultOn) {
-    pelm::testing::TempFolder folder;
+    pelm::test::TempFolder folder;
     const fs::path file = folder.Path() / "options.ini";
-    if (GetParam().fileText != nullptr) pelm::testing::WriteText(file, GetParam().fileText);
+    if (GetParam().fileText != nullptr) pelm::test::WriteText(file, GetParam().fileText);
     const pelm::Switches read = pelm::ReadSwitches(file.string());
     EXPECT_EQ(read.music, GetParam().music);
     EXPECT_EQ(read.sound, GetParam().sound);
@@ -60,13 +60,13 @@ class OptionSwitchesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(device_.MixerOpen());
-        const std::vector<std::byte> wave = pelm::testing::ToneWave(2000);
+        const std::vector<std::byte> wave = pelm::test::ToneWave(2000);
         ASSERT_TRUE(effects_.Register(pelm::Effect::SettleFirst, {wave.data(), wave.size()}));
     }
 
     void MakeTrack(const std::string& name) {
         fs::create_directories(folder_.Path() / "Music");
-        pelm::testing::WriteBytes(folder_.Path() / "Music" / name, pelm::testing::ToneWave(3000));
+        pelm::test::WriteBytes(folder_.Path() / "Music" / name, pelm::test::ToneWave(3000));
     }
 
     pelm::MusicPlayer& Music() {
@@ -82,8 +82,8 @@ protected:
 
     pelm::AudioDevice device_;
     pelm::EffectPlayer effects_;
-    pelm::testing::TempFolder folder_;
-    pelm::testing::UiQueue queue_;
+    pelm::test::TempFolder folder_;
+    pelm::test::UiQueue queue_;
     std::optional<pelm::MusicPlayer> music_;
 };
 
@@ -97,7 +97,7 @@ TEST_F(OptionSwitchesTest, MusicOffIsStoredStopsTheTrackAndIsReadBackOff) {
     switches.MusicClick();
     EXPECT_FALSE(switches.Music());
     EXPECT_FALSE(Music().Playing());
-    EXPECT_EQ(pelm::testing::ReadText(OptionsFile()), "[options]\r\nmusic=0\r\n");
+    EXPECT_EQ(pelm::test::ReadText(OptionsFile()), "[options]\r\nmusic=0\r\n");
     queue_.RunPending();
     EXPECT_EQ(Music().TrackIndex(), 0);
 
@@ -142,7 +142,7 @@ TEST_F(OptionSwitchesTest, SoundSwitchSilencesEffectsAndIsStored) {
     EXPECT_FALSE(effects_.Enabled());
     effects_.Play(pelm::Effect::SettleFirst);
     EXPECT_EQ(effects_.Playing(), std::nullopt);
-    EXPECT_EQ(pelm::testing::ReadText(OptionsFile()), "[options]\r\nsound=0\r\n");
+    EXPECT_EQ(pelm::test::ReadText(OptionsFile()), "[options]\r\nsound=0\r\n");
 
     // Read back at the next start, the effects stay silent from the start.
     pelm::EffectPlayer nextEffects;
@@ -162,12 +162,12 @@ TEST_F(OptionSwitchesTest, SoundSwitchSilencesEffectsAndIsStored) {
 // once the window shows), as the window does: the mixer plays the first
 // effect and the first track at them, not at its own full volume.
 TEST(StoredVolumes, TheMixerPlaysAtTheStoredVolumesAfterARestart) {
-    pelm::testing::TempFolder folder;
+    pelm::test::TempFolder folder;
     fs::create_directories(folder.Path() / "Music");
-    pelm::testing::WriteBytes(folder.Path() / "Music" / "a.wav", pelm::testing::ToneWave(3000));
+    pelm::test::WriteBytes(folder.Path() / "Music" / "a.wav", pelm::test::ToneWave(3000));
     const fs::path options = folder.Path() / "options.ini";
-    pelm::testing::WriteText(options, "[options]\r\neffectsvolume=40\r\nmusicvolume=90\r\n");
-    pelm::testing::UiQueue queue;
+    pelm::test::WriteText(options, "[options]\r\neffectsvolume=40\r\nmusicvolume=90\r\n");
+    pelm::test::UiQueue queue;
     std::optional<pelm::AudioDevice> device;  // made after the players, gone after them
     pelm::EffectPlayer effects;
     pelm::MusicPlayer music(pelm::Playlist::FromFolder(folder.Path() / "Music"), queue.Poster());
@@ -179,7 +179,7 @@ TEST(StoredVolumes, TheMixerPlaysAtTheStoredVolumesAfterARestart) {
     // What a new process's mixer starts with, whatever this one did before.
     Mix_Volume(pelm::EffectPlayer::kChannel, MIX_MAX_VOLUME);
     Mix_VolumeMusic(MIX_MAX_VOLUME);
-    const std::vector<std::byte> wave = pelm::testing::ToneWave(2000);
+    const std::vector<std::byte> wave = pelm::test::ToneWave(2000);
     ASSERT_TRUE(effects.Register(pelm::Effect::SettleFirst, {wave.data(), wave.size()}));
     effects.Play(pelm::Effect::SettleFirst);
     music.RestartFromFirst();

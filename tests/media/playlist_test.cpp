@@ -30,8 +30,8 @@ void PrintTo(const ListCase& c, std::ostream* out) { *out << c.what; }
 class PlaylistTest : public ::testing::TestWithParam<ListCase> {};
 
 TEST_P(PlaylistTest, ListsPlainVisibleFilesSortedWithoutRegardToCase) {
-    pelm::testing::TempFolder folder;
-    for (const auto& name : GetParam().files) pelm::testing::WriteText(folder.Path() / name, "x");
+    pelm::test::TempFolder folder;
+    for (const auto& name : GetParam().files) pelm::test::WriteText(folder.Path() / name, "x");
     for (const auto& name : GetParam().folders) fs::create_directory(folder.Path() / name);
 
     const pelm::Playlist list = pelm::Playlist::FromFolder(folder.Path());
@@ -52,8 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& test) { return std::string(test.param.what); });
 
 TEST(PlaylistFolderTest, MissingOrUnlistableFolderGivesAnEmptyList) {
-    pelm::testing::TempFolder folder;
-    pelm::testing::WriteText(folder.Path() / "file", "x");
+    pelm::test::TempFolder folder;
+    pelm::test::WriteText(folder.Path() / "file", "x");
     for (const fs::path& place : {folder.Path() / "missing", folder.Path() / "file", fs::path()}) {
         SCOPED_TRACE(place.string());
         EXPECT_EQ(pelm::Playlist::FromFolder(place).Count(), 0u);
@@ -61,8 +61,8 @@ TEST(PlaylistFolderTest, MissingOrUnlistableFolderGivesAnEmptyList) {
 }
 
 TEST(PlaylistFolderTest, PathAtGivesTheEntryInsideTheFolderAndNothingOutside) {
-    pelm::testing::TempFolder folder;
-    for (const char* name : {"b.wav", "a.wav"}) pelm::testing::WriteText(folder.Path() / name, "x");
+    pelm::test::TempFolder folder;
+    for (const char* name : {"b.wav", "a.wav"}) pelm::test::WriteText(folder.Path() / name, "x");
     const pelm::Playlist list = pelm::Playlist::FromFolder(folder.Path());
     EXPECT_EQ(list.PathAt(0), folder.Path() / "a.wav");
     EXPECT_EQ(list.PathAt(1), folder.Path() / "b.wav");
@@ -73,13 +73,13 @@ TEST(PlaylistFolderTest, PathAtGivesTheEntryInsideTheFolderAndNothingOutside) {
 // The installed game plays the shipped Music folder and the player's own as
 // one list in name order; the player's file of a shipped name replaces it.
 TEST(PlaylistFolderTest, TwoFoldersMakeOneListAndTheLaterFolderWinsAName) {
-    pelm::testing::TempFolder folder;
+    pelm::test::TempFolder folder;
     const fs::path shipped = folder.Path() / "shipped";
     const fs::path own = folder.Path() / "own";
     fs::create_directories(shipped);
     fs::create_directories(own);
-    for (const char* name : {"b.wav", "Same.wav"}) pelm::testing::WriteText(shipped / name, "x");
-    for (const char* name : {"a.ogg", "Same.wav", "C.mid", ".hidden"}) pelm::testing::WriteText(own / name, "x");
+    for (const char* name : {"b.wav", "Same.wav"}) pelm::test::WriteText(shipped / name, "x");
+    for (const char* name : {"a.ogg", "Same.wav", "C.mid", ".hidden"}) pelm::test::WriteText(own / name, "x");
     const pelm::Playlist list = pelm::Playlist::FromFolders({shipped, own, folder.Path() / "missing"});
     EXPECT_EQ(list.Names(), (Names{"a.ogg", "b.wav", "C.mid", "Same.wav"}));
     EXPECT_EQ(list.PathAt(0), own / "a.ogg");

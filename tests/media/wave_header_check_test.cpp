@@ -26,7 +26,7 @@ std::vector<std::byte> ReadFile(const fs::path& file) {
 }
 
 TEST(WaveHeaderCheckTest, SoundWavesPass) {
-    for (const auto& wave : pelm::testing::SoundWaves()) {
+    for (const auto& wave : pelm::test::SoundWaves()) {
         const auto check = pelm::CheckWaveHeader(wave.bytes);
         ASSERT_TRUE(check.Passed()) << wave.what << ": " << check.problem;
         // The samples named are the ones in the file, whatever size the data chunk claims.
@@ -90,7 +90,7 @@ TEST(WaveHeaderCheckTest, DamagedHeadersAreRefusedForTheirFault) {
         {"AiffZeroRate", "sample rate 0"},
         {"AiffZeroBits", "unsupported AIFF sample size"},
     };
-    const auto files = pelm::testing::DamagedMusicFiles();
+    const auto files = pelm::test::DamagedMusicFiles();
     for (const Refusal& c : cases) {
         SCOPED_TRACE(c.file);
         const auto file = std::find_if(files.begin(), files.end(), [&](const auto& f) { return f.what == c.file; });

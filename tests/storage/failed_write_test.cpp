@@ -18,7 +18,7 @@
 namespace pelm {
 namespace {
 
-using testing::TempFolder;
+using test::TempFolder;
 
 struct Writer {
     const char* name;
@@ -50,7 +50,7 @@ const Writer kWriters[] = {
      [](const std::string& path, int v) {
          GameState state;
          state.Board[0][RowCount - 1] = v;
-         state.scores = std::to_string(v * 100);
+         state.Score = v * 100;
          SaveGame(path, state, static_cast<uint16_t>(100 + v));
      }},
     {"the records", "scores.ini",
@@ -129,7 +129,7 @@ TEST(FailedWrite, AFolderThatTakesNoWritesKeepsTheOldFile) {
         const std::string path = folder.File(writer.file);
         writer.write(path, 1);
         const auto before = folder.Get(writer.file);
-        testing::ImmutableFolder locked(folder.Path());
+        test::ImmutableFolder locked(folder.Path());
         if (!locked.Ok()) GTEST_SKIP() << "cannot make a folder immutable here";
         ExpectWriteErrorFor([&] { writer.write(path, 2); }, path);
         EXPECT_EQ(folder.Get(writer.file), before);

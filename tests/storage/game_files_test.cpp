@@ -25,7 +25,7 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(GameFiles, ACursorBesideTheExecutableKeepsEveryFileThere) {
-    testing::TempFolder folder;
+    test::TempFolder folder;
     folder.Put("cur.ani", "RIFF");
     const GameFiles files = GameFiles::ForExecutable(folder.Path(), folder.File("player"));
     EXPECT_EQ(files.Layout(), FilesLayout::Portable);
@@ -39,7 +39,7 @@ TEST(GameFiles, ACursorBesideTheExecutableKeepsEveryFileThere) {
 }
 
 TEST(GameFiles, WithoutACursorBesideItTheInstallAndThePlayersFolderAreUsed) {
-    testing::TempFolder folder;
+    test::TempFolder folder;
     fs::create_directories(folder.File("usr/bin"));
     fs::create_directories(folder.File("usr/share/pelm-balls"));
     // A folder named cur.ani is no cursor: still the installed layout.
@@ -65,7 +65,7 @@ TEST(GameFiles, WithoutACursorBesideItTheInstallAndThePlayersFolderAreUsed) {
 }
 
 TEST(GameFiles, APlayersFolderThatCannotBeMadeIsReported) {
-    testing::TempFolder folder;
+    test::TempFolder folder;
     folder.Put("blocker", "a file where a folder should be");
     EXPECT_FALSE(GameFiles::Installed(folder.Path(), folder.File("blocker/pelm-balls")).MakePlayerFolder());
 }
@@ -105,7 +105,7 @@ TEST(GameFiles, ThePlayersFolderComesFromTheEnvironmentOrTheAccount) {
 // Whether the player's files can be written, and why not: said once at
 // start-up. Without a folder the files have no path and take no writes.
 TEST(GameFiles, AFolderThatCannotBeUsedIsToldWithItsReason) {
-    testing::TempFolder folder;
+    test::TempFolder folder;
     folder.Put("file", "a file where XDG_DATA_HOME should be a folder");
     fs::create_directory(folder.File("locked"));
     const struct {
@@ -120,7 +120,7 @@ TEST(GameFiles, AFolderThatCannotBeUsedIsToldWithItsReason) {
         {"no folder known", GameFiles::Installed(folder.Path(), fs::path()), ENOENT},
         {"a folder that cannot be made", GameFiles::Installed(folder.Path(), folder.File("locked/pelm-balls")), EPERM},
     };
-    testing::ImmutableFolder locked(folder.File("locked"));
+    test::ImmutableFolder locked(folder.File("locked"));
     if (!locked.Ok()) GTEST_SKIP() << "cannot make a folder immutable here";
     for (const auto& c : cases) EXPECT_EQ(c.files.PreparePlayerFolder(), c.error) << c.what;
     EXPECT_EQ(GameFiles::Installed(folder.Path(), folder.File("locked/pelm-balls")).PlayerFolderError(), ENOENT)

@@ -29,7 +29,7 @@ namespace pelm {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::TempFolder;
+using test::TempFolder;
 
 constexpr uid_t Nobody = 65534;
 

@@ -21,7 +21,7 @@
 namespace pelm {
 namespace {
 
-using testing::TempFolder;
+using test::TempFolder;
 
 // Reading from a fresh folder that holds one file, t.ini.
 class ProfileFileRead : public ::testing::Test {

@@ -22,7 +22,7 @@
 namespace pelm {
 namespace {
 
-using testing::TempFolder;
+using test::TempFolder;
 
 // "name score" for each stored row, best first, as the file holds them.
 std::vector<std::string> FileRows(const std::string& path) {
@@ -193,7 +193,7 @@ TEST(RecordsMerge, NoLockFileOrALockHeldElsewhereFailsTheSaveOnly) {
     const std::string path = folder.File("scores.ini");
     folder.Put("scores.ini", "[names]\r\n0=Old\r\n[scores]\r\n0=50\r\n");
     {
-        testing::ImmutableFolder locked(folder.Path());
+        test::ImmutableFolder locked(folder.Path());
         if (!locked.Ok()) GTEST_SKIP() << "cannot make a folder immutable here";
         RecordsTable a = Started(path);
         a.EnterScore("60", "Ann");

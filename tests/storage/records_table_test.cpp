@@ -18,7 +18,7 @@
 namespace pelm {
 namespace {
 
-using testing::TempFolder;
+using test::TempFolder;
 
 RecordsTable TableWithScores(const std::vector<std::string>& scores) {
     RecordsTable table;
@@ -242,9 +242,10 @@ TEST(RecordsFile, AFileWithAByteOrderMarkLoadsRowZeroAndSavesOneNamesSection) {
 }
 
 // The best score beside the game: what "could not be read" means decides
-// whether a new game shows "0" or keeps the text it had. No file, or a thing
-// that is no plain file in its place, is no table: "0". A plain file that the
-// game may not read is a failed read: nothing, and the old text stays.
+// whether a new game shows 0 or keeps the best score it had. No file, or a
+// thing that is no plain file in its place, is no table: 0; so is a row zero
+// that is no counter. A plain file that the game may not read is a failed
+// read: nothing, and the old best score stays.
 TEST(RecordsFile, BestScoreIsTheStoredRowZero) {
     GTEST_FLAG_SET(death_test_style, "fast");
     namespace fs = std::filesystem;
@@ -252,12 +253,13 @@ TEST(RecordsFile, BestScoreIsTheStoredRowZero) {
     const struct {
         const char* what;
         std::function<void(const TempFolder&)> make;
-        std::optional<std::string> best;
+        std::optional<int64_t> best;
     } cases[] = {
-        {"no file", [](const TempFolder&) {}, "0"},
-        {"a file without the key", [](const TempFolder& f) { f.Put("scores.ini", "[names]\r\n0=Ann\r\n"); }, "0"},
-        {"row zero", [](const TempFolder& f) { f.Put("scores.ini", "[scores]\r\n0=1234\r\n1=5\r\n"); }, "1234"},
-        {"a folder in its place", [](const TempFolder& f) { fs::create_directory(f.File("scores.ini")); }, "0"},
+        {"no file", [](const TempFolder&) {}, 0},
+        {"a file without the key", [](const TempFolder& f) { f.Put("scores.ini", "[names]\r\n0=Ann\r\n"); }, 0},
+        {"row zero", [](const TempFolder& f) { f.Put("scores.ini", "[scores]\r\n0=1234\r\n1=5\r\n"); }, 1234},
+        {"row zero no counter", [](const TempFolder& f) { f.Put("scores.ini", "[scores]\r\n0=12.5x\r\n"); }, 0},
+        {"a folder in its place", [](const TempFolder& f) { fs::create_directory(f.File("scores.ini")); }, 0},
         {"a file the game may not read",
          [](const TempFolder& f) {
              f.Put("scores.ini", "[scores]\r\n0=1234\r\n");
@@ -275,12 +277,12 @@ TEST(RecordsFile, BestScoreIsTheStoredRowZero) {
             {
                 constexpr uid_t Nobody = 65534;
                 if (geteuid() == 0 && (setgid(Nobody) != 0 || setuid(Nobody) != 0)) std::_Exit(101);
-                const std::optional<std::string> best = ReadBestScore(folder.File("scores.ini"));
-                std::_Exit(!best ? NoValue : *best == "0" ? 0 : *best == "1234" ? 1 : 102);
+                const std::optional<int64_t> best = ReadBestScore(folder.File("scores.ini"));
+                std::_Exit(!best ? NoValue : *best == 0 ? 0 : *best == 1234 ? 1 : 102);
             },
-            ::testing::ExitedWithCode(!c.best          ? NoValue
-                                      : *c.best == "0" ? 0
-                                                       : 1),
+            ::testing::ExitedWithCode(!c.best        ? NoValue
+                                      : *c.best == 0 ? 0
+                                                     : 1),
             "")
             << c.what << " (101: could not leave root, 102: another text)";
     }

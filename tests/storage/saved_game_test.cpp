@@ -13,7 +13,7 @@
 namespace pelm {
 namespace {
 
-using testing::TempFolder;
+using test::TempFolder;
 
 GameState SampleGame() {
     GameState state;
@@ -24,9 +24,9 @@ GameState SampleGame() {
     state.PieceX = 9;
     state.PieceY = 4;
     state.FallOffset = 4.75;
-    state.level = "12";
-    state.bombs = "0";
-    state.scores = "2405";
+    state.Level = 12;
+    state.Bombs = 0;
+    state.Score = 2405;
     return state;
 }
 
@@ -41,8 +41,8 @@ std::string ExpectedFile(const GameState& s, uint16_t interval) {
         for (size_t i = 0; i < 3; ++i) text += std::to_string(i + 1) + "=" + std::to_string(column[i]) + "\r\n";
     }
     text += "[coordinates]\r\nputx=" + std::to_string(s.PieceX) + "\r\nputy=" + std::to_string(s.PieceY) + "\r\n";
-    text += "[game]\r\nspeed=" + std::to_string(interval) + "\r\nlevel=" + s.level + "\r\nbombs=" + s.bombs +
-            "\r\nscores=" + s.scores + "\r\n";
+    text += "[game]\r\nspeed=" + std::to_string(interval) + "\r\nlevel=" + std::to_string(s.Level) +
+            "\r\nbombs=" + std::to_string(s.Bombs) + "\r\nscores=" + std::to_string(s.Score) + "\r\n";
     return text;
 }
 
@@ -54,9 +54,9 @@ void ExpectSameGame(const GameState& loaded, const GameState& saved) {
     EXPECT_EQ(loaded.PieceX, saved.PieceX);
     EXPECT_EQ(loaded.PieceY, saved.PieceY);
     EXPECT_EQ(loaded.FallOffset, static_cast<double>(saved.PieceY));
-    EXPECT_EQ(loaded.level, saved.level);
-    EXPECT_EQ(loaded.bombs, saved.bombs);
-    EXPECT_EQ(loaded.scores, saved.scores);
+    EXPECT_EQ(loaded.Level, saved.Level);
+    EXPECT_EQ(loaded.Bombs, saved.Bombs);
+    EXPECT_EQ(loaded.Score, saved.Score);
 }
 
 TEST(SavedGame, AFileFromNothingHoldsEveryKeyInOrder) {
@@ -74,7 +74,7 @@ TEST(SavedGame, LoadGivesBackTheGameAndTouchesNothingElse) {
     GameState loaded;
     loaded.TickPhase = 2;
     loaded.MagicPending = true;
-    loaded.hightscore = "777";
+    loaded.BestScore = 777;
     loaded.Board[ColCount][3] = 4;  // outside the well: neither saved nor loaded
     loaded.Marks[1][1] = -1;
     loaded.Over = true;  // loaded behind the game-over panel
@@ -84,7 +84,7 @@ TEST(SavedGame, LoadGivesBackTheGameAndTouchesNothingElse) {
     EXPECT_EQ(interval, 65535);
     EXPECT_EQ(loaded.TickPhase, 2);
     EXPECT_TRUE(loaded.MagicPending);
-    EXPECT_EQ(loaded.hightscore, "777");
+    EXPECT_EQ(loaded.BestScore, 777);
     EXPECT_EQ(loaded.Board[ColCount][3], 4);
     EXPECT_EQ(loaded.Marks[1][1], -1);
     EXPECT_FALSE(loaded.Over) << "the loaded game is a game in progress";
@@ -116,7 +116,7 @@ TEST(SavedGame, ASecondSaveChangesValuesInTheirLinesAndAddsNone) {
     second.Board[10][14] = -1;
     second.Piece = {-1, 1, 1};
     second.PieceY = -3;
-    second.scores = "99999";
+    second.Score = 99999;
     SaveGame(folder.File("game.ini"), second, 40);
     EXPECT_EQ(folder.Get("game.ini"), ExpectedFile(second, 40));
 }
@@ -134,9 +134,9 @@ TEST(SavedGame, WithoutAFileEverythingTakesItsDefault) {
     EXPECT_EQ(state.PieceY, -3);
     EXPECT_EQ(state.FallOffset, -3.0);
     EXPECT_EQ(interval, 200);
-    EXPECT_EQ(state.level, "1");
-    EXPECT_EQ(state.bombs, "3");
-    EXPECT_EQ(state.scores, "0");
+    EXPECT_EQ(state.Level, 1);
+    EXPECT_EQ(state.Bombs, 3);
+    EXPECT_EQ(state.Score, 0);
     EXPECT_FALSE(folder.Get("game.ini").has_value());
 }
 
@@ -167,12 +167,20 @@ TEST(SavedGame, OutOfRangeValuesAreMadeSafe) {
         {"game", "speed", "70000", [](const GameState&, uint16_t i) { return i == 4464; }, "speed 70000"},
         {"game", "speed", "-1", [](const GameState&, uint16_t i) { return i == 65535; }, "speed -1"},
         {"game", "speed", "fast", [](const GameState&, uint16_t i) { return i == 200; }, "speed word"},
-        {"game", "level", "abc", [](const GameState& s, uint16_t) { return s.level == "1"; }, "level word"},
-        {"game", "bombs", "", [](const GameState& s, uint16_t) { return s.bombs == "3"; }, "bombs empty"},
-        {"game", "scores", " 5", [](const GameState& s, uint16_t) { return s.scores == "0"; }, "scores blank"},
-        {"game", "scores", "1e999", [](const GameState& s, uint16_t) { return s.scores == "0"; }, "scores huge"},
-        {"game", "level", "2.5", [](const GameState& s, uint16_t) { return s.level == "2.5"; }, "level 2.5 kept"},
-        {"game", "bombs", "-2", [](const GameState& s, uint16_t) { return s.bombs == "-2"; }, "bombs -2 kept"},
+        {"game", "level", "abc", [](const GameState& s, uint16_t) { return s.Level == 1; }, "level word"},
+        {"game", "bombs", "", [](const GameState& s, uint16_t) { return s.Bombs == 3; }, "bombs empty"},
+        {"game", "scores", " 5", [](const GameState& s, uint16_t) { return s.Score == 0; }, "scores blank"},
+        {"game", "scores", "1e999", [](const GameState& s, uint16_t) { return s.Score == 0; }, "scores huge"},
+        // A counter is a whole number: a fraction, which the game never
+        // writes, is no counter; a whole number in any decimal form is one.
+        {"game", "level", "2.5", [](const GameState& s, uint16_t) { return s.Level == 1; }, "level 2.5"},
+        {"game", "level", "2.0", [](const GameState& s, uint16_t) { return s.Level == 2; }, "level 2.0 is 2"},
+        {"game", "scores", "1e3", [](const GameState& s, uint16_t) { return s.Score == 1000; }, "scores 1e3"},
+        {"game", "scores", "9007199254740992", [](const GameState& s, uint16_t) { return s.Score == 9007199254740992; },
+         "scores 2^53 kept"},
+        {"game", "scores", "9007199254740994", [](const GameState& s, uint16_t) { return s.Score == 0; },
+         "scores past 2^53"},
+        {"game", "bombs", "-2", [](const GameState& s, uint16_t) { return s.Bombs == -2; }, "bombs -2 kept"},
     };
     for (const auto& c : cases) {
         TempFolder folder;

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-namespace pelm::testing {
+namespace pelm::test {
 
 class TempFolder {
 public:
@@ -80,4 +80,4 @@ private:
     bool ok_ = false;
 };
 
-}  // namespace pelm::testing
+}  // namespace pelm::test

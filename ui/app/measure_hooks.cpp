@@ -67,7 +67,7 @@ protected:
         if (event->type() == QEvent::Paint && !seen_) {
             seen_ = true;
             QTimer::singleShot(500, this, [this] {
-                window_.OnGameKey(KeyPause);
+                window_.OnPlayerAction({Action::TogglePause});
                 std::printf("idle\n");
                 std::fflush(stdout);
             });

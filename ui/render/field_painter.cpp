@@ -8,21 +8,14 @@
 #include <cmath>
 #include <cstring>
 
+#include "game/rounding.h"
+
 namespace pelm {
 
 namespace {
 
 constexpr int SheetColumns = 8;  // one per colour
 constexpr int SheetRows = 6;     // the whole ball, then five vanish frames
-
-// Nearest integer, a tie going to the even one, whatever the FPU's mode.
-double RoundHalfEven(double v) {
-    const double lower = std::floor(v);
-    const double diff = v - lower;
-    if (diff < 0.5) return lower;
-    if (diff > 0.5) return lower + 1.0;
-    return std::fmod(lower, 2.0) == 0.0 ? lower : lower + 1.0;
-}
 
 // A position far outside any buffer, for values that do not fit in an int.
 constexpr double FarAway = 1e9;
@@ -184,9 +177,9 @@ QRect FieldPainter::PaintField(const GameState& state, std::optional<QPoint> cur
         }
     }
 
-    if (state.PauseLampRed != drawnPaused_) {
+    if (state.Paused != drawnPaused_) {
         changed |= PauseOverlayRect(clip);
-        drawnPaused_ = state.PauseLampRed;
+        drawnPaused_ = state.Paused;
     }
     // The gamepad's cursor goes over everything; only a cell of the well has one.
     std::optional<QPoint> cursor;
@@ -238,7 +231,7 @@ QRect FieldPainter::PaintField(const GameState& state, std::optional<QPoint> cur
     // recomposed part reaches them (both are opaque: drawing them whole again
     // leaves the rest of them as it was).
     if (cursor && changed.intersects(QRect(*cursor, square))) DrawCursor(fieldBuffer_, clip, cursor->x(), cursor->y());
-    if (state.PauseLampRed && changed.intersects(PauseOverlayRect(clip)))
+    if (state.Paused && changed.intersects(PauseOverlayRect(clip)))
         DrawPauseOverlay(fieldBuffer_, clip, pauseFace_, pauseInk_);
     return changed;
 }

@@ -60,7 +60,7 @@ public:
     QRect PaintField(const GameState& state, std::optional<QPoint> cursorCell = std::nullopt);
     // The cursor ring's width in pixels: one black, two white, one black.
     static constexpr int CursorRing = 4;
-    // While the pause toggle holds the game (State.PauseLampRed) the well
+    // While the pause toggle holds the game (State.Paused) the well
     // shows "Пауза" ("Pause" in English) on a plate over the board, drawn last. The plate and its
     // text are opaque (no blending), so drawing them again over themselves
     // changes nothing. PauseOverlayRect: the plate's place in a seen area.

@@ -13,8 +13,8 @@
 //   if (game.Resolving()) timer.Hold();          // no wait while the resolution runs
 //   // when the resolution is over (after the last Game::Step()):
 //   if (!game.Resolving()) timer.Release();      // the next wait starts now
-// Host::TimerEnabled/SetTimerEnabled/TimerInterval/SetTimerInterval map to
-// Enabled/SetEnabled/Interval/SetInterval one to one.
+// Host::SetTimerEnabled/TimerInterval/SetTimerInterval map to
+// SetEnabled/Interval/SetInterval one to one.
 #pragma once
 
 #include <QObject>

@@ -35,6 +35,29 @@
     </message>
 </context>
 <context>
+    <name>Looks</name>
+    <message>
+        <source>Первый</source>
+        <translation>First</translation>
+    </message>
+    <message>
+        <source>Второй</source>
+        <translation>Second</translation>
+    </message>
+    <message>
+        <source>Третий</source>
+        <translation>Third</translation>
+    </message>
+    <message>
+        <source>Основной</source>
+        <translation>Main</translation>
+    </message>
+    <message>
+        <source>Ночной</source>
+        <translation>Night</translation>
+    </message>
+</context>
+<context>
     <name>PopupMenus</name>
     <message>
         <source>Новая</source>
@@ -61,32 +84,12 @@
         <translation>Settings...</translation>
     </message>
     <message>
-        <source>Вид шариков  </source>
-        <translation>Ball look  </translation>
-    </message>
-    <message>
-        <source>Первый</source>
-        <translation>First</translation>
-    </message>
-    <message>
-        <source>Второй</source>
-        <translation>Second</translation>
-    </message>
-    <message>
-        <source>Третий</source>
-        <translation>Third</translation>
+        <source>Вид шариков</source>
+        <translation>Ball look</translation>
     </message>
     <message>
         <source>Скин</source>
         <translation>Skin</translation>
-    </message>
-    <message>
-        <source>Основной</source>
-        <translation>Main</translation>
-    </message>
-    <message>
-        <source>Ночной</source>
-        <translation>Night</translation>
     </message>
     <message>
         <source>Звук</source>
@@ -370,40 +373,12 @@
         <translation>The game pauses when the window loses focus</translation>
     </message>
     <message>
-        <source>Громкость звуков:</source>
-        <translation>Sound volume:</translation>
-    </message>
-    <message>
-        <source>Громкость музыки:</source>
-        <translation>Music volume:</translation>
-    </message>
-    <message>
         <source>Вид шариков</source>
         <translation>Ball look</translation>
     </message>
     <message>
-        <source>Первый</source>
-        <translation>First</translation>
-    </message>
-    <message>
-        <source>Второй</source>
-        <translation>Second</translation>
-    </message>
-    <message>
-        <source>Третий</source>
-        <translation>Third</translation>
-    </message>
-    <message>
         <source>Скин</source>
         <translation>Skin</translation>
-    </message>
-    <message>
-        <source>Основной</source>
-        <translation>Main</translation>
-    </message>
-    <message>
-        <source>Ночной</source>
-        <translation>Night</translation>
     </message>
     <message>
         <source>Язык</source>
@@ -416,18 +391,6 @@
     <message>
         <source>Язык сменится при следующем запуске игры</source>
         <translation>The language changes the next time the game starts</translation>
-    </message>
-    <message>
-        <source>Вид шариков:</source>
-        <translation>Ball look:</translation>
-    </message>
-    <message>
-        <source>Скин:</source>
-        <translation>Skin:</translation>
-    </message>
-    <message>
-        <source>Язык:</source>
-        <translation>Language:</translation>
     </message>
     <message>
         <source>Геймпад:</source>

@@ -9,37 +9,20 @@
 
 namespace pelm {
 
-uint16_t VirtualKeyCode(int qtKey) {
-    switch (qtKey) {
-        case Qt::Key_Backspace: return 8;
-        case Qt::Key_Tab: return 9;
-        case Qt::Key_Return:
-        case Qt::Key_Enter: return 13;
-        case Qt::Key_Shift: return 16;
-        case Qt::Key_Control: return 17;
-        case Qt::Key_Alt: return 18;
-        case Qt::Key_Pause: return 19;
-        case Qt::Key_Escape: return 27;
-        case Qt::Key_Space: return 32;
-        case Qt::Key_PageUp: return 33;
-        case Qt::Key_PageDown: return 34;
-        case Qt::Key_End: return 35;
-        case Qt::Key_Home: return 36;
-        case Qt::Key_Left: return 37;
-        case Qt::Key_Up: return 38;
-        case Qt::Key_Right: return 39;
-        case Qt::Key_Down: return 40;
-        case Qt::Key_Insert: return 45;
-        case Qt::Key_Delete: return 46;
-        default: break;
-    }
-    if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) return static_cast<uint16_t>(qtKey);
-    if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) return static_cast<uint16_t>(qtKey);
-    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24) return static_cast<uint16_t>(112 + (qtKey - Qt::Key_F1));
-    return 0;
+std::optional<PlayerAction> ActionForKey(int qtKey) {
+    static constexpr struct {
+        int qtKey;
+        Action action;
+    } keys[] = {
+        {Qt::Key_Left, Action::MoveLeft}, {Qt::Key_Right, Action::MoveRight},   {Qt::Key_Up, Action::Rotate},
+        {Qt::Key_Down, Action::StepDown}, {Qt::Key_Pause, Action::TogglePause},
+    };
+    for (const auto& key : keys)
+        if (key.qtKey == qtKey) return PlayerAction{key.action};
+    return std::nullopt;
 }
 
-KeyPreview::KeyPreview(QWidget* window, std::function<void(uint16_t)> onKey)
+KeyPreview::KeyPreview(QWidget* window, std::function<void(int)> onKey)
     : window_(window), onKey_(std::move(onKey)) {
     QCoreApplication::instance()->installEventFilter(this);
 }
@@ -77,7 +60,7 @@ bool KeyPreview::eventFilter(QObject* watched, QEvent* event) {
             if (!keyEvent->isAutoRepeat()) command->trigger();
             return true;
         }
-        if (const uint16_t code = VirtualKeyCode(keyEvent->key()); code != 0) onKey_(code);
+        onKey_(keyEvent->key());
     }
     return false;
 }

@@ -16,23 +16,24 @@
 #include <QPointer>
 #include <QWidget>
 
-#include <cstdint>
 #include <functional>
+#include <optional>
+
+#include "game/player_action.h"
 
 class QKeyEvent;
 
 namespace pelm {
 
-// The key codes the game knows keys by (19 Pause, 37 Left, 38 Up, 39 Right,
-// 40 Down, 13 Enter, letters and digits as their capitals' codes, ...);
-// 0 for a key without one here.
-uint16_t VirtualKeyCode(int qtKey);
+// The action a key (Qt::Key) stands for in the game: Left, Right, Up (turn),
+// Down (a quarter row down) and Pause; nullopt for any other key.
+std::optional<PlayerAction> ActionForKey(int qtKey);
 
 class KeyPreview : public QObject {
 public:
     // Watches the key presses delivered to `window`'s top-level window, and
-    // calls onKey with the code of every one that has a code (auto-repeats too).
-    KeyPreview(QWidget* window, std::function<void(uint16_t key)> onKey);
+    // calls onKey with the Qt key of every one (auto-repeats too).
+    KeyPreview(QWidget* window, std::function<void(int qtKey)> onKey);
     // A press of one of `command`'s shortcuts triggers it (a held key's
     // repeats do not) and is not handed on. The command must not be added to
     // a widget, or Qt's shortcut map would trigger it as well.
@@ -52,7 +53,7 @@ private:
     QAction* CommandOf(const QKeyEvent& event) const;
 
     QPointer<QWidget> window_;
-    std::function<void(uint16_t)> onKey_;
+    std::function<void(int)> onKey_;
     QList<QPointer<QAction>> commands_;
     QPointer<QWidget> field_;
 };

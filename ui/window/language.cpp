@@ -7,13 +7,10 @@
 #include <QTranslator>
 
 #include "storage/profile_file.h"
-#include "storage/stored_keys.h"
+#include "storage/option_store.h"
 
 namespace pelm {
 namespace {
-
-constexpr std::string_view kRussianWord = "ru";
-constexpr std::string_view kEnglishWord = "en";
 
 Language current = Language::Russian;
 
@@ -54,23 +51,20 @@ Language LanguageForLocale(const QStringList& uiLanguages) {
     return Language::English;
 }
 
+// The option's items: the desktop's language, then kLanguages in order.
 std::optional<Language> ReadLanguageChoice(const std::string& optionsPath) {
-    const stored::TextKey key = stored::LanguageChoice;
+    int32_t item = 0;
     try {
-        const std::string word = ProfileFile(optionsPath).ReadString(key.section, key.key, key.fallback);
-        if (word == kRussianWord) return Language::Russian;
-        if (word == kEnglishWord) return Language::English;
+        item = std::get<int32_t>(ReadOption(ProfileFile(optionsPath), RowOf(Option::Language)));
     } catch (...) {
     }
-    return std::nullopt;
+    if (item <= 0) return std::nullopt;
+    return kLanguages.at(static_cast<size_t>(item - 1));
 }
 
 void WriteLanguageChoice(const std::string& optionsPath, std::optional<Language> language) {
-    const stored::TextKey key = stored::LanguageChoice;
-    const std::string_view word = !language                        ? key.fallback
-                                  : *language == Language::English ? kEnglishWord
-                                                                   : kRussianWord;
-    ProfileFile(optionsPath).WriteString(key.section, key.key, word);
+    ProfileFile file(optionsPath);
+    WriteOption(file, RowOf(Option::Language), language ? 1 + static_cast<int32_t>(*language) : 0);
 }
 
 Language ChooseLanguage(const std::string& optionsPath) {

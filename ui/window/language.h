@@ -19,7 +19,7 @@ namespace pelm {
 // English for any other.
 Language LanguageForLocale(const QStringList& uiLanguages);
 
-// The choice kept in options.ini (stored::LanguageChoice): "ru" or "en".
+// The choice kept in options.ini (Option::Language): "ru" or "en".
 // Nothing when it is missing, another word, or the file cannot be read: the
 // desktop's language counts then.
 std::optional<Language> ReadLanguageChoice(const std::string& optionsPath);

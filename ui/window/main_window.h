@@ -8,8 +8,9 @@
 // handed to the rules), commands (chrome buttons, menus, sound switches),
 // records_commands and saved_game_commands (the menu and records panel
 // commands), shortcuts (the keys a player expects), gamepad, looks (ball looks
-// and skins), help_commands (help, about, the home page) and settings_commands
-// (the settings dialog).
+// and skins), help_commands (help, about, the home page), options (every
+// option's change, applied and shown) and settings_commands (the settings
+// dialog).
 #pragma once
 
 #include <QImage>
@@ -30,6 +31,7 @@
 #include "game/host.h"
 #include "assets/looks.h"
 #include "storage/game_files.h"
+#include "storage/option_store.h"
 #include "storage/records_table.h"
 #include "ui/render/animated_cursor.h"
 #include "ui/render/field_painter.h"
@@ -80,19 +82,18 @@ public:
     void PaintField() override;
     void PaintPreview() override;
     void PlayEffect(Effect effect) override;
-    bool TimerEnabled() const override;
     void SetTimerEnabled(bool enabled) override;
     uint16_t TimerInterval() const override;
     void SetTimerInterval(uint16_t ms) override;
     void ScheduleStep(int delayMs) override;
     void GameOver() override;
     void SetCursorSlot(int slot) override;
-    std::optional<std::string> ReadBestScore() override;
+    std::optional<int64_t> ReadBestScore() override;
     uint32_t TimeOfDayMs() override;
 
     // The window's handlers. Each runs through the error report.
     void OnTick();
-    void OnGameKey(uint16_t key);
+    void OnPlayerAction(const PlayerAction& action);  // a key's or the gamepad's action
     void OnPlayfieldPress(int x, int y);
     void OnPlayfieldHover(int x, int y);
     void OnCloseButton();
@@ -121,8 +122,16 @@ public:
     void OpenGameFile(const std::string& path);
     void OnNameConfirmed();
     void OnNameEdited(const QString& text);
-    void OnMusicSwitch();
-    void OnSoundSwitch();
+    // The options menu's switches (the table's menu switches), as clicked:
+    // the other way round.
+    void OnMenuSwitch(Option option);
+    void OnMusicSwitch() { OnMenuSwitch(Option::Music); }
+    void OnSoundSwitch() { OnMenuSwitch(Option::Sound); }
+    // Every change of an option, from a menu or the settings dialog
+    // (main_window_options.cpp): applied at once, stored in options.ini,
+    // shown by the menus and the dialog. Runs as a handler: a file that
+    // cannot be written is reported, the choice holds.
+    void SetOption(Option option, const OptionValue& value);
     // The gamepad's actions, handed to the same handlers as the keys and the
     // mouse (main_window_gamepad.cpp).
     void OnGamepad(PadAction action);
@@ -265,6 +274,13 @@ private:
     void EndRecordsOnDemand();
     // The gamepad's reading pace follows the game's timer.
     void UpdatePadPolling();
+    // What the window does as an option changes, before it is stored (the
+    // sound options are the players', OptionSwitches).
+    void ApplyOption(Option option);
+    // The menus' ticks and the settings dialog's box of an option, as it is now.
+    void ShowOption(Option option);
+    // The options menu's item of a menu switch; null for any other option.
+    QAction* MenuSwitch(Option option) const;
     // Shows a look or a skin without storing it (start-up and the setters).
     void ApplyBallLook(BallLook look);
     void ApplySkin(Skin skin);

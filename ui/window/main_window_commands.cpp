@@ -1,5 +1,6 @@
 // The chrome's buttons and the menus' own commands: close, minimise, open
-// the three pop-up menus, and the music and sound switches.
+// the three pop-up menus (the music and sound switches are options,
+// main_window_options.cpp).
 #include "ui/window/main_window.h"
 
 #include <QMenu>
@@ -28,16 +29,5 @@ void MainWindow::OnHelpMenuButton() {
 }
 
 void MainWindow::OnExit() { close(); }
-
-void MainWindow::OnMusicSwitch() {
-    Handle([this] { options_->MusicClick(); });
-    // The switch has changed even when storing it failed.
-    menus_->music->setChecked(options_->Music());
-}
-
-void MainWindow::OnSoundSwitch() {
-    Handle([this] { options_->SoundClick(); });
-    menus_->sound->setChecked(options_->Sound());
-}
 
 }  // namespace pelm

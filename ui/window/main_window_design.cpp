@@ -218,7 +218,9 @@ void MainWindow::WireHandlers() {
     screen_.helpMenuButton->SetOnClick([this] { OnHelpMenuButton(); });
     screen_.playfield->SetOnPress([this](int x, int y) { OnPlayfieldPress(x, y); });
     screen_.playfield->SetOnMove([this](int x, int y) { OnPlayfieldHover(x, y); });
-    keyPreview_ = std::make_unique<KeyPreview>(this, [this](uint16_t key) { OnGameKey(key); });
+    keyPreview_ = std::make_unique<KeyPreview>(this, [this](int qtKey) {
+        if (const auto action = ActionForKey(qtKey)) OnPlayerAction(*action);
+    });
     gamepad_ =
         std::make_unique<Gamepad>([this](PadAction action) { OnGamepad(action); }, Gamepad::KeyboardRepeat());
     // The menus and the records panel.
@@ -233,13 +235,13 @@ void MainWindow::WireHandlers() {
     connect(menus_->helpContents, &QAction::triggered, this, [this] { OnHelpContents(); });
     connect(menus_->about, &QAction::triggered, this, [this] { OnAbout(); });
     connect(menus_->homePage, &QAction::triggered, this, [this] { OnVisitHomePage(); });
-    connect(menus_->music, &QAction::triggered, this, [this] { OnMusicSwitch(); });
-    connect(menus_->sound, &QAction::triggered, this, [this] { OnSoundSwitch(); });
-    connect(menus_->lookFirst, &QAction::triggered, this, [this] { SetBallLook(BallLook::First); });
-    connect(menus_->lookSecond, &QAction::triggered, this, [this] { SetBallLook(BallLook::Flat); });
-    connect(menus_->lookThird, &QAction::triggered, this, [this] { SetBallLook(BallLook::Glass); });
-    connect(menus_->skinMain, &QAction::triggered, this, [this] { SetSkin(Skin::Main); });
-    connect(menus_->skinNight, &QAction::triggered, this, [this] { SetSkin(Skin::Night); });
+    for (const OptionRow& row : kOptionTable)
+        if (QAction* item = MenuSwitch(row.option))
+            connect(item, &QAction::triggered, this, [this, option = row.option] { OnMenuSwitch(option); });
+    for (size_t i = 0; i < kBallLooks.size(); ++i)
+        connect(menus_->lookItems[i], &QAction::triggered, this, [this, look = kBallLooks[i]] { SetBallLook(look); });
+    for (size_t i = 0; i < kSkins.size(); ++i)
+        connect(menus_->skinItems[i], &QAction::triggered, this, [this, skin = kSkins[i]] { SetSkin(skin); });
     connect(screen_.recordsPanel, &RecordsPanel::buttonActivated, this, [this] { OnNameConfirmed(); });
     connect(screen_.recordsPanel, &RecordsPanel::nameTextChanged, this, [this](const QString& text) { OnNameEdited(text); });
     BindShortcuts();
@@ -307,7 +309,7 @@ void MainWindow::changeEvent(QEvent* event) {
         // window that becomes active again has been restored.
         if (minimised_ && isActiveWindow()) NoticeRestore();
         // Another window took the focus: a running game pauses if the player asked for it.
-        else if (!isActiveWindow() && options_ && options_->PauseOnFocusLoss())
+        else if (!isActiveWindow() && options_ && options_->Get<bool>(Option::PauseOnFocusLoss))
             Handle([this] { PauseIfRunning(); });
         return;
     }
@@ -344,18 +346,19 @@ void MainWindow::Handle(const std::function<void()>& handler) {
 
 void MainWindow::RefreshView() {
     const GameState& state = game_.State();
-    screen_.bestScoreCounter->setText(QString::fromStdString(state.hightscore));
-    screen_.levelCounter->setText(QString::fromStdString(state.level));
-    screen_.bombsCounter->setText(QString::fromStdString(state.bombs));
-    screen_.scoreCounter->setText(QString::fromStdString(state.scores));
+    screen_.bestScoreCounter->setText(QString::number(state.BestScore));
+    screen_.levelCounter->setText(QString::number(state.Level));
+    screen_.bombsCounter->setText(QString::number(state.Bombs));
+    screen_.scoreCounter->setText(QString::number(state.Score));
     // Screen readers read a counter as its caption and number.
     static const std::array<const char*, 4> captions{
         QT_TRANSLATE_NOOP("MainWindow", "Рекорд: %1"), QT_TRANSLATE_NOOP("MainWindow", "Уровень: %1"),
         QT_TRANSLATE_NOOP("MainWindow", "Бомбы: %1"), QT_TRANSLATE_NOOP("MainWindow", "Очки: %1")};
     for (size_t i = 0; i < counters_.size(); ++i)
         counters_[i]->setAccessibleName(QCoreApplication::translate("MainWindow", captions[i]).arg(counters_[i]->text()));
-    if (state.PauseLampRed != lampRedShown_) {
-        lampRedShown_ = state.PauseLampRed;
+    // The red lamp: paused by the player (also behind a suspension or after the game's end).
+    if (state.Paused != lampRedShown_) {
+        lampRedShown_ = state.Paused;
         screen_.gameMenuButton->SetPicture(lampRedShown_ ? lampRed_ : lampGreen_);
         screen_.gameMenuButton->setAccessibleDescription(lampRedShown_
                                               ? QCoreApplication::translate("MainWindow", "Меню игры; игра на паузе")

@@ -22,14 +22,14 @@ void MainWindow::OnTick() {
     if (game_.Resolving()) tickTimer_.Hold();
 }
 
-void MainWindow::OnGameKey(uint16_t key) {
-    Handle([this, key] { game_.KeyPressed(key); });
+void MainWindow::OnPlayerAction(const PlayerAction& action) {
+    Handle([this, action] { game_.Act(action); });
 }
 
 void MainWindow::OnPlayfieldPress(int x, int y) {
     Handle([this, x, y] {
         const auto [col, row] = CellUnder(x, y);
-        game_.BombAt(col, row);
+        game_.Act({Action::Bomb, col, row});
     });
 }
 
@@ -41,7 +41,7 @@ void MainWindow::OnPlayfieldHover(int x, int y) {
 }
 
 void MainWindow::OnPauseButton() {
-    Handle([this] { game_.TogglePause(); });
+    Handle([this] { game_.Act({Action::TogglePause}); });
 }
 
 void MainWindow::OnMinimised() {

@@ -61,16 +61,16 @@ void MainWindow::OnGamepad(PadAction action) {
         PaintField();
     };
     switch (action) {
-        case PadAction::Left: OnGameKey(KeyLeft); break;
-        case PadAction::Right: OnGameKey(KeyRight); break;
-        case PadAction::Down: OnGameKey(KeyDown); break;
+        case PadAction::Left: OnPlayerAction({Action::MoveLeft}); break;
+        case PadAction::Right: OnPlayerAction({Action::MoveRight}); break;
+        case PadAction::Down: OnPlayerAction({Action::StepDown}); break;
         case PadAction::Up: break;  // rotation is on A, as it is not a move
         case PadAction::Rotate:
             // In the records panel A confirms the name as it stands, as Enter does.
             if (screen_.recordsPanel->isVisibleTo(this))
                 OnNameConfirmed();
             else
-                OnGameKey(KeyUp);
+                OnPlayerAction({Action::Rotate});
             break;
         case PadAction::Cancel: break;
         case PadAction::Pause: OnPauseButton(); break;

@@ -76,7 +76,7 @@ QDialog* MakeAboutDialog(QWidget* parent) {
 
 void MainWindow::PauseIfRunning() {
     // As the pause toggle pauses: the red lamp, and the toggle resumes it.
-    if (TimerEnabled() && !game_.State().Over) game_.TogglePause();
+    if (game_.State().TickRuns()) game_.Act({Action::TogglePause});
 }
 
 void MainWindow::OnHelpContents() {

@@ -6,6 +6,7 @@
 #include <chrono>
 
 #include "media/effects.h"
+#include "storage/counter_text.h"
 #include "ui/render/paint_box.h"
 #include "ui/records/records_panel.h"
 
@@ -22,7 +23,6 @@ void MainWindow::PlayEffect(Effect effect) {
     if (effects_) effects_->Play(effect);
 }
 
-bool MainWindow::TimerEnabled() const { return tickTimer_.Enabled(); }
 void MainWindow::SetTimerEnabled(bool enabled) { tickTimer_.SetEnabled(enabled); }
 uint16_t MainWindow::TimerInterval() const { return tickTimer_.Interval(); }
 void MainWindow::SetTimerInterval(uint16_t ms) { tickTimer_.SetInterval(ms); }
@@ -35,7 +35,7 @@ void MainWindow::GameOver() {
         screen_.recordsPanel->ShowTable(records_);
         if (records_.RecordSlot() != NoRecordSlot) screen_.recordsPanel->HighlightRow(records_.RecordSlot());
     };
-    const bool entered = records_.EnterScore(game_.State().scores, screen_.recordsPanel->NameText()).has_value();
+    const bool entered = records_.EnterScore(CounterText(game_.State().Score), screen_.recordsPanel->NameText()).has_value();
     showTable();
     if (!entered) return;
     // Stored at once, under the name the field holds: a crash or a kill at
@@ -48,7 +48,7 @@ void MainWindow::GameOver() {
 
 void MainWindow::SetCursorSlot(int slot) { cursors_.SetSlot(this, slot); }
 
-std::optional<std::string> MainWindow::ReadBestScore() { return ::pelm::ReadBestScore(files_->Scores()); }
+std::optional<int64_t> MainWindow::ReadBestScore() { return ::pelm::ReadBestScore(files_->Scores()); }
 
 uint32_t MainWindow::TimeOfDayMs() {
     using namespace std::chrono;

@@ -26,21 +26,9 @@ QImage LoadNamed(const std::string& name) { return LoadPicture(QString::fromStdS
 
 }  // namespace
 
-void MainWindow::SetBallLook(BallLook look) {
-    Handle([this, look] {
-        ApplyBallLook(look);
-        WriteChoice(files_->Options(), stored::BallLookChoice, static_cast<int>(look));
-    });
-    TickLookAndSkin();
-}
+void MainWindow::SetBallLook(BallLook look) { SetOption(Option::BallLook, static_cast<int>(look)); }
 
-void MainWindow::SetSkin(Skin skin) {
-    Handle([this, skin] {
-        ApplySkin(skin);
-        WriteChoice(files_->Options(), stored::SkinChoice, static_cast<int>(skin));
-    });
-    TickLookAndSkin();
-}
+void MainWindow::SetSkin(Skin skin) { SetOption(Option::Skin, static_cast<int>(skin)); }
 
 const QImage& MainWindow::SheetOf(BallLook look) {
     QImage& sheet = sheets_.at(static_cast<size_t>(look));
@@ -131,11 +119,8 @@ void MainWindow::ColourPausePlate() {
 }
 
 void MainWindow::TickLookAndSkin() {
-    const std::pair<QAction*, BallLook> looks[] = {
-        {menus_->lookFirst, BallLook::First}, {menus_->lookSecond, BallLook::Flat}, {menus_->lookThird, BallLook::Glass}};
-    for (const auto& [item, look] : looks) item->setChecked(look == ballLook_);
-    const std::pair<QAction*, Skin> skins[] = {{menus_->skinMain, Skin::Main}, {menus_->skinNight, Skin::Night}};
-    for (const auto& [item, skin] : skins) item->setChecked(skin == skin_);
+    for (size_t i = 0; i < kBallLooks.size(); ++i) menus_->lookItems[i]->setChecked(kBallLooks[i] == ballLook_);
+    for (size_t i = 0; i < kSkins.size(); ++i) menus_->skinItems[i]->setChecked(kSkins[i] == skin_);
 }
 
 }  // namespace pelm

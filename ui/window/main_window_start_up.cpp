@@ -8,12 +8,12 @@
 #include <QTimer>
 #include <QWindow>
 
-#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <span>
 
 #include "assets/ani_file.h"
+#include "game/rounding.h"
 #include "assets/pictures.h"
 #include "media/audio_device.h"
 #include "media/effects.h"
@@ -28,12 +28,6 @@
 #include "ui/records/records_panel.h"
 
 namespace pelm {
-namespace {
-
-// Nearest integer, a tie to the even one (the default rounding mode).
-int RoundEven(double value) { return static_cast<int>(std::nearbyint(value)); }
-
-}  // namespace
 
 void MainWindow::StartUp() {
     // The records panel's label rows were made with the design, with no row
@@ -60,14 +54,13 @@ void MainWindow::StartUp() {
                                            [this](std::function<void()> task) { Post(std::move(task)); });
     options_ = std::make_unique<OptionSwitches>(files_->Options(), *music_, *effects_);
     options_->Load();
-    menus_->music->setChecked(options_->Music());
-    menus_->sound->setChecked(options_->Sound());
+    options_->Store().OnChange([this](Option option) { ApplyOption(option); });
+    for (const OptionRow& row : kOptionTable)
+        if (row.menuSwitch) ShowOption(row.option);
     // The ball look and the skin stored with them; the skin shows at once,
     // the look once the painter is made below.
-    ballLook_ = kBallLooks[static_cast<size_t>(
-        ReadChoice(files_->Options(), stored::BallLookChoice, static_cast<int>(kBallLooks.size())))];
-    const Skin storedSkin =
-        kSkins[static_cast<size_t>(ReadChoice(files_->Options(), stored::SkinChoice, static_cast<int>(kSkins.size())))];
+    ballLook_ = kBallLooks.at(static_cast<size_t>(options_->Get<int>(Option::BallLook)));
+    const Skin storedSkin = kSkins.at(static_cast<size_t>(options_->Get<int>(Option::Skin)));
     // The design drew the main skin's Russian pictures.
     if (storedSkin != Skin::Main || CurrentLanguage() != Language::Russian) ApplySkin(storedSkin);
     TickLookAndSkin();
@@ -107,7 +100,7 @@ void MainWindow::StartUp() {
     // refused, instead of stretching it past what is drawn.
     setFixedSize(size());
     // The caption picture in the middle of the title bar.
-    titleFillerWidth_ = RoundEven((width() - screen_.caption->width()) / 2.0) - screen_.badge->width();
+    titleFillerWidth_ = static_cast<int>(RoundHalfEven((width() - screen_.caption->width()) / 2.0)) - screen_.badge->width();
     Relayout();
     // The title and bottom bars cover the corners: their painting stops at
     // the rounded outline, which the see-through window shows as its shape.

@@ -4,6 +4,7 @@
 #include <QFont>
 
 #include "ui/window/flat_menu_style.h"
+#include "ui/window/look_names.h"
 
 namespace pelm {
 namespace {
@@ -39,6 +40,19 @@ QMenu* AddSubmenu(QMenu* menu, const QString& name, const QString& caption, Flat
     return sub;
 }
 
+QString Latin1(std::string_view text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
+
+// Items of which one is ticked at a time, the first at the start.
+template <std::size_t N>
+void OneTicked(const std::array<QAction*, N>& items, QMenu* menu) {
+    auto* group = new QActionGroup(menu);
+    for (QAction* item : items) {
+        item->setCheckable(true);
+        group->addAction(item);
+    }
+    items.front()->setChecked(true);
+}
+
 }  // namespace
 
 PopupMenus::PopupMenus(QWidget* owner, const std::function<QIcon(ChromePicture)>& icon) {
@@ -56,28 +70,18 @@ PopupMenus::PopupMenus(QWidget* owner, const std::function<QIcon(ChromePicture)>
 
     optionsMenu = MakeMenu(QStringLiteral("optionsMenu"), owner, style);
     settings = AddItem(optionsMenu, QStringLiteral("settings"), tr("Настройки..."));
-    ballLookMenu = AddSubmenu(optionsMenu, QStringLiteral("ballLookItem"), tr("Вид шариков  "), style);
+    // The item stands two spaces wider than its words, in every language.
+    ballLookMenu = AddSubmenu(optionsMenu, QStringLiteral("ballLookItem"), tr("Вид шариков") + QStringLiteral("  "), style);
     ballLookItem = ballLookMenu->menuAction();
-    lookFirst = AddItem(ballLookMenu, QStringLiteral("lookFirst"), tr("Первый"));
-    lookSecond = AddItem(ballLookMenu, QStringLiteral("lookSecond"), tr("Второй"));
-    lookThird = AddItem(ballLookMenu, QStringLiteral("lookThird"), tr("Третий"));
-    auto* looks = new QActionGroup(ballLookMenu);
-    for (QAction* item : {lookFirst, lookSecond, lookThird}) {
-        item->setCheckable(true);
-        looks->addAction(item);
-    }
-    lookFirst->setChecked(true);
+    for (std::size_t i = 0; i < kBallLookTable.size(); ++i)
+        lookItems[i] = AddItem(ballLookMenu, Latin1(kBallLookTable[i].menuItem), NameOf(kBallLookTable[i].look));
+    OneTicked(lookItems, ballLookMenu);
     looksSeparator = AddSeparator(optionsMenu, QStringLiteral("looksSeparator"));
     skinMenu = AddSubmenu(optionsMenu, QStringLiteral("skinItem"), tr("Скин"), style);
     skinItem = skinMenu->menuAction();
-    skinMain = AddItem(skinMenu, QStringLiteral("skinMain"), tr("Основной"));
-    skinNight = AddItem(skinMenu, QStringLiteral("skinNight"), tr("Ночной"));
-    auto* skins = new QActionGroup(skinMenu);
-    for (QAction* item : {skinMain, skinNight}) {
-        item->setCheckable(true);
-        skins->addAction(item);
-    }
-    skinMain->setChecked(true);
+    for (std::size_t i = 0; i < kSkinTable.size(); ++i)
+        skinItems[i] = AddItem(skinMenu, Latin1(kSkinTable[i].menuItem), NameOf(kSkinTable[i].skin));
+    OneTicked(skinItems, skinMenu);
     soundSeparator = AddSeparator(optionsMenu, QStringLiteral("soundSeparator"));
     sound = AddItem(optionsMenu, QStringLiteral("sound"), tr("Звук"), icon(ChromePicture::MenuSound));
     music = AddItem(optionsMenu, QStringLiteral("music"), tr("Музыка"), icon(ChromePicture::MenuMusic));

@@ -9,9 +9,11 @@
 #include <QMenu>
 #include <QWidget>
 
+#include <array>
 #include <functional>
 
 #include "assets/chrome_pictures.h"
+#include "assets/looks.h"
 
 namespace pelm {
 
@@ -38,15 +40,15 @@ public:
     QMenu* optionsMenu = nullptr;
     QAction* settings = nullptr;  // "Настройки..."
     QMenu* ballLookMenu = nullptr;
-    QAction* ballLookItem = nullptr;   // "Вид шариков  "
-    QAction* lookFirst = nullptr;  // "Первый"; the three looks tick one at a time
-    QAction* lookSecond = nullptr;  // "Второй"
-    QAction* lookThird = nullptr;  // "Третий"
+    QAction* ballLookItem = nullptr;  // "Вид шариков", two spaces wider
+    // One item a look of kBallLookTable, in its order, named and worded by its
+    // row; they tick one at a time.
+    std::array<QAction*, kBallLooks.size()> lookItems{};
     QAction* looksSeparator = nullptr;
     QMenu* skinMenu = nullptr;
-    QAction* skinItem = nullptr;        // "Скин"
-    QAction* skinMain = nullptr;        // "Основной"; the skins tick one at a time
-    QAction* skinNight = nullptr;  // "Ночной"
+    QAction* skinItem = nullptr;  // "Скин"
+    // One item a skin of kSkinTable, as for the looks.
+    std::array<QAction*, kSkins.size()> skinItems{};
     QAction* soundSeparator = nullptr;
     QAction* sound = nullptr;  // "Звук", ticked while on
     QAction* music = nullptr;  // "Музыка", ticked while on

@@ -2,33 +2,27 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QStringList>
 #include <QVBoxLayout>
+
+#include "ui/window/look_names.h"
 
 namespace pelm {
 namespace {
 
-QCheckBox* MakeCheck(const QString& name, const QString& caption, const QString& description, QWidget* parent) {
-    auto* box = new QCheckBox(caption, parent);
-    box->setObjectName(name);
-    box->setAccessibleName(caption);
-    box->setAccessibleDescription(description);
-    return box;
-}
+constexpr int kSliderSteps = 8;  // Page Up / Page Down: an eighth of the range
+constexpr int kSliderMinimumWidth = 180;
 
-QSlider* MakeVolume(const QString& name, const QString& caption, QWidget* parent) {
-    auto* slider = new QSlider(Qt::Horizontal, parent);
-    slider->setObjectName(name);
-    slider->setRange(0, 128);  // the mixer's volume steps
-    slider->setPageStep(16);
-    slider->setMinimumWidth(180);
-    slider->setAccessibleName(caption);
-    slider->setAccessibleDescription(SettingsDialog::tr("от 0 (тихо) до 128 (полная громкость)"));
-    return slider;
+// The table's texts in this dialog's context; a text the translation does
+// not list stays as written.
+QString Translated(const char* text) {
+    return QCoreApplication::translate(SettingsDialog::staticMetaObject.className(), text);
 }
 
 }  // namespace
@@ -38,87 +32,122 @@ SettingsDialog::SettingsDialog(QWidget* parent) : QDialog(parent) {
     setWindowTitle(tr("Настройки"));
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
-    sound_ = MakeCheck(QStringLiteral("SoundCheck"), tr("Звук"), tr("Звуки игры: ряды, бомбы, падение шариков"), this);
-    music_ = MakeCheck(QStringLiteral("MusicCheck"), tr("Музыка"), tr("Музыка из папки Music"), this);
-    effectsVolume_ = MakeVolume(QStringLiteral("EffectsVolume"), tr("Громкость звуков"), this);
-    musicVolume_ = MakeVolume(QStringLiteral("MusicVolume"), tr("Громкость музыки"), this);
-    pauseOnFocusLoss_ = MakeCheck(QStringLiteral("PauseOnFocusLoss"), tr("Пауза, когда окно неактивно"),
-                                  tr("Игра встаёт на паузу, когда окно теряет фокус"), this);
-    form->addRow(sound_);
-    form->addRow(tr("Громкость звуков:"), effectsVolume_);
-    form->addRow(music_);
-    form->addRow(tr("Громкость музыки:"), musicVolume_);
-    form->addRow(pauseOnFocusLoss_);
-    volumeCaptions_ = {form->labelForField(effectsVolume_), form->labelForField(musicVolume_)};
-    for (QCheckBox* check : {sound_, music_}) connect(check, &QCheckBox::toggled, this, &SettingsDialog::EnableVolumes);
-    AddLooksLanguageAndPad(form);
+    for (const OptionRow& row : kOptionTable)
+        if (row.shows != OptionShows::Nowhere) AddRow(form, row);
+    padName_ = new QLabel(this);
+    padName_->setObjectName(QStringLiteral("PadName"));
+    padName_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    ShowPad({});
+    form->addRow(tr("Геймпад:"), padName_);
+    UpdateUsable();
     layout->addLayout(form);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
 }
 
-void SettingsDialog::ShowState(bool sound, bool music, int effectsVolume, int musicVolume, bool pauseOnFocusLoss) {
-    const QSignalBlocker b1(sound_), b2(music_), b3(effectsVolume_), b4(musicVolume_), b5(pauseOnFocusLoss_);
-    sound_->setChecked(sound);
-    music_->setChecked(music);
-    effectsVolume_->setValue(effectsVolume);
-    musicVolume_->setValue(musicVolume);
-    pauseOnFocusLoss_->setChecked(pauseOnFocusLoss);
-    EnableVolumes();  // the switches' signals were held
-}
-
-// A volume can be set only while its switch is on; its caption greys with it.
-void SettingsDialog::EnableVolumes() {
-    const bool on[] = {sound_->isChecked(), music_->isChecked()};
-    QSlider* const sliders[] = {effectsVolume_, musicVolume_};
-    for (int i = 0; i < 2; ++i) {
-        sliders[i]->setEnabled(on[i]);
-        if (volumeCaptions_[i] != nullptr) volumeCaptions_[i]->setEnabled(on[i]);
+void SettingsDialog::AddRow(QFormLayout* form, const OptionRow& row) {
+    const QString label = Translated(row.label);
+    const Option option = row.option;
+    QWidget* box = nullptr;
+    switch (row.shows) {
+        case OptionShows::CheckBox: {
+            auto* check = new QCheckBox(label, this);
+            connect(check, &QCheckBox::toggled, this, [this, option](bool on) {
+                UpdateUsable();
+                Choose(option, int32_t{on ? 1 : 0});
+            });
+            form->addRow(check);
+            box = check;
+            break;
+        }
+        case OptionShows::Slider: {
+            auto* slider = new QSlider(Qt::Horizontal, this);
+            slider->setRange(row.low, row.high);
+            slider->setPageStep((row.high - row.low) / kSliderSteps);
+            slider->setMinimumWidth(kSliderMinimumWidth);
+            // Chosen when the slider comes to rest, not at every step of a drag.
+            connect(slider, &QSlider::valueChanged, this, [this, slider, option](int value) {
+                if (!slider->isSliderDown()) Choose(option, int32_t{value});
+            });
+            connect(slider, &QSlider::sliderReleased, this,
+                    [this, slider, option] { Choose(option, int32_t{slider->value()}); });
+            form->addRow(label + QLatin1Char(':'), slider);
+            box = slider;
+            break;
+        }
+        case OptionShows::ComboBox: {
+            auto* combo = new QComboBox(this);
+            combo->addItems(ItemsOf(row));
+            connect(combo, &QComboBox::currentIndexChanged, this, [this, option](int i) {
+                if (i >= 0) Choose(option, int32_t{i});
+            });
+            form->addRow(label + QLatin1Char(':'), combo);
+            box = combo;
+            break;
+        }
+        case OptionShows::Nowhere: return;
+    }
+    box->setObjectName(QString::fromLatin1(row.widget));
+    box->setAccessibleName(label);
+    if (row.description != nullptr) box->setAccessibleDescription(Translated(row.description));
+    boxes_[option] = box;
+    if (QWidget* caption = form->labelForField(box)) captions_[option] = caption;
+    // An option that waits for the next start says so under its box.
+    if (row.applies == OptionApplies::NextStart && row.description != nullptr) {
+        auto* note = new QLabel(Translated(row.description), this);
+        note->setObjectName(QString::fromLatin1(row.noteWidget));
+        note->setWordWrap(true);
+        form->addRow(QString(), note);
     }
 }
 
-// The look and the skin apply at once as the menus' items do; the language
-// only at the next start, since every text is made once.
-void SettingsDialog::AddLooksLanguageAndPad(QFormLayout* form) {
-    const auto combo = [this](const QString& name, const QString& caption, const QStringList& items) {
-        auto* box = new QComboBox(this);
-        box->setObjectName(name);
-        box->addItems(items);
-        box->setAccessibleName(caption);
-        return box;
-    };
-    ballLook_ = combo(QStringLiteral("BallLookChoice"), tr("Вид шариков"), {tr("Первый"), tr("Второй"), tr("Третий")});
-    skin_ = combo(QStringLiteral("SkinChoice"), tr("Скин"), {tr("Основной"), tr("Ночной")});
-    // Each language under its own name, so it is found whatever the game speaks.
-    language_ = combo(QStringLiteral("LanguageChoice"), tr("Язык"),
-                      {tr("Как в системе"), QStringLiteral("Русский"), QStringLiteral("English")});
-    const QString languageNote = tr("Язык сменится при следующем запуске игры");
-    language_->setAccessibleDescription(languageNote);
-    auto* note = new QLabel(languageNote, this);
-    note->setObjectName(QStringLiteral("LanguageNote"));
-    note->setWordWrap(true);
-    padName_ = new QLabel(this);
-    padName_->setObjectName(QStringLiteral("PadName"));
-    padName_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    ShowPad({});
-
-    form->addRow(tr("Вид шариков:"), ballLook_);
-    form->addRow(tr("Скин:"), skin_);
-    form->addRow(tr("Язык:"), language_);
-    form->addRow(QString(), note);
-    form->addRow(tr("Геймпад:"), padName_);
+// The look and the skin apply at once as the menus' items do.
+QStringList SettingsDialog::ItemsOf(const OptionRow& row) {
+    QStringList items;
+    for (const char* item : row.items) items << Translated(item);
+    if (row.option == Option::BallLook)
+        for (const BallLook look : kBallLooks) items << NameOf(look);
+    if (row.option == Option::Skin)
+        for (const Skin skin : kSkins) items << NameOf(skin);
+    return items;
 }
 
-void SettingsDialog::ShowLooks(BallLook look, Skin skin) {
-    const QSignalBlocker b1(ballLook_), b2(skin_);
-    ballLook_->setCurrentIndex(static_cast<int>(look));
-    skin_->setCurrentIndex(static_cast<int>(skin));
+void SettingsDialog::Choose(Option option, const OptionValue& value) {
+    if (chosen_) chosen_(option, value);
 }
 
-void SettingsDialog::ShowLanguage(std::optional<Language> language) {
-    const QSignalBlocker blocker(language_);
-    language_->setCurrentIndex(language ? 1 + static_cast<int>(*language) : 0);
+void SettingsDialog::ShowOption(Option option, const OptionValue& value) {
+    const auto found = boxes_.find(option);
+    if (found == boxes_.end() || !std::holds_alternative<int32_t>(value)) return;
+    const int32_t number = std::get<int32_t>(value);
+    const QSignalBlocker blocker(found->second);
+    if (auto* check = qobject_cast<QCheckBox*>(found->second)) check->setChecked(number != 0);
+    if (auto* slider = qobject_cast<QSlider*>(found->second)) slider->setValue(number);
+    if (auto* combo = qobject_cast<QComboBox*>(found->second)) combo->setCurrentIndex(number);
+    UpdateUsable();  // the switch's signal was held
+}
+
+void SettingsDialog::UpdateUsable() {
+    for (const OptionRow& row : kOptionTable) {
+        if (!row.usableWhile || !boxes_.contains(row.option)) continue;
+        const QCheckBox* sw = CheckBox(*row.usableWhile);
+        const bool on = sw == nullptr || sw->isChecked();
+        boxes_.at(row.option)->setEnabled(on);
+        if (captions_.contains(row.option)) captions_.at(row.option)->setEnabled(on);
+    }
+}
+
+QCheckBox* SettingsDialog::CheckBox(Option option) const {
+    return boxes_.contains(option) ? qobject_cast<QCheckBox*>(boxes_.at(option)) : nullptr;
+}
+
+QSlider* SettingsDialog::Slider(Option option) const {
+    return boxes_.contains(option) ? qobject_cast<QSlider*>(boxes_.at(option)) : nullptr;
+}
+
+QComboBox* SettingsDialog::ComboBox(Option option) const {
+    return boxes_.contains(option) ? qobject_cast<QComboBox*>(boxes_.at(option)) : nullptr;
 }
 
 void SettingsDialog::ShowPad(const QString& name) {

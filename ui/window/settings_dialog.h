@@ -1,15 +1,15 @@
-// The settings dialog ("Настройки..."): the sound and music switches, the two
-// volumes and the pause on focus loss; the ball look, the skin and the
-// language; the connected gamepad's name. It only shows the choices; the
-// window applies and stores each change as it is made.
+// The settings dialog ("Настройки..."): a row for every option the table
+// (storage/option_table.h) shows in it, in the table's order, then the
+// connected gamepad's name. It only shows the options; the window applies
+// and stores each change as it is made.
 #pragma once
 
 #include <QDialog>
 
-#include <array>
-#include <optional>
+#include <functional>
+#include <map>
 
-#include "assets/looks.h"
+#include "storage/option_store.h"
 
 class QCheckBox;
 class QComboBox;
@@ -25,44 +25,34 @@ class SettingsDialog : public QDialog {
 public:
     explicit SettingsDialog(QWidget* parent);
 
-    // Shows the stored state without reporting it as changes.
-    void ShowState(bool sound, bool music, int effectsVolume, int musicVolume, bool pauseOnFocusLoss);
+    // Shows an option's value without reporting it as a change.
+    void ShowOption(Option option, const OptionValue& value);
+    // Called as the player changes an option: a box ticked, an item chosen,
+    // a slider come to rest (not at every step of a drag).
+    void OnOptionChosen(std::function<void(Option, const OptionValue&)> chosen) { chosen_ = std::move(chosen); }
 
-    QCheckBox* Sound() const { return sound_; }
-    QCheckBox* Music() const { return music_; }
-    QSlider* EffectsVolume() const { return effectsVolume_; }  // 0..128
-    QSlider* MusicVolume() const { return musicVolume_; }      // 0..128
-    QCheckBox* PauseOnFocusLoss() const { return pauseOnFocusLoss_; }
+    // The box of an option the dialog shows as one; null otherwise.
+    QCheckBox* CheckBox(Option option) const;
+    QSlider* Slider(Option option) const;
+    QComboBox* ComboBox(Option option) const;
 
-    // The look, the skin and the stored language (nothing: the desktop's),
-    // shown without reporting them as changes.
-    void ShowLooks(BallLook look, Skin skin);
-    void ShowLanguage(std::optional<Language> language);
     // The connected pad's name; empty when there is none.
     void ShowPad(const QString& name);
-
-    // Items in the order of kBallLooks and kSkins; the language's first item
-    // is the desktop's, then the order of kLanguages.
-    QComboBox* BallLookChoice() const { return ballLook_; }
-    QComboBox* SkinChoice() const { return skin_; }
-    QComboBox* LanguageChoice() const { return language_; }
     QLabel* PadName() const { return padName_; }
 
 private:
-    void AddLooksLanguageAndPad(QFormLayout* form);
-    void EnableVolumes();
+    void AddRow(QFormLayout* form, const OptionRow& row);
+    // A combo box's items; the ball looks and the skins in the order of
+    // kBallLooks and kSkins.
+    static QStringList ItemsOf(const OptionRow& row);
+    void Choose(Option option, const OptionValue& value);
+    // A box whose switch is off cannot be used; its caption greys with it.
+    void UpdateUsable();
 
-    std::array<QWidget*, 2> volumeCaptions_{};  // "Громкость звуков:", "Громкость музыки:"
-
-    QComboBox* ballLook_ = nullptr;
-    QComboBox* skin_ = nullptr;
-    QComboBox* language_ = nullptr;
+    std::map<Option, QWidget*> boxes_;
+    std::map<Option, QWidget*> captions_;
     QLabel* padName_ = nullptr;
-    QCheckBox* sound_ = nullptr;
-    QCheckBox* music_ = nullptr;
-    QSlider* effectsVolume_ = nullptr;
-    QSlider* musicVolume_ = nullptr;
-    QCheckBox* pauseOnFocusLoss_ = nullptr;
+    std::function<void(Option, const OptionValue&)> chosen_;
 };
 
 }  // namespace pelm

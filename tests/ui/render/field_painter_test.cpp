@@ -314,7 +314,7 @@ TEST_F(FieldPainterTest, PausedWellShowsPauseOverTheBoardUntilItRunsOn) {
     state.Board[5][7] = 3;  // a ball under the middle of the well
     const QRect running = painter.PaintField(state);
     const QImage before = painter.FieldBuffer().copy(0, 0, FieldW, FieldH);
-    state.PauseLampRed = true;
+    state.Paused = true;
     const QRect paused = painter.PaintField(state);
     const QImage shown = painter.FieldBuffer().copy(0, 0, FieldW, FieldH);
     const QRect plate = FieldPainter::PauseOverlayRect(QSize(FieldW, FieldH));
@@ -339,7 +339,7 @@ TEST_F(FieldPainterTest, PausedWellShowsPauseOverTheBoardUntilItRunsOn) {
     }
     // Painted again while paused: nothing new; run on: the plate goes.
     EXPECT_TRUE(painter.PaintField(state).isEmpty());
-    state.PauseLampRed = false;
+    state.Paused = false;
     EXPECT_EQ(painter.PaintField(state), plate);
     EXPECT_EQ(painter.FieldBuffer().copy(0, 0, FieldW, FieldH), before);
 }
@@ -354,7 +354,7 @@ TEST_F(FieldPainterTest, PausePlateIsDrawnInTheColoursItIsGiven) {
             for (int x = plate.left(); x <= plate.right(); ++x) colours.insert(painter.FieldBuffer().pixel(x, y));
         return colours;
     };
-    state.PauseLampRed = true;
+    state.Paused = true;
     painter.PaintField(state);
     EXPECT_EQ(plateColours(), (QSet<QRgb>{FieldPainter::MainPauseFace.rgb(), FieldPainter::MainPauseInk.rgb()}));
     const QColor face(8, 12, 22);
@@ -366,9 +366,9 @@ TEST_F(FieldPainterTest, PausePlateIsDrawnInTheColoursItIsGiven) {
     painter.SetPauseColours(face, ink);  // the same colours: nothing to draw
     EXPECT_TRUE(painter.PaintField(state).isEmpty());
     // Running, then paused again: the plate comes back in the colours given.
-    state.PauseLampRed = false;
+    state.Paused = false;
     painter.PaintField(state);
-    state.PauseLampRed = true;
+    state.Paused = true;
     painter.PaintField(state);
     EXPECT_EQ(plateColours(), (QSet<QRgb>{face.rgb(), ink.rgb()}));
 }
@@ -463,7 +463,7 @@ QImage ReferencePaint(const QImage& sheet, const QImage& backdrop, const GameSta
     }
     p.end();
     // "Пауза" over everything, centred in the seen part, while paused.
-    if (s.PauseLampRed) {
+    if (s.Paused) {
         const QSize seen(std::min(cellSize * ColCount, buffer.width()), std::min(cellSize * RowCount, buffer.height()));
         FieldPainter::DrawPauseOverlay(buffer, seen);
     }
@@ -511,7 +511,7 @@ TEST_P(FieldPainterReferenceTest, SeenPixelsEqualAPlainFullPaint) {
             s.TickPhase = pick(5);
             s.FallOffset = s.PieceY + s.TickPhase / 4.0;
             s.MagicPending = pick(2) == 0;
-            s.PauseLampRed = pick(3) == 0;
+            s.Paused = pick(3) == 0;
         } else {
             // Then small steps, as a game makes them, so that the reported change is small.
             switch (pick(8)) {
@@ -527,7 +527,7 @@ TEST_P(FieldPainterReferenceTest, SeenPixelsEqualAPlainFullPaint) {
                 }
                 case 3: s.Frames[pick(ColCount)][pick(RowCount)] = pick(6); break;
                 case 4: s.Piece = {s.Piece[1], s.Piece[2], s.Piece[0]}; break;
-                case 5: s.PauseLampRed = !s.PauseLampRed; break;
+                case 5: s.Paused = !s.Paused; break;
                 case 6: s.MagicPending = !s.MagicPending; break;
                 default:  // the cursor comes, moves (now and then off the well) or goes
                     cursor = pick(4) == 0

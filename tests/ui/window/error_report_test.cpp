@@ -93,14 +93,14 @@ TEST_F(MainWindowTest, AFailedRecordsSaveIsReportedOnceAndTheNewGameStarts) {
     MainWindow& window = MakeWindow();
     window.OnPauseButton();  // pause
     ASSERT_FALSE(window.MainTimer().Enabled());
-    window.Rules().EditState().scores = "70";
+    window.Rules().EditState().Score = 70;
 
     window.OnNewGame();
 
     EXPECT_EQ(messages_.texts, QStringList{QStringLiteral("Unable to write to ") + Dir() +
                                            QStringLiteral("scores.ini\nIs a directory")});
     EXPECT_TRUE(window.MainTimer().Enabled());
-    EXPECT_EQ(window.Rules().State().scores, "0");
+    EXPECT_EQ(window.Rules().State().Score, 0);
     EXPECT_EQ(window.Counter(3)->text(), QStringLiteral("0"));
     window.OnNewGame();
     EXPECT_EQ(messages_.texts.size(), 1);

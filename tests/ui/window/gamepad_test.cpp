@@ -354,20 +354,20 @@ TEST_F(GamepadWindowTest, StartTogglesThePauseAndItsLamp) {
     ASSERT_TRUE(window.MainTimer().Enabled());
     Press(window, SDL_CONTROLLER_BUTTON_START);
     EXPECT_FALSE(window.MainTimer().Enabled());
-    EXPECT_TRUE(window.Rules().State().PauseLampRed);
+    EXPECT_TRUE(window.Rules().State().Paused);
     Press(window, SDL_CONTROLLER_BUTTON_START);
     EXPECT_TRUE(window.MainTimer().Enabled());
-    EXPECT_FALSE(window.Rules().State().PauseLampRed);
+    EXPECT_FALSE(window.Rules().State().Paused);
 }
 
 TEST_F(GamepadWindowTest, BackOpensTheGameMenuWhichThePadThenWorks) {
     MainWindow& window = MakePlayingWindow();
-    window.Rules().EditState().scores = "70";
+    window.Rules().EditState().Score = 70;
     Press(window, SDL_CONTROLLER_BUTTON_BACK);
     ASSERT_TRUE(QTest::qWaitFor([&] { return window.Menus().gameMenu->isVisible(); }, 1000));
     Press(window, SDL_CONTROLLER_BUTTON_B);
     EXPECT_FALSE(window.Menus().gameMenu->isVisible()) << "B closes it";
-    EXPECT_EQ(window.Rules().State().scores, "70");
+    EXPECT_EQ(window.Rules().State().Score, 70);
 
     Press(window, SDL_CONTROLLER_BUTTON_BACK);
     ASSERT_TRUE(QTest::qWaitFor([&] { return window.Menus().gameMenu->isVisible(); }, 1000));
@@ -376,7 +376,7 @@ TEST_F(GamepadWindowTest, BackOpensTheGameMenuWhichThePadThenWorks) {
     EXPECT_EQ(window.Rules().State().PieceX, 5) << "the column stays while the menu has the pad";
     Press(window, SDL_CONTROLLER_BUTTON_A);
     EXPECT_FALSE(window.Menus().gameMenu->isVisible());
-    EXPECT_EQ(window.Rules().State().scores, "0") << "a new game was started";
+    EXPECT_EQ(window.Rules().State().Score, 0) << "a new game was started";
 }
 
 TEST_F(GamepadWindowTest, ABombIsFiredThroughTheCellCursorAsAClickThere) {
@@ -449,7 +449,7 @@ TEST_F(GamepadWindowTest, TheBombFollowsTheClickRules) {
 
 TEST_F(GamepadWindowTest, AConfirmsTheNameInTheRecordsPanel) {
     MainWindow& window = MakePlayingWindow();
-    window.Rules().EditState().scores = "250";
+    window.Rules().EditState().Score = 250;
     window.GameOver();
     ASSERT_TRUE(window.Screen().recordsPanel->isVisibleTo(&window));
     ASSERT_TRUE(window.Screen().recordsPanel->IsNewGameMode());
@@ -459,7 +459,7 @@ TEST_F(GamepadWindowTest, AConfirmsTheNameInTheRecordsPanel) {
     Press(window, SDL_CONTROLLER_BUTTON_A);
     EXPECT_FALSE(window.Screen().recordsPanel->isVisibleTo(&window));
     EXPECT_TRUE(window.MainTimer().Enabled()) << "the next game runs";
-    EXPECT_EQ(window.Rules().State().scores, "0");
+    EXPECT_EQ(window.Rules().State().Score, 0);
     EXPECT_EQ(window.Records().Row(row).name, name) << "the name as it stood";
     EXPECT_EQ(window.Records().Row(row).score, "250");
 }
@@ -480,7 +480,7 @@ TEST_F(GamepadWindowTest, UnpluggingPausesARunningGameAndLeavesAPausedOnePaused)
         window.Pad().Poll();
         EXPECT_FALSE(window.Pad().Connected());
         EXPECT_FALSE(window.MainTimer().Enabled());
-        EXPECT_TRUE(window.Rules().State().PauseLampRed);
+        EXPECT_TRUE(window.Rules().State().Paused);
         EXPECT_EQ(window.PadCursor(), std::nullopt) << "the cursor goes, nothing fires";
         EXPECT_EQ(window.Screen().bombsCounter->text(), QStringLiteral("3"));
         EXPECT_EQ(window.Pad().PollInterval(), std::nullopt) << "paused with no pad: no reading";

@@ -37,14 +37,14 @@ TEST_F(MainWindowTest, InstalledTheGameReadsTheInstallAndWritesOnlyThePlayersFol
     EXPECT_TRUE(window->Cursors().HasBallCursor());
     EXPECT_TRUE(messages_.texts.isEmpty()) << messages_.texts.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(QDir(player).exists());
-    EXPECT_EQ(window->Rules().State().hightscore, "0");
+    EXPECT_EQ(window->Rules().State().BestScore, 0);
 
     window->OnSoundSwitch();
     window->OnSaveGame();
     ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(player + QStringLiteral("game.ini")); }, 3000));
     // Game over with 250: the table takes it, and the close keeps it.
     for (int y = 0; y < RowCount; ++y) window->Rules().EditState().Board[5][y] = y % 2;
-    window->Rules().EditState().scores = "250";
+    window->Rules().EditState().Score = 250;
     window->SetTimerInterval(5);
     ASSERT_TRUE(QTest::qWaitFor([&] { return window->Screen().recordsPanel->isVisibleTo(window.get()); }, 3000));
     window->Screen().recordsPanel->Name()->setText(QStringLiteral("Ann"));

@@ -1,5 +1,6 @@
 // The window sees every key before the focused control does (Pause must work
-// while the name field has the focus), and the control still gets the key.
+// while the name field has the focus), and the control still gets the key;
+// the game keys become the player's actions.
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
@@ -8,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 #include "tests/ui/window/main_window_fixture.h"
@@ -17,25 +19,47 @@
 namespace pelm::test {
 namespace {
 
-TEST(VirtualKeyCode, GivesTheGamesKeyCodes) {
+TEST(ActionForKey, EveryGameKeyHasItsActionAndNoOtherKeyHasOne) {
     const struct {
         int qtKey;
-        uint16_t code;
+        std::optional<Action> action;
     } cases[] = {
-        {Qt::Key_Pause, 19},  {Qt::Key_Left, 37},  {Qt::Key_Up, 38},  {Qt::Key_Right, 39},   {Qt::Key_Down, 40},
-        {Qt::Key_Return, 13}, {Qt::Key_Enter, 13}, {Qt::Key_A, 65},   {Qt::Key_Z, 90},       {Qt::Key_0, 48},
-        {Qt::Key_F1, 112},    {Qt::Key_Space, 32}, {Qt::Key_Menu, 0}, {Qt::Key_VolumeUp, 0},
+        {Qt::Key_Left, Action::MoveLeft},
+        {Qt::Key_Right, Action::MoveRight},
+        {Qt::Key_Up, Action::Rotate},
+        {Qt::Key_Down, Action::StepDown},
+        {Qt::Key_Pause, Action::TogglePause},
+        // P and Escape pause through the window's shortcuts, which the name field may take.
+        {Qt::Key_P, {}},
+        {Qt::Key_Escape, {}},
+        {Qt::Key_Return, {}},
+        {Qt::Key_Enter, {}},
+        {Qt::Key_Space, {}},
+        {Qt::Key_A, {}},
+        {Qt::Key_0, {}},
+        {Qt::Key_F1, {}},
+        {Qt::Key_Home, {}},
+        {Qt::Key_PageDown, {}},
+        {Qt::Key_Menu, {}},
+        {Qt::Key_VolumeUp, {}},
+        {0, {}},
     };
-    for (const auto& c : cases) EXPECT_EQ(VirtualKeyCode(c.qtKey), c.code) << c.qtKey;
+    for (const auto& c : cases) {
+        const std::optional<PlayerAction> action = ActionForKey(c.qtKey);
+        ASSERT_EQ(action.has_value(), c.action.has_value()) << c.qtKey;
+        if (action) {
+            EXPECT_EQ(*action, PlayerAction{*c.action}) << c.qtKey;
+        }
+    }
 }
 
 TEST(KeyPreview, SeesEachKeyOnceBeforeTheFocusedFieldWhichStillGetsIt) {
     QWidget window;
     auto* field = new QLineEdit(&window);
     (new QVBoxLayout(&window))->addWidget(field);
-    std::vector<uint16_t> seen;
+    std::vector<int> seen;
     QString fieldTextWhenSeen;
-    KeyPreview preview(&window, [&](uint16_t key) {
+    KeyPreview preview(&window, [&](int key) {
         seen.push_back(key);
         fieldTextWhenSeen = field->text();
     });
@@ -44,7 +68,7 @@ TEST(KeyPreview, SeesEachKeyOnceBeforeTheFocusedFieldWhichStillGetsIt) {
     field->setFocus();
 
     QTest::keyClick(window.windowHandle(), Qt::Key_Q);
-    EXPECT_EQ(seen, std::vector<uint16_t>{81});
+    EXPECT_EQ(seen, std::vector<int>{Qt::Key_Q});
     EXPECT_TRUE(fieldTextWhenSeen.isEmpty());  // the window saw it first
     EXPECT_EQ(field->text(), QStringLiteral("q"));
 
@@ -54,7 +78,7 @@ TEST(KeyPreview, SeesEachKeyOnceBeforeTheFocusedFieldWhichStillGetsIt) {
         QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier, QString(), true);
         QCoreApplication::sendEvent(window.windowHandle(), &repeat);
     }
-    EXPECT_EQ(seen, (std::vector<uint16_t>{40, 40, 40}));
+    EXPECT_EQ(seen, (std::vector<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down}));
 }
 
 TEST_F(MainWindowTest, KeysReachTheGameWhileTheNameFieldHasTheFocus) {
@@ -69,14 +93,25 @@ TEST_F(MainWindowTest, KeysReachTheGameWhileTheNameFieldHasTheFocus) {
     const int cursorBefore = static_cast<int>(name->cursorPosition());
     const int columnBefore = window.Rules().State().PieceX;
 
-    QTest::keyClick(window.windowHandle(), Qt::Key_Pause);  // resumes the game
-    EXPECT_TRUE(window.MainTimer().Enabled());
-    QTest::keyClick(window.windowHandle(), Qt::Key_Left);  // moves the column and the text cursor
+    // Pause reaches the game: the red lamp; the game stays stopped behind the panel.
+    QTest::keyClick(window.windowHandle(), Qt::Key_Pause);
+    EXPECT_TRUE(window.Rules().State().Paused);
+    EXPECT_FALSE(window.MainTimer().Enabled());
+    QTest::keyClick(window.windowHandle(), Qt::Key_Left);  // moves the text cursor; the column waits
 
-    EXPECT_EQ(window.Rules().State().PieceX, columnBefore - 1);
+    EXPECT_EQ(window.Rules().State().PieceX, columnBefore);
     EXPECT_EQ(name->cursorPosition(), cursorBefore - 1);
     QTest::keyClick(window.windowHandle(), Qt::Key_X);
     EXPECT_TRUE(name->text().contains(QLatin1Char('x')));
+
+    // Back to the game: it stays paused until Pause again.
+    window.OnNameConfirmed();
+    EXPECT_FALSE(window.MainTimer().Enabled());
+    QTest::keyClick(window.windowHandle(), Qt::Key_Pause);
+    EXPECT_TRUE(window.MainTimer().Enabled());
+    EXPECT_FALSE(window.Rules().State().Paused);
+    QTest::keyClick(window.windowHandle(), Qt::Key_Left);
+    EXPECT_EQ(window.Rules().State().PieceX, columnBefore - 1);
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "storage/profile_file.h"
-#include "storage/stored_keys.h"
+#include "storage/option_table.h"
 
 namespace pelm {
 namespace {
@@ -51,7 +51,7 @@ TEST(Language, TheChoiceIsKeptAsAWordInOptionsIni) {
     ASSERT_TRUE(dir.isValid());
     const std::string options = dir.filePath(QStringLiteral("options.ini")).toStdString();
     EXPECT_EQ(ReadLanguageChoice(options), std::nullopt);  // no file
-    const stored::TextKey key = stored::LanguageChoice;
+    const OptionRow& key = RowOf(Option::Language);
     const struct {
         std::optional<Language> choice;
         const char* word;

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "assets/looks.h"
 #include "assets/pictures.h"
 #include "tests/ui/window/main_window_fixture.h"
@@ -48,16 +51,16 @@ TEST_F(MainWindowTest, EachBallLookPaintsItsSheetTicksItsItemAndIsStored) {
         QAction* item;
         BallLook look;
         const char* stored;
-    } cases[] = {{menus.lookSecond, BallLook::Flat, "balls=1"},
-                 {menus.lookThird, BallLook::Glass, "balls=2"},
-                 {menus.lookFirst, BallLook::First, "balls=0"}};
+    } cases[] = {{menus.lookItems[1], BallLook::Flat, "balls=1"},
+                 {menus.lookItems[2], BallLook::Glass, "balls=2"},
+                 {menus.lookItems[0], BallLook::First, "balls=0"}};
     constexpr int kColour = 3;  // blue: a plus on it in every look
     std::vector<QImage> shownCells;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);
         c.item->trigger();
         EXPECT_EQ(window.CurrentBallLook(), c.look);
-        for (QAction* item : {menus.lookFirst, menus.lookSecond, menus.lookThird}) EXPECT_EQ(item->isChecked(), item == c.item);
+        for (QAction* item : {menus.lookItems[0], menus.lookItems[1], menus.lookItems[2]}) EXPECT_EQ(item->isChecked(), item == c.item);
         const QImage sheet = Named(BallSheetName(c.look));
         // the well and the preview show this look's balls, the side panel its key
         EXPECT_LE(Distance(BallOnScreen(window, kColour), SheetPixel(sheet, kColour)), 6);
@@ -89,13 +92,13 @@ TEST_F(MainWindowTest, EachSkinRepaintsTheChromeMenusAndCountersAndIsStored) {
         QAction* item;
         Skin skin;
         const char* stored;
-    } cases[] = {{menus.skinNight, Skin::Night, "skin=1"}, {menus.skinMain, Skin::Main, "skin=0"}};
+    } cases[] = {{menus.skinItems[1], Skin::Night, "skin=1"}, {menus.skinItems[0], Skin::Main, "skin=0"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);
         c.item->trigger();
         EXPECT_EQ(window.CurrentSkin(), c.skin);
-        EXPECT_EQ(menus.skinMain->isChecked(), c.skin == Skin::Main);
-        EXPECT_EQ(menus.skinNight->isChecked(), c.skin == Skin::Night);
+        EXPECT_EQ(menus.skinItems[0]->isChecked(), c.skin == Skin::Main);
+        EXPECT_EQ(menus.skinItems[1]->isChecked(), c.skin == Skin::Night);
         // every picture of the chrome, as the screen shows it
         const QImage close = window.Screen().closeButton->grab().toImage();
         EXPECT_EQ(close == mainClose, c.skin == Skin::Main);
@@ -118,24 +121,26 @@ TEST_F(MainWindowTest, EachSkinRepaintsTheChromeMenusAndCountersAndIsStored) {
 
 TEST_F(MainWindowTest, ARestartShowsTheStoredLookAndSkin) {
     MainWindow& first = MakeWindow();
-    first.Menus().lookThird->trigger();
-    first.Menus().skinNight->trigger();
+    first.Menus().lookItems[2]->trigger();
+    first.Menus().skinItems[1]->trigger();
     window_.reset();
     MainWindow& window = MakeWindow();
     EXPECT_EQ(window.CurrentBallLook(), BallLook::Glass);
     EXPECT_EQ(window.CurrentSkin(), Skin::Night);
-    EXPECT_TRUE(window.Menus().lookThird->isChecked());
-    EXPECT_FALSE(window.Menus().lookFirst->isChecked());
-    EXPECT_TRUE(window.Menus().skinNight->isChecked());
-    EXPECT_FALSE(window.Menus().skinMain->isChecked());
+    EXPECT_TRUE(window.Menus().lookItems[2]->isChecked());
+    EXPECT_FALSE(window.Menus().lookItems[0]->isChecked());
+    EXPECT_TRUE(window.Menus().skinItems[1]->isChecked());
+    EXPECT_FALSE(window.Menus().skinItems[0]->isChecked());
     EXPECT_LE(Distance(BallOnScreen(window, 6), SheetPixel(Named(BallSheetName(BallLook::Glass)), 6)), 6);
     EXPECT_EQ(window.Screen().closeButton->Picture(), Named(ChromePictureName(ChromePicture::CloseButton, Skin::Night)));
     EXPECT_EQ(window.Screen().ballKey->Picture(), Named(BallKeyName(BallLook::Glass, Skin::Night)));
 }
 
 TEST_F(MainWindowTest, AStoredValueThatNamesNoLookOrSkinMeansTheFirst) {
-    const char* values[] = {"3", "-1", "flat", "", "99999999999", "1x"};
-    for (const char* value : values) {
+    // The first number past every look and every skin, then what is no number of one.
+    const std::string pastTheLast = std::to_string(std::max(kBallLooks.size(), kSkins.size()));
+    const std::string values[] = {pastTheLast, "-1", "flat", "", "99999999999", "1x"};
+    for (const std::string& value : values) {
         SCOPED_TRACE(value);
         window_.reset();
         WriteFile(Dir() + QStringLiteral("options.ini"),
@@ -143,8 +148,8 @@ TEST_F(MainWindowTest, AStoredValueThatNamesNoLookOrSkinMeansTheFirst) {
         MainWindow& window = MakeWindow();
         EXPECT_EQ(window.CurrentBallLook(), BallLook::First);
         EXPECT_EQ(window.CurrentSkin(), Skin::Main);
-        EXPECT_TRUE(window.Menus().lookFirst->isChecked());
-        EXPECT_TRUE(window.Menus().skinMain->isChecked());
+        EXPECT_TRUE(window.Menus().lookItems[0]->isChecked());
+        EXPECT_TRUE(window.Menus().skinItems[0]->isChecked());
         EXPECT_EQ(window.Screen().closeButton->Picture(), Named(ChromePictureName(ChromePicture::CloseButton, Skin::Main)));
     }
     EXPECT_TRUE(messages_.texts.isEmpty());
@@ -188,7 +193,7 @@ TEST_F(MainWindowTest, ThePausePlateFollowsTheSkin) {
     const struct {
         QAction* item;
         Skin skin;
-    } cases[] = {{window.Menus().skinNight, Skin::Night}, {window.Menus().skinMain, Skin::Main}};
+    } cases[] = {{window.Menus().skinItems[1], Skin::Night}, {window.Menus().skinItems[0], Skin::Main}};
     for (const auto& c : cases) {
         c.item->trigger();
         const QImage shown = window.Screen().playfield->grab().toImage();

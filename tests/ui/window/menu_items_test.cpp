@@ -60,9 +60,9 @@ void MakeDistinctGame(MainWindow& window) {
     GameState& state = window.Rules().EditState();
     for (int x = 0; x < ColCount; ++x) state.Board[x][RowCount - 1] = x % 2 == 0 ? 2 : 6;
     state.Board[3][RowCount - 2] = 4;
-    state.scores = "42";
-    state.level = "3";
-    state.bombs = "7";
+    state.Score = 42;
+    state.Level = 3;
+    state.Bombs = 7;
     window.SetTimerInterval(kLevelThreeInterval);
 }
 
@@ -70,9 +70,9 @@ void MakeDistinctGame(MainWindow& window) {
 void ExpectDistinctGame(MainWindow& window) {
     EXPECT_EQ(window.MainTimer().Interval(), kLevelThreeInterval);
     const GameState& state = window.Rules().State();
-    EXPECT_EQ(state.scores, "42");
-    EXPECT_EQ(state.level, "3");
-    EXPECT_EQ(state.bombs, "7");
+    EXPECT_EQ(state.Score, 42);
+    EXPECT_EQ(state.Level, 3);
+    EXPECT_EQ(state.Bombs, 7);
     EXPECT_EQ(state.Board[3][RowCount - 2], 4);
     EXPECT_EQ(state.Board[0][RowCount - 1], 2);
     EXPECT_EQ(state.Board[1][RowCount - 1], 6);
@@ -86,7 +86,7 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
         return window;
     }
-    static bool Paused(MainWindow& window) { return !window.MainTimer().Enabled() && window.Rules().State().PauseLampRed; }
+    static bool Paused(MainWindow& window) { return !window.MainTimer().Enabled() && window.Rules().State().Paused; }
 };
 
 TEST_F(MenuItemsTest, HelpOpensWithTheSheetsBallsAndPausesTheGame) {
@@ -195,7 +195,7 @@ TEST_F(MenuItemsTest, SettingsAndAboutPauseTheGameAsTheHelpDoes) {
         c.opened(window)->close();
         window.OnPauseButton();
         EXPECT_TRUE(window.MainTimer().Enabled());
-        EXPECT_FALSE(window.Rules().State().PauseLampRed);
+        EXPECT_FALSE(window.Rules().State().Paused);
     }
 }
 
@@ -253,7 +253,7 @@ TEST_F(MenuItemsTest, SettingsChangeAndStoreTheOptionsAtOnce) {
     MainWindow& again = MakeWindow();
     EXPECT_EQ(again.Effects().Volume(), 64);
     EXPECT_EQ(again.Music().Volume(), 0);
-    EXPECT_TRUE(again.Options().PauseOnFocusLoss());
+    EXPECT_TRUE(again.Options().Get<bool>(Option::PauseOnFocusLoss));
 }
 
 TEST_F(MenuItemsTest, FocusLossPausesOnlyWhenAsked) {
@@ -316,7 +316,7 @@ protected:
         window.Menus().saveGameAs->trigger();
         // Paused for the dialog, and paused after it, as behind every window of the game.
         EXPECT_FALSE(window.MainTimer().Enabled());
-        EXPECT_TRUE(window.Rules().State().PauseLampRed);
+        EXPECT_TRUE(window.Rules().State().Paused);
         EXPECT_FALSE(QFile::exists(Dir() + QStringLiteral("game.ini")));
         return path;
     }
@@ -330,9 +330,9 @@ TEST_F(SaveAsTest, SavedFileOpensFromTheCommandLine) {
     MainWindow::Settings settings = WindowSettings(Dir(), false);
     settings.openFile = (path + QStringLiteral(".ini")).toStdString();
     window_ = std::make_unique<MainWindow>(settings);
-    EXPECT_EQ(window_->Rules().State().scores, "0");  // opened after start-up, once shown
+    EXPECT_EQ(window_->Rules().State().Score, 0);  // opened after start-up, once shown
     window_->show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window_->Rules().State().scores == "42"; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window_->Rules().State().Score == 42; }, 3000));
     ExpectDistinctGame(*window_);
     EXPECT_TRUE(messages_.texts.isEmpty());
 }
@@ -363,7 +363,7 @@ public:
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (box == nullptr || box->objectName() != QStringLiteral("ReplaceGameQuestion")) return;
             ++asked;
-            pausedWhileAsked = !window.MainTimer().Enabled() && window.Rules().State().PauseLampRed;
+            pausedWhileAsked = !window.MainTimer().Enabled() && window.Rules().State().Paused;
             text = box->text();
             for (QAbstractButton* button : box->buttons()) buttons << button->text();
             defaultIsNo = box->defaultButton() == box->button(QMessageBox::No);
@@ -409,11 +409,11 @@ TEST_F(SaveAsTest, SavedFileOpensWhenDroppedOnTheWindowAskingOverAGameInProgress
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         MainWindow& window = ShownWindow();
-        ASSERT_EQ(window.Rules().State().scores, "0");
+        ASSERT_EQ(window.Rules().State().Score, 0);
         c.before(window);
         QuestionAnswerer answerer(window, c.answer);
         Drop(window, path);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return answerer.asked > 0 || window.Rules().State().scores == "42"; }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return answerer.asked > 0 || window.Rules().State().Score == 42; }, 5000));
         QCoreApplication::processEvents();
         EXPECT_EQ(answerer.asked, c.asked ? 1 : 0);
         if (c.asked) {
@@ -427,11 +427,11 @@ TEST_F(SaveAsTest, SavedFileOpensWhenDroppedOnTheWindowAskingOverAGameInProgress
         if (c.loads) {
             ExpectDistinctGame(window);
         } else {
-            EXPECT_EQ(window.Rules().State().scores, "0");
+            EXPECT_EQ(window.Rules().State().Score, 0);
             EXPECT_EQ(window.Rules().State().Board[3][RowCount - 2], EmptyCell);
         }
         if (c.asked) {
-            EXPECT_EQ(window.Rules().State().PauseLampRed, c.pausedAfter);
+            EXPECT_EQ(window.Rules().State().Paused, c.pausedAfter);
             EXPECT_EQ(window.MainTimer().Enabled(), !c.pausedAfter);
         }
         EXPECT_TRUE(messages_.texts.isEmpty());
@@ -519,15 +519,14 @@ TEST_F(SaveAsTest, ASavedGameUnderANameThatIsNoUtf8Opens) {
     window_ = std::make_unique<MainWindow>(settings);
     window_->show();
     ASSERT_TRUE(
-        QTest::qWaitFor([&] { return window_->Rules().State().scores == "42" || !messages_.texts.isEmpty(); }, 3000));
+        QTest::qWaitFor([&] { return window_->Rules().State().Score == 42 || !messages_.texts.isEmpty(); }, 3000));
     ExpectDistinctGame(*window_);
     EXPECT_TRUE(messages_.texts.isEmpty()) << messages_.texts.join(QLatin1Char('\n')).toStdString();
 
     MainWindow& window = ShownWindow();
     QuestionAnswerer answerer(window, QMessageBox::Yes);
     DropUrl(window, QUrl::fromEncoded(QByteArray("file://") + QByteArray::fromStdString(odd).toPercentEncoding("/")));
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return window.Rules().State().scores == "42" || !messages_.texts.isEmpty(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.Rules().State().Score == 42 || !messages_.texts.isEmpty(); }, 5000));
     ExpectDistinctGame(window);
     EXPECT_TRUE(messages_.texts.isEmpty()) << messages_.texts.join(QLatin1Char('\n')).toStdString();
 }
@@ -571,7 +570,7 @@ TEST_F(SaveAsTest, OpenFileChoosesASavedGameInAFileDialog) {
     ExpectDistinctGame(window);
     // Paused for the dialog; the game opened waits for the player's P.
     EXPECT_FALSE(window.MainTimer().Enabled());
-    EXPECT_TRUE(window.Rules().State().PauseLampRed);
+    EXPECT_TRUE(window.Rules().State().Paused);
     EXPECT_TRUE(messages_.texts.isEmpty());
 }
 
@@ -620,7 +619,7 @@ TEST_F(MenuItemsTest, ShortcutsActAsTheirCommands) {
     QTest::keyClick(handle, Qt::Key_S, Qt::ControlModifier);
     ASSERT_TRUE(QFile::exists(Dir() + QStringLiteral("game.ini")));
     QTest::keyClick(handle, Qt::Key_N, Qt::ControlModifier);
-    EXPECT_EQ(window.Rules().State().scores, "0");
+    EXPECT_EQ(window.Rules().State().Score, 0);
     EXPECT_NE(window.MainTimer().Interval(), kLevelThreeInterval);
     QTest::keyClick(handle, Qt::Key_O, Qt::ControlModifier);
     ExpectDistinctGame(window);
@@ -631,7 +630,7 @@ TEST_F(MenuItemsTest, ShortcutsActAsTheirCommands) {
         EXPECT_EQ(closer.opened, QStringList{QStringLiteral("OpenFileDialog")});
     }
     EXPECT_FALSE(window.MainTimer().Enabled()) << "paused for the dialog, and after it";
-    EXPECT_EQ(window.Rules().State().scores, "42");
+    EXPECT_EQ(window.Rules().State().Score, 42);
     QTest::keyClick(handle, Qt::Key_F1);
     ASSERT_NE(window.Help(), nullptr);
     EXPECT_TRUE(window.Help()->isVisible());
@@ -712,9 +711,11 @@ TEST_F(MenuItemsTest, ShortcutsLeaveTheNameFieldAlone) {
     window.OnShowRecords();  // records on demand: the name field has the focus
     ASSERT_EQ(window.focusWidget(), window.Screen().recordsPanel->Name());
     window.Screen().recordsPanel->Name()->clear();
-    // The panel stopped the game without the pause lamp; let it run behind the panel.
+    // The panel stopped the game without the pause lamp; Pause (no shortcut)
+    // lights it, and the game stays stopped behind the panel.
     QTest::keyClick(handle, Qt::Key_Pause);
-    ASSERT_TRUE(window.MainTimer().Enabled());
+    ASSERT_TRUE(window.Rules().State().Paused);
+    ASSERT_FALSE(window.MainTimer().Enabled());
     const int columnBefore = window.Rules().State().PieceX;
 
     for (const char letter : {'p', 'o', 'p'}) QTest::keyClick(handle, letter);
@@ -727,15 +728,15 @@ TEST_F(MenuItemsTest, ShortcutsLeaveTheNameFieldAlone) {
         QTest::keyClick(handle, Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
         EXPECT_TRUE(closer.opened.isEmpty()) << closer.opened.join(QLatin1Char(' ')).toStdString();
     }
-    QTest::keyClick(handle, Qt::Key_Left);  // the arrows still steer
+    QTest::keyClick(handle, Qt::Key_Left);  // reaches the game, which stands behind the panel
 
     EXPECT_EQ(window.Screen().recordsPanel->Name()->text(), QStringLiteral("pop"));
-    EXPECT_TRUE(window.MainTimer().Enabled());
-    EXPECT_FALSE(window.Rules().State().PauseLampRed);
+    EXPECT_FALSE(window.MainTimer().Enabled());
+    EXPECT_TRUE(window.Rules().State().Paused) << "neither P nor Escape toggled it";
     EXPECT_EQ(window.Help(), nullptr);
     EXPECT_FALSE(QFile::exists(Dir() + QStringLiteral("game.ini")));
     EXPECT_TRUE(window.isVisible());
-    EXPECT_EQ(window.Rules().State().PieceX, columnBefore - 1);
+    EXPECT_EQ(window.Rules().State().PieceX, columnBefore);
 }
 
 // What a screen reader reads: the accessible interfaces Qt hands to AT-SPI.
@@ -753,7 +754,7 @@ void CollectNames(QAccessibleInterface* face, QStringList& names, int depth = 0)
 
 TEST_F(MenuItemsTest, ScreenReadersReadTheButtonsCountersMenusAndFields) {
     MainWindow& window = ShownWindow();
-    window.Rules().EditState().scores = "42";
+    window.Rules().EditState().Score = 42;
     window.OnPauseButton();  // any handler shows the counters afresh
     window.OnPauseButton();
 

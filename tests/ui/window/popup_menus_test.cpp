@@ -144,7 +144,7 @@ TEST_F(MainWindowTest, ADisabledItemLooksDisabled) {
     const auto distance = [](const QColor& a, const QColor& b) {
         return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
     };
-    for (QAction* skin : {menus.skinMain, menus.skinNight}) {
+    for (QAction* skin : {menus.skinItems[0], menus.skinItems[1]}) {
         SCOPED_TRACE(skin->objectName().toStdString());
         skin->trigger();
         QMenu* menu = menus.helpMenu;

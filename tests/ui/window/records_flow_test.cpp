@@ -39,11 +39,11 @@ void FillColumnFive(GameState& state) {
 
 class RecordsFlowTest : public MainWindowTest {
 protected:
-    MainWindow& PlayToGameOver(const std::string& score) {
+    MainWindow& PlayToGameOver(int64_t score) {
         WriteTable(Dir());
         MainWindow& window = MakeWindow();
         FillColumnFive(window.Rules().EditState());
-        window.Rules().EditState().scores = score;
+        window.Rules().EditState().Score = score;
         window.SetTimerInterval(5);
         EXPECT_TRUE(QTest::qWaitFor([&] { return window.Screen().recordsPanel->isVisibleTo(&window); }, 3000));
         return window;
@@ -51,7 +51,7 @@ protected:
 };
 
 TEST_F(RecordsFlowTest, GameOverEntersTheScoreAndShowsThePanel) {
-    MainWindow& window = PlayToGameOver("250");
+    MainWindow& window = PlayToGameOver(250);
     RecordsPanel& panel = *window.Screen().recordsPanel;
     EXPECT_FALSE(window.MainTimer().Enabled());
     EXPECT_TRUE(panel.IsNewGameMode());
@@ -79,7 +79,7 @@ TEST_F(RecordsFlowTest, EnterOrTheNewGameCommandSaveTheTableAndStartTheNextGame)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        MainWindow& window = PlayToGameOver("250");
+        MainWindow& window = PlayToGameOver(250);
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         if (c.typed) {
@@ -101,9 +101,9 @@ TEST_F(RecordsFlowTest, EnterOrTheNewGameCommandSaveTheTableAndStartTheNextGame)
         EXPECT_EQ(state.Board[5][0], EmptyCell);
         EXPECT_EQ(state.PieceY, -3);
         EXPECT_NE(state.Piece[0], EmptyCell);
-        EXPECT_EQ(state.scores, "0");
-        EXPECT_EQ(state.level, "1");
-        EXPECT_EQ(state.hightscore, "500");
+        EXPECT_EQ(state.Score, 0);
+        EXPECT_EQ(state.Level, 1);
+        EXPECT_EQ(state.BestScore, 500);
         const ProfileFile file((Dir() + QStringLiteral("scores.ini")).toStdString());
         EXPECT_EQ(file.ReadString("names", "2", ""), c.savedName);
         EXPECT_EQ(file.ReadString("scores", "2", ""), "250");
@@ -114,7 +114,7 @@ TEST_F(RecordsFlowTest, EnterOrTheNewGameCommandSaveTheTableAndStartTheNextGame)
 // However long the name, the panel shows it cut before the score and the
 // file keeps it whole.
 TEST_F(RecordsFlowTest, ALongNameIsSavedWhole) {
-    MainWindow& window = PlayToGameOver("250");
+    MainWindow& window = PlayToGameOver(250);
     const QString longName = QString(300, QLatin1Char('N'));
     window.Screen().recordsPanel->Name()->setText(longName);
     EXPECT_LT(window.Screen().recordsPanel->NameLabel(2)->geometry().right(), window.Screen().recordsPanel->ScoreLabel(2)->x());
@@ -137,7 +137,7 @@ TEST_F(RecordsFlowTest, NewGameChosenDuringTheLastLandingStartsAfterTheGameOver)
     state.PieceY = -1;
     state.FallOffset = -1.0;
     state.TickPhase = 3;
-    state.scores = "250";
+    state.Score = 250;
     window.OnTick();
     ASSERT_TRUE(window.Rules().Resolving());
 
@@ -149,7 +149,7 @@ TEST_F(RecordsFlowTest, NewGameChosenDuringTheLastLandingStartsAfterTheGameOver)
     EXPECT_FALSE(state.Over);
     EXPECT_NE(state.Piece[0], EmptyCell);
     EXPECT_EQ(state.Board[5][14], EmptyCell);
-    EXPECT_EQ(state.scores, "0");
+    EXPECT_EQ(state.Score, 0);
     const ProfileFile file((Dir() + QStringLiteral("scores.ini")).toStdString());
     EXPECT_EQ(file.ReadString("scores", "2", ""), "253");  // the finished game's score, three points for the run
 }
@@ -188,7 +188,7 @@ TEST_F(MainWindowTest, RecordsOnDemandStopTheGameAndTheButtonReturnsToIt) {
 
         EXPECT_FALSE(window.Screen().recordsPanel->isVisibleTo(&window));
         EXPECT_TRUE(window.MainTimer().Enabled());
-        EXPECT_FALSE(window.Rules().State().PauseLampRed);
+        EXPECT_FALSE(window.Rules().State().Paused);
         EXPECT_EQ(window.Rules().State().Piece, before.Piece);  // the same game goes on
         EXPECT_FALSE(QFile::exists(Dir() + QStringLiteral("scores.ini")));
     }
@@ -218,7 +218,7 @@ TEST_F(MainWindowTest, ANewOrLoadedGameEndsTheRecordsShownOnDemand) {
 
         EXPECT_FALSE(window.Screen().recordsPanel->isVisibleTo(&window));
         EXPECT_TRUE(window.MainTimer().Enabled());
-        EXPECT_FALSE(window.Rules().State().PauseLampRed);
+        EXPECT_FALSE(window.Rules().State().Paused);
         window.OnMinimiseButton();
         EXPECT_FALSE(window.MainTimer().Enabled());
         window.showNormal();
@@ -244,7 +244,7 @@ TEST_F(MainWindowTest, ANewGameOverAPausedOneRunsUnderTheGreenLamp) {
     QTest::keyClick(window.windowHandle(), Qt::Key_N, Qt::ControlModifier);
 
     EXPECT_TRUE(window.MainTimer().Enabled());
-    EXPECT_FALSE(window.Rules().State().PauseLampRed) << "no \"Пауза\" plate over the well";
+    EXPECT_FALSE(window.Rules().State().Paused) << "no \"Пауза\" plate over the well";
     EXPECT_EQ(window.Screen().gameMenuButton->Picture(), green);
     QTest::keyClick(window.windowHandle(), Qt::Key_P);
     EXPECT_FALSE(window.MainTimer().Enabled()) << "P pauses it";
@@ -257,7 +257,7 @@ TEST_F(MainWindowTest, ANewGameOverAPausedOneRunsUnderTheGreenLamp) {
 // A load behind the game-over panel changes the well and the counters but
 // must not bring the finished game back to life: only a new game does that.
 TEST_F(RecordsFlowTest, LoadingBehindTheGameOverPanelKeepsTheTickStopped) {
-    MainWindow& window = PlayToGameOver("10");
+    MainWindow& window = PlayToGameOver(10);
     GameState& state = window.Rules().EditState();
     WriteFile(Dir() + QStringLiteral("game.ini"),
               "[pole]\r\n4|14=2\r\n[putting]\r\n1=3\r\n2=3\r\n3=1\r\n[coordinates]\r\nputy=2\r\n"
@@ -297,7 +297,7 @@ TEST_F(RecordsFlowTest, AFinishedGameLoadedAgainEntersItsScoreOnce) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         QFile::remove(Dir() + QStringLiteral("game.ini"));
-        MainWindow& window = PlayToGameOver("250");
+        MainWindow& window = PlayToGameOver(250);
         GameState& state = window.Rules().EditState();
         ASSERT_EQ(window.Screen().recordsPanel->ScoreLabel(2)->text(), QStringLiteral("250"));
         window.OnSaveGame();
@@ -352,7 +352,7 @@ TEST_F(MainWindowTest, OpeningWithoutASavedGameKeepsTheGameAndSaysSo) {
         MainWindow& window = MakeWindow();
         GameState& state = window.Rules().EditState();
         state.Board[2][14] = 3;
-        state.scores = "40";
+        state.Score = 40;
         window.SetTimerInterval(120);
         const GameState before = state;
 
@@ -369,7 +369,7 @@ TEST_F(MainWindowTest, OpeningWithoutASavedGameKeepsTheGameAndSaysSo) {
         EXPECT_EQ(state.NextPiece, before.NextPiece);
         EXPECT_EQ(state.PieceX, before.PieceX);
         EXPECT_EQ(state.PieceY, before.PieceY);
-        EXPECT_EQ(state.scores, "40");
+        EXPECT_EQ(state.Score, 40);
         EXPECT_EQ(window.MainTimer().Interval(), 120);
         EXPECT_TRUE(window.MainTimer().Enabled());
     }
@@ -379,7 +379,7 @@ TEST_F(MainWindowTest, SavedGameComesBackAndThePausedStateStays) {
     MainWindow& window = MakeWindow();
     GameState& state = window.Rules().EditState();
     state.Board[3][14] = 6;
-    state.scores = "120";
+    state.Score = 120;
     window.SetTimerInterval(91);
     const GameState saved = state;
     window.OnSaveGame();
@@ -387,14 +387,14 @@ TEST_F(MainWindowTest, SavedGameComesBackAndThePausedStateStays) {
 
     window.OnPauseButton();  // paused
     state.Board[3][14] = EmptyCell;
-    state.scores = "0";
+    state.Score = 0;
     window.SetTimerInterval(200);
     window.OnOpenGame();
 
     EXPECT_EQ(state.Board, saved.Board);
     EXPECT_EQ(state.Piece, saved.Piece);
     EXPECT_EQ(state.NextPiece, saved.NextPiece);
-    EXPECT_EQ(state.scores, "120");
+    EXPECT_EQ(state.Score, 120);
     EXPECT_EQ(window.Screen().scoreCounter->text(), QStringLiteral("120"));
     EXPECT_EQ(window.MainTimer().Interval(), 91);
     EXPECT_FALSE(window.MainTimer().Enabled());

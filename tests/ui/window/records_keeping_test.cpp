@@ -50,10 +50,10 @@ void AnotherGameStores(const QString& path, const char* score, const char* name)
 
 // Ends the game in hand with `score`: column 5 is full, the next column
 // cannot enter the well.
-void PlayToGameOver(MainWindow& window, const std::string& score) {
+void PlayToGameOver(MainWindow& window, int64_t score) {
     GameState& state = window.Rules().EditState();
     for (int y = 0; y < RowCount; ++y) state.Board[5][y] = y % 2;
-    state.scores = score;
+    state.Score = score;
     window.SetTimerInterval(5);
     ASSERT_TRUE(QTest::qWaitFor([&] { return window.Screen().recordsPanel->isVisibleTo(&window); }, 3000));
 }
@@ -100,7 +100,7 @@ TEST_F(RecordsKeepingTest, AFinishedGamesRecordIsStoredBeforeItsNameIsGiven) {
     MainWindow& window = MakeWindow();
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    PlayToGameOver(window, "250");
+    PlayToGameOver(window, 250);
     EXPECT_EQ(FileRows(Scores()), std::vector<std::string>{"Ваше имя 250"});
 
     NameField* name = window.Screen().recordsPanel->Name();
@@ -110,7 +110,7 @@ TEST_F(RecordsKeepingTest, AFinishedGamesRecordIsStoredBeforeItsNameIsGiven) {
     ASSERT_TRUE(window.MainTimer().Enabled());
     EXPECT_EQ(FileRows(Scores()), std::vector<std::string>{"Ann 250"});
 
-    PlayToGameOver(window, "260");  // the field still holds the name used last
+    PlayToGameOver(window, 260);  // the field still holds the name used last
     EXPECT_EQ(FileRows(Scores()), (std::vector<std::string>{"Ann 260", "Ann 250"}));
     EXPECT_EQ(window.Records().RecordSlot(), 0);
     EXPECT_TRUE(messages_.texts.isEmpty()) << messages_.texts.join(QLatin1Char('|')).toStdString();
@@ -129,7 +129,7 @@ TEST_F(RecordsKeepingTest, AnotherGamesRecordsStayThroughThisWindowsSaves) {
         QFile::remove(Scores());
         MainWindow& window = MakeWindow();
         if (c.when == 0) AnotherGameStores(Scores(), "900", "Bob");
-        PlayToGameOver(window, "250");
+        PlayToGameOver(window, 250);
         if (c.when == 0) {
             EXPECT_EQ(window.Screen().recordsPanel->NameLabel(0)->text(), QStringLiteral("Bob"));
             EXPECT_EQ(window.Records().RecordSlot(), 1) << "the new row among the others'";
@@ -186,7 +186,7 @@ TEST_F(RecordsKeepingTest, AFolderThatTakesNoWritesIsToldOnceAndTheGamesGoOn) {
         SCOPED_TRACE(c.what);
         messages_.texts.clear();
         c.prepare();
-        std::optional<testing::ImmutableFolder> locked;
+        std::optional<test::ImmutableFolder> locked;
         if (c.readOnly) {
             locked.emplace(Dir().toStdString());
             if (!locked->Ok()) GTEST_SKIP() << "cannot make a folder immutable here";
@@ -200,12 +200,12 @@ TEST_F(RecordsKeepingTest, AFolderThatTakesNoWritesIsToldOnceAndTheGamesGoOn) {
             [](MainWindow& f) { f.OnNewGame(); },                                        // "Новая"
         };
         for (const auto& command : newGameCommands) {
-            PlayToGameOver(*window, "250");
+            PlayToGameOver(*window, 250);
             EXPECT_EQ(window->Screen().recordsPanel->ScoreLabel(0)->text(), QStringLiteral("250")) << "the table shows it all the same";
             command(*window);
             EXPECT_FALSE(window->Screen().recordsPanel->isVisibleTo(window.get()));
             EXPECT_TRUE(window->MainTimer().Enabled()) << "the next game runs";
-            EXPECT_EQ(window->Rules().State().scores, "0");
+            EXPECT_EQ(window->Rules().State().Score, 0);
         }
         window->close();
         EXPECT_EQ(messages_.texts, QStringList{c.told}) << messages_.texts.join(QLatin1Char('|')).toStdString();
@@ -233,7 +233,7 @@ TEST_F(RecordsKeepingTest, AClosingSignalReportsOnStderrAndNeverInABox) {
         if (c.shown) {
             window.show();
             ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-            PlayToGameOver(window, "250");  // the game's end reports the failure in a box, once
+            PlayToGameOver(window, 250);  // the game's end reports the failure in a box, once
             messages_.texts.clear();
         }
         CaughtStderr err;

@@ -77,7 +77,8 @@ TEST_F(MainWindowTest, ScreenShowsThePlayfieldAfterEveryKindOfChange) {
          }},
         {"moves and a turn",
          [](MainWindow& f) {
-             for (uint16_t key : {KeyLeft, KeyLeft, KeyUp, KeyRight}) f.OnGameKey(key);
+             for (Action a : {Action::MoveLeft, Action::MoveLeft, Action::Rotate, Action::MoveRight})
+                 f.OnPlayerAction({a});
          }},
         {"a landing and the next column",
          [](MainWindow& f) {

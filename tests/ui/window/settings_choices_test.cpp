@@ -16,7 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "storage/profile_file.h"
-#include "storage/stored_keys.h"
+#include "storage/option_table.h"
 #include "tests/ui/window/main_window_fixture.h"
 #include "ui/window/gamepad.h"
 #include "ui/window/language.h"
@@ -62,23 +62,23 @@ TEST_F(SettingsChoicesTest, ALookAndASkinChosenInTheDialogApplyTickTheMenusAndAr
         QAction* skinItem;
         const char* storedLook;
         const char* storedSkin;
-    } cases[] = {{2, 1, menus.lookThird, menus.skinNight, "balls=2", "skin=1"},
-                 {1, 0, menus.lookSecond, menus.skinMain, "balls=1", "skin=0"},
-                 {0, 1, menus.lookFirst, menus.skinNight, "balls=0", "skin=1"}};
+    } cases[] = {{2, 1, menus.lookItems[2], menus.skinItems[1], "balls=2", "skin=1"},
+                 {1, 0, menus.lookItems[1], menus.skinItems[0], "balls=1", "skin=0"},
+                 {0, 1, menus.lookItems[0], menus.skinItems[1], "balls=0", "skin=1"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.storedLook + std::string(" ") + c.storedSkin);
         looks->setCurrentIndex(c.look);
         skins->setCurrentIndex(c.skin);
         EXPECT_EQ(window.CurrentBallLook(), kBallLooks[static_cast<size_t>(c.look)]);
         EXPECT_EQ(window.CurrentSkin(), kSkins[static_cast<size_t>(c.skin)]);
-        for (QAction* item : {menus.lookFirst, menus.lookSecond, menus.lookThird}) EXPECT_EQ(item->isChecked(), item == c.lookItem);
-        for (QAction* item : {menus.skinMain, menus.skinNight}) EXPECT_EQ(item->isChecked(), item == c.skinItem);
+        for (QAction* item : {menus.lookItems[0], menus.lookItems[1], menus.lookItems[2]}) EXPECT_EQ(item->isChecked(), item == c.lookItem);
+        for (QAction* item : {menus.skinItems[0], menus.skinItems[1]}) EXPECT_EQ(item->isChecked(), item == c.skinItem);
         EXPECT_NE(OptionsText().find(c.storedLook), std::string::npos) << OptionsText();
         EXPECT_NE(OptionsText().find(c.storedSkin), std::string::npos) << OptionsText();
     }
     // The menus chosen while the dialog is open move its choices along.
-    menus.lookSecond->trigger();
-    menus.skinMain->trigger();
+    menus.lookItems[1]->trigger();
+    menus.skinItems[0]->trigger();
     EXPECT_EQ(looks->currentText(), QStringLiteral("Второй"));
     EXPECT_EQ(skins->currentText(), QStringLiteral("Основной"));
     EXPECT_TRUE(messages_.texts.isEmpty());
@@ -100,7 +100,7 @@ TEST_F(SettingsChoicesTest, TheLanguageIsStoredForTheNextStartAndShownAsStored) 
     ASSERT_NE(note, nullptr);
     EXPECT_TRUE(note->text().contains(QStringLiteral("при следующем запуске")));
 
-    const stored::TextKey key = stored::LanguageChoice;
+    const OptionRow& key = RowOf(Option::Language);
     const struct {
         int index;
         const char* stored;
@@ -150,15 +150,75 @@ TEST(SettingsDialogVolumes, AVolumeIsDisabledWhileItsSwitchIsOff) {
     const struct { bool sound, music; } stored[] = {{true, true}, {false, true}, {true, false}, {false, false}};
     for (const auto& c : stored) {
         SCOPED_TRACE(std::to_string(c.sound) + std::to_string(c.music));
-        dialog.ShowState(c.sound, c.music, 100, 50, false);
-        EXPECT_EQ(usable(dialog.EffectsVolume()), c.sound);
-        EXPECT_EQ(usable(dialog.MusicVolume()), c.music);
-        dialog.Sound()->click();
-        EXPECT_EQ(usable(dialog.EffectsVolume()), !c.sound);
-        EXPECT_EQ(usable(dialog.MusicVolume()), c.music);
-        dialog.Music()->click();
-        EXPECT_EQ(usable(dialog.MusicVolume()), !c.music);
+        for (const auto& [option, value] : {std::pair<Option, OptionValue>{Option::Sound, c.sound},
+                                            {Option::Music, c.music},
+                                            {Option::EffectsVolume, 100},
+                                            {Option::MusicVolume, 50},
+                                            {Option::PauseOnFocusLoss, false}})
+            dialog.ShowOption(option, value);
+        EXPECT_EQ(usable(dialog.Slider(Option::EffectsVolume)), c.sound);
+        EXPECT_EQ(usable(dialog.Slider(Option::MusicVolume)), c.music);
+        dialog.CheckBox(Option::Sound)->click();
+        EXPECT_EQ(usable(dialog.Slider(Option::EffectsVolume)), !c.sound);
+        EXPECT_EQ(usable(dialog.Slider(Option::MusicVolume)), c.music);
+        dialog.CheckBox(Option::Music)->click();
+        EXPECT_EQ(usable(dialog.Slider(Option::MusicVolume)), !c.music);
     }
+}
+
+// Every option the table shows in the dialog has one row, in the table's
+// order, captioned with its declared label, over its declared range or items;
+// the gamepad's row comes last.
+TEST(SettingsDialogRows, EveryShownOptionHasOneRowWithItsDeclaredLabel) {
+    SettingsDialog dialog(nullptr);
+    auto* form = dialog.findChild<QFormLayout*>();
+    ASSERT_NE(form, nullptr);
+    const auto fieldOf = [form](int row) -> QWidget* {
+        for (const auto role : {QFormLayout::FieldRole, QFormLayout::SpanningRole})
+            if (QLayoutItem* item = form->itemAt(row, role)) return item->widget();
+        return nullptr;
+    };
+    int formRow = 0;
+    for (const OptionRow& row : kOptionTable) {
+        if (row.shows == OptionShows::Nowhere) continue;
+        SCOPED_TRACE(std::string(row.key));
+        auto* box = dialog.findChild<QWidget*>(QString::fromLatin1(row.widget));
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(fieldOf(formRow), box) << "row " << formRow;
+        const QString label = QString::fromUtf8(row.label);
+        EXPECT_EQ(box->accessibleName(), label);
+        auto* caption = qobject_cast<QLabel*>(form->labelForField(box));
+        if (row.shows == OptionShows::CheckBox) {
+            auto* check = qobject_cast<QCheckBox*>(box);
+            ASSERT_NE(check, nullptr);
+            EXPECT_EQ(check->text(), label);
+            EXPECT_EQ(caption, nullptr);
+        } else {
+            ASSERT_NE(caption, nullptr);
+            EXPECT_EQ(caption->text(), label + QLatin1Char(':'));
+        }
+        if (row.shows == OptionShows::Slider) {
+            auto* slider = qobject_cast<QSlider*>(box);
+            ASSERT_NE(slider, nullptr);
+            EXPECT_EQ(slider->minimum(), row.low);
+            EXPECT_EQ(slider->maximum(), row.high);
+        }
+        if (row.shows == OptionShows::ComboBox) {
+            auto* combo = qobject_cast<QComboBox*>(box);
+            ASSERT_NE(combo, nullptr);
+            EXPECT_EQ(combo->count(), row.high - row.low + 1);
+        }
+        ++formRow;
+        if (row.applies == OptionApplies::NextStart) {
+            auto* note = qobject_cast<QLabel*>(fieldOf(formRow));
+            ASSERT_NE(note, nullptr);
+            EXPECT_EQ(note->objectName(), QString::fromLatin1(row.noteWidget));
+            EXPECT_EQ(note->text(), QString::fromUtf8(row.description));
+            ++formRow;
+        }
+    }
+    EXPECT_EQ(fieldOf(formRow), dialog.PadName());
+    EXPECT_EQ(form->rowCount(), formRow + 1);
 }
 
 }  // namespace

@@ -152,9 +152,9 @@ TEST_F(MainWindowTest, CountersShowTheGamesNumbersAfterEveryHandler) {
     EXPECT_EQ(window.Screen().scoreCounter->shadowColour(), QColor(48, 48, 144));
 
     GameState& state = window.Rules().EditState();
-    state.scores = "415";
-    state.bombs = "7";
-    window.OnGameKey(0);  // any handler
+    state.Score = 415;
+    state.Bombs = 7;
+    window.OnPlayfieldHover(0, 0);  // any handler
     EXPECT_EQ(window.Screen().scoreCounter->text(), QStringLiteral("415"));
     EXPECT_EQ(window.Screen().bombsCounter->text(), QStringLiteral("7"));
 }

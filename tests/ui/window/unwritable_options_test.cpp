@@ -102,27 +102,27 @@ const OptionsWriter kWriters[] = {
     {"the music volume", "", [](MainWindow&, QWidget& settings) { Slider(settings, "MusicVolume")->setValue(20); },
      [](MainWindow& window) { EXPECT_EQ(window.Music().Volume(), 20); }},
     {"the pause on focus loss", "", [](MainWindow&, QWidget& settings) { Check(settings, "PauseOnFocusLoss")->click(); },
-     [](MainWindow& window) { EXPECT_TRUE(window.Options().PauseOnFocusLoss()); }},
-    {"a ball look item", "", [](MainWindow& window, QWidget&) { window.Menus().lookSecond->trigger(); },
+     [](MainWindow& window) { EXPECT_TRUE(window.Options().Get<bool>(Option::PauseOnFocusLoss)); }},
+    {"a ball look item", "", [](MainWindow& window, QWidget&) { window.Menus().lookItems[1]->trigger(); },
      [](MainWindow& window) {
          EXPECT_EQ(window.CurrentBallLook(), BallLook::Flat);
-         EXPECT_TRUE(window.Menus().lookSecond->isChecked());
+         EXPECT_TRUE(window.Menus().lookItems[1]->isChecked());
      }},
-    {"a skin item", "", [](MainWindow& window, QWidget&) { window.Menus().skinNight->trigger(); },
+    {"a skin item", "", [](MainWindow& window, QWidget&) { window.Menus().skinItems[1]->trigger(); },
      [](MainWindow& window) {
          EXPECT_EQ(window.CurrentSkin(), Skin::Night);
-         EXPECT_TRUE(window.Menus().skinNight->isChecked());
+         EXPECT_TRUE(window.Menus().skinItems[1]->isChecked());
      }},
     {"the settings' ball look", "",
      [](MainWindow&, QWidget& settings) { Combo(settings, "BallLookChoice")->setCurrentIndex(2); },
      [](MainWindow& window) {
          EXPECT_EQ(window.CurrentBallLook(), kBallLooks[2]);
-         EXPECT_TRUE(window.Menus().lookThird->isChecked());
+         EXPECT_TRUE(window.Menus().lookItems[2]->isChecked());
      }},
     {"the settings' skin", "", [](MainWindow&, QWidget& settings) { Combo(settings, "SkinChoice")->setCurrentIndex(1); },
      [](MainWindow& window) {
          EXPECT_EQ(window.CurrentSkin(), Skin::Night);
-         EXPECT_TRUE(window.Menus().skinNight->isChecked());
+         EXPECT_TRUE(window.Menus().skinItems[1]->isChecked());
      }},
     // The language waits for the next start: nothing to hold, only the report.
     {"the settings' language", "",
