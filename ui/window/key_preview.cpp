@@ -5,25 +5,15 @@
 #include <QKeyEvent>
 #include <QWindow>
 
+#include <optional>
 #include <utility>
+
+#include "ui/window/bindings.h"
 
 namespace pelm {
 
-std::optional<PlayerAction> ActionForKey(int qtKey) {
-    static constexpr struct {
-        int qtKey;
-        Action action;
-    } keys[] = {
-        {Qt::Key_Left, Action::MoveLeft}, {Qt::Key_Right, Action::MoveRight},   {Qt::Key_Up, Action::Rotate},
-        {Qt::Key_Down, Action::StepDown}, {Qt::Key_Pause, Action::TogglePause},
-    };
-    for (const auto& key : keys)
-        if (key.qtKey == qtKey) return PlayerAction{key.action};
-    return std::nullopt;
-}
-
-KeyPreview::KeyPreview(QWidget* window, std::function<void(int)> onKey)
-    : window_(window), onKey_(std::move(onKey)) {
+KeyPreview::KeyPreview(QWidget* window, const Bindings& bindings, std::function<void(const PlayerAction&)> onAction)
+    : window_(window), bindings_(bindings), onAction_(std::move(onAction)) {
     QCoreApplication::instance()->installEventFilter(this);
 }
 
@@ -60,7 +50,7 @@ bool KeyPreview::eventFilter(QObject* watched, QEvent* event) {
             if (!keyEvent->isAutoRepeat()) command->trigger();
             return true;
         }
-        onKey_(keyEvent->key());
+        if (const std::optional<Action> action = bindings_.ForKey(keyEvent->keyCombination())) onAction_({*action});
     }
     return false;
 }

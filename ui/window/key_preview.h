@@ -1,8 +1,9 @@
 // The window's key preview: every key press that reaches the main window is
 // seen here first, whatever control has the focus. A key of one of the
-// window's commands (a QAction's shortcut) triggers it and goes no further;
-// any other is handed to the window's key handler and then goes on to the
-// focused control as usual.
+// window's commands (a QAction's shortcut) triggers it and goes no further; a
+// key bound to a player action (ui/window/bindings.h) is handed to the
+// window's action handler and then goes on to the focused control as usual,
+// as does any other key.
 //
 // The commands are looked up here rather than left to Qt's shortcut map,
 // which acts only in the active window: on an X server without a window
@@ -17,7 +18,6 @@
 #include <QWidget>
 
 #include <functional>
-#include <optional>
 
 #include "game/player_action.h"
 
@@ -25,21 +25,20 @@ class QKeyEvent;
 
 namespace pelm {
 
-// The action a key (Qt::Key) stands for in the game: Left, Right, Up (turn),
-// Down (a quarter row down) and Pause; nullopt for any other key.
-std::optional<PlayerAction> ActionForKey(int qtKey);
+class Bindings;
 
 class KeyPreview : public QObject {
 public:
     // Watches the key presses delivered to `window`'s top-level window, and
-    // calls onKey with the Qt key of every one (auto-repeats too).
-    KeyPreview(QWidget* window, std::function<void(int qtKey)> onKey);
+    // calls onAction with the action `bindings` give each (auto-repeats too:
+    // a held Down drops fast). `bindings` must outlive the preview.
+    KeyPreview(QWidget* window, const Bindings& bindings, std::function<void(const PlayerAction&)> onAction);
     // A press of one of `command`'s shortcuts triggers it (a held key's
     // repeats do not) and is not handed on. The command must not be added to
     // a widget, or Qt's shortcut map would trigger it as well.
     void AddCommand(QAction* command);
     // While `field` has the focus every key is its own: no command acts (the
-    // key handler still sees the keys).
+    // player's actions still do).
     void LeaveKeysTo(QWidget* field);
     ~KeyPreview() override;
     KeyPreview(const KeyPreview&) = delete;
@@ -53,7 +52,8 @@ private:
     QAction* CommandOf(const QKeyEvent& event) const;
 
     QPointer<QWidget> window_;
-    std::function<void(int)> onKey_;
+    const Bindings& bindings_;
+    std::function<void(const PlayerAction&)> onAction_;
     QList<QPointer<QAction>> commands_;
     QPointer<QWidget> field_;
 };

@@ -35,6 +35,7 @@
 #include "storage/records_table.h"
 #include "ui/render/animated_cursor.h"
 #include "ui/render/field_painter.h"
+#include "ui/window/bindings.h"
 #include "ui/window/popup_menus.h"
 #include "ui/render/step_driver.h"
 #include "ui/render/tick_timer.h"
@@ -45,7 +46,6 @@ class AudioDevice;
 class EffectPlayer;
 class Gamepad;
 class HelpWindow;
-enum class PadAction;
 class KeyPreview;
 class MusicPlayer;
 class OptionSwitches;
@@ -94,6 +94,8 @@ public:
     // The window's handlers. Each runs through the error report.
     void OnTick();
     void OnPlayerAction(const PlayerAction& action);  // a key's or the gamepad's action
+    // A mouse button on the playfield: the action bound to a click (a bomb),
+    // at the cell under the pixel.
     void OnPlayfieldPress(int x, int y);
     void OnPlayfieldHover(int x, int y);
     void OnCloseButton();
@@ -333,6 +335,7 @@ private:
     std::unique_ptr<PopupMenus> menus_;
     WindowDragger* dragger_ = nullptr;
     WindowOnScreen* onScreen_ = nullptr;  // where the window is, from the pointer
+    Bindings bindings_;  // the player's keys, gamepad buttons and click
     std::unique_ptr<KeyPreview> keyPreview_;
     HelpWindow* help_ = nullptr;         // the help window, made on first use
     QWidget* settingsDialog_ = nullptr;  // the settings dialog, made on first use

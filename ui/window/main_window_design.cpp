@@ -218,9 +218,8 @@ void MainWindow::WireHandlers() {
     screen_.helpMenuButton->SetOnClick([this] { OnHelpMenuButton(); });
     screen_.playfield->SetOnPress([this](int x, int y) { OnPlayfieldPress(x, y); });
     screen_.playfield->SetOnMove([this](int x, int y) { OnPlayfieldHover(x, y); });
-    keyPreview_ = std::make_unique<KeyPreview>(this, [this](int qtKey) {
-        if (const auto action = ActionForKey(qtKey)) OnPlayerAction(*action);
-    });
+    keyPreview_ = std::make_unique<KeyPreview>(this, bindings_,
+                                               [this](const PlayerAction& action) { OnPlayerAction(action); });
     gamepad_ =
         std::make_unique<Gamepad>([this](PadAction action) { OnGamepad(action); }, Gamepad::KeyboardRepeat());
     // The menus and the records panel.
