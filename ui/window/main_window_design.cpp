@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <functional>
 
 #include "assets/pictures.h"
 #include "media/audio_device.h"
@@ -218,8 +219,8 @@ void MainWindow::WireHandlers() {
     screen_.helpMenuButton->SetOnClick([this] { OnHelpMenuButton(); });
     screen_.playfield->SetOnPress([this](int x, int y) { OnPlayfieldPress(x, y); });
     screen_.playfield->SetOnMove([this](int x, int y) { OnPlayfieldHover(x, y); });
-    keyPreview_ = std::make_unique<KeyPreview>(this, bindings_,
-                                               [this](const PlayerAction& action) { OnPlayerAction(action); });
+    // A bound key goes straight to the rules' handler.
+    keyPreview_ = std::make_unique<KeyPreview>(this, bindings_, std::bind_front(&MainWindow::OnPlayerAction, this));
     gamepad_ =
         std::make_unique<Gamepad>([this](PadAction action) { OnGamepad(action); }, Gamepad::KeyboardRepeat());
     // The menus and the records panel.
