@@ -27,8 +27,11 @@ void KeyPreview::LeaveKeysTo(QWidget* field) { field_ = field; }
 
 QAction* KeyPreview::CommandOf(const QKeyEvent& event) const {
     if (field_ && field_->hasFocus()) return nullptr;
-    // The keypad does not make another key of these.
-    const QKeySequence key(QKeyCombination(event.modifiers() & ~Qt::KeypadModifier, Qt::Key(event.key())));
+    // Only Shift, Ctrl, Alt and Meta make another key of these (not the keypad,
+    // nor a layout's group switch).
+    const Qt::KeyboardModifiers held =
+        event.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    const QKeySequence key(QKeyCombination(held, Qt::Key(event.key())));
     for (QAction* command : commands_)
         if (command != nullptr && command->shortcuts().contains(key)) return command;
     return nullptr;

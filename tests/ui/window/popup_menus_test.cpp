@@ -21,8 +21,8 @@ struct ItemCase {
     const char* name;
     const char* caption;  // empty: a separator
     bool icon;
-    bool ticked;          // checkable and ticked at start
-    QStringList submenu;  // captions of a submenu's items
+    bool ticked;            // checkable and ticked at start
+    QStringList submenu;    // captions of a submenu's items
     const char* keys = "";  // its shortcuts, the shown one first
 };
 
