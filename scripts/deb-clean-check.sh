@@ -124,7 +124,8 @@ if [ ${#need[@]} -gt 0 ]; then
 fi
 
 echo "== build (Release) and cpack -G DEB"
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DPELM_BUILD_BENCH=OFF -DPELM_BUILD_TESTS=OFF >/dev/null
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DPELM_BUILD_BENCH=OFF -DPELM_BUILD_TESTS=OFF \
+  -DPELM_TEST_HOOKS=OFF >/dev/null
 cmake --build "$build" -j 3 >/dev/null
 rm -f "$build"/pelm-balls_*.deb
 (cd "$build" && cpack -G DEB >/dev/null)

@@ -3,8 +3,9 @@
 # playfield frame, peak memory, and the mean tick period at several intervals
 # with the real repaint; then (scripts/measure_window.py) the idle, paint,
 # close, memory and start-up figures beside an empty Qt window's, as ratios.
-# Runs from a temporary copy of the bin folder. Best on a Release build:
-#   cmake -S . -B build-rel -DCMAKE_BUILD_TYPE=Release && cmake --build build-rel -j 3
+# Runs from a temporary copy of the bin folder. The program must be built with
+# its measuring hooks (PELM_TEST_HOOKS, on with the tests). Best on a Release build:
+#   cmake -S . -B build-rel -DCMAKE_BUILD_TYPE=Release -DPELM_TEST_HOOKS=ON && cmake --build build-rel -j 3
 #   scripts/measure-window.sh build-rel/bin
 #
 # Usage: scripts/measure-window.sh [bin-folder]   (default: build/bin; the
@@ -13,6 +14,8 @@ set -euo pipefail
 . "$(dirname "$0")/lib/x-server.sh"
 
 bin=${1:-build/bin}
+grep -qa PELM_MEASURE_TICKS "$bin/pelm-balls" ||
+  { echo "measure-window: $bin/pelm-balls has no measuring hooks: build it with -DPELM_TEST_HOOKS=ON" >&2; exit 1; }
 work=$(mktemp -d)
 cleanup_path "$work"
 cp -r "$bin" "$work/bin"

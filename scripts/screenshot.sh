@@ -1,18 +1,26 @@
 #!/usr/bin/env bash
 # Takes the README's screenshot: the game from a scratch copy of the bin
 # folder under Xvfb, a few columns dropped, the window cut out and saved as a
-# small PNG.
-#   scripts/screenshot.sh [bin-folder] [out.png]   (default build/bin, docs/screenshot.png)
+# small PNG. The AppStream file shows both languages' pictures
+# (docs/screenshot.png in Russian, docs/screenshot-en.png in English).
+#   scripts/screenshot.sh [bin-folder] [out.png] [ru|en]
+#   (default build/bin, docs/screenshot.png, ru; en: docs/screenshot-en.png)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/lib/x-server.sh
 bin=${1:-build/bin}
-out=${2:-docs/screenshot.png}
+language=${3:-ru}
+case "$language" in
+  ru) out=${2:-docs/screenshot.png} ;;
+  en) out=${2:-docs/screenshot-en.png} ;;
+  *) echo "screenshot: the language is ru or en, not '$language'" >&2; exit 2 ;;
+esac
 [ -x "$bin/pelm-balls" ] || { echo "screenshot: no $bin/pelm-balls" >&2; exit 2; }
 work=$(mktemp -d)
 cleanup_path "$work"
 cp -r "$bin" "$work/bin"
 rm -f "$work/bin/scores.ini" "$work/bin/options.ini" "$work/bin/game.ini"
+printf '[options]\r\nlanguage=%s\r\n' "$language" >"$work/bin/options.ini"
 mkdir -p "$(dirname "$out")"
 unset QT_QPA_PLATFORM
 x_server_start 1024x768x24

@@ -22,6 +22,7 @@ test_packages=(
   wmctrl openbox fluxbox x11-utils   # the window-manager and signal checks; xdpyinfo: is an Xvfb up
   weston                         # the Wayland checks (headless and nested in Xvfb)
   desktop-file-utils appstream dpkg-dev file lintian   # the install check, cpack -G DEB and its lint
+  shared-mime-info xdg-utils libfile-mimeinfo-perl   # the install check: xdg-mime finds the saved game's type and the game
   stress-ng                      # a busy machine beside repeated checks (by hand, not run by the tests)
 )
 

@@ -15,7 +15,9 @@
 namespace pelm {
 namespace {
 
+#if PELM_TEST_HOOKS
 std::optional<WriteFault> pendingFault;
+#endif
 
 // The temporary file: closed, and removed unless it became the real file.
 class TempFile {
@@ -67,6 +69,9 @@ bool WriteAll(int fd, std::string_view bytes) {
 
 // Writes the bytes, or as many as the injected fault lets through.
 bool WriteWithFault(int fd, std::string_view bytes) {
+#if !PELM_TEST_HOOKS
+    return WriteAll(fd, bytes);
+#else
     if (!pendingFault) return WriteAll(fd, bytes);
     const WriteFault fault = *pendingFault;
     pendingFault.reset();
@@ -75,6 +80,7 @@ bool WriteWithFault(int fd, std::string_view bytes) {
     if (fault.kind == WriteFault::Kind::Crash) std::_Exit(CrashExitCode);
     errno = ENOSPC;
     return false;
+#endif
 }
 
 // The file a write lands in: the path itself, or for a symbolic link the
@@ -169,7 +175,9 @@ void RemoveStaleTemporaries(const std::string& folder, const std::string& base) 
 
 }  // namespace
 
+#if PELM_TEST_HOOKS
 void InjectWriteFault(std::optional<WriteFault> fault) { pendingFault = fault; }
+#endif
 
 void ReplaceFileAtomically(const std::string& path, std::string_view bytes) {
     // No path (no folder for the file is known) is no file of the folder

@@ -24,6 +24,7 @@ namespace pelm {
 // left behind.
 void ReplaceFileAtomically(const std::string& path, std::string_view bytes);
 
+#if PELM_TEST_HOOKS
 // For tests: the next replacement writes only the first `bytesBeforeFault`
 // bytes of the temporary file, then either stops the process on the spot
 // (Crash, exit code CrashExitCode, nothing cleaned up) or fails as on a full
@@ -35,5 +36,6 @@ struct WriteFault {
 };
 inline constexpr int CrashExitCode = 86;
 void InjectWriteFault(std::optional<WriteFault> fault);
+#endif
 
 }  // namespace pelm

@@ -72,12 +72,14 @@ void ExpectWriteErrorFor(const std::function<void()>& write, const std::string& 
     }
 }
 
+#if PELM_TEST_HOOKS
 // The bytes a writer leaves in a fresh folder.
 std::string BytesOf(const Writer& writer, int v) {
     TempFolder folder;
     writer.write(folder.File(writer.file), v);
     return folder.Get(writer.file).value_or("");
 }
+#endif
 
 TEST(FailedWrite, NoFolderOrAFolderInTheFilesPlaceIsNamedAndLeftAsItWas) {
     for (const Writer& writer : kWriters) {
@@ -95,6 +97,7 @@ TEST(FailedWrite, NoFolderOrAFolderInTheFilesPlaceIsNamedAndLeftAsItWas) {
     }
 }
 
+#if PELM_TEST_HOOKS
 // A full disk at the start, in the middle or near the end of the new bytes.
 TEST(FailedWrite, AFullDiskKeepsTheOldFileAndLeavesNoTemporaryFile) {
     for (const Writer& writer : kWriters) {
@@ -121,6 +124,7 @@ TEST(FailedWrite, AFullDiskKeepsTheOldFileAndLeavesNoTemporaryFile) {
         EXPECT_TRUE(folder.Names().empty());
     }
 }
+#endif
 
 TEST(FailedWrite, AFolderThatTakesNoWritesKeepsTheOldFile) {
     for (const Writer& writer : kWriters) {

@@ -436,6 +436,7 @@ TEST(OddFiles, StaleTemporaryFilesOfTheFileWrittenAreRemovedAndNothingElse) {
     EXPECT_EQ(folder.Get("t.ini"), "[s]\r\nk=2\r\n");
 }
 
+#if PELM_TEST_HOOKS
 // The whole story: a save killed half-way leaves its temporary file; a save
 // made later (once it is clearly dead) clears it, here and, for a linked
 // file, in the folder of the link's target.
@@ -465,6 +466,7 @@ TEST(OddFiles, TheTemporaryFileOfAKilledSaveGoesAtALaterSave) {
         EXPECT_EQ(folder.Get(real), "[s]\r\nk=later\r\n") << "linked " << linked;
     }
 }
+#endif
 
 }  // namespace
 }  // namespace pelm

@@ -350,6 +350,7 @@ TEST(ProfileFileView, AnObjectSeesWhatAnotherObjectWroteBeforeItsFirstRead) {
     EXPECT_EQ(folder.Get("t.ini"), "[s]\r\nk=new\r\nj=3\r\ni=1\r\n");
 }
 
+#if PELM_TEST_HOOKS
 // After a write that failed the object must not answer from the text it did
 // not manage to store: it reads what the file holds.
 TEST(ProfileFileView, AfterAFailedWriteReadsSeeTheFile) {
@@ -368,6 +369,7 @@ TEST(ProfileFileView, AfterAFailedWriteReadsSeeTheFile) {
     EXPECT_THROW(file.CommitBatch(), WriteError);
     EXPECT_EQ(file.ReadString("s", "k", ""), "other");
 }
+#endif
 
 // A text held in memory is read and changed by the same rules as a file.
 TEST(ProfileFileMemory, BytesInMemoryReadAndChangeAsTheFileDoes) {
@@ -398,6 +400,7 @@ TEST(ProfileFileMemory, BytesInMemoryReadAndChangeAsTheFileDoes) {
     }
 }
 
+#if PELM_TEST_HOOKS
 // A crash while the new text is on its way to the disk must leave the old
 // file whole; the reader then still finds every old key.
 TEST(ProfileFileAtomicWrite, CrashMidWriteLeavesTheOldFileWhole) {
@@ -426,6 +429,7 @@ TEST(ProfileFileAtomicWrite, CrashMidWriteLeavesTheOldFileWhole) {
         EXPECT_EQ(names[1], "t.ini");
     }
 }
+#endif
 
 TEST(ProfileFileAtomicWrite, ReplacementKeepsThePermissions) {
     TempFolder folder;

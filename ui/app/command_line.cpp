@@ -1,5 +1,14 @@
 #include "ui/app/command_line.h"
 
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QStringList>
+#include <QTranslator>
+
+#include <algorithm>
+#include <cstring>
+#include <iterator>
 #include <utility>
 
 #include "ui/window/build_info.h"
@@ -7,19 +16,64 @@
 namespace pelm {
 namespace {
 
-std::string Usage(const std::string& program) {
-    return "Usage: " + program +
-           " [--help | --version | FILE]\n"
-           "Pelm Balls: columns of three balls fall into the well; line up three or more\n"
-           "of one colour in a row, a column or a diagonal to clear them.\n"
-           "\n"
-           "  -h, --help      show this help and exit\n"
-           "  -v, --version   show the version and exit\n"
-           "  FILE            open a saved game written by \"Save as\" (\"Сохранить как...\")\n"
-           "\n"
-           "The records, the options and the saved game are kept beside the program when\n"
-           "its data lies there, otherwise in $XDG_DATA_HOME/pelm-balls\n"
-           "(~/.local/share/pelm-balls). See pelm-balls(6).\n";
+// Qt's options, read by QApplication's constructor (QGuiApplication,
+// QApplication, QCoreApplication's QML debugger, and the X11 platform's
+// own): with a value, and without. Qt reads them with one dash or two, and a
+// value after '=' or as the next argument.
+constexpr const char* kQtValueOptions[] = {
+    "platform",        "platformpluginpath",
+    "platformtheme",   "plugin",
+    "qwindowgeometry", "geometry",
+    "qwindowicon",     "icon",
+    "qwindowtitle",    "title",
+    "session",         "style",
+    "stylesheet",      "qmljsdebugger",
+    "display",         "name",
+    "visual",
+};
+constexpr const char* kQtFlagOptions[] = {"reverse", "testability", "widgetcount", "nograb", "dograb"};
+
+// The help, line by line: written in Russian, its English in the game's
+// translation (context "CommandLine").
+constexpr const char* kHelp[] = {
+    QT_TRANSLATE_NOOP("CommandLine", "Использование: %1 [--help | --version | ФАЙЛ]"),
+    QT_TRANSLATE_NOOP("CommandLine", "Шарики: столбики из трёх шариков падают в колодец; три шарика одного цвета или"),
+    QT_TRANSLATE_NOOP("CommandLine", "больше в ряд, в столбец или по диагонали исчезают."),
+    "",
+    QT_TRANSLATE_NOOP("CommandLine", "  -h, --help      показать эту справку и выйти"),
+    QT_TRANSLATE_NOOP("CommandLine", "  -v, --version   показать версию и выйти"),
+    QT_TRANSLATE_NOOP("CommandLine", "  --              дальше только имя файла, даже если оно начинается с '-'"),
+    QT_TRANSLATE_NOOP("CommandLine", "  ФАЙЛ            открыть игру, записанную командой «Сохранить как...»"),
+    "",
+    QT_TRANSLATE_NOOP("CommandLine", "Стандартные параметры Qt тоже принимаются: -platform ИМЯ, -style СТИЛЬ,"),
+    QT_TRANSLATE_NOOP("CommandLine", "-qwindowgeometry ШxВ+X+Y, -reverse и другие."),
+    "",
+    QT_TRANSLATE_NOOP("CommandLine", "Записи, настройки и сохранённая игра хранятся рядом с программой, если там"),
+    QT_TRANSLATE_NOOP("CommandLine", "лежат её данные; иначе записи и игра — в"),
+    QT_TRANSLATE_NOOP("CommandLine", "$XDG_DATA_HOME/pelm-balls (~/.local/share/pelm-balls), настройки — в"),
+    QT_TRANSLATE_NOOP("CommandLine",
+                      "$XDG_CONFIG_HOME/pelm-balls (~/.config/pelm-balls). Подробнее: man 6 pelm-balls."),
+};
+
+// The English of a help line, from the translation built into the program;
+// loaded here, as no application (and so no installed translator) exists yet.
+QString Translated(const char* text, Language language) {
+    const QString russian = QString::fromUtf8(text);
+    if (language == Language::Russian || russian.isEmpty()) return russian;
+    static QTranslator translator;
+    static const bool loaded = translator.load(QStringLiteral(":/i18n/pelm-balls_en.qm"));
+    const QString english = loaded ? translator.translate("CommandLine", text) : QString();
+    return english.isEmpty() ? russian : english;
+}
+
+std::string Help(const std::string& program, Language language) {
+    QString help;
+    for (const char* line : kHelp) {
+        QString text = Translated(line, language);
+        if (text.contains(QLatin1String("%1"))) text = text.arg(QString::fromStdString(program));
+        help += text + QLatin1Char('\n');
+    }
+    return help.toStdString();
 }
 
 CommandLine PrintAndExit(int exitCode, std::string output) {
@@ -34,20 +88,79 @@ CommandLine Refuse(const std::string& program, const std::string& why) {
     return PrintAndExit(2, program + ": " + why + "\nTry '" + program + " --help' for more information.\n");
 }
 
+bool TakesValue(const QString& name) {
+    return std::any_of(std::begin(kQtValueOptions), std::end(kQtValueOptions),
+                       [&](const char* known) { return name == QLatin1String(known); });
+}
+
+// The name of an option as written: without its dashes and its "=value".
+QString OptionName(const QString& arg) {
+    QString name = arg.mid(arg.startsWith(QLatin1String("--")) ? 2 : 1);
+    return name.left(name.indexOf(QLatin1Char('=')));
+}
+
+// The first argument (before "--") that names `name`, as it was written; a
+// lone "-" names nothing, and the value of one of Qt's options is skipped.
+std::string FirstWritten(const std::vector<std::string>& args, const QString& name) {
+    for (size_t i = 0; i < args.size() && args[i] != "--"; ++i) {
+        const QString arg = QString::fromLatin1(args[i]);
+        if (!arg.startsWith(QLatin1Char('-')) || arg.size() < 2) continue;
+        if (OptionName(arg) == name) return args[i];
+        if (TakesValue(OptionName(arg)) && !arg.contains(QLatin1Char('='))) ++i;
+    }
+    return std::string();
+}
+
+// A lone "-" before "--" (not as a value): an option with no name.
+bool LoneDash(const std::vector<std::string>& args) {
+    for (size_t i = 0; i < args.size() && args[i] != "--"; ++i) {
+        if (args[i] == "-") return true;
+        const QString arg = QString::fromLatin1(args[i]);
+        if (arg.startsWith(QLatin1Char('-')) && TakesValue(OptionName(arg)) && !arg.contains(QLatin1Char('='))) ++i;
+    }
+    return false;
+}
+
 }  // namespace
 
-CommandLine ParseCommandLine(const std::string& program, const std::vector<std::string>& args) {
-    for (const std::string& arg : args) {
-        if (arg == "-h" || arg == "--help") return PrintAndExit(0, Usage(program));
-        if (arg == "-v" || arg == "--version") return PrintAndExit(0, "Pelm Balls " PELM_VERSION "\n");
+CommandLine ParseCommandLine(const std::string& program, const std::vector<std::string>& args, Language language) {
+    QCommandLineParser parser;
+    // Qt's own options have one dash and a word: -platform, -style.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
+    parser.addOption(help);
+    parser.addOption(version);
+    for (const char* name : kQtValueOptions)
+        parser.addOption(QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("value")));
+    for (const char* name : kQtFlagOptions) parser.addOption(QCommandLineOption(QString::fromLatin1(name)));
+    // Latin-1 keeps every byte: a file name need not be UTF-8, and comes back as it was given.
+    QStringList list{QString::fromStdString(program)};
+    for (const std::string& arg : args) list << QString::fromLatin1(arg);
+    const bool parsed = parser.parse(list);
+
+    // The help and the version win over anything else given.
+    if (parser.isSet(help)) return PrintAndExit(0, Help(program, language));
+    if (parser.isSet(version)) return PrintAndExit(0, program + " " PELM_VERSION "\n");
+    if (!parsed) {
+        const QStringList unknown = parser.unknownOptionNames();
+        if (!unknown.isEmpty()) return Refuse(program, "unknown option '" + FirstWritten(args, unknown.front()) + "'");
+        return Refuse(program, parser.errorText().toStdString());
     }
+    if (LoneDash(args)) return Refuse(program, "unknown option '-'");
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1)
+        return Refuse(program, "one saved game at a time ('" + files[1].toLatin1().toStdString() + "')");
     CommandLine line;
-    for (const std::string& arg : args) {
-        if (!arg.empty() && arg.front() == '-') return Refuse(program, "unknown option '" + arg + "'");
-        if (!line.file.empty()) return Refuse(program, "one saved game at a time ('" + arg + "')");
-        line.file = arg;
-    }
+    if (!files.isEmpty()) line.file = files.front().toLatin1().toStdString();
+    line.displayChosen = parser.isSet(QStringLiteral("platform")) || parser.isSet(QStringLiteral("display"));
     return line;
+}
+
+int ArgumentsForQt(int argc, const char* const* argv) {
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--") == 0) return i;
+    return argc;
 }
 
 }  // namespace pelm

@@ -1,18 +1,20 @@
-// Pelm Balls: set the application's title, make the window (which runs the
+// Pelm Balls: find the game's files and its language, read the command line,
+// set the application's title, make the window (which runs the
 // start-up), show it and serve it until it is closed, by the player or by a
 // signal (kill, Ctrl+C, hang-up), which closes it the same way. A FILE given
 // on the command line is a saved game that opens once the window is shown.
 #include <QApplication>
-#include <QFile>
 #include <QIcon>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "storage/game_files.h"
@@ -21,24 +23,55 @@
 #include "ui/window/main_window.h"
 #include "ui/app/command_line.h"
 #include "ui/app/display_check.h"
+#if PELM_TEST_HOOKS
 #include "ui/app/measure_hooks.h"
+#endif
 #include "ui/app/quit_signals.h"
+
+namespace {
+
+// The folder of this program (as QCoreApplication::applicationDirPath() finds
+// it, but before there is an application).
+std::filesystem::path ExecutableFolder(const char* argv0) {
+    std::error_code error;
+    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) exe = std::filesystem::canonical(argv0, error);
+    return error ? std::filesystem::path() : exe.parent_path();
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
     // Before anything that takes time: a kill, Ctrl+C or hang-up during the
     // start-up closes the game as cleanly as one later on.
     pelm::CatchQuitSignals();
-    const auto started = std::chrono::steady_clock::now();
-    // Read before the display is opened: --help works on a bare console.
+    [[maybe_unused]] const auto started = std::chrono::steady_clock::now();  // for the measuring hooks
+    pelm::GameFiles files = pelm::FilesOfThisProgram(ExecutableFolder(argv[0]));
+    // The language: the one stored in options.ini, else the desktop's. The
+    // settings an earlier version kept with the records count until they move.
+    std::error_code absent;
+    const bool onlyOldOptions = !files.OldOptions().empty() && !std::filesystem::exists(files.Options(), absent) &&
+                                std::filesystem::exists(files.OldOptions(), absent);
+    const pelm::Language language = pelm::ChooseLanguage(onlyOldOptions ? files.OldOptions() : files.Options());
+    // Read before the display is opened: --help works on a bare console, and
+    // neither it nor --version touches a file.
     const pelm::CommandLine line =
-        pelm::ParseCommandLine("pelm-balls", std::vector<std::string>(argv + 1, argv + argc));
+        pelm::ParseCommandLine("pelm-balls", std::vector<std::string>(argv + 1, argv + argc), language);
     if (line.action == pelm::CommandLine::Action::PrintAndExit) {
         std::fputs(line.output.c_str(), line.exitCode == 0 ? stdout : stderr);
         return line.exitCode;
     }
+    // An options.ini an earlier version kept with the records moves to the
+    // config folder. A move that fails leaves it in use where it is: the
+    // settings are kept all the same, so this is only told.
+    const std::filesystem::path configFolder = files.ConfigFolder();
+    if (const int error = files.MoveOldOptions(); error != 0)
+        std::fprintf(stderr, "pelm-balls: %s stays in use: it cannot move to %s: %s\n", files.Options().c_str(),
+                     configFolder.c_str(), std::strerror(error));
     // With no display to show a window on, say so in one line instead of
-    // letting the toolkit abort.
-    if (const auto missing = pelm::MissingDisplay([](const char* name) { return std::getenv(name); })) {
+    // letting the toolkit abort (unless the command line chose one).
+    if (const auto missing = pelm::MissingDisplay([](const char* name) { return std::getenv(name); });
+        missing && !line.displayChosen) {
         std::fprintf(stderr, "%s\n", missing->c_str());
         return 1;
     }
@@ -48,17 +81,16 @@ int main(int argc, char* argv[]) {
         qputenv("QT_XCB_NO_MITSHM", "1");
     else if (qgetenv("QT_XCB_NO_MITSHM") == "0")
         qunsetenv("QT_XCB_NO_MITSHM");
-    QApplication app(argc, argv);
+    // Qt takes its own options (-platform, -style, ...) out of what it is
+    // given; what follows "--" is the file's alone.
+    int qtArgc = pelm::ArgumentsForQt(argc, argv);
+    QApplication app(qtArgc, argv);
     QApplication::setApplicationName(QStringLiteral("pelm-balls"));
     QApplication::setApplicationDisplayName(QStringLiteral("Pelm Balls"));
     // Task bars and docks find our .desktop file, and with it our icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(PELM_APP_ID));
-    // The language before any window text is made: the one stored in
-    // options.ini (found as the window finds it), else the desktop's.
-    pelm::UseLanguage(pelm::ChooseLanguage(
-        pelm::GameFiles::ForExecutable(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString(),
-                                       pelm::PlayerDataFolder().value_or(std::filesystem::path()))
-            .Options()));
+    // The language before any window text is made.
+    pelm::UseLanguage(language);
 
     std::unique_ptr<pelm::MainWindow> window;
     // The records are written by the window's close (failures go to stderr),
@@ -80,7 +112,7 @@ int main(int argc, char* argv[]) {
         QApplication::setWindowIcon(icon);
         pelm::MainWindow::Settings settings;
         settings.openFile = line.file;  // as the system gave it: a name need not be UTF-8
-        window = std::make_unique<pelm::MainWindow>(settings);
+        window = std::make_unique<pelm::MainWindow>(settings, files);
     });
     if (!created) return 1;
     if (signalBeforeWindow) {
@@ -88,7 +120,9 @@ int main(int argc, char* argv[]) {
         window->LeaveSoundToExit();
         return 0;
     }
+#if PELM_TEST_HOOKS
     pelm::InstallMeasureHooks(*window, started);
+#endif
     window->show();
     const int code = QApplication::exec();
     // The window has closed and written what it keeps.

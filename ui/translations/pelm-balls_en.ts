@@ -13,6 +13,61 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Использование: %1 [--help | --version | ФАЙЛ]</source>
+        <translation>Usage: %1 [--help | --version | FILE]</translation>
+    </message>
+    <message>
+        <source>Шарики: столбики из трёх шариков падают в колодец; три шарика одного цвета или</source>
+        <translation>Pelm Balls: columns of three balls fall into the well; line up three or more</translation>
+    </message>
+    <message>
+        <source>больше в ряд, в столбец или по диагонали исчезают.</source>
+        <translation>of one colour in a row, a column or a diagonal to clear them.</translation>
+    </message>
+    <message>
+        <source>  -h, --help      показать эту справку и выйти</source>
+        <translation>  -h, --help      show this help and exit</translation>
+    </message>
+    <message>
+        <source>  -v, --version   показать версию и выйти</source>
+        <translation>  -v, --version   show the version and exit</translation>
+    </message>
+    <message>
+        <source>  --              дальше только имя файла, даже если оно начинается с &apos;-&apos;</source>
+        <translation>  --              what follows is a file name, even one that starts with &apos;-&apos;</translation>
+    </message>
+    <message>
+        <source>  ФАЙЛ            открыть игру, записанную командой «Сохранить как...»</source>
+        <translation>  FILE            open a saved game written by &quot;Save as&quot; (&quot;Сохранить как...&quot;)</translation>
+    </message>
+    <message>
+        <source>Стандартные параметры Qt тоже принимаются: -platform ИМЯ, -style СТИЛЬ,</source>
+        <translation>Qt&apos;s standard options are taken too: -platform NAME, -style STYLE,</translation>
+    </message>
+    <message>
+        <source>-qwindowgeometry ШxВ+X+Y, -reverse и другие.</source>
+        <translation>-qwindowgeometry WxH+X+Y, -reverse and the others.</translation>
+    </message>
+    <message>
+        <source>Записи, настройки и сохранённая игра хранятся рядом с программой, если там</source>
+        <translation>The records, the options and the saved game are kept beside the program when</translation>
+    </message>
+    <message>
+        <source>лежат её данные; иначе записи и игра — в</source>
+        <translation>its data lies there; else the records and the game in</translation>
+    </message>
+    <message>
+        <source>$XDG_DATA_HOME/pelm-balls (~/.local/share/pelm-balls), настройки — в</source>
+        <translation>$XDG_DATA_HOME/pelm-balls (~/.local/share/pelm-balls), the options in</translation>
+    </message>
+    <message>
+        <source>$XDG_CONFIG_HOME/pelm-balls (~/.config/pelm-balls). Подробнее: man 6 pelm-balls.</source>
+        <translation>$XDG_CONFIG_HOME/pelm-balls (~/.config/pelm-balls). See pelm-balls(6).</translation>
+    </message>
+</context>
+<context>
     <name>FieldPainter</name>
     <message>
         <source>Пауза</source>
@@ -249,6 +304,14 @@
     <message>
         <source>Записи, настройки и сохранённая игра не будут сохраняться: в папку %1 нельзя записать.</source>
         <translation>Records, options and the saved game will not be kept: the folder %1 takes no writes.</translation>
+    </message>
+    <message>
+        <source>Записи и сохранённая игра не будут сохраняться: в папку %1 нельзя записать.</source>
+        <translation>Records and the saved game will not be kept: the folder %1 takes no writes.</translation>
+    </message>
+    <message>
+        <source>Настройки не будут сохраняться: в папку %1 нельзя записать.</source>
+        <translation>Options will not be kept: the folder %1 takes no writes.</translation>
     </message>
     <message>
         <source>в нём нет сохранённой игры</source>

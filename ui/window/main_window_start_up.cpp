@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
+#include <QStringList>
 #include <QTimer>
 #include <QWindow>
 
@@ -36,8 +37,7 @@ void MainWindow::StartUp() {
     if (!settings_.appDir.isEmpty())
         files_ = GameFiles::Portable(QFile::encodeName(settings_.appDir).toStdString());
     else if (!files_)
-        files_ = GameFiles::ForExecutable(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString(),
-                                          PlayerDataFolder().value_or(std::filesystem::path()));
+        files_ = FilesOfThisProgram(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
     NoticeUnusableFolder();
     // The records table. A table that cannot be read is not reported: the
     // rows read before the failure stay, and the first game is played anyway.
@@ -124,18 +124,37 @@ void MainWindow::StartUp() {
 
 void MainWindow::NoticeUnusableFolder() {
     const int error = files_->PreparePlayerFolder();
-    if (error == 0) return;
-    // Said here, once: the records that cannot be kept are not reported again.
-    recordsFailureReported_ = true;
-    if (!files_->HasPlayerFolder()) {
-        ShowMessage(QCoreApplication::translate(
-            "MainWindow", "Записи, настройки и сохранённая игра не будут сохраняться: не задана домашняя папка (HOME)."));
-        return;
+    // The settings may have a folder of their own (the desktop's config folder).
+    const bool apart = files_->SettingsApart();
+    const int configError = apart ? files_->PrepareConfigFolder() : 0;
+    if (error == 0 && configError == 0) return;
+    const auto folderAndReason = [](const QString& text, const std::filesystem::path& folder, int reason) {
+        return text.arg(QString::fromStdString(folder.string())) + QLatin1Char('\n') +
+               QString::fromLocal8Bit(std::strerror(reason));
+    };
+    QStringList parts;
+    if (error != 0) {
+        // Said here, once: the records that cannot be kept are not reported again.
+        recordsFailureReported_ = true;
+        if (!files_->HasPlayerFolder()) {
+            ShowMessage(QCoreApplication::translate(
+                "MainWindow",
+                "Записи, настройки и сохранённая игра не будут сохраняться: не задана домашняя папка (HOME)."));
+            return;
+        }
+        parts << folderAndReason(
+            apart ? QCoreApplication::translate(
+                        "MainWindow", "Записи и сохранённая игра не будут сохраняться: в папку %1 нельзя записать.")
+                  : QCoreApplication::translate(
+                        "MainWindow",
+                        "Записи, настройки и сохранённая игра не будут сохраняться: в папку %1 нельзя записать."),
+            files_->PlayerFolder(), error);
     }
-    ShowMessage(QCoreApplication::translate(
-                    "MainWindow", "Записи, настройки и сохранённая игра не будут сохраняться: в папку %1 нельзя записать.")
-                    .arg(QString::fromStdString(files_->PlayerFolder().string())) +
-                QLatin1Char('\n') + QString::fromLocal8Bit(std::strerror(error)));
+    if (configError != 0)
+        parts << folderAndReason(
+            QCoreApplication::translate("MainWindow", "Настройки не будут сохраняться: в папку %1 нельзя записать."),
+            files_->ConfigFolder(), configError);
+    ShowMessage(parts.join(QStringLiteral("\n\n")));
 }
 
 namespace {
