@@ -159,8 +159,8 @@
         <translation>Records...</translation>
     </message>
     <message>
-        <source>Содержание	F1</source>
-        <translation>Contents	F1</translation>
+        <source>Содержание</source>
+        <translation>Contents</translation>
     </message>
     <message>
         <source>О программе...</source>

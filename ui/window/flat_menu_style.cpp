@@ -45,7 +45,10 @@ QSize FlatMenuStyle::sizeFromContents(ContentsType type, const QStyleOption* opt
     const auto [caption, shortcut] = SplitCaption(item->text);
     const QFontMetrics& metrics = item->fontMetrics;
     int width = IconColumn + TextGap + metrics.horizontalAdvance(caption) + ArrowRoom;
-    if (!shortcut.isEmpty()) width += ShortcutGap + metrics.horizontalAdvance(shortcut);
+    // The menu itself widens every item by its widest shortcut (the
+    // shortcuts' column, item->reservedShortcutWidth); an item with one keeps
+    // a gap before that column.
+    if (!shortcut.isEmpty()) width += ShortcutGap;
     const int height = std::max(IconSize + 6, metrics.height() + 8);
     return {width, height};
 }

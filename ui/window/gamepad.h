@@ -28,30 +28,13 @@
 #include <utility>
 #include <vector>
 
+#include "ui/window/pad_action.h"
 #include "ui/window/pad_timing.h"
 
 struct _SDL_GameController;
 union SDL_Event;
 
 namespace pelm {
-
-enum class PadAction {
-    Left,
-    Right,
-    Up,
-    Down,
-    Rotate,
-    Cancel,
-    Pause,
-    Menu,
-    AimShow,
-    AimLeft,
-    AimRight,
-    AimUp,
-    AimDown,
-    AimFire,
-    Disconnected,
-};
 
 class Gamepad : public QObject {
 public:

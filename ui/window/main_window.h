@@ -35,6 +35,7 @@
 #include "storage/records_table.h"
 #include "ui/render/animated_cursor.h"
 #include "ui/render/field_painter.h"
+#include "ui/window/bindings.h"
 #include "ui/window/popup_menus.h"
 #include "ui/render/step_driver.h"
 #include "ui/render/tick_timer.h"
@@ -45,7 +46,6 @@ class AudioDevice;
 class EffectPlayer;
 class Gamepad;
 class HelpWindow;
-enum class PadAction;
 class KeyPreview;
 class MusicPlayer;
 class OptionSwitches;
@@ -94,6 +94,8 @@ public:
     // The window's handlers. Each runs through the error report.
     void OnTick();
     void OnPlayerAction(const PlayerAction& action);  // a key's or the gamepad's action
+    // A mouse button on the playfield: the action bound to a click (a bomb),
+    // at the cell under the pixel.
     void OnPlayfieldPress(int x, int y);
     void OnPlayfieldHover(int x, int y);
     void OnCloseButton();
@@ -120,10 +122,6 @@ public:
     // the file and why, and leaves the game as it was. `path` is the file's
     // name as the system spells it (bytes, not necessarily UTF-8).
     void OpenGameFile(const std::string& path);
-    // A window-level shortcut (P, Escape, Ctrl+N/O/S/Q, Ctrl+Shift+O, F1);
-    // true when it was one. None acts while the records panel's name field
-    // has the focus.
-    bool OnShortcut(int qtKey, Qt::KeyboardModifiers modifiers, bool autoRepeat);
     void OnNameConfirmed();
     void OnNameEdited(const QString& text);
     // The options menu's switches (the table's menu switches), as clicked:
@@ -238,6 +236,10 @@ private:
     void BuildBottomBar();
     // Every callback of the window's elements, the timer and the players, in one place.
     void WireHandlers();
+    // The keys of the window's commands (P, Escape, Ctrl+N/O/S/Q, Ctrl+Shift+O,
+    // F1), shown in the menus; none acts while the records panel's name field
+    // has the focus (main_window_shortcuts.cpp).
+    void BindShortcuts();
     // Start-up: the files, the players, the cursor, the rules, the fitted
     // layout and the first game.
     void StartUp();
@@ -333,6 +335,7 @@ private:
     std::unique_ptr<PopupMenus> menus_;
     WindowDragger* dragger_ = nullptr;
     WindowOnScreen* onScreen_ = nullptr;  // where the window is, from the pointer
+    Bindings bindings_;  // the player's keys, gamepad buttons and click
     std::unique_ptr<KeyPreview> keyPreview_;
     HelpWindow* help_ = nullptr;         // the help window, made on first use
     QWidget* settingsDialog_ = nullptr;  // the settings dialog, made on first use

@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <functional>
 
 #include "assets/pictures.h"
 #include "media/audio_device.h"
@@ -218,14 +219,8 @@ void MainWindow::WireHandlers() {
     screen_.helpMenuButton->SetOnClick([this] { OnHelpMenuButton(); });
     screen_.playfield->SetOnPress([this](int x, int y) { OnPlayfieldPress(x, y); });
     screen_.playfield->SetOnMove([this](int x, int y) { OnPlayfieldHover(x, y); });
-    keyPreview_ = std::make_unique<KeyPreview>(
-        this,
-        [this](int qtKey) {
-            if (const auto action = ActionForKey(qtKey)) OnPlayerAction(*action);
-        },
-        [this](int qtKey, Qt::KeyboardModifiers modifiers, bool autoRepeat) {
-            return OnShortcut(qtKey, modifiers, autoRepeat);
-        });
+    // A bound key goes straight to the rules' handler.
+    keyPreview_ = std::make_unique<KeyPreview>(this, bindings_, std::bind_front(&MainWindow::OnPlayerAction, this));
     gamepad_ =
         std::make_unique<Gamepad>([this](PadAction action) { OnGamepad(action); }, Gamepad::KeyboardRepeat());
     // The menus and the records panel.
@@ -249,6 +244,7 @@ void MainWindow::WireHandlers() {
         connect(menus_->skinItems[i], &QAction::triggered, this, [this, skin = kSkins[i]] { SetSkin(skin); });
     connect(screen_.recordsPanel, &RecordsPanel::buttonActivated, this, [this] { OnNameConfirmed(); });
     connect(screen_.recordsPanel, &RecordsPanel::nameTextChanged, this, [this](const QString& text) { OnNameEdited(text); });
+    BindShortcuts();
 }
 
 void MainWindow::Post(std::function<void()> task) {

@@ -4,6 +4,7 @@
 #include "ui/window/main_window.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace pelm {
 
@@ -27,10 +28,10 @@ void MainWindow::OnPlayerAction(const PlayerAction& action) {
 }
 
 void MainWindow::OnPlayfieldPress(int x, int y) {
-    Handle([this, x, y] {
-        const auto [col, row] = CellUnder(x, y);
-        game_.Act({Action::Bomb, col, row});
-    });
+    const std::optional<Action> action = bindings_.ForPlayfieldClick();
+    if (!action) return;
+    const auto [col, row] = CellUnder(x, y);
+    OnPlayerAction({*action, col, row});
 }
 
 void MainWindow::OnPlayfieldHover(int x, int y) {

@@ -1,13 +1,15 @@
 // The gamepad's actions handed to the window's own handlers, so that the pad
-// obeys exactly the rules of the keys and the mouse: a move is a key press, a
-// bomb is a click in the middle of the cursor's cell. An open menu or message
-// box takes the pad as the keys it stands for.
+// obeys exactly the rules of the keys and the mouse: what the controls table
+// (ui/window/bindings.h) binds to a player action is that action (a bomb at
+// the cursor's cell), the rest is the window's. An open menu or message box
+// takes the pad as the keys it stands for.
 #include "ui/window/main_window.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 
 #include <algorithm>
+#include <optional>
 
 #include "ui/records/records_panel.h"
 #include "ui/window/gamepad.h"
@@ -53,6 +55,32 @@ void MainWindow::OnGamepad(PadAction action) {
         return;
     }
 
+    // What stands for a player action goes through the controls table.
+    if (const std::optional<Action> bound = bindings_.ForPad(action)) {
+        switch (*bound) {
+            case Action::Rotate:
+                // In the records panel A confirms the name as it stands, as Enter does.
+                if (screen_.recordsPanel->isVisibleTo(this))
+                    OnNameConfirmed();
+                else
+                    OnPlayerAction({Action::Rotate});
+                break;
+            case Action::Bomb: {
+                // At the bomb cursor's cell, by the same rules as a click there.
+                if (!padCursor_) break;
+                const QPoint cell = *padCursor_;
+                padCursor_.reset();
+                PaintField();
+                OnPlayerAction({Action::Bomb, cell.x(), cell.y()});
+                break;
+            }
+            default: OnPlayerAction({*bound}); break;
+        }
+        UpdatePadPolling();
+        return;
+    }
+
+    // The rest is the window's: the menu, the bomb cursor, a pad unplugged.
     const auto moveCursor = [this](int dx, int dy) {
         if (!padCursor_) return;
         padAim_ = QPoint(std::clamp(padCursor_->x() + dx, 0, ColCount - 1),
@@ -61,19 +89,8 @@ void MainWindow::OnGamepad(PadAction action) {
         PaintField();
     };
     switch (action) {
-        case PadAction::Left: OnPlayerAction({Action::MoveLeft}); break;
-        case PadAction::Right: OnPlayerAction({Action::MoveRight}); break;
-        case PadAction::Down: OnPlayerAction({Action::StepDown}); break;
         case PadAction::Up: break;  // rotation is on A, as it is not a move
-        case PadAction::Rotate:
-            // In the records panel A confirms the name as it stands, as Enter does.
-            if (screen_.recordsPanel->isVisibleTo(this))
-                OnNameConfirmed();
-            else
-                OnPlayerAction({Action::Rotate});
-            break;
         case PadAction::Cancel: break;
-        case PadAction::Pause: OnPauseButton(); break;
         case PadAction::Menu: OnGameMenuButton(); break;
         case PadAction::AimShow:
             padCursor_ = padAim_;
@@ -83,16 +100,6 @@ void MainWindow::OnGamepad(PadAction action) {
         case PadAction::AimRight: moveCursor(1, 0); break;
         case PadAction::AimUp: moveCursor(0, -1); break;
         case PadAction::AimDown: moveCursor(0, 1); break;
-        case PadAction::AimFire: {
-            if (!padCursor_) break;
-            const QPoint cell = *padCursor_;
-            padCursor_.reset();
-            PaintField();
-            // A click in the middle of the cell: the same rules as the mouse.
-            const int size = CellSize();
-            OnPlayfieldPress(cell.x() * size + size / 2, cell.y() * size + size / 2);
-            break;
-        }
         case PadAction::Disconnected:
             // Whatever the pad held is let go without firing; a running game waits
             // for its player.
@@ -102,6 +109,7 @@ void MainWindow::OnGamepad(PadAction action) {
             }
             if (tickTimer_.Enabled()) OnPauseButton();
             break;
+        default: break;  // bound to player actions above
     }
     UpdatePadPolling();
 }

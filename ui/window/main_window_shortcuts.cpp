@@ -1,47 +1,59 @@
 // The keys a player expects beside the game's own: P and Escape toggle the
 // pause as the pause button does (most laptops have no Pause key), Ctrl+N,
 // Ctrl+O, Ctrl+Shift+O, Ctrl+S and Ctrl+Q are the game menu's "Новая",
-// "Открыть...", "Открыть файл...", "Сохранить" and "Выход", and F1 opens the
-// help. While the records panel's
-// name field has the focus none of them acts: the keys are the name's.
-#include "ui/window/main_window.h"
+// "Открыть...", "Открыть файл...", "Сохранить" and "Выход", and F1 is the help
+// menu's "Содержание". They are the menu items' own shortcuts, so the menus
+// show them; the key preview (ui/window/key_preview.h) runs them. While the
+// records panel's name field has the focus none of them acts: the keys are
+// the name's.
+#include <QAction>
+#include <QKeySequence>
+
+#include <vector>
 
 #include "ui/records/records_panel.h"
+#include "ui/window/key_preview.h"
+#include "ui/window/main_window.h"
 
 namespace pelm {
 
-bool MainWindow::OnShortcut(int qtKey, Qt::KeyboardModifiers modifiers, bool autoRepeat) {
-    if (screen_.recordsPanel->isVisible() && screen_.recordsPanel->Name()->hasFocus()) return false;
-    // Shift and the keypad do not make another key of these, but for Ctrl+Shift+O.
-    const Qt::KeyboardModifiers mods = modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-    const bool shift = modifiers.testFlag(Qt::ShiftModifier);
-    std::function<void()> command;
-    if (mods == Qt::NoModifier) {
-        switch (qtKey) {
-            case Qt::Key_P:
-            case Qt::Key_Escape: command = [this] { OnPauseButton(); }; break;
-            case Qt::Key_F1: command = [this] { OnHelpContents(); }; break;
-            default: return false;
+void MainWindow::BindShortcuts() {
+    // The pause's own command, in no menu.
+    auto* pause = new QAction(this);
+    pause->setObjectName(QStringLiteral("pause"));
+    connect(pause, &QAction::triggered, this, [this] { OnPauseButton(); });
+
+    // clang-format off
+    const struct {
+        QAction* command;
+        std::vector<QKeyCombination> keys;  // the first one shows in the command's menu item
+    } shortcuts[] = {
+        {pause,                 {Qt::Key_P, Qt::Key_Escape}},
+        {menus_->newGame,       {Qt::CTRL | Qt::Key_N}},
+        {menus_->openGame,      {Qt::CTRL | Qt::Key_O}},
+        {menus_->openFile,      {Qt::CTRL | Qt::SHIFT | Qt::Key_O}},
+        {menus_->saveGame,      {Qt::CTRL | Qt::Key_S}},
+        {menus_->exit,          {Qt::CTRL | Qt::Key_Q}},
+        {menus_->helpContents,  {Qt::Key_F1}},
+    };
+    // clang-format on
+    QList<QKeyCombination> named;
+    for (const auto& shortcut : shortcuts)
+        for (const QKeyCombination key : shortcut.keys) named << key;
+    for (const auto& shortcut : shortcuts) {
+        QList<QKeySequence> keys(shortcut.keys.begin(), shortcut.keys.end());
+        // Shift does not make another key of these (Shift+P pauses too), but
+        // for a key named with Shift of its own (Ctrl+Shift+O).
+        for (const QKeyCombination key : shortcut.keys) {
+            const QKeyCombination shifted(key.keyboardModifiers() | Qt::ShiftModifier, key.key());
+            if (!named.contains(shifted)) keys << shifted;
         }
-    } else if (mods == Qt::ControlModifier) {
-        switch (qtKey) {
-            case Qt::Key_N: command = [this] { OnNewGame(); }; break;
-            case Qt::Key_O:
-                if (shift)
-                    command = [this] { OnOpenFile(); };
-                else
-                    command = [this] { OnOpenGame(); };
-                break;
-            case Qt::Key_S: command = [this] { OnSaveGame(); }; break;
-            case Qt::Key_Q: command = [this] { OnExit(); }; break;
-            default: return false;
-        }
-    } else {
-        return false;
+        shortcut.command->setShortcuts(keys);
+        // Shown in a menu that no menu bar opens as well.
+        shortcut.command->setShortcutVisibleInContextMenu(true);
+        keyPreview_->AddCommand(shortcut.command);
     }
-    // A held key acts once: a held P does not flicker the pause.
-    if (!autoRepeat) command();
-    return true;
+    keyPreview_->LeaveKeysTo(screen_.recordsPanel->Name());
 }
 
 }  // namespace pelm

@@ -93,8 +93,7 @@ PopupMenus::PopupMenus(QWidget* owner, const std::function<QIcon(ChromePicture)>
     records = AddItem(optionsMenu, QStringLiteral("records"), tr("Рекорды..."), icon(ChromePicture::MenuRecords));
 
     helpMenu = MakeMenu(QStringLiteral("helpMenu"), owner, style);
-    // The tab puts "F1" at the right edge of the item; no key is bound to it.
-    helpContents = AddItem(helpMenu, QStringLiteral("helpContents"), tr("Содержание\tF1"), icon(ChromePicture::MenuContents));
+    helpContents = AddItem(helpMenu, QStringLiteral("helpContents"), tr("Содержание"), icon(ChromePicture::MenuContents));
     aboutSeparator = AddSeparator(helpMenu, QStringLiteral("aboutSeparator"));
     about = AddItem(helpMenu, QStringLiteral("about"), tr("О программе..."), icon(ChromePicture::MenuAbout));
     homePageSeparator = AddSeparator(helpMenu, QStringLiteral("homePageSeparator"));

@@ -56,7 +56,7 @@ public:
     QAction* records = nullptr;  // "Рекорды..."
 
     QMenu* helpMenu = nullptr;
-    QAction* helpContents = nullptr;  // "Содержание", shows F1 but is bound to no key
+    QAction* helpContents = nullptr;  // "Содержание"
     QAction* aboutSeparator = nullptr;
     QAction* about = nullptr;  // "О программе..."
     QAction* homePageSeparator = nullptr;

@@ -1,76 +1,50 @@
 // The window sees every key before the focused control does (Pause must work
 // while the name field has the focus), and the control still gets the key;
-// the game keys become the player's actions.
+// the bound keys become the player's actions, a command's key its command.
+#include <QAction>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWindow>
 
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <vector>
 
 #include "tests/ui/window/main_window_fixture.h"
+#include "ui/window/bindings.h"
 #include "ui/window/key_preview.h"
 #include "ui/records/records_panel.h"
 
 namespace pelm::test {
 namespace {
 
-TEST(ActionForKey, EveryGameKeyHasItsActionAndNoOtherKeyHasOne) {
-    const struct {
-        int qtKey;
-        std::optional<Action> action;
-    } cases[] = {
-        {Qt::Key_Left, Action::MoveLeft},
-        {Qt::Key_Right, Action::MoveRight},
-        {Qt::Key_Up, Action::Rotate},
-        {Qt::Key_Down, Action::StepDown},
-        {Qt::Key_Pause, Action::TogglePause},
-        // P and Escape pause through the window's shortcuts, which the name field may take.
-        {Qt::Key_P, {}},
-        {Qt::Key_Escape, {}},
-        {Qt::Key_Return, {}},
-        {Qt::Key_Enter, {}},
-        {Qt::Key_Space, {}},
-        {Qt::Key_A, {}},
-        {Qt::Key_0, {}},
-        {Qt::Key_F1, {}},
-        {Qt::Key_Home, {}},
-        {Qt::Key_PageDown, {}},
-        {Qt::Key_Menu, {}},
-        {Qt::Key_VolumeUp, {}},
-        {0, {}},
-    };
-    for (const auto& c : cases) {
-        const std::optional<PlayerAction> action = ActionForKey(c.qtKey);
-        ASSERT_EQ(action.has_value(), c.action.has_value()) << c.qtKey;
-        if (action) {
-            EXPECT_EQ(*action, PlayerAction{*c.action}) << c.qtKey;
-        }
-    }
-}
-
 TEST(KeyPreview, SeesEachKeyOnceBeforeTheFocusedFieldWhichStillGetsIt) {
     QWidget window;
     auto* field = new QLineEdit(&window);
     (new QVBoxLayout(&window))->addWidget(field);
-    std::vector<int> seen;
-    QString fieldTextWhenSeen;
-    KeyPreview preview(&window, [&](int key) {
-        seen.push_back(key);
-        fieldTextWhenSeen = field->text();
+    field->setText(QStringLiteral("ab"));
+    const Bindings bindings;
+    std::vector<PlayerAction> seen;
+    int cursorWhenSeen = -1;
+    KeyPreview preview(&window, bindings, [&](const PlayerAction& action) {
+        seen.push_back(action);
+        cursorWhenSeen = field->cursorPosition();
     });
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     field->setFocus();
+    field->setCursorPosition(2);
 
-    QTest::keyClick(window.windowHandle(), Qt::Key_Q);
-    EXPECT_EQ(seen, std::vector<int>{Qt::Key_Q});
-    EXPECT_TRUE(fieldTextWhenSeen.isEmpty());  // the window saw it first
-    EXPECT_EQ(field->text(), QStringLiteral("q"));
+    QTest::keyClick(window.windowHandle(), Qt::Key_Left);
+    EXPECT_EQ(seen, std::vector<PlayerAction>{{Action::MoveLeft}});
+    EXPECT_EQ(cursorWhenSeen, 2);  // the window saw it first
+    EXPECT_EQ(field->cursorPosition(), 1);
+    QTest::keyClick(window.windowHandle(), Qt::Key_Q);  // no action: only the field's
+    EXPECT_EQ(seen.size(), 1U);
+    EXPECT_EQ(field->text(), QStringLiteral("aqb"));
 
     // A held key: every auto-repeat counts.
     seen.clear();
@@ -78,7 +52,43 @@ TEST(KeyPreview, SeesEachKeyOnceBeforeTheFocusedFieldWhichStillGetsIt) {
         QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier, QString(), true);
         QCoreApplication::sendEvent(window.windowHandle(), &repeat);
     }
-    EXPECT_EQ(seen, (std::vector<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down}));
+    EXPECT_EQ(seen, (std::vector<PlayerAction>{{Action::StepDown}, {Action::StepDown}, {Action::StepDown}}));
+}
+
+// A command's key triggers it once, is not handed on, and leaves the field
+// it is left to alone; the player's actions reach the game all the same.
+TEST(KeyPreview, ACommandsKeyTriggersItOnceExceptInItsField) {
+    QWidget window;
+    auto* field = new QLineEdit(&window);
+    auto* other = new QLineEdit(&window);
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(field);
+    layout->addWidget(other);
+    const Bindings bindings;
+    std::vector<PlayerAction> seen;
+    KeyPreview preview(&window, bindings, [&](const PlayerAction& action) { seen.push_back(action); });
+    QAction command;
+    command.setShortcuts({QKeySequence(Qt::Key_P), QKeySequence(Qt::CTRL | Qt::Key_Left)});
+    QSignalSpy triggered(&command, &QAction::triggered);
+    preview.AddCommand(&command);
+    preview.LeaveKeysTo(field);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    other->setFocus();
+    QTest::keyClick(window.windowHandle(), Qt::Key_P);
+    QTest::keyClick(window.windowHandle(), Qt::Key_Left, Qt::ControlModifier);
+    QTest::simulateEvent(window.windowHandle(), true, Qt::Key_P, Qt::NoModifier, QStringLiteral("p"), true);
+    EXPECT_EQ(triggered.count(), 2) << "once a press, never for a held key's repeat";
+    EXPECT_TRUE(other->text().isEmpty()) << "not handed on";
+    EXPECT_TRUE(seen.empty()) << "Ctrl+Left is the command's, not a move";
+
+    field->setFocus();
+    QTest::keyClick(window.windowHandle(), Qt::Key_P);
+    QTest::keyClick(window.windowHandle(), Qt::Key_Left, Qt::ControlModifier);
+    EXPECT_EQ(triggered.count(), 2);
+    EXPECT_EQ(field->text(), QStringLiteral("p"));
+    EXPECT_EQ(seen, std::vector<PlayerAction>{{Action::MoveLeft}});
 }
 
 TEST_F(MainWindowTest, KeysReachTheGameWhileTheNameFieldHasTheFocus) {

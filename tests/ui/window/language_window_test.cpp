@@ -40,15 +40,16 @@ namespace {
 Language Expected() { return qgetenv("PELM_EXPECTED_LANGUAGE") == "en" ? Language::English : Language::Russian; }
 int Index(Language language) { return language == Language::English ? 1 : 0; }
 
-// Each menu item by its name: its Russian caption, then its English one.
+// Each menu item by its name: what it shows in Russian, then in English (the
+// caption, and after a tab the key at its right edge).
 const std::map<QString, std::array<QString, 2>>& MenuCaptions() {
     static const std::map<QString, std::array<QString, 2>> captions{
-        {"newGame", {"Новая", "New"}},
-        {"openGame", {"Открыть...", "Open..."}},
-        {"openFile", {"Открыть файл...", "Open file..."}},
-        {"saveGame", {"Сохранить", "Save"}},
+        {"newGame", {"Новая\tCtrl+N", "New\tCtrl+N"}},
+        {"openGame", {"Открыть...\tCtrl+O", "Open...\tCtrl+O"}},
+        {"openFile", {"Открыть файл...\tCtrl+Shift+O", "Open file...\tCtrl+Shift+O"}},
+        {"saveGame", {"Сохранить\tCtrl+S", "Save\tCtrl+S"}},
         {"saveGameAs", {"Сохранить как...", "Save as..."}},
-        {"exit", {"Выход", "Exit"}},
+        {"exit", {"Выход\tCtrl+Q", "Exit\tCtrl+Q"}},
         {"settings", {"Настройки...", "Settings..."}},
         {"ballLookItem", {"Вид шариков  ", "Ball look  "}},
         {"lookFirst", {"Первый", "First"}},
@@ -123,12 +124,15 @@ TEST_F(LanguageWindowTest, TheLocaleChoosesTheLanguage) {
 TEST_F(LanguageWindowTest, MenusSpeakTheLanguage) {
     MainWindow& window = MakeWindow();
     int seen = 0;
-    for (QAction* action : window.findChildren<QAction*>()) {
-        const auto caption = MenuCaptions().find(action->objectName());
-        if (caption == MenuCaptions().end()) continue;
-        SCOPED_TRACE(action->objectName().toStdString());
-        EXPECT_EQ(action->text(), caption->second[Index(Expected())]);
-        ++seen;
+    for (QMenu* menu : window.findChildren<QMenu*>()) {
+        const QMap<const QAction*, QString> shown = ShownItems(menu);
+        for (auto item = shown.begin(); item != shown.end(); ++item) {
+            const auto caption = MenuCaptions().find(item.key()->objectName());
+            if (caption == MenuCaptions().end()) continue;
+            SCOPED_TRACE(item.key()->objectName().toStdString());
+            EXPECT_EQ(item.value(), caption->second[Index(Expected())]);
+            ++seen;
+        }
     }
     EXPECT_EQ(seen, static_cast<int>(MenuCaptions().size()));
     EXPECT_EQ(window.windowTitle(),

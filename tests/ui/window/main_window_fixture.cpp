@@ -2,10 +2,46 @@
 
 #include <QFile>
 #include <QImage>
+#include <QStyleOptionMenuItem>
+
+#include <utility>
+#include <vector>
 
 #include "assets/ani_file.h"
+#include "ui/window/flat_menu_style.h"
 
 namespace pelm::test {
+namespace {
+
+// The menus' own style, noting the text of every item it paints.
+class ItemTextRecorder : public FlatMenuStyle {
+public:
+    mutable std::vector<std::pair<QRect, QString>> items;
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+            element == CE_MenuItem && item != nullptr)
+            items.emplace_back(item->rect, item->text);
+        FlatMenuStyle::drawControl(element, option, painter, widget);
+    }
+};
+
+}  // namespace
+
+QMap<const QAction*, QString> ShownItems(QMenu* menu) {
+    ItemTextRecorder recorder;
+    QStyle* own = menu->style();
+    menu->setStyle(&recorder);
+    menu->adjustSize();
+    (void)menu->grab();
+    menu->setStyle(own);
+    QMap<const QAction*, QString> shown;
+    for (QAction* action : menu->actions())
+        for (const auto& [rect, text] : recorder.items)
+            if (!action->isSeparator() && rect == menu->actionGeometry(action)) shown[action] = text;
+    return shown;
+}
 
 CaughtMessages::CaughtMessages() {
     previous_ = SetMessageBoxFunction([this](const QString& text) {

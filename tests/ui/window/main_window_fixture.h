@@ -2,6 +2,8 @@
 // of shown, and no sound output.
 #pragma once
 
+#include <QMap>
+#include <QMenu>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -40,6 +42,10 @@ void WriteCursorFile(const QString& dir);
 // Writes text as a file (ASCII content).
 void WriteFile(const QString& path, const std::string& text);
 std::string ReadFile(const QString& path);
+
+// What each item of `menu` shows, as the menu hands it to its style to paint:
+// the caption, then, after a tab, the key shown at the item's right edge.
+QMap<const QAction*, QString> ShownItems(QMenu* menu);
 
 class MainWindowTest : public ::testing::Test {
 protected:

@@ -16,6 +16,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSlider>
 #include <QTest>
 #include <QTextBrowser>
@@ -636,6 +637,58 @@ TEST_F(MenuItemsTest, ShortcutsActAsTheirCommands) {
     window.Help()->close();
     QTest::keyClick(handle, Qt::Key_Q, Qt::ControlModifier);
     EXPECT_FALSE(window.isVisible());
+}
+
+// Each command's key triggers its item once, also with Shift (but Ctrl+O,
+// whose Shift form is "Открыть файл..."), never for a held key's repeats, and
+// shows at the right edge of the item in its menu.
+TEST_F(MenuItemsTest, EachKeyTriggersItsItemOnceAndShowsInIt) {
+    const auto pause = [](MainWindow& f) { return f.findChild<QAction*>(QStringLiteral("pause")); };
+    const auto newGame = [](MainWindow& f) { return f.Menus().newGame; };
+    const auto openGame = [](MainWindow& f) { return f.Menus().openGame; };
+    const auto openFile = [](MainWindow& f) { return f.Menus().openFile; };
+    const auto saveGame = [](MainWindow& f) { return f.Menus().saveGame; };
+    const auto exit = [](MainWindow& f) { return f.Menus().exit; };
+    const auto help = [](MainWindow& f) { return f.Menus().helpContents; };
+    const struct {
+        QAction* (*item)(MainWindow&);
+        QKeyCombination key;
+        const char* shown;  // in its menu; none for the pause
+    } cases[] = {
+        {pause, Qt::Key_P, nullptr},
+        {pause, Qt::SHIFT | Qt::Key_P, nullptr},
+        {pause, Qt::Key_Escape, nullptr},
+        {pause, Qt::SHIFT | Qt::Key_Escape, nullptr},
+        {newGame, Qt::CTRL | Qt::Key_N, "Новая\tCtrl+N"},
+        {newGame, Qt::CTRL | Qt::SHIFT | Qt::Key_N, "Новая\tCtrl+N"},
+        {openGame, Qt::CTRL | Qt::Key_O, "Открыть...\tCtrl+O"},
+        {openFile, Qt::CTRL | Qt::SHIFT | Qt::Key_O, "Открыть файл...\tCtrl+Shift+O"},
+        {saveGame, Qt::CTRL | Qt::Key_S, "Сохранить\tCtrl+S"},
+        {saveGame, Qt::CTRL | Qt::SHIFT | Qt::Key_S, "Сохранить\tCtrl+S"},
+        {exit, Qt::CTRL | Qt::Key_Q, "Выход\tCtrl+Q"},
+        {exit, Qt::CTRL | Qt::SHIFT | Qt::Key_Q, "Выход\tCtrl+Q"},
+        {help, Qt::Key_F1, "Содержание\tF1"},
+        {help, Qt::SHIFT | Qt::Key_F1, "Содержание\tF1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QKeySequence(c.key).toString().toStdString());
+        MainWindow& window = ShownWindow();
+        QAction* item = c.item(window);
+        ASSERT_NE(item, nullptr);
+        if (c.shown != nullptr) {
+            ASSERT_EQ(item->associatedObjects().size(), 1) << "its menu";
+            auto* menu = qobject_cast<QMenu*>(item->associatedObjects().constFirst());
+            ASSERT_NE(menu, nullptr);
+            EXPECT_EQ(ShownItems(menu).value(item), QString::fromUtf8(c.shown));
+        }
+        ModalCloser closer;  // "Открыть файл..." opens its dialog
+        QSignalSpy triggered(item, &QAction::triggered);
+        QTest::simulateEvent(window.windowHandle(), true, c.key.key(), c.key.keyboardModifiers(), QString(), true);
+        EXPECT_EQ(triggered.count(), 0) << "a held key's repeat";
+        QTest::keyClick(window.windowHandle(), c.key.key(), c.key.keyboardModifiers());
+        EXPECT_EQ(triggered.count(), 1);
+        if (window.Help() != nullptr) window.Help()->close();
+    }
 }
 
 TEST_F(MenuItemsTest, AnOpenMenuKeepsItsKeys) {

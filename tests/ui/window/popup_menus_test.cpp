@@ -21,8 +21,9 @@ struct ItemCase {
     const char* name;
     const char* caption;  // empty: a separator
     bool icon;
-    bool ticked;          // checkable and ticked at start
-    QStringList submenu;  // captions of a submenu's items
+    bool ticked;            // checkable and ticked at start
+    QStringList submenu;    // captions of a submenu's items
+    const char* keys = "";  // its shortcuts, the shown one first
 };
 
 QStringList Captions(const QMenu* menu) {
@@ -44,7 +45,7 @@ void ExpectMenu(const QMenu* menu, const std::vector<ItemCase>& items) {
         EXPECT_EQ(!action->icon().isNull(), item.icon);
         EXPECT_EQ(action->isCheckable(), item.ticked);
         EXPECT_EQ(action->isChecked(), item.ticked);
-        EXPECT_TRUE(action->shortcut().isEmpty());
+        EXPECT_EQ(QKeySequence::listToString(action->shortcuts()), QString::fromLatin1(item.keys));
         if (item.submenu.isEmpty()) {
             EXPECT_EQ(action->menu(), nullptr);
         } else {
@@ -58,13 +59,13 @@ TEST_F(MainWindowTest, TheThreeMenusHoldTheirItemsInOrder) {
     MainWindow& window = MakeWindow();
     PopupMenus& menus = window.Menus();
     ExpectMenu(menus.gameMenu, {
-                                     {"newGame", "Новая", true, false, {}},
-                                     {"openGame", "Открыть...", true, false, {}},
-                                     {"openFile", "Открыть файл...", false, false, {}},
-                                     {"saveGame", "Сохранить", true, false, {}},
+                                     {"newGame", "Новая", true, false, {}, "Ctrl+N; Ctrl+Shift+N"},
+                                     {"openGame", "Открыть...", true, false, {}, "Ctrl+O"},
+                                     {"openFile", "Открыть файл...", false, false, {}, "Ctrl+Shift+O"},
+                                     {"saveGame", "Сохранить", true, false, {}, "Ctrl+S; Ctrl+Shift+S"},
                                      {"saveGameAs", "Сохранить как...", true, false, {}},
                                      {"exitSeparator", "", false, false, {}},
-                                     {"exit", "Выход", true, false, {}},
+                                     {"exit", "Выход", true, false, {}, "Ctrl+Q; Ctrl+Shift+Q"},
                                  });
     ExpectMenu(menus.optionsMenu, {
                                      {"settings", "Настройки...", false, false, {}},
@@ -77,9 +78,8 @@ TEST_F(MainWindowTest, TheThreeMenusHoldTheirItemsInOrder) {
                                      {"recordsSeparator", "", false, false, {}},
                                      {"records", "Рекорды...", true, false, {}},
                                  });
-    // "F1" shows beside "Содержание"; the window's key preview, not a menu shortcut, binds it.
     ExpectMenu(menus.helpMenu, {
-                                     {"helpContents", "Содержание\tF1", true, false, {}},
+                                     {"helpContents", "Содержание", true, false, {}, "F1; Shift+F1"},
                                      {"aboutSeparator", "", false, false, {}},
                                      {"about", "О программе...", true, false, {}},
                                      {"homePageSeparator", "", false, false, {}},
