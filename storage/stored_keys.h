@@ -1,7 +1,8 @@
 // Every key the game keeps in its three INI files, with the value read when
 // the key is missing.
 //   scores.ini   [names]  "0".."9" the name of row k, [scores] "0".."9" its score
-//   options.ini  [options] the keys of the table of options (option_table.h)
+//   options.ini  [options] the keys of the table of options (option_table.h);
+//                [keys] the player's keys by action name (ui/window/stored_bindings.h)
 //   game.ini     [pole] "x|y" for x 0..10, y 0..14: one cell of the well;
 //                [putting] / [coming] "1".."3": the column and the next one,
 //                top to bottom; [coordinates] putx, puty; [game] speed,
@@ -35,7 +36,9 @@ inline constexpr std::string_view EmptyName = " ";
 inline constexpr std::string_view EmptyScore = "0";
 std::string RowKey(int row);
 
-// options.ini: every key is a row of the table of options (option_table.h).
+// options.ini: every key of [options] is a row of the table of options
+// (option_table.h); [keys] holds the player's keys, one key an action.
+inline constexpr std::string_view KeysSection = "keys";
 
 // game.ini: the well, one key a cell, named "x|y"; an empty cell when missing.
 inline constexpr std::string_view WellSection = "pole";

@@ -394,7 +394,125 @@
     </message>
 </context>
 <context>
+    <name>pelm::KeyCapture</name>
+    <message>
+        <source>Нажмите клавишу...</source>
+        <translation>Press a key...</translation>
+    </message>
+</context>
+<context>
+    <name>pelm::KeysDialog</name>
+    <message>
+        <source>Клавиши</source>
+        <translation>Keys</translation>
+    </message>
+    <message>
+        <source>Действие</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <source>Клавиша</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <source>Вторая клавиша</source>
+        <translation>Second key</translation>
+    </message>
+    <message>
+        <source>Геймпад</source>
+        <translation>Gamepad</translation>
+    </message>
+    <message>
+        <source>Влево</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Вправо</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Повернуть цвета</source>
+        <translation>Turn the colours</translation>
+    </message>
+    <message>
+        <source>Вниз</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>Пауза</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Бомба</source>
+        <translation>Bomb</translation>
+    </message>
+    <message>
+        <source>щелчок по шарику</source>
+        <translation>a click on the ball</translation>
+    </message>
+    <message>
+        <source>%1: клавиша</source>
+        <translation>%1: key</translation>
+    </message>
+    <message>
+        <source>%1: вторая клавиша</source>
+        <translation>%1: second key</translation>
+    </message>
+    <message>
+        <source>крестовина или стик влево</source>
+        <translation>D-pad or stick left</translation>
+    </message>
+    <message>
+        <source>крестовина или стик вправо</source>
+        <translation>D-pad or stick right</translation>
+    </message>
+    <message>
+        <source>крестовина или стик вниз</source>
+        <translation>D-pad or stick down</translation>
+    </message>
+    <message>
+        <source>A или Y</source>
+        <translation>A or Y</translation>
+    </message>
+    <message>
+        <source>держать плечевую кнопку</source>
+        <translation>hold a shoulder button</translation>
+    </message>
+    <message>
+        <source>Щёлкните клавишу и нажмите новую; Backspace убирает вторую.</source>
+        <translation>Click a key and press the new one; Backspace removes a second key.</translation>
+    </message>
+    <message>
+        <source>По умолчанию</source>
+        <translation>Defaults</translation>
+    </message>
+    <message>
+        <source>%1 — клавиша команды окна, её нельзя назначить.</source>
+        <translation>%1 is a key of the window's commands and cannot be assigned.</translation>
+    </message>
+    <message>
+        <source>%1 была у действия «%2»: теперь у него %3.</source>
+        <translation>%1 was the key of “%2”: that action now has %3.</translation>
+    </message>
+    <message>
+        <source>%1 больше не у действия «%2».</source>
+        <translation>%1 no longer belongs to “%2”.</translation>
+    </message>
+    <message>
+        <source>%1 — единственная клавиша действия «%2».</source>
+        <translation>%1 is the only key of “%2”.</translation>
+    </message>
+    <message>
+        <source>У действия остаётся хотя бы одна клавиша.</source>
+        <translation>An action keeps at least one key.</translation>
+    </message>
+</context>
+<context>
     <name>pelm::SettingsDialog</name>
+    <message>
+        <source>Клавиши...</source>
+        <translation>Keys...</translation>
+    </message>
     <message>
         <source>от 0 (тихо) до 128 (полная громкость)</source>
         <translation>from 0 (silent) to 128 (full volume)</translation>

@@ -47,6 +47,8 @@ public:
     // The action of a click on the playfield, done at the clicked cell.
     std::optional<Action> ForPlayfieldClick() const;
 
+    const std::vector<Binding>& Rows() const { return rows_; }
+
 private:
     std::vector<Binding> rows_;
 };

@@ -25,6 +25,13 @@ void KeyPreview::AddCommand(QAction* command) { commands_ << command; }
 
 void KeyPreview::LeaveKeysTo(QWidget* field) { field_ = field; }
 
+QList<QKeySequence> KeyPreview::CommandKeys() const {
+    QList<QKeySequence> keys;
+    for (const QAction* command : commands_)
+        if (command != nullptr) keys << command->shortcuts();
+    return keys;
+}
+
 QAction* KeyPreview::CommandOf(const QKeyEvent& event) const {
     if (field_ && field_->hasFocus()) return nullptr;
     // Only Shift, Ctrl, Alt and Meta make another key of these (not the keypad,

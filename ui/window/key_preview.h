@@ -40,6 +40,8 @@ public:
     // While `field` has the focus every key is its own: no command acts (the
     // player's actions still do).
     void LeaveKeysTo(QWidget* field);
+    // Every shortcut of the commands: keys no player action may take.
+    QList<QKeySequence> CommandKeys() const;
     ~KeyPreview() override;
     KeyPreview(const KeyPreview&) = delete;
     KeyPreview& operator=(const KeyPreview&) = delete;

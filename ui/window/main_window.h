@@ -114,6 +114,13 @@ public:
     void OnShowRecords();
     void OnSaveGameAs();   // "Сохранить как..."
     void OnSettings();   // "Настройки..."
+    // "Клавиши..." in the settings dialog: the keys dialog (main_window_keys_commands.cpp).
+    void OnKeys();
+    // The player's keys changed in the keys dialog: the key preview uses them
+    // at once, and they are stored under [keys] in options.ini. Runs as a
+    // handler: a file that cannot be written is reported, the keys hold.
+    void SetBindings(const std::vector<Binding>& rows);
+    const Bindings& Controls() const { return bindings_; }
     void OnHelpContents();  // "Содержание" (F1)
     void OnAbout();  // "О программе..."
     void OnVisitHomePage();  // "Посетить сайт разработчика"
@@ -157,6 +164,7 @@ public:
     // The help window and the dialogs, once opened (they are kept and reused).
     HelpWindow* Help() const { return help_; }
     QWidget* SettingsWindow() const { return settingsDialog_; }
+    QWidget* KeysWindow() const { return keysDialog_; }
     const MusicPlayer& Music() const { return *music_; }
     // The sound output has been opened (right after the window first shows).
     bool AudioStarted() const { return audio_ != nullptr; }
@@ -339,6 +347,7 @@ private:
     std::unique_ptr<KeyPreview> keyPreview_;
     HelpWindow* help_ = nullptr;         // the help window, made on first use
     QWidget* settingsDialog_ = nullptr;  // the settings dialog, made on first use
+    QWidget* keysDialog_ = nullptr;      // the keys dialog, over the settings dialog, made on first use
     std::array<ShadowLabel*, 4> counters_{};
     bool audioStarted_ = false;
     bool closingOnSignal_ = false;

@@ -21,6 +21,7 @@ void MainWindow::OnSettings() {
             dialog = new SettingsDialog(this);
             settingsDialog_ = dialog;
             dialog->OnOptionChosen([this](Option option, const OptionValue& value) { SetOption(option, value); });
+            dialog->OnKeysAsked([this] { OnKeys(); });
             gamepad_->OnPadsChanged([this, dialog] { dialog->ShowPad(gamepad_->ConnectedPadName()); });
         }
         for (const OptionRow& row : kOptionTable) {

@@ -21,10 +21,12 @@
 #include "media/music_player.h"
 #include "media/options.h"
 #include "media/playlist.h"
+#include "storage/profile_file.h"
 #include "storage/regular_file.h"
 #include "ui/window/chrome.h"
 #include "ui/window/error_report.h"
 #include "ui/window/language.h"
+#include "ui/window/stored_bindings.h"
 #include "ui/render/paint_box.h"
 #include "ui/records/records_panel.h"
 
@@ -55,6 +57,8 @@ void MainWindow::StartUp() {
     options_ = std::make_unique<OptionSwitches>(files_->Options(), *music_, *effects_);
     options_->Load();
     options_->Store().OnChange([this](Option option) { ApplyOption(option); });
+    // The player's keys, under [keys] beside the options.
+    bindings_ = Bindings(ReadBindings(ProfileFile(options_->Store().Path())));
     for (const OptionRow& row : kOptionTable)
         if (row.menuSwitch) ShowOption(row.option);
     // The ball look and the skin stored with them; the skin shows at once,

@@ -6,6 +6,7 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QStringList>
@@ -43,6 +44,13 @@ SettingsDialog::SettingsDialog(QWidget* parent) : QDialog(parent) {
     layout->addLayout(form);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    // The keys have a dialog of their own: a table wider than this form.
+    keysButton_ = buttons->addButton(tr("Клавиши..."), QDialogButtonBox::ActionRole);
+    keysButton_->setObjectName(QStringLiteral("KeysButton"));
+    keysButton_->setAutoDefault(false);
+    connect(keysButton_, &QPushButton::clicked, this, [this] {
+        if (keysAsked_) keysAsked_();
+    });
     layout->addWidget(buttons);
 }
 

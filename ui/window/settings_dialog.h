@@ -1,6 +1,7 @@
 // The settings dialog ("Настройки..."): a row for every option the table
 // (storage/option_table.h) shows in it, in the table's order, then the
-// connected gamepad's name. It only shows the options; the window applies
+// connected gamepad's name, and a "Клавиши..." button that opens the keys
+// dialog (keys_dialog.h). It only shows the options; the window applies
 // and stores each change as it is made.
 #pragma once
 
@@ -15,6 +16,7 @@ class QCheckBox;
 class QComboBox;
 class QFormLayout;
 class QLabel;
+class QPushButton;
 class QSlider;
 
 namespace pelm {
@@ -40,6 +42,10 @@ public:
     void ShowPad(const QString& name);
     QLabel* PadName() const { return padName_; }
 
+    // Called when the player asks for the keys dialog.
+    void OnKeysAsked(std::function<void()> asked) { keysAsked_ = std::move(asked); }
+    QPushButton* KeysButton() const { return keysButton_; }
+
 private:
     void AddRow(QFormLayout* form, const OptionRow& row);
     // A combo box's items; the ball looks and the skins in the order of
@@ -52,6 +58,8 @@ private:
     std::map<Option, QWidget*> boxes_;
     std::map<Option, QWidget*> captions_;
     QLabel* padName_ = nullptr;
+    QPushButton* keysButton_ = nullptr;
+    std::function<void()> keysAsked_;
     std::function<void(Option, const OptionValue&)> chosen_;
 };
 

@@ -1,0 +1,64 @@
+#include "ui/window/key_capture.h"
+
+#include <QKeyEvent>
+
+namespace pelm {
+
+KeyCapture::KeyCapture(QWidget* parent) : QPushButton(parent) {
+    setCheckable(true);
+    connect(this, &QPushButton::clicked, this, [this](bool on) { Wait(on); });
+    ShowKey({});
+}
+
+void KeyCapture::ShowKey(const QKeySequence& key) {
+    key_ = key;
+    Wait(false);
+}
+
+void KeyCapture::Wait(bool on) {
+    waiting_ = on;
+    setChecked(on);
+    setText(on               ? tr("Нажмите клавишу...")
+            : key_.isEmpty() ? QStringLiteral("—")
+                             : key_.toString(QKeySequence::NativeText));
+}
+
+bool KeyCapture::event(QEvent* event) {
+    if (waiting_ && (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress)) {
+        event->accept();
+        if (event->type() == QEvent::ShortcutOverride) return true;
+        const auto* press = static_cast<QKeyEvent*>(event);
+        switch (press->key()) {
+            case Qt::Key_Shift:
+            case Qt::Key_Control:
+            case Qt::Key_Alt:
+            case Qt::Key_AltGr:
+            case Qt::Key_Meta:
+            case Qt::Key_Super_L:
+            case Qt::Key_Super_R:
+            case Qt::Key_CapsLock:
+            case Qt::Key_NumLock:
+            case Qt::Key_unknown:
+            case 0: return true;  // still waiting for the key itself
+            case Qt::Key_Escape: Wait(false); return true;
+            case Qt::Key_Backspace:
+                Wait(false);
+                emit ClearAsked();
+                return true;
+            default: break;
+        }
+        const Qt::KeyboardModifiers held =
+            press->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+        Wait(false);
+        emit KeyPressed(QKeyCombination(held, Qt::Key(press->key())));
+        return true;
+    }
+    return QPushButton::event(event);
+}
+
+void KeyCapture::focusOutEvent(QFocusEvent* event) {
+    if (waiting_) Wait(false);
+    QPushButton::focusOutEvent(event);
+}
+
+}  // namespace pelm
