@@ -3,9 +3,9 @@
 // key preview, the gamepad's handler and the playfield's click all look their
 // input up here and hand the action to the rules.
 //
-// A row is ready to be stored by its action's lasting name (ActionName:
-// left, right, rotate, drop, pause, bomb) with its keys as Qt's portable key
-// text (QKeySequence::toString(QKeySequence::PortableText)). The window's own
+// The player may change the keys (keys_dialog.h); options.ini keeps them
+// by the action's lasting name (ActionName: left, right, rotate, drop, pause)
+// as Qt's portable key text (stored_bindings.h). The window's own
 // commands (P and Escape for the pause, Ctrl+N, F1, ...) are not player
 // actions: they are the menu items' shortcuts (main_window_shortcuts.cpp).
 #pragma once

@@ -6,6 +6,9 @@ namespace pelm {
 
 KeyCapture::KeyCapture(QWidget* parent) : QPushButton(parent) {
     setCheckable(true);
+    // As wide while waiting as when showing a key: the table does not jump.
+    setMinimumWidth(fontMetrics().horizontalAdvance(tr("Нажмите клавишу...")) + 2 * fontMetrics().averageCharWidth() +
+                    8);
     connect(this, &QPushButton::clicked, this, [this](bool on) { Wait(on); });
     ShowKey({});
 }
