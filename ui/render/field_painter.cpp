@@ -112,14 +112,19 @@ void FieldPainter::DrawGuide(QImage& buffer, const QRect& clip, int32_t colour, 
         const int b = static_cast<int>((ink >> shift) & 0xffu);
         return static_cast<uint32_t>(a + (b - a) * GuideAlpha / 256) << shift;
     };
-    for (int row = part.top(); row <= part.bottom(); ++row) {
-        auto* line = reinterpret_cast<uint32_t*>(buffer.scanLine(row));
-        const int fromEdgeY = std::min(row - ring.top(), ring.bottom() - row);
-        for (int col = part.left(); col <= part.right(); ++col) {
-            const int fromEdge = std::min({fromEdgeY, col - ring.left(), ring.right() - col});
-            if (fromEdge >= GuideWidth) continue;
+    const auto tint = [&](uint32_t* line, int from, int to) {  // columns from .. to, inside the part
+        for (int col = std::max(from, part.left()); col <= std::min(to, part.right()); ++col) {
             const uint32_t under = line[col];
             line[col] = 0xff000000u | blend(under, 16) | blend(under, 8) | blend(under, 0);
+        }
+    };
+    for (int row = part.top(); row <= part.bottom(); ++row) {
+        auto* line = reinterpret_cast<uint32_t*>(buffer.scanLine(row));
+        if (std::min(row - ring.top(), ring.bottom() - row) < GuideWidth) {
+            tint(line, ring.left(), ring.right());  // the top or bottom side
+        } else {
+            tint(line, ring.left(), ring.left() + GuideWidth - 1);
+            tint(line, ring.right() - GuideWidth + 1, ring.right());
         }
     }
 }
