@@ -36,11 +36,11 @@ const GameState& Game::State() const { return impl_->state; }
 GameState& Game::EditState() { return impl_->state; }
 
 void Game::InitialiseAtStartup() { pelm::InitialiseAtStartup(impl_->state, impl_->host, impl_->draws); }
-void Game::ResetGame() { pelm::ResetGame(impl_->state, impl_->host); }
+void Game::ResetGame(int32_t startLevel) { pelm::ResetGame(impl_->state, impl_->host, startLevel); }
 void Game::SpawnColumn() { pelm::SpawnColumn(impl_->state, impl_->host, impl_->draws); }
 
-void Game::NewGame() {
-    ResetGame();
+void Game::NewGame(int32_t startLevel) {
+    ResetGame(startLevel);
     SpawnColumn();
     GameState& s = impl_->state;
     s.Paused = false;
@@ -52,6 +52,7 @@ void Game::NewGame() {
 }
 
 void Game::LoadSavedGame(const std::function<void(GameState&)>& read) {
+    impl_->state.StartLevel = 1;  // the file does not say
     read(impl_->state);
     // One saved with an empty falling column had ended: it is over again and
     // the tick stops, so that column never lands twice.

@@ -28,15 +28,17 @@ public:
 
     // Start-up: clear the whole Board, seed from the clock, draw NextPiece.
     void InitialiseAtStartup();
-    // A new game: clear the well, interval 200, level 1, 3 bombs, score 0, best score.
-    void ResetGame();
+    // A new game: clear the well, score 0, best score, at `startLevel` with
+    // its interval and bombs (interval 200 and 3 bombs at level 1; see
+    // pelm::ResetGame).
+    void ResetGame(int32_t startLevel = 1);
     // The next column starts falling from row -3 in column 5; a new one is previewed.
     void SpawnColumn();
-    // A new game replaces the one in play (ResetGame, then the first column
+    // A new game replaces the one in play (ResetGame at `startLevel`, then the first column
     // falls) and runs under the green lamp: the pause toggle's hold, the
     // halt of a game's end and the records' suspension end with the old
     // game. Only a minimised window still holds it, until it is restored.
-    void NewGame();
+    void NewGame(int32_t startLevel = 1);
     // A saved game replaces the one in play: `read` fills the well, the
     // columns and the counters from the file. One whose falling column is
     // empty had ended when it was saved: it is over again and the tick stops,

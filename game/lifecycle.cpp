@@ -1,5 +1,9 @@
 #include "game/lifecycle.h"
 
+#include <algorithm>
+
+#include "game/levels_bombs.h"
+
 namespace pelm {
 
 namespace {
@@ -16,13 +20,17 @@ void InitialiseAtStartup(GameState& state, Host& host, ColourDraws& draws) {
     DrawNextPiece(state, draws);
 }
 
-void ResetGame(GameState& state, Host& host) {
+void ResetGame(GameState& state, Host& host, int32_t startLevel) {
     for (int32_t x = 0; x < ColCount; ++x) {
         for (int32_t y = 0; y <= RowCount; ++y) state.Board[x][y] = EmptyCell;
     }
-    host.SetTimerInterval(200);
-    state.Level = 1;
-    state.Bombs = 3;
+    startLevel = std::clamp(startLevel, FirstStartLevel, LastStartLevel);
+    uint16_t interval = 200;
+    for (int32_t level = FirstStartLevel; level < startLevel; ++level) interval = NextInterval(interval);
+    host.SetTimerInterval(interval);
+    state.Level = startLevel;
+    state.StartLevel = startLevel;
+    state.Bombs = 3 + (startLevel - FirstStartLevel);
     state.Score = 0;
     if (const auto best = host.ReadBestScore()) state.BestScore = *best;
     state.Over = false;

@@ -65,6 +65,9 @@ struct GameState {
     int64_t Level = 1;
     int64_t Bombs = 3;
     int64_t BestScore = 100;
+    // The level this game started at (the records show it when it is not 1);
+    // a saved game does not keep it, and one loaded counts as started at 1.
+    int32_t StartLevel = 1;
 };
 
 }  // namespace pelm

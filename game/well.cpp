@@ -13,6 +13,13 @@ bool CanFall(const GameState& state) {
     return CellAt(state.Board, state.PieceX, state.PieceY + 3) == EmptyCell && state.PieceY < RowCount - 3;
 }
 
+int32_t LandingRow(const GameState& state) {
+    const Grid& board = state.Board;
+    int32_t y = state.PieceY;
+    while (CellAt(board, state.PieceX, y + 3) == EmptyCell && y < RowCount - 3) ++y;
+    return y;
+}
+
 bool SideCellsFree(const GameState& state, int32_t column) {
     for (int32_t k = 0; k < 3; ++k) {
         if (CellAt(state.Board, column, state.PieceY + k) != EmptyCell) return false;

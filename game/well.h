@@ -20,6 +20,12 @@ int32_t CellAt(const Grid& board, int32_t x, int32_t y);
 // lowest row lands at once instead of falling out of the grid.)
 bool CanFall(const GameState& state);
 
+// The row of the top ball where the falling column comes to rest if it
+// falls straight down from where it is now (CanFall, row after row): the
+// landing guide's cells are that row and the two below it in column PieceX.
+// PieceY itself when it cannot fall any more.
+int32_t LandingRow(const GameState& state);
+
 // The three cells beside the column in `column`, rows PieceY .. PieceY + 2,
 // are empty; rows above the well count as empty.
 bool SideCellsFree(const GameState& state, int32_t column);

@@ -25,7 +25,18 @@
 
 namespace pelm {
 
-enum class Option { Sound, EffectsVolume, Music, MusicVolume, PauseOnFocusLoss, BallLook, Skin, Language };
+enum class Option {
+    Sound,
+    EffectsVolume,
+    Music,
+    MusicVolume,
+    PauseOnFocusLoss,
+    BallLook,
+    Skin,
+    Language,
+    StartLevel,
+    LandingGuide,
+};
 
 enum class OptionKind {
     Switch,  // on or off, stored "1" / "0"; any number but 0 reads as on, no number as the default
@@ -40,7 +51,7 @@ enum class OptionShows {
     Nowhere,
     CheckBox,  // a box ticked while on, captioned with the label
     Slider,    // over the range, the label before it
-    ComboBox,  // the items, the label before it
+    ComboBox,  // the items (a number: each of low..high), the label before it
 };
 
 // When a change takes effect.
@@ -178,6 +189,29 @@ inline constexpr std::array kOptionTable{
               .shows = OptionShows::ComboBox,
               .widget = "SkinChoice",
               .label = QT_TRANSLATE_NOOP("pelm::SettingsDialog", "Скин")},
+    // The level a new game starts at (game/lifecycle.h: FirstStartLevel ..
+    // LastStartLevel); the game in play keeps its own.
+    OptionRow{.option = Option::StartLevel,
+              .section = option_rows::kSection,
+              .key = "startlevel",
+              .kind = OptionKind::Number,
+              .fallback = 1,
+              .low = 1,
+              .high = 10,
+              .shows = OptionShows::ComboBox,
+              .widget = "StartLevelChoice",
+              .label = QT_TRANSLATE_NOOP("pelm::SettingsDialog", "Начальный уровень"),
+              .description = QT_TRANSLATE_NOOP("pelm::SettingsDialog", "С какого уровня начинается новая игра")},
+    OptionRow{.option = Option::LandingGuide,
+              .section = option_rows::kSection,
+              .key = "landingguide",
+              .kind = OptionKind::Switch,
+              .fallback = 0,
+              .shows = OptionShows::CheckBox,
+              .widget = "LandingGuideCheck",
+              .label = QT_TRANSLATE_NOOP("pelm::SettingsDialog", "Показывать, куда упадёт"),
+              .description = QT_TRANSLATE_NOOP("pelm::SettingsDialog",
+                                               "Клетки, где остановится падающий столбик, обведены его цветами")},
     // The language of the game's words; "" (or anything but a word listed):
     // the desktop's. Read once at start-up, before any text is made.
     OptionRow{.option = Option::Language,

@@ -2,10 +2,12 @@
 
 #include "storage/counter_text.h"
 #include "storage/file_lock.h"
+#include "storage/option_table.h"
 #include "storage/profile_file.h"
 #include "storage/regular_file.h"
 #include "storage/stored_keys.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -19,6 +21,9 @@ void RecordsTable::LoadRecords(const ProfileFile& file) {
             const std::string key = stored::RowKey(k);
             Row(k).name = file.ReadString(stored::NamesSection, key, stored::EmptyName);
             Row(k).score = file.ReadString(stored::ScoresSection, key, stored::EmptyScore);
+            const OptionRow& levels = RowOf(Option::StartLevel);
+            Row(k).startLevel =
+                std::clamp(file.ReadInteger(stored::StartLevelsSection, key, levels.fallback), levels.low, levels.high);
         }
     } catch (...) {
         // A table that cannot be read keeps the rows read so far.
@@ -37,6 +42,13 @@ void RecordsTable::SaveRecords(ProfileFile& file) const {
         file.WriteString(stored::NamesSection, key, Row(k).name);
         file.WriteString(stored::ScoresSection, key, Row(k).score);
     }
+    // After the two sections older games read, and only where a row needs it
+    // (or the file has the key: a row of level 1 moved there).
+    for (int k = 0; k < StoredRecordRows; ++k) {
+        const std::string key = stored::RowKey(k);
+        const bool held = file.ReadString(stored::StartLevelsSection, key, "").size() > 0;
+        if (Row(k).startLevel != 1 || held) file.WriteInteger(stored::StartLevelsSection, key, Row(k).startLevel);
+    }
     file.CommitBatch();
 }
 
@@ -51,7 +63,7 @@ using Owners = std::array<int, RecordRowCount>;
 // The insertion rule (RecordsTable::EnterScore) on `rows`; `owners` move with
 // their rows.
 std::optional<int> InsertRow(Rows& rows, Owners* owners, int owner, std::string_view scoreText,
-                             std::string_view nameText) {
+                             std::string_view nameText, int32_t startLevel) {
     rows[NoRecordSlot].score.assign(1, '0');  // (assign: dodges a false -Wrestrict of g++ 12)
     const std::optional<double> score = ParseNumber(scoreText);
     if (!score) return std::nullopt;
@@ -65,17 +77,17 @@ std::optional<int> InsertRow(Rows& rows, Owners* owners, int owner, std::string_
         rows[static_cast<size_t>(k)] = rows[static_cast<size_t>(k - 1)];
         if (owners) (*owners)[static_cast<size_t>(k)] = (*owners)[static_cast<size_t>(k - 1)];
     }
-    rows[static_cast<size_t>(i)] = RecordRow{std::string(nameText), std::string(scoreText)};
+    rows[static_cast<size_t>(i)] = RecordRow{std::string(nameText), std::string(scoreText), startLevel};
     if (owners) (*owners)[static_cast<size_t>(i)] = owner;
     return i;
 }
 
 }  // namespace
 
-std::optional<int> RecordsTable::EnterScore(std::string_view scoreText, std::string_view nameText) {
+std::optional<int> RecordsTable::EnterScore(std::string_view scoreText, std::string_view nameText, int32_t startLevel) {
     recordSlot_ = NoRecordSlot;
     lastIsNewest_ = false;
-    const std::optional<int> row = InsertRow(rows_, nullptr, NotEntered, scoreText, nameText);
+    const std::optional<int> row = InsertRow(rows_, nullptr, NotEntered, scoreText, nameText, startLevel);
     if (!row) return std::nullopt;
     recordSlot_ = *row;
     entered_.push_back(Entered{Row(*row), std::nullopt});
@@ -98,7 +110,7 @@ void RecordsTable::SaveMerged(const std::string& path) {
         const Entered& entry = entered_[e];
         const int owner = static_cast<int>(e);
         if (!entry.storedName) {
-            InsertRow(merged.rows_, &owners, owner, entry.row.score, entry.row.name);
+            InsertRow(merged.rows_, &owners, owner, entry.row.score, entry.row.name, entry.row.startLevel);
             continue;
         }
         // Written before: the row with the name and score it was written

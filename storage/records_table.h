@@ -5,6 +5,12 @@
 //
 // scores.ini:  [names] "0".."9" = name of row k   (default " ")
 //              [scores] "0".."9" = score of row k (default "0")
+//              [startlevels] "0".."9" = the level row k's game started at
+//                  (default 1); written only for a row that did not start at
+//                  level 1 or whose key the file holds already, so a table of
+//                  games from level 1 is the file older games wrote, and
+//                  older games, which read only the first two sections, show
+//                  the names and scores as they are.
 #pragma once
 
 #include <array>
@@ -28,6 +34,7 @@ inline constexpr std::string_view DefaultPlayerName = "Ваше имя";
 struct RecordRow {
     std::string name = " ";
     std::string score = "0";
+    int32_t startLevel = 1;  // the level the game started at
 };
 
 class RecordsTable {
@@ -73,7 +80,8 @@ public:
     //   A row score that is no number (a hand-edited scores.ini) counts as 0.
     //   A score text that is no number makes no record. The walk never passes
     //   row 10, also for a negative score.
-    std::optional<int> EnterScore(std::string_view scoreText, std::string_view nameText);
+    // The row keeps `startLevel`, the level the game started at.
+    std::optional<int> EnterScore(std::string_view scoreText, std::string_view nameText, int32_t startLevel = 1);
 
     // Every change of the name field: the newest record takes the text.
     void Rename(std::string_view nameText);

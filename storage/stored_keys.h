@@ -32,6 +32,8 @@ struct IntKey {
 // scores.ini: row k of the table is key RowKey(k) in both sections.
 inline constexpr std::string_view NamesSection = "names";
 inline constexpr std::string_view ScoresSection = "scores";
+// The starting level of a row's game, when it was not 1 (records_table.h).
+inline constexpr std::string_view StartLevelsSection = "startlevels";
 inline constexpr std::string_view EmptyName = " ";
 inline constexpr std::string_view EmptyScore = "0";
 std::string RowKey(int row);

@@ -52,6 +52,48 @@ void BM_PaintFieldColumnStep(benchmark::State& st) {
 }
 BENCHMARK(BM_PaintFieldColumnStep)->Unit(benchmark::kMicrosecond);
 
+// The same tick with the landing guide on: the guide stays where it is, so
+// the paint adds only the work of finding it.
+void BM_PaintFieldColumnStepWithGuide(benchmark::State& st) {
+    pelm::FieldPainter painter(NoiseSheet(), BlackBackdrop());
+    painter.SetLandingGuide(true);
+    pelm::GameState state = FullWell();
+    for (int x = 0; x < pelm::ColCount; ++x)
+        for (int y = 0; y < 5; ++y) state.Board[x][y] = pelm::EmptyCell;
+    painter.PaintField(state);
+    int step = 0;
+    for (auto _ : st) {
+        step = (step + 1) % 8;
+        state.FallOffset = -1.0 + step / 4.0;
+        state.PieceY = static_cast<int32_t>(state.FallOffset < 0 ? -1 : 0);
+        painter.PaintField(state);
+        benchmark::DoNotOptimize(painter.FieldBuffer().constBits());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_PaintFieldColumnStepWithGuide)->Unit(benchmark::kMicrosecond);
+
+// The column moved a column left or right over a well half full, guide off
+// (argument 0) and on (1): with the guide, its old and new cells are
+// recomposed too, down at the stack.
+void BM_PaintFieldColumnSideways(benchmark::State& st) {
+    pelm::FieldPainter painter(NoiseSheet(), BlackBackdrop());
+    painter.SetLandingGuide(st.range(0) != 0);
+    pelm::GameState state = FullWell();
+    for (int x = 0; x < pelm::ColCount; ++x)
+        for (int y = 0; y < 8 + x % 3; ++y) state.Board[x][y] = pelm::EmptyCell;
+    state.PieceY = 0;
+    state.FallOffset = 0.0;
+    painter.PaintField(state);
+    for (auto _ : st) {
+        state.PieceX = state.PieceX == 5 ? 6 : 5;
+        painter.PaintField(state);
+        benchmark::DoNotOptimize(painter.FieldBuffer().constBits());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_PaintFieldColumnSideways)->ArgName("guide")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
 // The floor for a full paint: one copy of a seen-size (363 x 495) frame.
 void BM_CopyOneFrame(benchmark::State& st) {
     const QImage source = BlackBackdrop().copy(0, 0, 363, 495);

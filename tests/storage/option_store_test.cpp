@@ -34,6 +34,8 @@ const KnownOption kKnown[] = {
     {Option::BallLook, "balls", int32_t{0}, int32_t{2}, "2"},
     {Option::Skin, "skin", int32_t{0}, int32_t{1}, "1"},
     {Option::Language, "language", int32_t{0}, int32_t{2}, "en"},
+    {Option::StartLevel, "startlevel", int32_t{1}, int32_t{5}, "5"},
+    {Option::LandingGuide, "landingguide", int32_t{0}, int32_t{1}, "1"},
 };
 
 std::string File(const OptionRow& row, const std::string& value) {

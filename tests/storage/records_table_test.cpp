@@ -197,6 +197,50 @@ TEST(RecordsFile, RoundTripKeepsTheTableAndDropsThePushedOutRow) {
     EXPECT_EQ(loaded.RecordSlot(), NoRecordSlot);
 }
 
+// A game that started above level 1 keeps its level beside its row, in a
+// section of its own after the two that older games read (they show the row
+// by its name and score as before); a table of level-1 games writes no such
+// section. The levels move with their rows, and a hand-edited level is
+// brought into 1..10.
+TEST(RecordsFile, AStartingLevelIsKeptInASectionOfItsOwn) {
+    TempFolder folder;
+    const std::string path = folder.File("scores.ini");
+    TableWithScores(TenToHundred).SaveRecords(path);
+    RecordsTable table;
+    table.LoadRecords(path);
+    ASSERT_EQ(table.EnterScore("75", "Pro", 5), 3);
+    table.SaveMerged(path);
+    std::string oldFormat = "[names]\r\n";
+    for (int k = 0; k < 10; ++k) oldFormat += std::to_string(k) + "=" + table.Row(k).name + "\r\n";
+    oldFormat += "[scores]\r\n";
+    for (int k = 0; k < 10; ++k) oldFormat += std::to_string(k) + "=" + table.Row(k).score + "\r\n";
+    EXPECT_EQ(folder.Get("scores.ini"), oldFormat + "[startlevels]\r\n3=5\r\n");
+
+    RecordsTable loaded;
+    loaded.LoadRecords(path);
+    for (int k = 0; k < StoredRecordRows; ++k) EXPECT_EQ(loaded.Row(k).startLevel, k == 3 ? 5 : 1) << k;
+    EXPECT_EQ(loaded.Row(3).name, "Pro");
+
+    // A better game from level 1 pushes it down a row: the level goes along.
+    ASSERT_EQ(loaded.EnterScore("1000", "Top"), 0);
+    loaded.SaveMerged(path);
+    RecordsTable again;
+    again.LoadRecords(path);
+    for (int k = 0; k < StoredRecordRows; ++k) EXPECT_EQ(again.Row(k).startLevel, k == 4 ? 5 : 1) << k;
+
+    const struct {
+        const char* text;
+        int32_t level;
+    } edited[] = {{"7", 7}, {"x", 1}, {"0", 1}, {"-3", 1}, {"99", 10}};
+    for (const auto& c : edited) {
+        folder.Put("edited.ini",
+                   std::string("[names]\r\n0=A\r\n[scores]\r\n0=9\r\n[startlevels]\r\n0=") + c.text + "\r\n");
+        RecordsTable read;
+        read.LoadRecords(folder.File("edited.ini"));
+        EXPECT_EQ(read.Row(0).startLevel, c.level) << c.text;
+    }
+}
+
 TEST(RecordsFile, LoadingFillsMissingKeysWithDefaultsAndNeverReadsRow10) {
     TempFolder folder;
     folder.Put("scores.ini", "[NAMES]\r\n1=\xC0\xED\xFF\r\n10=ten\r\n[scores]\r\n1=500\r\n2=abc\r\n10=77\r\n");

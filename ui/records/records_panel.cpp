@@ -168,7 +168,9 @@ RecordsPanel::RecordsPanel(QWidget* parent) : QWidget(parent) {
 void RecordsPanel::ShowTable(const RecordsTable& table) {
     for (int row = 0; row < RecordRowCount; ++row) {
         const RecordRow& record = table.Row(row);
-        NameLabel(row)->setText(QString::fromStdString(record.name));
+        // A game that started above level 1 says so after the name.
+        const QString name = QString::fromStdString(record.name);
+        NameLabel(row)->setText(record.startLevel == 1 ? name : tr("%1 (ур. %2)").arg(name).arg(record.startLevel));
         ScoreLabel(row)->setText(QString::fromStdString(record.score));
         // What a screen reader says for the row's two labels.
         NameLabel(row)->setAccessibleName(tr("Место %1: %2").arg(row + 1).arg(NameLabel(row)->text()));

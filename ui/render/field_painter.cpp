@@ -9,12 +9,13 @@
 #include <cstring>
 
 #include "game/rounding.h"
+#include "game/well.h"
 
 namespace pelm {
 
 namespace {
 
-constexpr int SheetColumns = 8;  // one per colour
+constexpr int SheetColumns = FieldPainter::SheetColourCount;  // one per colour
 constexpr int SheetRows = 6;     // the whole ball, then five vanish frames
 
 // A position far outside any buffer, for values that do not fit in an int.
@@ -75,6 +76,55 @@ FieldPainter::FieldPainter(const QImage& ballSheet, const QImage& backdrop) {
                 const auto* src = reinterpret_cast<const uint32_t*>(sheet.constScanLine(top + y)) + left;
                 std::memcpy(cell + static_cast<size_t>(y) * cellWidth_, src, sizeof(uint32_t) * cellWidth_);
             }
+        }
+    }
+    // The guide's colour of each ball: the average of its whole picture over
+    // a ring around the middle, its body, clear of the mark at its centre and
+    // of the dark corners.
+    for (int c = 0; c < SheetColumns && cellWidth_ > 0 && cellHeight_ > 0; ++c) {
+        const uint32_t* cell = cells_.data() + static_cast<size_t>(c) * cellPixels;
+        const double size = std::min(cellWidth_, cellHeight_);
+        uint64_t sum[3] = {};
+        uint64_t count = 0;
+        for (int y = 0; y < cellHeight_; ++y)
+            for (int x = 0; x < cellWidth_; ++x) {
+                const double d = std::hypot(x + 0.5 - cellWidth_ / 2.0, y + 0.5 - cellHeight_ / 2.0) / size;
+                if (d < GuideBodyFrom || d > GuideBodyTo) continue;
+                const uint32_t pixel = cell[static_cast<size_t>(y) * cellWidth_ + x];
+                for (int k = 0; k < 3; ++k) sum[k] += (pixel >> (16 - 8 * k)) & 0xffu;
+                ++count;
+            }
+        uint32_t colour = cell[static_cast<size_t>(cellHeight_ / 2) * cellWidth_ + cellWidth_ / 2];
+        if (count > 0)
+            colour = 0xff000000u | static_cast<uint32_t>(sum[0] / count) << 16 |
+                     static_cast<uint32_t>(sum[1] / count) << 8 | static_cast<uint32_t>(sum[2] / count);
+        guideColours_[c] = colour;
+    }
+}
+
+void FieldPainter::DrawGuide(QImage& buffer, const QRect& clip, int32_t colour, int x, int y) const {
+    const QRect ring = QRect(x, y, cellSize_, cellSize_).adjusted(GuideInset, GuideInset, -GuideInset, -GuideInset);
+    const QRect part = ring & clip & QRect(QPoint(0, 0), buffer.size());
+    if (part.isEmpty()) return;
+    const uint32_t ink = guideColours_[colour];
+    const auto blend = [ink](uint32_t under, int shift) {
+        const int a = static_cast<int>((under >> shift) & 0xffu);
+        const int b = static_cast<int>((ink >> shift) & 0xffu);
+        return static_cast<uint32_t>(a + (b - a) * GuideAlpha / 256) << shift;
+    };
+    const auto tint = [&](uint32_t* line, int from, int to) {  // columns from .. to, inside the part
+        for (int col = std::max(from, part.left()); col <= std::min(to, part.right()); ++col) {
+            const uint32_t under = line[col];
+            line[col] = 0xff000000u | blend(under, 16) | blend(under, 8) | blend(under, 0);
+        }
+    };
+    for (int row = part.top(); row <= part.bottom(); ++row) {
+        auto* line = reinterpret_cast<uint32_t*>(buffer.scanLine(row));
+        if (std::min(row - ring.top(), ring.bottom() - row) < GuideWidth) {
+            tint(line, ring.left(), ring.right());  // the top or bottom side
+        } else {
+            tint(line, ring.left(), ring.left() + GuideWidth - 1);
+            tint(line, ring.right() - GuideWidth + 1, ring.right());
         }
     }
 }
@@ -161,6 +211,27 @@ QRect FieldPainter::PaintField(const GameState& state, std::optional<QPoint> cur
         before = now;
     }
 
+    // The guide: the empty cells of the well where the column would rest.
+    DrawnCell guide[3];
+    if (guideOn_ && state.Piece[0] != EmptyCell) {
+        const int32_t landing = LandingRow(state);
+        for (int k = 0; k < 3; ++k) {
+            const int32_t y = landing + k;
+            if (InWell(state.PieceX, y) && state.Board[state.PieceX][y] == EmptyCell &&
+                PictureOf(state.Piece[k], 0) >= 0)
+                guide[k] = {state.Piece[k], state.PieceX * cellSize_, y * cellSize_};
+        }
+    }
+    for (int k = 0; k < 3; ++k) {
+        DrawnCell& before = drawnGuide_[k];
+        const DrawnCell& now = guide[k];
+        if (now.picture != before.picture || (now.picture >= 0 && (now.x != before.x || now.y != before.y))) {
+            if (before.picture >= 0) changed |= CellRect(before.x, before.y);
+            if (now.picture >= 0) changed |= CellRect(now.x, now.y);
+        }
+        before = now;
+    }
+
     const int columns = SeenCells(clip.width(), cellSize_);
     const int rows = SeenCells(clip.height(), cellSize_);
     if (drawnBoard_.empty()) drawnBoard_.assign(static_cast<size_t>(GridSize) * GridSize, -1);
@@ -199,7 +270,7 @@ QRect FieldPainter::PaintField(const GameState& state, std::optional<QPoint> cur
     changed &= seen;
     if (changed.isEmpty()) return changed;
 
-    // Recompose the changed box: backdrop, then the column, then the board
+    // Recompose the changed box: backdrop, then the guide, then the column, then the board
     // balls over it (they cover the column where they overlap). A ball at
     // least a cell in size covers its whole square, so no backdrop goes there.
     const bool ballsCoverSquares = cellWidth_ >= cellSize_ && cellHeight_ >= cellSize_;
@@ -213,6 +284,8 @@ QRect FieldPainter::PaintField(const GameState& state, std::optional<QPoint> cur
                     DrawBackdrop(fieldBuffer_, changed & QRect(x * cellSize_, y * cellSize_, cellSize_, cellSize_));
         }
     }
+    for (const DrawnCell& cell : guide)
+        if (cell.picture >= 0) DrawGuide(fieldBuffer_, changed, cell.picture, cell.x, cell.y);
     for (const DrawnCell& cell : column)
         if (cell.picture >= 0)
             DrawCell(fieldBuffer_, changed, cell.picture % SheetColumns, cell.picture / SheetColumns, cell.x, cell.y);

@@ -30,6 +30,8 @@ namespace pelm {
 
 class FieldPainter {
 public:
+    static constexpr int SheetColourCount = 8;
+
     // The sheet is a grid of 8 colours (columns) by 6 frames (rows); the
     // backdrop is one picture that covers the playfield. Both are copied.
     FieldPainter(const QImage& ballSheet, const QImage& backdrop);
@@ -48,7 +50,8 @@ public:
     const QImage& FieldBuffer() const { return fieldBuffer_; }
     const QImage& PreviewBuffer() const { return previewBuffer_; }
 
-    // Backdrop, then the falling column (blinking while magic), then every
+    // Backdrop, then the landing guide (while on), then the falling column
+    // (blinking while magic), then every
     // board ball with its frame over it, and last the gamepad's cell cursor
     // (a black-white-black ring on the cell's edge, when a cell is given).
     // Only the seen part is composed.
@@ -74,6 +77,22 @@ public:
     // The next PaintField draws the plate (while paused) in these colours.
     void SetPauseColours(const QColor& face, const QColor& ink);
 
+    // The landing guide: while on, the cells where the falling column would
+    // come to rest (LandingRow) show a faint ring in each ball's colour,
+    // under every ball (the column's and the board's cover it). The next
+    // PaintField draws or removes it.
+    void SetLandingGuide(bool on) { guideOn_ = on; }
+    bool LandingGuide() const { return guideOn_; }
+    // The ring: GuideInset pixels inside the cell's edge, GuideWidth wide,
+    // the ball's colour at GuideAlpha / 256 over the backdrop.
+    static constexpr int GuideInset = 3;
+    static constexpr int GuideWidth = 1;
+    static constexpr int GuideAlpha = 144;
+    // The ball's colour: the average of its whole picture (frame 0) between
+    // these distances from the middle, in cell sizes.
+    static constexpr double GuideBodyFrom = 0.25;
+    static constexpr double GuideBodyTo = 0.42;
+
     // Backdrop, then NextPiece[0..2] from the top. Returns the seen area.
     QRect PaintPreview(const GameState& state);
 
@@ -83,6 +102,9 @@ private:
     void DrawCell(QImage& buffer, const QRect& clip, int32_t colour, int32_t frame, int x, int y) const;
     // Copies the backdrop's pixels inside `area` to the same place in the buffer.
     void DrawBackdrop(QImage& buffer, const QRect& area) const;
+    // The guide's ring in `colour` (0 .. 7) around the cell square at (x, y),
+    // inside `clip`.
+    void DrawGuide(QImage& buffer, const QRect& clip, int32_t colour, int x, int y) const;
     // The cursor ring around the cell square at (x, y), clipped to `clip`.
     void DrawCursor(QImage& buffer, QSize clip, int x, int y) const;
     // The sheet cell a value draws, as colour + 8 * frame; -1 for none.
@@ -102,6 +124,9 @@ private:
     DrawnCell drawnColumn_[3];
     std::vector<int32_t> drawnBoard_;    // picture per seen cell, [x * GridSize + y]
     std::optional<QPoint> drawnCursor_;  // its top-left pixel
+    bool guideOn_ = false;
+    DrawnCell drawnGuide_[3];                       // picture: the ring's colour, -1 for none
+    uint32_t guideColours_[SheetColourCount] = {};  // each ball's colour, the middle of its whole picture
 
     int cellSize_ = 0;
     int cellWidth_ = 0;  // a sheet cell as cut: width / 8 by height / 6

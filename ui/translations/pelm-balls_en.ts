@@ -389,6 +389,10 @@
         <translation>Place %1: %2</translation>
     </message>
     <message>
+        <source>%1 (ур. %2)</source>
+        <translation>%1 (lvl %2)</translation>
+    </message>
+    <message>
         <source>Очки: %1</source>
         <translation>Score: %1</translation>
     </message>
@@ -552,6 +556,22 @@
     <message>
         <source>Игра встаёт на паузу, когда окно теряет фокус</source>
         <translation>The game pauses when the window loses focus</translation>
+    </message>
+    <message>
+        <source>Начальный уровень</source>
+        <translation>Starting level</translation>
+    </message>
+    <message>
+        <source>С какого уровня начинается новая игра</source>
+        <translation>The level a new game starts at</translation>
+    </message>
+    <message>
+        <source>Показывать, куда упадёт</source>
+        <translation>Show where it lands</translation>
+    </message>
+    <message>
+        <source>Клетки, где остановится падающий столбик, обведены его цветами</source>
+        <translation>The cells where the falling column will come to rest are outlined in its colours</translation>
     </message>
     <message>
         <source>Вид шариков</source>

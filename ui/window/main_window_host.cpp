@@ -35,7 +35,10 @@ void MainWindow::GameOver() {
         screen_.recordsPanel->ShowTable(records_);
         if (records_.RecordSlot() != NoRecordSlot) screen_.recordsPanel->HighlightRow(records_.RecordSlot());
     };
-    const bool entered = records_.EnterScore(CounterText(game_.State().Score), screen_.recordsPanel->NameText()).has_value();
+    const bool entered =
+        records_
+            .EnterScore(CounterText(game_.State().Score), screen_.recordsPanel->NameText(), game_.State().StartLevel)
+            .has_value();
     showTable();
     if (!entered) return;
     // Stored at once, under the name the field holds: a crash or a kill at

@@ -43,6 +43,7 @@ void MainWindow::ApplyBallLook(BallLook look) {
     // stay; the painter is made again over the new sheet and paints anew.
     const QImage backdrop = painter_->Backdrop();  // the part of it the painter keeps
     painter_.emplace(sheet, backdrop);
+    painter_->SetLandingGuide(options_->Get<bool>(Option::LandingGuide));
     ColourPausePlate();
     screen_.playfield->SetImage(&painter_->FieldBuffer());
     screen_.preview->SetImage(&painter_->PreviewBuffer());

@@ -22,10 +22,16 @@ void MainWindow::ApplyOption(Option option) {
     switch (option) {
         case Option::BallLook: ApplyBallLook(kBallLooks.at(static_cast<size_t>(options_->Get<int>(option)))); break;
         case Option::Skin: ApplySkin(kSkins.at(static_cast<size_t>(options_->Get<int>(option)))); break;
+        case Option::LandingGuide:
+            if (painter_) {
+                painter_->SetLandingGuide(options_->Get<bool>(option));
+                PaintField();
+            }
+            break;
         default:
             // The sound options are the players' (OptionSwitches); the pause on
-            // focus loss is read as the focus goes; the language waits for the
-            // next start.
+            // focus loss is read as the focus goes; the starting level at the
+            // next new game; the language waits for the next start.
             break;
     }
 }

@@ -84,6 +84,7 @@ void MainWindow::StartUp() {
     // The cell size follows the sprite sheet; the painter works it out and
     // keeps only what it shows of the two pictures.
     painter_.emplace(SheetOf(ballLook_), LoadPicture(QStringLiteral("backdrop")));
+    painter_->SetLandingGuide(options_->Get<bool>(Option::LandingGuide));
     ColourPausePlate();
     if (ballLook_ != BallLook::First)
         screen_.ballKey->SetPicture(LoadPicture(QString::fromStdString(BallKeyName(ballLook_, skin_))));
@@ -119,7 +120,7 @@ void MainWindow::StartUp() {
     screen_.playfield->SetImage(&painter_->FieldBuffer());
     screen_.preview->SetImage(&painter_->PreviewBuffer());
     // The first game.
-    game_.ResetGame();
+    game_.ResetGame(options_->Get<int>(Option::StartLevel));
     game_.SpawnColumn();
     RefreshView();
     // The timer is enabled at 200 ms from the design; ticks may come from now on.

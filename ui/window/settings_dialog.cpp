@@ -87,8 +87,10 @@ void SettingsDialog::AddRow(QFormLayout* form, const OptionRow& row) {
         case OptionShows::ComboBox: {
             auto* combo = new QComboBox(this);
             combo->addItems(ItemsOf(row));
-            connect(combo, &QComboBox::currentIndexChanged, this, [this, option](int i) {
-                if (i >= 0) Choose(option, int32_t{i});
+            // Item i is the value low + i (a choice's items start at 0).
+            const int32_t low = row.low;
+            connect(combo, &QComboBox::currentIndexChanged, this, [this, option, low](int i) {
+                if (i >= 0) Choose(option, int32_t{low + i});
             });
             form->addRow(label + QLatin1Char(':'), combo);
             box = combo;
@@ -114,6 +116,8 @@ void SettingsDialog::AddRow(QFormLayout* form, const OptionRow& row) {
 QStringList SettingsDialog::ItemsOf(const OptionRow& row) {
     QStringList items;
     for (const char* item : row.items) items << Translated(item);
+    if (row.kind == OptionKind::Number)
+        for (int32_t n = row.low; n <= row.high; ++n) items << QString::number(n);
     if (row.option == Option::BallLook)
         for (const BallLook look : kBallLooks) items << NameOf(look);
     if (row.option == Option::Skin)
@@ -132,7 +136,7 @@ void SettingsDialog::ShowOption(Option option, const OptionValue& value) {
     const QSignalBlocker blocker(found->second);
     if (auto* check = qobject_cast<QCheckBox*>(found->second)) check->setChecked(number != 0);
     if (auto* slider = qobject_cast<QSlider*>(found->second)) slider->setValue(number);
-    if (auto* combo = qobject_cast<QComboBox*>(found->second)) combo->setCurrentIndex(number);
+    if (auto* combo = qobject_cast<QComboBox*>(found->second)) combo->setCurrentIndex(number - RowOf(option).low);
     UpdateUsable();  // the switch's signal was held
 }
 

@@ -297,6 +297,20 @@ TEST_F(RecordsPanelTest, ButtonCaptionsFitTheButton) {
     }
 }
 
+// A game that started above level 1 shows its level after the name; the
+// other rows show the name alone.
+TEST_F(RecordsPanelTest, ARowFromAHigherStartingLevelSaysSo) {
+    RecordsTable table;
+    for (int k = 0; k < StoredRecordRows; ++k) table.Row(k) = {"p" + std::to_string(k), std::to_string(100 - k * 10)};
+    ASSERT_EQ(table.EnterScore("75", "Ёжик", 5), 3);
+    ASSERT_EQ(table.EnterScore("95", "Ann", 1), 1);
+    panel->ShowTable(table);
+    EXPECT_EQ(panel->NameLabel(4)->text(), QStringLiteral("Ёжик (ур. 5)"));
+    EXPECT_EQ(panel->NameLabel(1)->text(), QStringLiteral("Ann"));
+    EXPECT_EQ(panel->NameLabel(0)->text(), QStringLiteral("p0"));
+    EXPECT_EQ(panel->ScoreLabel(4)->text(), QStringLiteral("75"));
+}
+
 // A name of any length stays left of its score: a long one is cut with "…"
 // on the panel, while the label and the table keep it whole.
 TEST_F(RecordsPanelTest, ALongNameIsCutBeforeItsScore) {

@@ -586,6 +586,147 @@ TEST(FieldPainterPartialRestoreTest, ColumnStepsAndVanishFramesEqualAFullPaint) 
     }
 }
 
+// The landing guide: the backdrop with a faint ring in each ball's colour on
+// the cells where the column comes to rest, worked out here by dropping it
+// row by row, and everything else painted over that as without the guide.
+QImage BackdropWithGuide(const QImage& sheet, QImage backdrop, const GameState& s) {
+    if (s.Piece[0] == EmptyCell) return backdrop;
+    const int cellSize = static_cast<int>(std::nearbyint(sheet.width() / 8.0));
+    const int cw = sheet.width() / 8;
+    const int ch = sheet.height() / 6;
+    int32_t rest = s.PieceY;
+    while (rest + 3 < RowCount && (rest + 3 < 0 || s.Board[s.PieceX][rest + 3] == EmptyCell)) ++rest;
+    for (int k = 0; k < 3; ++k) {
+        const int32_t y = rest + k;
+        const int32_t colour = s.Piece[k];
+        if (y < 0 || y >= RowCount || s.Board[s.PieceX][y] != EmptyCell || colour < 0 || colour >= 8) continue;
+        const QRgb ink = sheet.pixel(colour * sheet.width() / 8 + cw / 2, ch / 2);
+        const QRect ring = QRect(s.PieceX * cellSize, y * cellSize, cellSize, cellSize)
+                               .adjusted(FieldPainter::GuideInset, FieldPainter::GuideInset, -FieldPainter::GuideInset,
+                                         -FieldPainter::GuideInset);
+        const auto mix = [](int under, int over) { return under + (over - under) * FieldPainter::GuideAlpha / 256; };
+        for (int py = ring.top(); py <= ring.bottom(); ++py)
+            for (int px = ring.left(); px <= ring.right(); ++px) {
+                const bool onEdge = py == ring.top() || py == ring.bottom() || px == ring.left() || px == ring.right();
+                if (!onEdge || !backdrop.rect().contains(px, py)) continue;
+                const QRgb under = backdrop.pixel(px, py);
+                backdrop.setPixel(
+                    px, py,
+                    qRgb(mix(qRed(under), qRed(ink)), mix(qGreen(under), qGreen(ink)), mix(qBlue(under), qBlue(ink))));
+            }
+    }
+    return backdrop;
+}
+
+// With the guide on, random wells and a column steered, dropped and landed
+// as a game does it: the seen pixels are the guide's backdrop under the balls
+// (so no ring is ever over a ball, the column's or the well's), every pixel
+// that changed lies in the reported part, and switching the guide off leaves
+// exactly the picture without it.
+TEST(FieldPainterGuideTest, TheGuideRingsTheRestingCellsUnderTheBallsWithinTheReportedPart) {
+    for (const QSize sheetSize : {QSize(264, 198), QSize(261, 180)}) {
+        SCOPED_TRACE(sheetSize.width());
+        const QImage sheet = test::MakeSheet(sheetSize.width(), sheetSize.height());
+        const QImage backdrop = test::MakeNoiseBackdrop(600, 600, 5);
+        FieldPainter painter(sheet, backdrop);
+        EXPECT_FALSE(painter.LandingGuide()) << "off until it is switched on";
+        painter.SetLandingGuide(true);
+        const QRect seen(QPoint(0, 0), painter.FieldArea());
+        std::mt19937 random(7);
+        auto pick = [&](int n) { return static_cast<int32_t>(random() % static_cast<unsigned>(n)); };
+        GameState s;
+        int ringsSeen = 0;
+        for (int round = 0; round < 150; ++round) {
+            if (round % 15 == 0) {
+                s = GameState();
+                for (int x = 0; x < ColCount; ++x) {
+                    const int height = pick(RowCount - 2);
+                    for (int y = RowCount - height; y < RowCount; ++y) s.Board[x][y] = pick(8);
+                }
+                s.Piece = {pick(8), pick(8), pick(8)};
+                s.PieceX = pick(ColCount);
+                s.PieceY = -3;
+                s.FallOffset = -3.0;
+            } else {
+                switch (pick(6)) {
+                    case 0: s.PieceX = std::max(0, s.PieceX - 1); break;
+                    case 1: s.PieceX = std::min(ColCount - 1, s.PieceX + 1); break;
+                    case 2: s.Piece = {s.Piece[1], s.Piece[2], s.Piece[0]}; break;
+                    case 3: s.Board[pick(ColCount)][pick(RowCount)] = pick(9) - 1; break;
+                    case 4: s.Piece[0] = s.Piece[0] == EmptyCell ? pick(8) : EmptyCell; break;  // landed, next one
+                    default:
+                        s.TickPhase = (s.TickPhase + 1) % 4;
+                        if (s.TickPhase == 0 && s.PieceY < RowCount - 3) ++s.PieceY;
+                        s.FallOffset = s.PieceY + s.TickPhase / 4.0;
+                        break;
+                }
+            }
+            const QImage before = painter.FieldBuffer().copy();
+            const QRect changed = painter.PaintField(s);
+            const QImage guided = BackdropWithGuide(sheet, backdrop, s);
+            ringsSeen += guided != backdrop;
+            ASSERT_EQ(FirstDifference(painter.FieldBuffer(), ReferencePaint(sheet, guided, s, std::nullopt), seen),
+                      std::nullopt)
+                << "round " << round;
+            const QRegion unreported = QRegion(seen) - changed;
+            for (const QRect& part : unreported)
+                ASSERT_EQ(FirstDifference(painter.FieldBuffer(), before, part), std::nullopt)
+                    << "round " << round << ": changed but not reported";
+        }
+        EXPECT_GT(ringsSeen, 50) << "the walk showed the guide";
+
+        painter.SetLandingGuide(false);
+        const QRect changed = painter.PaintField(s);
+        EXPECT_EQ(FirstDifference(painter.FieldBuffer(), ReferencePaint(sheet, backdrop, s, std::nullopt), seen),
+                  std::nullopt);
+        EXPECT_EQ(painter.PaintField(s), QRect()) << "nothing more to remove";
+        EXPECT_EQ(changed.isEmpty(), BackdropWithGuide(sheet, backdrop, s) == backdrop) << "the rings are removed";
+    }
+}
+
+// What a guide's appearance and departure repaint: its three cells, no more.
+TEST_F(FieldPainterTest, TheGuideRepaintsOnlyItsCells) {
+    SetColumn(4, -3.0, {1, 2, 3});
+    state.Board[4][14] = 6;
+    painter.PaintField(state);
+    painter.SetLandingGuide(true);
+    EXPECT_EQ(painter.PaintField(state), QRect(4 * Cell, 11 * Cell, Cell, 3 * Cell));
+    EXPECT_NE(FieldAt(4 * Cell + FieldPainter::GuideInset, 11 * Cell + Cell / 2), Black) << "a ring";
+    EXPECT_EQ(FieldAt(4 * Cell + Cell / 2, 11 * Cell + Cell / 2), Black) << "open inside";
+    state.Board[4][13] = 6;  // the stack grows: the guide rises a row
+    EXPECT_EQ(painter.PaintField(state), QRect(4 * Cell, 10 * Cell, Cell, 4 * Cell));
+    EXPECT_NE(FieldAt(4 * Cell + FieldPainter::GuideInset, 10 * Cell + Cell / 2), Black);
+    painter.SetLandingGuide(false);
+    EXPECT_EQ(painter.PaintField(state), QRect(4 * Cell, 10 * Cell, Cell, 3 * Cell));
+    EXPECT_EQ(FieldNotBlack(), std::optional<QPoint>(QPoint(4 * Cell, 13 * Cell))) << "only the well's balls are left";
+}
+
+// The ring takes the colour of the ball's body, not of the mark at its
+// middle nor of the dark corners around the disc.
+TEST(FieldPainterGuideColour, IsTheBallsBodyColour) {
+    QImage sheet = test::MakeSheet();
+    const QRgb body = qRgb(200, 160, 40);
+    const QRect cell(3 * Cell, 0, Cell, Cell);  // colour 3, the whole ball
+    QPainter p(&sheet);
+    p.fillRect(cell, Qt::black);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(body));
+    p.drawEllipse(cell.adjusted(1, 1, -1, -1));
+    p.fillRect(QRect(cell.center() - QPoint(5, 5), QSize(11, 11)), Qt::white);  // the mark
+    p.end();
+    FieldPainter painter(sheet, test::MakeBlackBackdrop());
+    painter.SetLandingGuide(true);
+    GameState state;
+    state.Piece = {3, 3, 3};
+    state.PieceX = 2;
+    state.PieceY = -3;
+    painter.PaintField(state);
+    const auto faint = [](int v) { return v * FieldPainter::GuideAlpha / 256; };
+    EXPECT_EQ(painter.FieldBuffer().pixel(2 * Cell + FieldPainter::GuideInset, (RowCount - 1) * Cell + Cell / 2),
+              qRgb(faint(qRed(body)), faint(qGreen(body)), faint(qBlue(body))));
+}
+
 INSTANTIATE_TEST_SUITE_P(Sheets, FieldPainterReferenceTest,
                          ::testing::Values(ReferenceCase{{264, 198}, {600, 600}},
                                            ReferenceCase{{268, 210}, {600, 600}},   // cells 33 x 35, CellSize 34
