@@ -34,29 +34,11 @@ void BM_PaintFieldFullWell(benchmark::State& st) {
 BENCHMARK(BM_PaintFieldFullWell)->Unit(benchmark::kMicrosecond);
 
 // A tick of a game in progress: the column steps a quarter cell down over a
-// well filled from row 5, wrapping to the top.
-void BM_PaintFieldColumnStep(benchmark::State& st) {
+// well filled from row 5, wrapping to the top. With the landing guide on, the
+// guide stays where it is, so the paint adds only the work of finding it.
+void PaintColumnSteps(benchmark::State& st, bool guide) {
     pelm::FieldPainter painter(NoiseSheet(), BlackBackdrop());
-    pelm::GameState state = FullWell();
-    for (int x = 0; x < pelm::ColCount; ++x)
-        for (int y = 0; y < 5; ++y) state.Board[x][y] = pelm::EmptyCell;
-    painter.PaintField(state);
-    int step = 0;
-    for (auto _ : st) {
-        step = (step + 1) % 8;
-        state.FallOffset = -1.0 + step / 4.0;
-        painter.PaintField(state);
-        benchmark::DoNotOptimize(painter.FieldBuffer().constBits());
-        benchmark::ClobberMemory();
-    }
-}
-BENCHMARK(BM_PaintFieldColumnStep)->Unit(benchmark::kMicrosecond);
-
-// The same tick with the landing guide on: the guide stays where it is, so
-// the paint adds only the work of finding it.
-void BM_PaintFieldColumnStepWithGuide(benchmark::State& st) {
-    pelm::FieldPainter painter(NoiseSheet(), BlackBackdrop());
-    painter.SetLandingGuide(true);
+    painter.SetLandingGuide(guide);
     pelm::GameState state = FullWell();
     for (int x = 0; x < pelm::ColCount; ++x)
         for (int y = 0; y < 5; ++y) state.Board[x][y] = pelm::EmptyCell;
@@ -71,6 +53,9 @@ void BM_PaintFieldColumnStepWithGuide(benchmark::State& st) {
         benchmark::ClobberMemory();
     }
 }
+void BM_PaintFieldColumnStep(benchmark::State& st) { PaintColumnSteps(st, false); }
+void BM_PaintFieldColumnStepWithGuide(benchmark::State& st) { PaintColumnSteps(st, true); }
+BENCHMARK(BM_PaintFieldColumnStep)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PaintFieldColumnStepWithGuide)->Unit(benchmark::kMicrosecond);
 
 // The column moved a column left or right over a well half full, guide off

@@ -26,12 +26,6 @@ namespace {
 
 class KeysChoiceTest : public MainWindowTest {
 protected:
-    MainWindow& ShownWindow() {
-        MainWindow& window = MakeWindow();
-        window.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
-        return window;
-    }
     // The keys dialog, opened by the settings dialog's "Клавиши..." button.
     static KeysDialog& OpenKeys(MainWindow& window) {
         window.Menus().settings->trigger();

@@ -3,12 +3,14 @@
 #include <QFile>
 #include <QImage>
 #include <QStyleOptionMenuItem>
+#include <QTest>
 
 #include <utility>
 #include <vector>
 
 #include "assets/ani_file.h"
 #include "ui/window/flat_menu_style.h"
+#include "ui/window/popup_menus.h"
 
 namespace pelm::test {
 namespace {
@@ -90,6 +92,22 @@ MainWindow& MainWindowTest::MakeWindow(bool withCursor) {
     window_.reset();  // one window (and music player) at a time
     window_ = std::make_unique<MainWindow>(WindowSettings(Dir(), false));
     return *window_;
+}
+
+MainWindow& MainWindowTest::ShownWindow() {
+    MainWindow& window = MakeWindow();
+    window.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    return window;
+}
+
+QWidget& MainWindowTest::OpenSettings(MainWindow& window) {
+    window.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.Menus().settings->trigger();
+    QWidget* dialog = window.SettingsWindow();
+    EXPECT_TRUE(dialog != nullptr && dialog->isVisible());
+    return *dialog;
 }
 
 }  // namespace pelm::test

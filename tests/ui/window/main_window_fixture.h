@@ -52,6 +52,10 @@ protected:
     void SetUp() override;
     // Makes the window; with a cursor file unless told otherwise.
     MainWindow& MakeWindow(bool withCursor = true);
+    // Makes the window and shows it, waiting until it is on the screen.
+    MainWindow& ShownWindow();
+    // Shows `window` with its settings dialog open ("Настройки...").
+    static QWidget& OpenSettings(MainWindow& window);
     QString Dir() const { return dir_.path() + QLatin1Char('/'); }
 
     QTemporaryDir dir_;

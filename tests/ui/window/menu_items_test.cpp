@@ -80,12 +80,6 @@ void ExpectDistinctGame(MainWindow& window) {
 
 class MenuItemsTest : public MainWindowTest {
 protected:
-    MainWindow& ShownWindow() {
-        MainWindow& window = MakeWindow();
-        window.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
-        return window;
-    }
     static bool Paused(MainWindow& window) { return !window.MainTimer().Enabled() && window.Rules().State().Paused; }
 };
 

@@ -28,15 +28,6 @@ namespace {
 
 class SettingsChoicesTest : public MainWindowTest {
 protected:
-    // The window shown with its settings dialog open.
-    QWidget& OpenSettings(MainWindow& window) {
-        window.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
-        window.Menus().settings->trigger();
-        QWidget* dialog = window.SettingsWindow();
-        EXPECT_TRUE(dialog != nullptr && dialog->isVisible());
-        return *dialog;
-    }
     static QComboBox* Combo(QWidget& dialog, const char* name) {
         return dialog.findChild<QComboBox*>(QString::fromLatin1(name));
     }

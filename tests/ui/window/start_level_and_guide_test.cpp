@@ -21,14 +21,6 @@ namespace {
 
 class StartLevelAndGuideTest : public MainWindowTest {
 protected:
-    QWidget& OpenSettings(MainWindow& window) {
-        window.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
-        window.Menus().settings->trigger();
-        QWidget* dialog = window.SettingsWindow();
-        EXPECT_TRUE(dialog != nullptr && dialog->isVisible());
-        return *dialog;
-    }
     std::string OptionsText() const { return ReadFile(Dir() + QStringLiteral("options.ini")); }
 };
 
