@@ -523,15 +523,15 @@
     </message>
     <message>
         <source>крестовина или стик влево</source>
-        <translation>хрестовина або стик ліворуч</translation>
+        <translation>хрестовина або стік ліворуч</translation>
     </message>
     <message>
         <source>крестовина или стик вправо</source>
-        <translation>хрестовина або стик праворуч</translation>
+        <translation>хрестовина або стік праворуч</translation>
     </message>
     <message>
         <source>крестовина или стик вниз</source>
-        <translation>хрестовина або стик униз</translation>
+        <translation>хрестовина або стік униз</translation>
     </message>
     <message>
         <source>A или Y</source>

@@ -25,7 +25,6 @@
 #include "storage/regular_file.h"
 #include "ui/window/chrome.h"
 #include "ui/window/error_report.h"
-#include "ui/window/language.h"
 #include "ui/window/stored_bindings.h"
 #include "ui/render/paint_box.h"
 #include "ui/records/records_panel.h"
