@@ -1,7 +1,7 @@
-// The game's ball looks ("Вид шариков"), skins ("Скин") and languages, each
-// declared once in its table below: its number, what it adds to its pictures'
-// names, its name in the menus and the settings, and (a skin) the colours of
-// the window beside its pictures. The generator draws the pictures of every
+// The game's ball looks ("Вид шариков") and skins ("Скин"), each declared
+// once in its table below: its number, what it adds to its pictures' names,
+// its name in the menus and the settings, and (a skin) the colours of the
+// window beside its pictures and of the words the window paints on them. The generator draws the pictures of every
 // row, the build embeds what the generator lists, the menus and the settings
 // dialog show every row in table order. Plain C++: the generator reads it
 // without the game.
@@ -46,6 +46,13 @@ struct SkinColours {
     Rgb8 menuFace;
     Rgb8 menuText;
     Rgb8 menuHighlight;
+    // The words painted over the chrome's plates (ui/window/chrome_captions.h),
+    // each ink with its one-pixel shadow: the title's name plate, the side
+    // panel's captions, the bottom bar's name plate and its buttons' labels.
+    Rgb8 titleInk, titleShadow;
+    Rgb8 captionInk, captionShadow;
+    Rgb8 nameplateInk, nameplateShadow;
+    Rgb8 labelInk, labelShadow;
 };
 
 // The number of a look or a skin is its place in its table, in its menu and
@@ -92,7 +99,15 @@ inline constexpr std::array<SkinEntry, 2> kSkinTable{{
                  .systemMenuFace = true,
                  .menuFace = {},
                  .menuText = {},
-                 .menuHighlight = {}}},
+                 .menuHighlight = {},
+                 .titleInk = {150, 255, 130},
+                 .titleShadow = {0, 20, 0},
+                 .captionInk = {200, 240, 190},
+                 .captionShadow = {0, 0, 0},
+                 .nameplateInk = {150, 255, 130},
+                 .nameplateShadow = {0, 16, 0},
+                 .labelInk = {10, 40, 10},
+                 .labelShadow = {236, 246, 234}}},
     // Blue-black graphite with amber names, dim enough for a dark room.
     {Skin::Night, "_night", QT_TRANSLATE_NOOP("Looks", "Ночной"), "skinNight",
      SkinColours{.window = {8, 12, 22},
@@ -102,28 +117,15 @@ inline constexpr std::array<SkinEntry, 2> kSkinTable{{
                  .systemMenuFace = false,
                  .menuFace = {28, 32, 44},
                  .menuText = {214, 222, 236},
-                 .menuHighlight = {52, 84, 150}}},
-}};
-
-// The languages of the game's words: Russian, the one they are written in and
-// the default, and English. The number is the order of the choice in the
-// settings, after "Как в системе".
-enum class Language { Russian = 0, English = 1 };
-
-struct LanguageEntry {
-    Language language;
-    // Added to the name of a picture with words: "counter_plates_night_en".
-    std::string_view suffix;
-    // The value of `language` in options.ini.
-    std::string_view word;
-    // Its choice in the settings, in its own words whatever the game speaks.
-    const char* ownName;
-};
-
-inline constexpr std::array<LanguageEntry, 2> kLanguageTable{{
-    // Russian adds nothing: its files keep the plain names.
-    {Language::Russian, "", "ru", "Русский"},
-    {Language::English, "_en", "en", "English"},
+                 .menuHighlight = {52, 84, 150},
+                 .titleInk = {255, 200, 90},
+                 .titleShadow = {0, 0, 0},
+                 .captionInk = {196, 210, 240},
+                 .captionShadow = {0, 0, 0},
+                 .nameplateInk = {255, 200, 90},
+                 .nameplateShadow = {0, 0, 0},
+                 .labelInk = {226, 232, 248},
+                 .labelShadow = {0, 0, 0}}},
 }};
 
 namespace detail {
@@ -153,23 +155,17 @@ static_assert(detail::WellFormed(kBallLookTable, &BallLookEntry::look),
               "kBallLookTable: rows in the order of BallLook, the first without a suffix, suffixes distinct");
 static_assert(detail::WellFormed(kSkinTable, &SkinEntry::skin),
               "kSkinTable: rows in the order of Skin, the first without a suffix, suffixes distinct");
-static_assert(detail::WellFormed(kLanguageTable, &LanguageEntry::language),
-              "kLanguageTable: rows in the order of Language, Russian without a suffix, suffixes distinct");
 
-// Every look, skin and language, in table order.
+// Every look and skin, in table order.
 inline constexpr std::array<BallLook, kBallLookTable.size()> kBallLooks =
     detail::Ids(kBallLookTable, &BallLookEntry::look);
 inline constexpr std::array<Skin, kSkinTable.size()> kSkins = detail::Ids(kSkinTable, &SkinEntry::skin);
-inline constexpr std::array<Language, kLanguageTable.size()> kLanguages =
-    detail::Ids(kLanguageTable, &LanguageEntry::language);
 
 constexpr const BallLookEntry& Entry(BallLook look) { return kBallLookTable[static_cast<std::size_t>(look)]; }
 constexpr const SkinEntry& Entry(Skin skin) { return kSkinTable[static_cast<std::size_t>(skin)]; }
-constexpr const LanguageEntry& Entry(Language language) { return kLanguageTable[static_cast<std::size_t>(language)]; }
 
 constexpr std::string_view LookSuffix(BallLook look) { return Entry(look).suffix; }
 constexpr std::string_view SkinSuffix(Skin skin) { return Entry(skin).suffix; }
-constexpr std::string_view LanguageSuffix(Language language) { return Entry(language).suffix; }
 constexpr SkinColours ColoursOf(Skin skin) { return Entry(skin).colours; }
 
 // "balls", "balls_flat", "balls_glass": the 264 x 198 sheet of a look.
@@ -183,31 +179,6 @@ inline std::string ChromePictureName(ChromePicture picture, Skin skin) {
 inline std::string BallKeyName(BallLook look, Skin skin) {
     return std::string(Entry(ChromePicture::BallKey).role) + std::string(LookSuffix(look)) +
            std::string(SkinSuffix(skin));
-}
-
-// The chrome pictures with words painted on them ("Игра", "Рекорд", ...): the
-// generator draws each once more for every other language, in every skin, at
-// the same size.
-constexpr bool HasCaption(ChromePicture picture) {
-    switch (picture) {
-        case ChromePicture::TitleCaption:
-        case ChromePicture::CounterPlates:
-        case ChromePicture::NextFigure:
-        case ChromePicture::GameButton:
-        case ChromePicture::LampGreen:
-        case ChromePicture::LampRed:
-        case ChromePicture::PauseButton:
-        case ChromePicture::OptionsButton:
-        case ChromePicture::HelpButton: return true;
-        default: return false;
-    }
-}
-
-// A chrome picture as a skin draws it in a language: "counter_plates",
-// "counter_plates_night_en"; a picture without words is the same in every
-// language ("close_button_night").
-inline std::string ChromePictureName(ChromePicture picture, Skin skin, Language language) {
-    return ChromePictureName(picture, skin) + std::string(HasCaption(picture) ? LanguageSuffix(language) : "");
 }
 
 }  // namespace pelm

@@ -3,8 +3,9 @@
 # folder under Xvfb, a few columns dropped, the window cut out and saved as a
 # small PNG. The AppStream file shows both languages' pictures
 # (docs/screenshot.png in Russian, docs/screenshot-en.png in English).
-#   scripts/screenshot.sh [bin-folder] [out.png] [ru|en]
-#   (default build/bin, docs/screenshot.png, ru; en: docs/screenshot-en.png)
+#   scripts/screenshot.sh [bin-folder] [out.png] [ru|en|uk]
+#   (default build/bin, docs/screenshot.png, ru; en: docs/screenshot-en.png;
+#   uk: docs/screenshot-uk.png)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/lib/x-server.sh
@@ -13,7 +14,8 @@ language=${3:-ru}
 case "$language" in
   ru) out=${2:-docs/screenshot.png} ;;
   en) out=${2:-docs/screenshot-en.png} ;;
-  *) echo "screenshot: the language is ru or en, not '$language'" >&2; exit 2 ;;
+  uk) out=${2:-docs/screenshot-uk.png} ;;
+  *) echo "screenshot: the language is ru, en or uk, not '$language'" >&2; exit 2 ;;
 esac
 [ -x "$bin/pelm-balls" ] || { echo "screenshot: no $bin/pelm-balls" >&2; exit 2; }
 work=$(mktemp -d)

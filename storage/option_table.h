@@ -93,20 +93,11 @@ namespace option_rows {
 
 inline constexpr std::string_view kSection = "options";
 inline constexpr int32_t kFullVolume = 128;  // SDL_mixer's MIX_MAX_VOLUME
-// The language: the desktop's (nothing stored), then the languages of
-// kLanguageTable in order, each stored as its word and shown under its own
-// name, so that it is found whatever the game speaks.
-inline constexpr auto kLanguageWords = [] {
-    std::array<std::string_view, kLanguageTable.size() + 1> words{};
-    for (std::size_t i = 0; i < kLanguageTable.size(); ++i) words[i + 1] = kLanguageTable[i].word;
-    return words;
-}();
-inline constexpr auto kLanguageItems = [] {
-    std::array<const char*, kLanguageTable.size() + 1> items{
-        QT_TRANSLATE_NOOP("pelm::SettingsDialog", "Как в системе")};
-    for (std::size_t i = 0; i < kLanguageTable.size(); ++i) items[i + 1] = kLanguageTable[i].ownName;
-    return items;
-}();
+// The language's choices: the desktop's, then the languages the game
+// speaks, which the settings dialog finds among its translations and shows
+// each under its own name.
+inline constexpr std::array<const char*, 1> kLanguageItems{
+    QT_TRANSLATE_NOOP("pelm::SettingsDialog", "Как в системе")};
 inline constexpr const char* kVolumeRange =
     QT_TRANSLATE_NOOP("pelm::SettingsDialog", "от 0 (тихо) до 128 (полная громкость)");
 
@@ -212,16 +203,13 @@ inline constexpr std::array kOptionTable{
               .label = QT_TRANSLATE_NOOP("pelm::SettingsDialog", "Показывать, куда упадёт"),
               .description = QT_TRANSLATE_NOOP("pelm::SettingsDialog",
                                                "Клетки, где остановится падающий столбик, обведены его цветами")},
-    // The language of the game's words; "" (or anything but a word listed):
-    // the desktop's. Read once at start-up, before any text is made.
+    // The language of the game's words by its code ("ru", "en", "uk"); ""
+    // (or a language the game does not speak): the desktop's. Read once at
+    // start-up, before any text is made (ui/window/language.h).
     OptionRow{.option = Option::Language,
               .section = option_rows::kSection,
               .key = "language",
-              .kind = OptionKind::Choice,
-              .fallback = 0,
-              .low = 0,
-              .high = static_cast<int32_t>(option_rows::kLanguageWords.size()) - 1,
-              .words = option_rows::kLanguageWords,
+              .kind = OptionKind::Text,
               .applies = OptionApplies::NextStart,
               .shows = OptionShows::ComboBox,
               .widget = "LanguageChoice",

@@ -8,7 +8,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "assets/generator/chrome_captions.h"
 #include "assets/generator/draw_kit.h"
 #include "assets/generator/makers.h"
 
@@ -19,10 +18,10 @@ constexpr int kTitle = 22;   // title pictures (the bar itself is 23)
 constexpr int kBottom = 40;  // bottom bar
 constexpr int kPanel = 154;  // side panel width
 
-// What one skin's chrome is drawn with: its colours and its words.
+// What one skin's chrome is drawn with: its colours. The words on its plates
+// are painted by the window over them (ui/window/chrome_captions.h).
 struct Kit {
     const Palette& pal;
-    const ChromeCaptions& text;
 };
 
 QImage TitleMetal(const Kit& k, int w, int h, std::uint32_t seed) {
@@ -63,7 +62,7 @@ QImage TitleBadge(const Kit& k) {
     return image;
 }
 
-// The caption plate with the game's name.
+// The plate that carries the game's name.
 QImage TitleCaption(const Kit& k) {
     QImage image = TitleMetal(k, 54, kTitle, 22);
     QPainter p(&image);
@@ -74,9 +73,6 @@ QImage TitleCaption(const Kit& k) {
     face.setColorAt(1, k.pal.titleBottom);
     p.setBrush(face);
     p.drawRoundedRect(QRectF(1.5, 2.5, 51, 17), 4, 4);
-    const QString& name = k.text.title;
-    p.setFont(UiFont(FitFontSize(name, 46, 12, true), true));
-    DrawEngraved(p, QRectF(1, 2, 52, 18), name, k.pal.titleInk, k.pal.titleShadow);
     return image;
 }
 
@@ -119,29 +115,19 @@ QImage LeftBorder(const Kit& k) {
     return image;
 }
 
-// Counters: four captions on the green grid, each beside the black slot that
-// its number is written into by the window.
+// Counters: four plates on the green grid, each with room for its caption
+// beside the black slot that its number is written into by the window.
 QImage CounterPlates(const Kit& k) {
     QImage image = PanelPiece(k, 164, 0);
     FillMetalRows(image, QRect(0, 0, kPanel, 4), 14, 22, 8, k.pal);
     QPainter p(&image);
     Antialias(p);
-    struct Counter {
-        const QString& caption;
-        QRect slot;
-    };
-    const Counter counters[] = {{k.text.counters[0], QRect(88, 12, 45, 21)},
-                                {k.text.counters[1], QRect(88, 52, 49, 21)},
-                                {k.text.counters[2], QRect(88, 92, 49, 21)},
-                                {k.text.counters[3], QRect(88, 132, 49, 21)}};
-    double size = 13;
-    for (const Counter& c : counters) size = std::min(size, FitFontSize(c.caption, 74, 13, true));
-    p.setFont(UiFont(size, true));
-    for (const Counter& c : counters) {
+    const QRect holes[] = {QRect(88, 12, 45, 21), QRect(88, 52, 49, 21), QRect(88, 92, 49, 21),
+                           QRect(88, 132, 49, 21)};
+    for (const QRect& slot : holes) {
         // a plate behind each pair
-        DrawPlate(k, p, QRectF(7.5, c.slot.top() - 6.5, 139, c.slot.height() + 13), 5, k.pal.plateFill);
-        DrawEngraved(p, QRectF(9, c.slot.top(), 76, c.slot.height()), c.caption, k.pal.captionInk, k.pal.captionShadow);
-        DrawSunkenFrame(p, c.slot, k.pal);
+        DrawPlate(k, p, QRectF(7.5, slot.top() - 6.5, 139, slot.height() + 13), 5, k.pal.plateFill);
+        DrawSunkenFrame(p, slot, k.pal);
     }
     return image;
 }
@@ -178,18 +164,14 @@ QImage PanelRail(const Kit& k) {
     return image;
 }
 
-// The caption "Следующая фигура" over the black well of the preview.
+// The plate over the black well of the preview, with room at its top for the
+// caption "Следующая фигура".
 QImage NextFigure(const Kit& k) {
     QImage image = PanelPiece(k, 222, 237);
     QPainter p(&image);
     Antialias(p);
     const QRect well(60, 83, 33, 109);  // where the preview sits, in this picture
     DrawPlate(k, p, QRectF(7.5, 10.5, 139, 202), 8, k.pal.plateFill);
-    const QString& first = k.text.nextFirst;
-    const QString& second = k.text.nextSecond;
-    p.setFont(UiFont(std::min(FitFontSize(first, 128, 14, true), 14.0), true));
-    DrawEngraved(p, QRectF(8, 20, 138, 20), first, k.pal.captionInk, k.pal.captionShadow);
-    DrawEngraved(p, QRectF(8, 40, 138, 20), second, k.pal.captionInk, k.pal.captionShadow);
     // little arrows pointing down at the well
     p.setPen(Qt::NoPen);
     p.setBrush(k.pal.arrow);
@@ -229,27 +211,21 @@ QImage BottomNameplate(const Kit& k) {
     p.setPen(QPen(k.pal.nameplateEdge, 1));
     p.setBrush(k.pal.nameplateFill);
     p.drawRoundedRect(QRectF(14.5, 8.5, 118, 21), 5, 5);
-    const QString& name = k.text.nameplate;
-    p.setFont(UiFont(FitFontSize(name, 110, 14, true), true));
-    DrawEngraved(p, QRectF(14, 8, 119, 22), name, k.pal.nameplateInk, k.pal.nameplateShadow);
     DrawRivet(p, 143.5, 19.5, 4, k.pal);
     return image;
 }
 
-// A button of the bottom bar: its label above, its sign below.
-QImage BarButton(const Kit& k, int width, const QString& label, const std::function<void(QPainter&, QPointF)>& sign) {
+// A button of the bottom bar: bare metal above for its label, its sign below.
+QImage BarButton(const Kit& k, int width, const std::function<void(QPainter&, QPointF)>& sign) {
     QImage image = BottomMetal(k, width, 36);
     QPainter p(&image);
     Antialias(p);
-    // One size for the four labels, each at least 1.5 px clear of its button's sides.
-    p.setFont(RowLabelFont(BarLabels(k.text), 10, 3));
-    DrawEngraved(p, QRectF(0, 0, width, 13), label, k.pal.labelInk, k.pal.labelShadow, QPointF(0, 1));
     sign(p, QPointF(width / 2.0, 24.5));
     return image;
 }
 
 QImage Lamp(const Kit& k, int width, bool green) {
-    return BarButton(k, width, k.text.game, [&k, green](QPainter& p, QPointF c) {
+    return BarButton(k, width, [&k, green](QPainter& p, QPointF c) {
         p.setPen(QPen(k.pal.lampRim, 1));
         p.setBrush(k.pal.lampHousing);
         p.drawEllipse(c, 9, 9);
@@ -273,7 +249,7 @@ void RoundKey(const Kit& k, QPainter& p, QPointF c) {
 }
 
 QImage PauseButton(const Kit& k) {
-    return BarButton(k, Entry(ChromePicture::PauseButton).width, k.text.pause, [&k](QPainter& p, QPointF c) {
+    return BarButton(k, Entry(ChromePicture::PauseButton).width, [&k](QPainter& p, QPointF c) {
         RoundKey(k, p, c);
         p.setPen(Qt::NoPen);
         p.setBrush(k.pal.keySign);
@@ -283,7 +259,7 @@ QImage PauseButton(const Kit& k) {
 }
 
 QImage OptionsButton(const Kit& k) {
-    return BarButton(k, Entry(ChromePicture::OptionsButton).width, k.text.options, [&k](QPainter& p, QPointF c) {
+    return BarButton(k, Entry(ChromePicture::OptionsButton).width, [&k](QPainter& p, QPointF c) {
         RoundKey(k, p, c);
         QPainterPath gear;
         constexpr int kTeeth = 8;
@@ -303,7 +279,7 @@ QImage OptionsButton(const Kit& k) {
 }
 
 QImage HelpButton(const Kit& k) {
-    return BarButton(k, Entry(ChromePicture::HelpButton).width, k.text.help, [&k](QPainter& p, QPointF c) {
+    return BarButton(k, Entry(ChromePicture::HelpButton).width, [&k](QPainter& p, QPointF c) {
         RoundKey(k, p, c);
         p.setFont(UiFont(14, true));
         p.setPen(k.pal.keySign);
@@ -313,8 +289,8 @@ QImage HelpButton(const Kit& k) {
 
 }  // namespace
 
-QImage DrawWindowPiece(ChromePicture picture, Skin skin, const ChromeCaptions& captions) {
-    const Kit k{PaletteOf(skin), captions};
+QImage DrawWindowPiece(ChromePicture picture, Skin skin) {
+    const Kit k{PaletteOf(skin)};
     switch (picture) {
         case ChromePicture::TitleBadge: return TitleBadge(k);
         case ChromePicture::TitleFiller: return TitleMetal(k, 100, kTitle, 22);
@@ -344,8 +320,8 @@ QImage DrawWindowPiece(ChromePicture picture, Skin skin, const ChromeCaptions& c
     throw std::logic_error("no window piece is drawn for \"" + std::string(Entry(picture).role) + "\"");
 }
 
-QImage MakeBallKey(BallLook look, Skin skin, const ChromeCaptions& captions) {
-    return BallKey(Kit{PaletteOf(skin), captions}, look);
+QImage MakeBallKey(BallLook look, Skin skin) {
+    return BallKey(Kit{PaletteOf(skin)}, look);
 }
 
 }  // namespace pelm::gen

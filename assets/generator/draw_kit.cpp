@@ -154,26 +154,4 @@ QFont UiFont(double pixelSize, bool bold) {
     return font;
 }
 
-void DrawEngraved(QPainter& p, QRectF box, const QString& text, const QColor& ink, const QColor& shadow,
-                  QPointF shadowOffset) {
-    p.setPen(shadow);
-    p.drawText(box.translated(shadowOffset), Qt::AlignCenter, text);
-    p.setPen(ink);
-    p.drawText(box, Qt::AlignCenter, text);
-}
-
-double FitFontSize(const QString& text, double width, double maxSize, bool bold) {
-    for (double size = maxSize; size > 6; size -= 1) {
-        if (QFontMetricsF(UiFont(size, bold)).horizontalAdvance(text) <= width) return size;
-    }
-    return 6;
-}
-
-QFont RowLabelFont(const std::array<ButtonLabel, 4>& labels, double maxSize, double room) {
-    double size = maxSize;
-    for (const ButtonLabel& label : labels)
-        size = std::min(size, FitFontSize(label.text, label.width - room, maxSize, true));
-    return UiFont(size, true);
-}
-
 }  // namespace pelm::gen

@@ -15,7 +15,6 @@
 #include <initializer_list>
 #include <random>
 
-#include "assets/generator/chrome_captions.h"
 #include "assets/looks.h"
 
 namespace pelm::gen {
@@ -45,18 +44,18 @@ struct Palette {
     QColor frameShadow, frameLight, frameInnerLight;
     // Screw heads: highlight, body and rim of the gradient, outline, slot.
     QColor rivetLight, rivetBody, rivetRim, rivetOutline, rivetSlot;
-    // Plates behind the panel's captions (the key's is solid), the captions on them.
-    QColor plateRim, plateFill, keyPlateFill, captionInk, captionShadow;
-    // The title's name plate: face from top to bottom, edge, ink and its shadow.
-    QColor titleTop, titleBottom, titleEdge, titleInk, titleShadow;
+    // Plates behind the panel's captions (the key's is solid).
+    QColor plateRim, plateFill, keyPlateFill;
+    // The title's name plate: face from top to bottom, edge.
+    QColor titleTop, titleBottom, titleEdge;
     // The bottom bar's name plate.
-    QColor nameplateFill, nameplateEdge, nameplateInk, nameplateShadow;
+    QColor nameplateFill, nameplateEdge;
     // The title block's groove and the rail's line, each dark then light.
     QColor grooveDark, grooveLight, railDark, railLight;
     // Minimise and close: their faces (top, bottom), edge and sign.
     QColor minimiseTop, minimiseBottom, closeTop, closeBottom, buttonEdge, buttonSign;
-    // The bottom bar's buttons: the label above, the round key below and its sign.
-    QColor labelInk, labelShadow, keyTop, keyBottom, keyEdge, keySign;
+    // The bottom bar's buttons: the round key below their label and its sign.
+    QColor keyTop, keyBottom, keyEdge, keySign;
     // The lamp's housing and its rim; the arrows over the preview's well.
     QColor lampHousing, lampRim, arrow;
 };
@@ -89,15 +88,5 @@ void DrawRivet(QPainter& p, double x, double y, double radius, const Palette& pa
 
 // DejaVu Sans, loaded from its file so every run renders the same glyphs.
 QFont UiFont(double pixelSize, bool bold);
-// Text with a one-pixel shadow, centred in `box`.
-void DrawEngraved(QPainter& p, QRectF box, const QString& text, const QColor& ink, const QColor& shadow,
-                  QPointF shadowOffset = {1, 1});
-// The largest pixel size (not above `maxSize`) at which `text` fits `width`.
-double FitFontSize(const QString& text, double width, double maxSize, bool bold);
-// The one bold font of a row of button labels, each centred over its own
-// button: the largest pixel size (not above `maxSize`) at which every label
-// leaves at least `room` pixels of its button's width free, so that all stand
-// at one size and neighbours never meet.
-QFont RowLabelFont(const std::array<ButtonLabel, 4>& labels, double maxSize, double room);
 
 }  // namespace pelm::gen

@@ -63,12 +63,11 @@ int main(int argc, char** argv) {
         Write(picture("backdrop"), EncodeJpeg(MakeBackdrop(), 92, false));
         // Every chrome picture and menu icon of the table, under its role and at
         // its size, in every skin: none can be left out or added beside it.
-        const ChromeCaptions& captions = RussianCaptions();
         for (const pelm::Skin skin : pelm::kSkins) {
             for (const pelm::ChromePictureEntry& entry : pelm::kChromePictures) {
                 const QImage image = entry.kind == pelm::ChromeKind::MenuIcon
                                          ? DrawMenuIcon(entry.picture, skin)
-                                         : DrawWindowPiece(entry.picture, skin, captions);
+                                         : DrawWindowPiece(entry.picture, skin);
                 const QString role = QString::fromLatin1(entry.role.data(), static_cast<qsizetype>(entry.role.size()));
                 if (image.size() != QSize(entry.width, entry.height)) {
                     throw std::runtime_error(QStringLiteral("%1 is drawn %2 x %3, the table says %4 x %5")
@@ -81,23 +80,11 @@ int main(int argc, char** argv) {
                 }
                 Write(picture(pelm::ChromePictureName(entry.picture, skin)), EncodeJpeg(image, 95, true));
             }
-            // The pictures with words once more in each other language, under
-            // "<role><skin>_en": same sizes, same places.
-            for (const pelm::Language language : pelm::kLanguages) {
-                if (language == pelm::Language::Russian) continue;
-                for (const pelm::ChromePictureEntry& entry : pelm::kChromePictures) {
-                    if (!pelm::HasCaption(entry.picture)) continue;
-                    const QImage image = DrawWindowPiece(entry.picture, skin, CaptionsOf(language));
-                    if (image.size() != QSize(entry.width, entry.height))
-                        throw std::runtime_error("a translated picture changed size");
-                    Write(picture(pelm::ChromePictureName(entry.picture, skin, language)), EncodeJpeg(image, 95, true));
-                }
-            }
             // The key of ball colours of the other looks (the first look's is the
             // chrome table's own picture, written above).
             for (const pelm::BallLook look : pelm::kBallLooks) {
                 if (look == pelm::BallLook::First) continue;
-                Write(picture(pelm::BallKeyName(look, skin)), EncodeJpeg(MakeBallKey(look, skin, captions), 95, true));
+                Write(picture(pelm::BallKeyName(look, skin)), EncodeJpeg(MakeBallKey(look, skin), 95, true));
             }
         }
         Write(picture("app"), EncodeJpeg(MakeAppIcon(), 95, true));

@@ -12,7 +12,6 @@
 
 #include "assets/ani_file.h"
 #include "assets/chrome_pictures.h"
-#include "assets/generator/chrome_captions.h"
 #include "assets/looks.h"
 
 namespace pelm::gen {
@@ -39,12 +38,13 @@ QImage MakeBallSheet(BallLook look);
 QImage MakeBackdrop();
 
 // A piece of the window's chrome (title bar, borders, side panel, bottom bar
-// and buttons) in the colours of `skin`, with its words from `captions`: every
+// and buttons) in the colours of `skin`, without words: the window paints
+// the captions over its plates in the language it speaks. Every
 // kChromePictures entry of ChromeKind::WindowPiece (the ball key with the
 // first look's balls). Throws std::logic_error for a menu icon.
-QImage DrawWindowPiece(ChromePicture picture, Skin skin, const ChromeCaptions& captions);
+QImage DrawWindowPiece(ChromePicture picture, Skin skin);
 // The side panel's key of ball colours with the balls of `look`.
-QImage MakeBallKey(BallLook look, Skin skin, const ChromeCaptions& captions);
+QImage MakeBallKey(BallLook look, Skin skin);
 // A 16 x 16 menu icon on the skin's icon column: every entry of
 // ChromeKind::MenuIcon. Throws std::logic_error for a window piece.
 QImage DrawMenuIcon(ChromePicture picture, Skin skin);

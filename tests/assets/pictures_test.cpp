@@ -9,8 +9,6 @@
 #include <QColor>
 #include <QDir>
 #include <QFile>
-#include <QFontMetricsF>
-#include <QGuiApplication>
 
 #include <algorithm>
 #include <stdexcept>
@@ -18,8 +16,6 @@
 #include <vector>
 
 #include "assets/chrome_pictures.h"
-#include "assets/generator/chrome_captions.h"
-#include "assets/generator/draw_kit.h"
 #include "assets/jpeg_decoder.h"
 #include "assets/looks.h"
 
@@ -34,8 +30,9 @@ struct PictureSize {
 
 // Every picture the window and the painters ask for: each look's ball sheet,
 // the backdrop and the program icon, then in every skin each chrome picture
-// and menu icon under its role and the key of ball colours of every look, and
-// the pictures with words once more in every other language.
+// and menu icon under its role and the key of ball colours of every look. The
+// plates carry no words (the window paints them), so no picture comes once
+// more for a language.
 std::vector<PictureSize> AllPictures() {
     std::vector<PictureSize> pictures{{"backdrop", 600, 600}, {"app", 64, 64}};
     for (const BallLook look : kBallLooks) pictures.push_back({QString::fromStdString(BallSheetName(look)), 264, 198});
@@ -43,11 +40,6 @@ std::vector<PictureSize> AllPictures() {
         for (const ChromePictureEntry& entry : kChromePictures) {
             pictures.push_back(
                 {QString::fromStdString(ChromePictureName(entry.picture, skin)), entry.width, entry.height});
-            for (const Language language : kLanguages) {
-                if (language != Language::Russian && HasCaption(entry.picture))
-                    pictures.push_back({QString::fromStdString(ChromePictureName(entry.picture, skin, language)),
-                                        entry.width, entry.height});
-            }
         }
         for (const BallLook look : kBallLooks) {
             if (look != BallLook::First) pictures.push_back({QString::fromStdString(BallKeyName(look, skin)), 154, 42});
@@ -196,113 +188,6 @@ TEST(BallSheet, EachLookAndItsKeyAreItsOwn) {
                     EXPECT_NE(key, LoadPicture(QString::fromStdString(BallKeyName(other, skin))));
                 }
             }
-        }
-    }
-}
-
-// In English each picture with words shows other words at the same size; the
-// pictures without words have one file for both languages.
-TEST(Chrome, EnglishRedrawsThePicturesWithWordsOnly) {
-    int captioned = 0;
-    for (const Skin skin : kSkins) {
-        for (const ChromePictureEntry& entry : kChromePictures) {
-            SCOPED_TRACE(std::string(entry.role) + std::string(SkinSuffix(skin)));
-            const std::string russian = ChromePictureName(entry.picture, skin, Language::Russian);
-            const std::string english = ChromePictureName(entry.picture, skin, Language::English);
-            EXPECT_EQ(russian, ChromePictureName(entry.picture, skin));
-            if (!HasCaption(entry.picture)) {
-                EXPECT_EQ(english, russian);
-                continue;
-            }
-            ++captioned;
-            const QImage ru = LoadPicture(QString::fromStdString(russian));
-            const QImage en = LoadPicture(QString::fromStdString(english));
-            EXPECT_EQ(en.size(), ru.size());
-            // Other words on the same ground.
-            int differing = 0;
-            for (int y = 0; y < ru.height(); ++y)
-                for (int x = 0; x < ru.width(); ++x) differing += ru.pixel(x, y) != en.pixel(x, y);
-            EXPECT_GT(differing, 20);
-        }
-    }
-    // the title plate, the counters, the next-figure caption, the game button and
-    // its two lamps, pause, options and help: in each of the two skins
-    EXPECT_EQ(captioned, 18);
-}
-
-// A bottom bar button's label: where its ink lies within the label row, and
-// how tall its first letter (a capital in every language) stands. Ink is what
-// stands far from the bar's metal at the row's left end; the label's
-// one-pixel shadow stays nearer to the metal.
-struct LabelInk {
-    int left = -1, right = -1;
-    int capital = 0;  // rows of ink in the first letter's columns
-};
-LabelInk InkOfLabel(const QImage& button) {
-    constexpr int kLabelRows = 13;
-    constexpr int kInk = 250;
-    const auto inked = [&](int x, int y) {
-        const QColor metal = button.pixelColor(0, y);
-        const QColor c = button.pixelColor(x, y);
-        return std::abs(c.red() - metal.red()) + std::abs(c.green() - metal.green()) +
-                   std::abs(c.blue() - metal.blue()) >=
-               kInk;
-    };
-    const auto columnInked = [&](int x) {
-        for (int y = 0; y < kLabelRows; ++y)
-            if (inked(x, y)) return true;
-        return false;
-    };
-    LabelInk ink;
-    for (int x = 0; x < button.width(); ++x) {
-        if (!columnInked(x)) continue;
-        if (ink.left < 0) ink.left = x;
-        ink.right = x;
-    }
-    if (ink.left < 0) return ink;
-    int top = kLabelRows, bottom = -1;
-    for (int x = ink.left; x < button.width() && columnInked(x); ++x)
-        for (int y = 0; y < kLabelRows; ++y)
-            if (inked(x, y)) top = std::min(top, y), bottom = std::max(bottom, y);
-    ink.capital = bottom - top + 1;
-    return ink;
-}
-
-// The four labels of the bottom bar stand at one size in every language and
-// skin, in the one face: the size each is drawn at, told from its ink's
-// width against the face's, and its first capital's height agree. Each stands
-// clear of its button's sides by two pixels, so that neighbours never meet.
-TEST(Chrome, TheBarLabelsStandAtOneSizeClearOfEachOther) {
-    // The face's measures need a GUI application (the rest of these tests do not).
-    static int argc = 1;
-    static char program[] = "pelm_assets_tests";
-    static char* argv[] = {program, nullptr};
-    static QGuiApplication* application = QGuiApplication::instance() ? nullptr : new QGuiApplication(argc, argv);
-    (void)application;
-    const ChromePicture buttons[] = {ChromePicture::GameButton, ChromePicture::PauseButton,
-                                     ChromePicture::OptionsButton, ChromePicture::HelpButton};
-    for (const Language language : kLanguages) {
-        const std::array<gen::ButtonLabel, 4> labels = gen::BarLabels(gen::CaptionsOf(language));
-        for (const Skin skin : kSkins) {
-            std::vector<int> capitals;
-            std::vector<double> sizes;
-            for (size_t i = 0; i < labels.size(); ++i) {
-                const std::string name = ChromePictureName(buttons[i], skin, language);
-                SCOPED_TRACE(name);
-                const QImage picture = LoadPicture(QString::fromStdString(name));
-                ASSERT_EQ(picture.width(), labels[i].width);
-                const LabelInk ink = InkOfLabel(picture);
-                ASSERT_GE(ink.left, 0) << "no label";
-                EXPECT_GE(ink.left, 2);
-                EXPECT_LE(ink.right, picture.width() - 3);
-                capitals.push_back(ink.capital);
-                const double perPixel = QFontMetricsF(gen::UiFont(100, true)).horizontalAdvance(labels[i].text) / 100;
-                sizes.push_back((ink.right - ink.left + 1) / perPixel);
-            }
-            const std::string row = ChromePictureName(buttons[0], skin, language);
-            EXPECT_EQ(std::count(capitals.begin(), capitals.end(), capitals.front()), 4) << row;
-            const auto [smallest, largest] = std::minmax_element(sizes.begin(), sizes.end());
-            EXPECT_LE(*largest - *smallest, 1.0) << row << ": sizes from " << *smallest << " to " << *largest;
         }
     }
 }

@@ -33,7 +33,7 @@ const KnownOption kKnown[] = {
     {Option::PauseOnFocusLoss, "pauseonfocusloss", int32_t{0}, int32_t{1}, "1"},
     {Option::BallLook, "balls", int32_t{0}, int32_t{2}, "2"},
     {Option::Skin, "skin", int32_t{0}, int32_t{1}, "1"},
-    {Option::Language, "language", int32_t{0}, int32_t{2}, "en"},
+    {Option::Language, "language", std::string(), std::string("uk"), "uk"},
     {Option::StartLevel, "startlevel", int32_t{1}, int32_t{5}, "5"},
     {Option::LandingGuide, "landingguide", int32_t{0}, int32_t{1}, "1"},
 };
@@ -145,7 +145,7 @@ TEST(OptionStore, ANumberIsBroughtIntoItsRangeAndAChoiceOutsideItsItemsIsDropped
     store.Set(Option::Skin, 1);
     store.Set(Option::Skin, 7);
     EXPECT_EQ(store.Get<int>(Option::Skin), 1);
-    store.Set(Option::Language, 2);
+    store.Set(Option::Language, std::string("en"));
     EXPECT_EQ(store.Get<std::string>(Option::Language), "en");
     EXPECT_EQ(folder.Get("options.ini"),
               "[options]\r\neffectsvolume=128\r\nmusicvolume=0\r\nskin=1\r\nlanguage=en\r\n");

@@ -55,18 +55,18 @@ constexpr const char* kHelp[] = {
                       "$XDG_CONFIG_HOME/pelm-balls (~/.config/pelm-balls). Подробнее: man 6 pelm-balls."),
 };
 
-// The English of a help line, from the translation built into the program;
+// A help line in `language`, from the translation built into the program;
 // loaded here, as no application (and so no installed translator) exists yet.
-QString Translated(const char* text, Language language) {
+QString Translated(const char* text, const Language& language) {
     const QString russian = QString::fromUtf8(text);
     if (language == Language::Russian || russian.isEmpty()) return russian;
-    static QTranslator translator;
-    static const bool loaded = translator.load(QStringLiteral(":/i18n/pelm-balls_en.qm"));
-    const QString english = loaded ? translator.translate("CommandLine", text) : QString();
-    return english.isEmpty() ? russian : english;
+    QTranslator translator;
+    const QString translated =
+        translator.load(TranslationFile(language)) ? translator.translate("CommandLine", text) : QString();
+    return translated.isEmpty() ? russian : translated;
 }
 
-std::string Help(const std::string& program, Language language) {
+std::string Help(const std::string& program, const Language& language) {
     QString help;
     for (const char* line : kHelp) {
         QString text = Translated(line, language);
@@ -123,7 +123,8 @@ bool LoneDash(const std::vector<std::string>& args) {
 
 }  // namespace
 
-CommandLine ParseCommandLine(const std::string& program, const std::vector<std::string>& args, Language language) {
+CommandLine ParseCommandLine(const std::string& program, const std::vector<std::string>& args,
+                             const Language& language) {
     QCommandLineParser parser;
     // Qt's own options have one dash and a word: -platform, -style.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);

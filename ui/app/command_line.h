@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "assets/looks.h"
+#include "ui/window/language.h"
 
 namespace pelm {
 
@@ -30,7 +30,7 @@ struct CommandLine {
 // `args` without the program's name; `program` is used in the messages. The
 // help is written in `language` (the game's, chosen as for the window).
 CommandLine ParseCommandLine(const std::string& program, const std::vector<std::string>& args,
-                             Language language = Language::Russian);
+                             const Language& language = Language::Russian);
 
 // How many of `argc` arguments QApplication is to see: those before the first
 // "--", so that a file named like one of Qt's options stays a file.

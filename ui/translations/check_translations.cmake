@@ -1,6 +1,11 @@
-# Fails when a text of the game has no English: runs lupdate over the sources
-# into a scratch copy of each .ts and looks for unfinished entries.
-#   cmake -DLUPDATE=... -DTS_FILES=... -DSOURCES_LIST=... -DINCLUDE_DIR=... -DSCRATCH=... -P check_translations.cmake
+# Fails when a text of the game has no translation in one of the .ts files:
+# runs lupdate over the sources into a scratch copy of each .ts and looks for
+# unfinished entries.
+#   cmake -DLUPDATE=... -DTS_FILES=a.ts|b.ts -DSOURCES_LIST=... -DINCLUDE_DIR=... -DSCRATCH=... -P check_translations.cmake
+string(REPLACE "|" ";" TS_FILES "${TS_FILES}")
+if(NOT TS_FILES)
+  message(FATAL_ERROR "no .ts files given")
+endif()
 file(REMOVE_RECURSE ${SCRATCH})
 file(MAKE_DIRECTORY ${SCRATCH})
 set(failed "")

@@ -13,6 +13,57 @@
     </message>
 </context>
 <context>
+    <name>ChromeCaptions</name>
+    <message>
+        <source>Шарики</source>
+        <translation>Balls</translation>
+    </message>
+    <message>
+        <source>Рекорд</source>
+        <translation>Best</translation>
+    </message>
+    <message>
+        <source>Уровень</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Бомбы</source>
+        <translation>Bombs</translation>
+    </message>
+    <message>
+        <source>Очки</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Следующая</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>фигура</source>
+        <translation>figure</translation>
+    </message>
+    <message>
+        <source>Pelm Balls</source>
+        <translation>Pelm Balls</translation>
+    </message>
+    <message>
+        <source>Игра</source>
+        <translation>Game</translation>
+    </message>
+    <message>
+        <source>Пауза</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Опции</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Помощь</source>
+        <translation>Help</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Использование: %1 [--help | --version | ФАЙЛ]</source>
@@ -87,6 +138,14 @@
     <message>
         <source>Как играть в Шарики</source>
         <translation>How to play Pelm Balls</translation>
+    </message>
+</context>
+<context>
+    <name>Language</name>
+    <message>
+        <source>Русский</source>
+        <comment>the name of the language of this translation, in that language</comment>
+        <translation>English</translation>
     </message>
 </context>
 <context>

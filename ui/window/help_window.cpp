@@ -23,10 +23,14 @@ QImage SheetCell(const QImage& sheet, int colour, int frame) {
     return sheet.copy(colour * sheet.width() / 8, frame * sheet.height() / 6, w, h);
 }
 
-// The page is written whole in each language, not put together from tr() texts.
+// The page is written whole in each language, not put together from tr()
+// texts: help.html in Russian, help_<code>.html in another language, the
+// English page for a language that has none yet.
 QString PageText() {
-    QFile page(CurrentLanguage() == Language::English ? QStringLiteral(":/help/help_en.html")
-                                                      : QStringLiteral(":/help/help.html"));
+    const Language language = CurrentLanguage();
+    const QString own = language == Language::Russian ? QStringLiteral(":/help/help.html")
+                                                      : QStringLiteral(":/help/help_%1.html").arg(language.Code());
+    QFile page(QFile::exists(own) ? own : QStringLiteral(":/help/help_en.html"));
     if (!page.open(QIODevice::ReadOnly)) return QCoreApplication::translate("HelpWindow", "<p>Справка не найдена.</p>");
     return QString::fromUtf8(page.readAll());
 }

@@ -1,18 +1,19 @@
 #include "ui/window/language.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QTranslator>
 
-#include "storage/profile_file.h"
 #include "storage/option_store.h"
+#include "storage/profile_file.h"
 
 namespace pelm {
 namespace {
 
-Language current = Language::Russian;
+Language current;  // Russian
 
 // The one translator of the game's words; it lives as long as the program.
 QTranslator& Translator() {
@@ -27,44 +28,77 @@ QTranslator& QtTranslator() {
     return translator;
 }
 
-QLocale LocaleOf(Language language) {
-    return language == Language::English ? QLocale(QLocale::English, QLocale::UnitedStates)
-                                         : QLocale(QLocale::Russian, QLocale::Russia);
-}
+constexpr const char* kLanguageContext = "Language";
+// The name of the language in its own words: Russian as written here, and in
+// each translation the name of that translation's language.
+struct Text {
+    const char* source;
+    const char* comment;
+};
+constexpr Text kOwnName =
+    QT_TRANSLATE_NOOP3("Language", "Русский", "the name of the language of this translation, in that language");
 
 }  // namespace
 
-bool LoadQtWords(Language language) {
+QString TranslationFile(const Language& language) {
+    return QStringLiteral(":/i18n/pelm-balls_%1.qm").arg(language.Code());
+}
+
+QList<Language> AvailableLanguages() {
+    QList<Language> languages{Language::Russian};
+    static const QRegularExpression name(QStringLiteral("^pelm-balls_(.+)\\.qm$"));
+    QStringList files = QDir(QStringLiteral(":/i18n")).entryList(QDir::Files, QDir::Name);
+    for (const QString& file : files) {
+        const QRegularExpressionMatch match = name.match(file);
+        if (match.hasMatch() && match.captured(1) != Language::Russian.Code()) languages << Language(match.captured(1));
+    }
+    return languages;
+}
+
+QString OwnName(const Language& language) {
+    if (language == Language::Russian) return QString::fromUtf8(kOwnName.source);
+    QTranslator translator;
+    const QString name = translator.load(TranslationFile(language))
+                             ? translator.translate(kLanguageContext, kOwnName.source, kOwnName.comment)
+                             : QString();
+    return name.isEmpty() ? language.Code() : name;
+}
+
+bool LoadQtWords(const Language& language) {
     QCoreApplication::removeTranslator(&QtTranslator());
-    return QtTranslator().load(LocaleOf(language), QStringLiteral("qtbase"), QStringLiteral("_"),
+    // Russian and English as spoken in Russia and the United States; any other by its code alone.
+    const QLocale locale = language == Language::Russian   ? QLocale(QLocale::Russian, QLocale::Russia)
+                           : language == Language::English ? QLocale(QLocale::English, QLocale::UnitedStates)
+                                                           : QLocale(language.Code());
+    return QtTranslator().load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
                                QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
            QCoreApplication::installTranslator(&QtTranslator());
 }
 
-Language LanguageForLocale(const QStringList& uiLanguages) {
+Language LanguageForLocale(const QStringList& uiLanguages, const QList<Language>& present) {
     if (uiLanguages.isEmpty()) return Language::Russian;
     const QString first = uiLanguages.front().trimmed();
-    // "ru", "ru-RU", "ru_RU.UTF-8": the language is what comes before the first separator.
+    // "uk", "uk-UA", "uk_UA.UTF-8": the language is what comes before the first separator.
     const QString code = first.section(QRegularExpression(QStringLiteral("[-_.@]")), 0, 0).toLower();
-    if (code.isEmpty() || code == QLatin1String("c") || code == QLatin1String("posix") || code == QLatin1String("ru"))
-        return Language::Russian;
+    if (code.isEmpty() || code == QLatin1String("c") || code == QLatin1String("posix")) return Language::Russian;
+    if (present.contains(Language(code))) return Language(code);
     return Language::English;
 }
 
-// The option's items: the desktop's language, then kLanguages in order.
 std::optional<Language> ReadLanguageChoice(const std::string& optionsPath) {
-    int32_t item = 0;
+    std::string word;
     try {
-        item = std::get<int32_t>(ReadOption(ProfileFile(optionsPath), RowOf(Option::Language)));
+        word = std::get<std::string>(ReadOption(ProfileFile(optionsPath), RowOf(Option::Language)));
     } catch (...) {
     }
-    if (item <= 0) return std::nullopt;
-    return kLanguages.at(static_cast<size_t>(item - 1));
+    const Language stored(QString::fromStdString(word));
+    if (word.empty() || !AvailableLanguages().contains(stored)) return std::nullopt;
+    return stored;
 }
 
-void WriteLanguageChoice(const std::string& optionsPath, std::optional<Language> language) {
+void WriteLanguageChoice(const std::string& optionsPath, const std::optional<Language>& language) {
     ProfileFile file(optionsPath);
-    WriteOption(file, RowOf(Option::Language), language ? 1 + static_cast<int32_t>(*language) : 0);
+    WriteOption(file, RowOf(Option::Language), language ? language->Code().toStdString() : std::string());
 }
 
 Language ChooseLanguage(const std::string& optionsPath) {
@@ -76,14 +110,13 @@ Language ChooseLanguage(const std::string& optionsPath) {
     return LanguageForLocale(system.uiLanguages());
 }
 
-bool UseLanguage(Language language) {
+bool UseLanguage(const Language& language) {
     // Without Qt's file its dialogs keep their English; the game goes on.
     LoadQtWords(language);
     QCoreApplication::removeTranslator(&Translator());
     current = Language::Russian;
     if (language == Language::Russian) return true;
-    if (!Translator().load(QStringLiteral(":/i18n/pelm-balls_en.qm")) ||
-        !QCoreApplication::installTranslator(&Translator()))
+    if (!Translator().load(TranslationFile(language)) || !QCoreApplication::installTranslator(&Translator()))
         return false;
     current = language;
     return true;

@@ -1,7 +1,6 @@
-// The names of the ball looks, skins and languages as the menus and the
-// settings show them: a look's or a skin's in the game's language (its row in
-// assets/looks.h gives it in Russian, pelm-balls_en.ts in English), a
-// language's in its own words.
+// The names of the ball looks and skins as the menus and the settings show
+// them, in the game's language (its row in assets/looks.h gives it in Russian,
+// each translation in its own; a language's own name: language.h, OwnName).
 #pragma once
 
 #include <QCoreApplication>
@@ -13,6 +12,5 @@ namespace pelm {
 
 inline QString NameOf(BallLook look) { return QCoreApplication::translate(kLooksContext, Entry(look).name); }
 inline QString NameOf(Skin skin) { return QCoreApplication::translate(kLooksContext, Entry(skin).name); }
-inline QString OwnNameOf(Language language) { return QString::fromUtf8(Entry(language).ownName); }
 
 }  // namespace pelm

@@ -21,6 +21,7 @@
 #include "media/music_player.h"
 #include "media/options.h"
 #include "ui/window/chrome.h"
+#include "ui/window/chrome_captions.h"
 #include "ui/window/error_report.h"
 #include "ui/window/gamepad.h"
 #include "ui/window/key_preview.h"
@@ -58,7 +59,7 @@ QWidget* MakePanel(const QString& name, QWidget* parent, const QColor& colour) {
 
 PictureBox* MakePicture(const QString& name, QWidget* parent, ChromePicture picture, bool stretch = false) {
     auto* box = new PictureBox(name, parent);
-    box->SetPicture(LoadPicture(picture));
+    box->SetPicture(CaptionedPicture(picture, Skin::Main));
     box->SetStretch(stretch);
     return box;
 }
@@ -192,8 +193,8 @@ void MainWindow::BuildBottomBar() {
     screen_.optionsMenuButton->setGeometry(102, 0, 37, 36);
     screen_.helpMenuButton = MakePicture(QStringLiteral("helpMenuButton"), screen_.bottomBar, ChromePicture::HelpButton);
     screen_.helpMenuButton->setGeometry(140, 0, 46, 36);
-    lampGreen_ = LoadPicture(ChromePicture::LampGreen);
-    lampRed_ = LoadPicture(ChromePicture::LampRed);
+    lampGreen_ = CaptionedPicture(ChromePicture::LampGreen, Skin::Main);
+    lampRed_ = CaptionedPicture(ChromePicture::LampRed, Skin::Main);
 }
 
 void MainWindow::WireHandlers() {

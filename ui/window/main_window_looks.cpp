@@ -13,9 +13,9 @@
 #include "ui/render/paint_box.h"
 #include "ui/render/shadow_label.h"
 #include "ui/window/chrome.h"
+#include "ui/window/chrome_captions.h"
 #include "ui/window/flat_menu_style.h"
 #include "ui/window/help_window.h"
-#include "ui/window/language.h"
 
 namespace pelm {
 namespace {
@@ -67,13 +67,12 @@ void MainWindow::ApplySkin(Skin skin) {
         {screen_.pauseButton, ChromePicture::PauseButton},  {screen_.optionsMenuButton, ChromePicture::OptionsButton},
         {screen_.helpMenuButton, ChromePicture::HelpButton},
     };
-    // The pictures with words come in the language in use.
-    const Language language = CurrentLanguage();
-    for (const auto& [box, picture] : boxes) box->SetPicture(LoadNamed(ChromePictureName(picture, skin, language)));
+    // The plates with their words painted over them in the language in use.
+    for (const auto& [box, picture] : boxes) box->SetPicture(CaptionedPicture(picture, skin));
     screen_.ballKey->SetPicture(LoadNamed(BallKeyName(ballLook_, skin)));
     // The game button shows one of its two lamps, as the game's state says.
-    lampGreen_ = LoadNamed(ChromePictureName(ChromePicture::LampGreen, skin, language));
-    lampRed_ = LoadNamed(ChromePictureName(ChromePicture::LampRed, skin, language));
+    lampGreen_ = CaptionedPicture(ChromePicture::LampGreen, skin);
+    lampRed_ = CaptionedPicture(ChromePicture::LampRed, skin);
     screen_.gameMenuButton->SetPicture(lampRedShown_ ? lampRed_ : lampGreen_);
 
     const SkinColours colours = ColoursOf(skin);

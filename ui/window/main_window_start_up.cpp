@@ -25,7 +25,6 @@
 #include "storage/regular_file.h"
 #include "ui/window/chrome.h"
 #include "ui/window/error_report.h"
-#include "ui/window/language.h"
 #include "ui/window/stored_bindings.h"
 #include "ui/render/paint_box.h"
 #include "ui/records/records_panel.h"
@@ -65,8 +64,8 @@ void MainWindow::StartUp() {
     // the look once the painter is made below.
     ballLook_ = kBallLooks.at(static_cast<size_t>(options_->Get<int>(Option::BallLook)));
     const Skin storedSkin = kSkins.at(static_cast<size_t>(options_->Get<int>(Option::Skin)));
-    // The design drew the main skin's Russian pictures.
-    if (storedSkin != Skin::Main || CurrentLanguage() != Language::Russian) ApplySkin(storedSkin);
+    // The design drew the main skin's pictures.
+    if (storedSkin != Skin::Main) ApplySkin(storedSkin);
     TickLookAndSkin();
     // The ball cursor. Only a plain file is read: a FIFO or a link to a
     // device in its place would hold start-up for ever; it reads as missing,

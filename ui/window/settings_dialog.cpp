@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <QVBoxLayout>
 
+#include "ui/window/language.h"
 #include "ui/window/look_names.h"
 
 namespace pelm {
@@ -28,7 +29,7 @@ QString Translated(const char* text) {
 
 }  // namespace
 
-SettingsDialog::SettingsDialog(QWidget* parent) : QDialog(parent) {
+SettingsDialog::SettingsDialog(QWidget* parent) : QDialog(parent), languages_(AvailableLanguages()) {
     setObjectName(QStringLiteral("SettingsDialog"));
     setWindowTitle(tr("Настройки"));
     auto* layout = new QVBoxLayout(this);
@@ -87,11 +88,18 @@ void SettingsDialog::AddRow(QFormLayout* form, const OptionRow& row) {
         case OptionShows::ComboBox: {
             auto* combo = new QComboBox(this);
             combo->addItems(ItemsOf(row));
-            // Item i is the value low + i (a choice's items start at 0).
-            const int32_t low = row.low;
-            connect(combo, &QComboBox::currentIndexChanged, this, [this, option, low](int i) {
-                if (i >= 0) Choose(option, int32_t{low + i});
-            });
+            if (row.kind == OptionKind::Text) {
+                // A text's items are its words (the languages' codes after the desktop's "").
+                connect(combo, &QComboBox::currentIndexChanged, this, [this, option](int i) {
+                    if (i >= 0) Choose(option, WordOf(i));
+                });
+            } else {
+                // Item i is the value low + i (a choice's items start at 0).
+                const int32_t low = row.low;
+                connect(combo, &QComboBox::currentIndexChanged, this, [this, option, low](int i) {
+                    if (i >= 0) Choose(option, int32_t{low + i});
+                });
+            }
             form->addRow(label + QLatin1Char(':'), combo);
             box = combo;
             break;
@@ -112,10 +120,13 @@ void SettingsDialog::AddRow(QFormLayout* form, const OptionRow& row) {
     }
 }
 
-// The look and the skin apply at once as the menus' items do.
-QStringList SettingsDialog::ItemsOf(const OptionRow& row) {
+// The look and the skin apply at once as the menus' items do. The languages
+// are those the game carries translations for, each under its own name.
+QStringList SettingsDialog::ItemsOf(const OptionRow& row) const {
     QStringList items;
     for (const char* item : row.items) items << Translated(item);
+    if (row.option == Option::Language)
+        for (const Language& language : languages_) items << OwnName(language);
     if (row.kind == OptionKind::Number)
         for (int32_t n = row.low; n <= row.high; ++n) items << QString::number(n);
     if (row.option == Option::BallLook)
@@ -129,9 +140,21 @@ void SettingsDialog::Choose(Option option, const OptionValue& value) {
     if (chosen_) chosen_(option, value);
 }
 
+std::string SettingsDialog::WordOf(int item) const {
+    return item >= 1 && item <= languages_.size() ? languages_.at(item - 1).Code().toStdString() : std::string();
+}
+
 void SettingsDialog::ShowOption(Option option, const OptionValue& value) {
     const auto found = boxes_.find(option);
-    if (found == boxes_.end() || !std::holds_alternative<int32_t>(value)) return;
+    if (found == boxes_.end()) return;
+    if (const auto* word = std::get_if<std::string>(&value)) {
+        // a word the list does not hold shows as the first item (the desktop's language)
+        const int at = static_cast<int>(languages_.indexOf(Language(QString::fromStdString(*word))));
+        const QSignalBlocker blocker(found->second);
+        if (auto* combo = qobject_cast<QComboBox*>(found->second)) combo->setCurrentIndex(word->empty() ? 0 : at + 1);
+        return;
+    }
+    if (!std::holds_alternative<int32_t>(value)) return;
     const int32_t number = std::get<int32_t>(value);
     const QSignalBlocker blocker(found->second);
     if (auto* check = qobject_cast<QCheckBox*>(found->second)) check->setChecked(number != 0);

@@ -11,6 +11,7 @@
 #include <map>
 
 #include "storage/option_store.h"
+#include "ui/window/language.h"
 
 class QCheckBox;
 class QComboBox;
@@ -49,12 +50,15 @@ public:
 private:
     void AddRow(QFormLayout* form, const OptionRow& row);
     // A combo box's items; the ball looks and the skins in the order of
-    // kBallLooks and kSkins.
-    static QStringList ItemsOf(const OptionRow& row);
+    // kBallLooks and kSkins, the languages in that of languages_.
+    QStringList ItemsOf(const OptionRow& row) const;
+    // The word the language's item `item` stores: "" for the desktop's.
+    std::string WordOf(int item) const;
     void Choose(Option option, const OptionValue& value);
     // A box whose switch is off cannot be used; its caption greys with it.
     void UpdateUsable();
 
+    QList<Language> languages_;  // the languages the game speaks, after "Как в системе"
     std::map<Option, QWidget*> boxes_;
     std::map<Option, QWidget*> captions_;
     QLabel* padName_ = nullptr;

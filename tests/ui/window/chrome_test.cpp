@@ -19,6 +19,7 @@
 #include "ui/render/paint_box.h"
 #include "ui/window/chrome.h"
 #include "ui/window/popup_menus.h"
+#include "ui/window/chrome_captions.h"
 
 namespace pelm::test {
 namespace {
@@ -193,7 +194,9 @@ TEST(RoundedWindowRegion, CutsTheFourCornersByA22PixelEllipse) {
 TEST_F(MainWindowTest, EachElementShowsThePictureTheChromeTableGivesIt) {
     MainWindow& window = MakeWindow();
     for (const ChromePictureEntry& entry : kChromePictures) {
-        const QImage picture = LoadPicture(entry.picture);
+        // a plate with words shows them painted over it
+        const QImage picture = entry.kind == ChromeKind::MenuIcon ? LoadPicture(entry.picture)
+                                                                  : CaptionedPicture(entry.picture, Skin::Main);
         if (entry.picture == ChromePicture::LampGreen || entry.picture == ChromePicture::LampRed) {
             // kept aside for the game button, not shown by an element of their own
             EXPECT_TRUE(entry.widget.empty()) << entry.role;

@@ -8,15 +8,12 @@
 
 #include <ostream>
 
-#include "assets/generator/chrome_captions.h"
 #include "storage/game_files.h"
+#include "ui/window/chrome_captions.h"
 #include "ui/window/help_window.h"
 #include "ui/window/language.h"
 
 namespace pelm {
-
-// The test names say the language, not its bytes.
-void PrintTo(Language language, std::ostream* out) { *out << (language == Language::English ? "English" : "Russian"); }
 
 namespace {
 
@@ -51,14 +48,20 @@ TEST_P(HelpWindowTest, ThePageNamesTheFoldersInUse) {
     }
 }
 
-// The buttons and the preview's plate are named in the words drawn on them.
+// The buttons and the preview's plate are named in the words painted on them.
 TEST_P(HelpWindowTest, ThePageQuotesThePanelsWords) {
     HelpWindow help(Sheet(), GameFiles::Portable("/tmp"), nullptr);
     const QString text = help.findChild<QTextBrowser*>()->toPlainText();
-    const gen::ChromeCaptions& words = gen::CaptionsOf(GetParam());
+    const auto words = [](ChromePicture picture) {
+        QStringList lines;
+        for (const CaptionPlace& place : kCaptionPlaces)
+            if (place.picture == picture) lines << CaptionText(place);
+        return lines.join(QLatin1Char(' '));
+    };
     const bool english = GetParam() == Language::English;
-    for (const QString& word :
-         {words.game, words.pause, words.options, words.help, words.nextFirst + QLatin1Char(' ') + words.nextSecond}) {
+    for (const QString& word : {words(ChromePicture::GameButton), words(ChromePicture::PauseButton),
+                                words(ChromePicture::OptionsButton), words(ChromePicture::HelpButton),
+                                words(ChromePicture::NextFigure)}) {
         const QString quoted = english ? QStringLiteral("“%1”").arg(word) : QStringLiteral("«%1»").arg(word);
         EXPECT_TRUE(text.contains(quoted)) << quoted.toStdString();
     }
@@ -93,9 +96,10 @@ TEST_P(HelpWindowTest, EscapeAndCtrlWCloseIt) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(BothLanguages, HelpWindowTest, ::testing::Values(Language::Russian, Language::English),
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, HelpWindowTest,
+                         ::testing::Values(Language::Russian, Language::English, Language(QStringLiteral("uk"))),
                          [](const ::testing::TestParamInfo<Language>& param) {
-                             return param.param == Language::English ? "English" : "Russian";
+                             return param.param.Code().toStdString();
                          });
 
 }  // namespace

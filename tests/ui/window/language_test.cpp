@@ -3,6 +3,7 @@
 #include "ui/window/language.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
@@ -19,6 +20,8 @@
 namespace pelm {
 namespace {
 
+const Language kUkrainian(QStringLiteral("uk"));
+
 TEST(Language, TheDesktopsFirstLanguageDecides) {
     const struct {
         QStringList uiLanguages;
@@ -32,8 +35,14 @@ TEST(Language, TheDesktopsFirstLanguageDecides) {
         {{"en-US"}, Language::English},
         {{"en-GB", "ru-RU"}, Language::English},
         {{"de-DE", "ru-RU"}, Language::English},
-        {{"uk-UA"}, Language::English},
-        {{"rue"}, Language::English},  // Rusyn is not Russian
+        {{"de-DE", "uk-UA"}, Language::English},
+        {{"uk-UA"}, kUkrainian},
+        {{"uk"}, kUkrainian},
+        {{"uk_UA.UTF-8"}, kUkrainian},
+        {{"UK-ua", "ru-RU"}, kUkrainian},
+        {{"uk-UA", "en-US"}, kUkrainian},
+        {{"rue"}, Language::English},  // Rusyn is neither Russian nor Ukrainian
+        {{"ukr"}, Language::English},
         // no language named
         {{"C"}, Language::Russian},
         {{"POSIX"}, Language::Russian},
@@ -46,6 +55,31 @@ TEST(Language, TheDesktopsFirstLanguageDecides) {
     }
 }
 
+// The rule takes the languages present from the translations found: a
+// desktop in a language the game carries no translation for gets English.
+TEST(Language, ADesktopLanguageWithoutATranslationGetsEnglish) {
+    const QList<Language> russianAndEnglish{Language::Russian, Language::English};
+    EXPECT_EQ(LanguageForLocale({QStringLiteral("uk-UA")}, russianAndEnglish), Language::English);
+    EXPECT_EQ(LanguageForLocale({QStringLiteral("ru-UA")}, russianAndEnglish), Language::Russian);
+    const QList<Language> withGerman{Language::Russian, Language::English, Language(QStringLiteral("de"))};
+    EXPECT_EQ(LanguageForLocale({QStringLiteral("de_AT.UTF-8")}, withGerman), Language(QStringLiteral("de")));
+}
+
+// The languages are Russian and every translation built into the program,
+// each with its own name from its own translation.
+TEST(Language, TheLanguagesAreTheTranslationsPresent) {
+    const QList<Language> languages = AvailableLanguages();
+    ASSERT_EQ(languages, (QList<Language>{Language::Russian, Language::English, kUkrainian}));
+    QStringList names;
+    for (const Language& language : languages) names << OwnName(language);
+    EXPECT_EQ(names, (QStringList{QStringLiteral("Русский"), QStringLiteral("English"), QStringLiteral("Українська")}));
+    // the list follows the embedded files, one a language
+    QStringList files = QDir(QStringLiteral(":/i18n")).entryList(QDir::Files);
+    EXPECT_EQ(files.size(), languages.size() - 1) << files.join(' ').toStdString();
+    for (const Language& language : languages)
+        EXPECT_EQ(QFile::exists(TranslationFile(language)), language != Language::Russian) << language.Code().toStdString();
+}
+
 TEST(Language, TheChoiceIsKeptAsAWordInOptionsIni) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -55,14 +89,14 @@ TEST(Language, TheChoiceIsKeptAsAWordInOptionsIni) {
     const struct {
         std::optional<Language> choice;
         const char* word;
-    } writes[] = {{Language::English, "en"}, {Language::Russian, "ru"}, {std::nullopt, ""}};
+    } writes[] = {{Language::English, "en"}, {kUkrainian, "uk"}, {Language::Russian, "ru"}, {std::nullopt, ""}};
     for (const auto& w : writes) {
         WriteLanguageChoice(options, w.choice);
         EXPECT_EQ(ProfileFile(options).ReadString(key.section, key.key, "?"), w.word);
         EXPECT_EQ(ReadLanguageChoice(options), w.choice) << w.word;
     }
     // A word the game does not know, or a hand-edited case, is no choice.
-    for (const char* word : {"fr", "EN", "english", " 1"}) {
+    for (const char* word : {"fr", "EN", "english", " 1", "1", "uk_UA"}) {
         ProfileFile(options).WriteString(key.section, key.key, word);
         EXPECT_EQ(ReadLanguageChoice(options), std::nullopt) << word;
     }
@@ -78,9 +112,15 @@ TEST(Language, EnglishIsEmbeddedAndRussianIsTheSource) {
     ASSERT_TRUE(UseLanguage(Language::English));
     EXPECT_EQ(CurrentLanguage(), Language::English);
     EXPECT_EQ(QCoreApplication::translate("MainWindow", "Нет сохранённой игры"), QStringLiteral("No saved game"));
+    ASSERT_TRUE(UseLanguage(kUkrainian));
+    EXPECT_EQ(CurrentLanguage(), kUkrainian);
+    EXPECT_EQ(QCoreApplication::translate("MainWindow", "Нет сохранённой игры"), QStringLiteral("Немає збереженої гри"));
     ASSERT_TRUE(UseLanguage(Language::Russian));
     EXPECT_EQ(CurrentLanguage(), Language::Russian);
     EXPECT_EQ(QCoreApplication::translate("MainWindow", "Нет сохранённой игры"), QStringLiteral("Нет сохранённой игры"));
+    // a language without its translation is refused, and the game stays in Russian
+    EXPECT_FALSE(UseLanguage(Language(QStringLiteral("xx"))));
+    EXPECT_EQ(CurrentLanguage(), Language::Russian);
 }
 
 // Qt's own buttons and file dialog speak the game's language: Russian from
@@ -97,6 +137,7 @@ TEST(Language, QtsOwnDialogsSpeakTheGamesLanguage) {
     } cases[] = {
         {Language::Russian, "Закрыть", "Перейти к:", "&Имя файла:"},
         {Language::English, "Close", "Look in:", "File &name:"},
+        {kUkrainian, "Закрити", "Перегляд в:", "&Ім'я файлу:"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.close);

@@ -1,7 +1,7 @@
 // The real window in the language of the locale it is started in. ctest runs
-// this program under LANG=en_US.UTF-8, ru_RU.UTF-8, C.UTF-8, de_DE.UTF-8 and C
-// with LANGUAGE=de:en, telling it in PELM_EXPECTED_LANGUAGE ("en" or "ru")
-// which language the window must speak.
+// this program under LANG=en_US.UTF-8, ru_RU.UTF-8, uk_UA.UTF-8, C.UTF-8,
+// de_DE.UTF-8 and C with LANGUAGE=de:en, telling it in PELM_EXPECTED_LANGUAGE
+// ("en", "ru" or "uk") which language the window must speak.
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -31,46 +31,55 @@
 #include "ui/render/field_painter.h"
 #include "ui/render/shadow_label.h"
 #include "ui/window/chrome.h"
+#include "ui/window/chrome_captions.h"
 #include "ui/window/help_window.h"
 #include "ui/window/language.h"
 
 namespace pelm::test {
 namespace {
 
-Language Expected() { return qgetenv("PELM_EXPECTED_LANGUAGE") == "en" ? Language::English : Language::Russian; }
-int Index(Language language) { return language == Language::English ? 1 : 0; }
+Language Expected() { return Language(QString::fromLatin1(qgetenv("PELM_EXPECTED_LANGUAGE"))); }
+// The words of the expected language among the three written.
+QString Said(const char* russian, const char* english, const char* ukrainian) {
+    const QString code = Expected().Code();
+    return QString::fromUtf8(code == QLatin1String("en") ? english : code == QLatin1String("uk") ? ukrainian : russian);
+}
+bool English() { return Expected() == Language::English; }
 
-// Each menu item by its name: what it shows in Russian, then in English (the
-// caption, and after a tab the key at its right edge).
-const std::map<QString, std::array<QString, 2>>& MenuCaptions() {
-    static const std::map<QString, std::array<QString, 2>> captions{
-        {"newGame", {"Новая\tCtrl+N", "New\tCtrl+N"}},
-        {"openGame", {"Открыть...\tCtrl+O", "Open...\tCtrl+O"}},
-        {"openFile", {"Открыть файл...\tCtrl+Shift+O", "Open file...\tCtrl+Shift+O"}},
-        {"saveGame", {"Сохранить\tCtrl+S", "Save\tCtrl+S"}},
-        {"saveGameAs", {"Сохранить как...", "Save as..."}},
-        {"exit", {"Выход\tCtrl+Q", "Exit\tCtrl+Q"}},
-        {"settings", {"Настройки...", "Settings..."}},
-        {"ballLookItem", {"Вид шариков  ", "Ball look  "}},
-        {"lookFirst", {"Первый", "First"}},
-        {"lookSecond", {"Второй", "Second"}},
-        {"lookThird", {"Третий", "Third"}},
-        {"skinItem", {"Скин", "Skin"}},
-        {"skinMain", {"Основной", "Main"}},
-        {"skinNight", {"Ночной", "Night"}},
-        {"sound", {"Звук", "Sound"}},
-        {"music", {"Музыка", "Music"}},
-        {"records", {"Рекорды...", "Records..."}},
-        {"helpContents", {"Содержание\tF1", "Contents\tF1"}},
-        {"about", {"О программе...", "About..."}},
-        {"homePage", {"Посетить сайт разработчика", "Visit the developer's website"}},
+// Each menu item by its name: what it shows in Russian, in English and in
+// Ukrainian (the caption, and after a tab the key at its right edge).
+const std::map<QString, std::array<const char*, 3>>& MenuCaptions() {
+    static const std::map<QString, std::array<const char*, 3>> captions{
+        {"newGame", {"Новая\tCtrl+N", "New\tCtrl+N", "Нова\tCtrl+N"}},
+        {"openGame", {"Открыть...\tCtrl+O", "Open...\tCtrl+O", "Відкрити...\tCtrl+O"}},
+        {"openFile", {"Открыть файл...\tCtrl+Shift+O", "Open file...\tCtrl+Shift+O", "Відкрити файл...\tCtrl+Shift+O"}},
+        {"saveGame", {"Сохранить\tCtrl+S", "Save\tCtrl+S", "Зберегти\tCtrl+S"}},
+        {"saveGameAs", {"Сохранить как...", "Save as...", "Зберегти як..."}},
+        {"exit", {"Выход\tCtrl+Q", "Exit\tCtrl+Q", "Вихід\tCtrl+Q"}},
+        {"settings", {"Настройки...", "Settings...", "Налаштування..."}},
+        {"ballLookItem", {"Вид шариков  ", "Ball look  ", "Вигляд кульок  "}},
+        {"lookFirst", {"Первый", "First", "Перший"}},
+        {"lookSecond", {"Второй", "Second", "Другий"}},
+        {"lookThird", {"Третий", "Third", "Третій"}},
+        {"skinItem", {"Скин", "Skin", "Скін"}},
+        {"skinMain", {"Основной", "Main", "Основний"}},
+        {"skinNight", {"Ночной", "Night", "Нічний"}},
+        {"sound", {"Звук", "Sound", "Звук"}},
+        {"music", {"Музыка", "Music", "Музика"}},
+        {"records", {"Рекорды...", "Records...", "Рекорди..."}},
+        {"helpContents", {"Содержание\tF1", "Contents\tF1", "Зміст\tF1"}},
+        {"about", {"О программе...", "About...", "Про програму..."}},
+        {"homePage", {"Посетить сайт разработчика", "Visit the developer's website", "Відвідати сайт розробника"}},
     };
     return captions;
 }
 
+// A text left in Russian: in English any Cyrillic letter, in Ukrainian a
+// letter Ukrainian does not write (ы, э, ъ, ё).
 bool HasCyrillic(const QString& text) {
     static const QRegularExpression cyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
-    return text.contains(cyrillic);
+    static const QRegularExpression russianOnly(QStringLiteral("[ЫыЭэЪъЁё]"));
+    return text.contains(English() ? cyrillic : russianOnly);
 }
 
 // Every text `root` and its children show or give a screen reader, each as
@@ -113,7 +122,7 @@ protected:
         ASSERT_TRUE(UseLanguage(language_));
     }
     void TearDown() override { UseLanguage(Language::Russian); }
-    Language language_ = Language::Russian;
+    Language language_;
 };
 
 TEST_F(LanguageWindowTest, TheLocaleChoosesTheLanguage) {
@@ -130,53 +139,48 @@ TEST_F(LanguageWindowTest, MenusSpeakTheLanguage) {
             const auto caption = MenuCaptions().find(item.key()->objectName());
             if (caption == MenuCaptions().end()) continue;
             SCOPED_TRACE(item.key()->objectName().toStdString());
-            EXPECT_EQ(item.value(), caption->second[Index(Expected())]);
+            EXPECT_EQ(item.value(), Said(caption->second[0], caption->second[1], caption->second[2]));
             ++seen;
         }
     }
     EXPECT_EQ(seen, static_cast<int>(MenuCaptions().size()));
-    EXPECT_EQ(window.windowTitle(),
-              Expected() == Language::English ? QStringLiteral("Pelm Balls") : QStringLiteral("Шарики"));
+    EXPECT_EQ(window.windowTitle(), Said("Шарики", "Pelm Balls", "Кульки"));
 }
 
 TEST_F(LanguageWindowTest, RecordsPanelSpeaksTheLanguage) {
     MainWindow& window = MakeWindow();
-    const bool english = Expected() == Language::English;
-    EXPECT_EQ(window.Screen().recordsPanel->Name()->text(), english ? QStringLiteral("Your name") : QStringLiteral("Ваше имя"));
-    if (!english) {
+    EXPECT_EQ(window.Screen().recordsPanel->Name()->text(), Said("Ваше имя", "Your name", "Ваше ім'я"));
+    if (Expected() == Language::Russian) {
         EXPECT_EQ(window.Screen().recordsPanel->Name()->text().toStdString(), DefaultPlayerName);
     }
     window.OnShowRecords();
     EXPECT_EQ(window.Screen().recordsPanel->Button()->text(),
-              english ? QStringLiteral("Back to the game") : QStringLiteral("Вернуться к игре"));
+              Said("Вернуться к игре", "Back to the game", "Повернутися до гри"));
     EXPECT_FALSE(window.Screen().recordsPanel->IsNewGameMode());
     window.OnNameConfirmed();
     window.Screen().recordsPanel->ShowAfterGameOver();
-    EXPECT_EQ(window.Screen().recordsPanel->Button()->text(), english ? QStringLiteral("New game") : QStringLiteral("Новая игра"));
+    EXPECT_EQ(window.Screen().recordsPanel->Button()->text(), Said("Новая игра", "New game", "Нова гра"));
     EXPECT_TRUE(window.Screen().recordsPanel->IsNewGameMode());
 }
 
 TEST_F(LanguageWindowTest, MessageSpeaksTheLanguage) {
     MainWindow& window = MakeWindow();
     window.OnOpenGame();
-    EXPECT_EQ(messages_.texts, QStringList{Expected() == Language::English ? QStringLiteral("No saved game")
-                                                                           : QStringLiteral("Нет сохранённой игры")});
+    EXPECT_EQ(messages_.texts, QStringList{Said("Нет сохранённой игры", "No saved game", "Немає збереженої гри")});
     // A file the player named: its name and why, in the language too.
     messages_.texts.clear();
     window.OpenGameFile(QFile::encodeName(dir_.path()).toStdString());
-    EXPECT_EQ(messages_.texts,
-              QStringList{Expected() == Language::English
-                              ? QStringLiteral("No saved game\n") + dir_.path() + QStringLiteral("\nnot a regular file")
-                              : QStringLiteral("Нет сохранённой игры\n") + dir_.path() +
-                                    QStringLiteral("\nне обычный файл")});
+    EXPECT_EQ(messages_.texts, QStringList{Said("Нет сохранённой игры", "No saved game", "Немає збереженої гри") +
+                                           QLatin1Char('\n') + dir_.path() + QLatin1Char('\n') +
+                                           Said("не обычный файл", "not a regular file", "не звичайний файл")});
 }
 
-// The chrome's words: each captioned picture on the screen is the language's
-// own, the same size and place, and differs from the other language's.
-TEST_F(LanguageWindowTest, ChromeShowsTheLanguagesPictures) {
+// The chrome's words: each plate with words on the screen carries them in the
+// language, painted over the bare plate; another language paints others.
+TEST_F(LanguageWindowTest, ChromeShowsTheLanguagesWords) {
     MainWindow& window = MakeWindow();
     window.show();
-    const Language other = Expected() == Language::English ? Language::Russian : Language::English;
+    const Language other = English() ? Language::Russian : Language::English;
     const QImage shot = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
     const std::pair<PictureBox*, ChromePicture> boxes[] = {
         {window.Screen().caption, ChromePicture::TitleCaption}, {window.Screen().counterPlates, ChromePicture::CounterPlates},
@@ -186,13 +190,16 @@ TEST_F(LanguageWindowTest, ChromeShowsTheLanguagesPictures) {
     };
     for (const auto& [box, picture] : boxes) {
         SCOPED_TRACE(box->objectName().toStdString());
-        const QImage mine = LoadPicture(QString::fromStdString(ChromePictureName(picture, Skin::Main, Expected())))
-                                .convertToFormat(QImage::Format_RGB32);
-        const QImage theirs = LoadPicture(QString::fromStdString(ChromePictureName(picture, Skin::Main, other)))
-                                  .convertToFormat(QImage::Format_RGB32);
+        const QImage plate = LoadPicture(picture).convertToFormat(QImage::Format_RGB32);
+        const QImage mine = CaptionedPicture(picture, Skin::Main).convertToFormat(QImage::Format_RGB32);
+        ASSERT_TRUE(UseLanguage(other));
+        const QImage theirs = CaptionedPicture(picture, Skin::Main).convertToFormat(QImage::Format_RGB32);
+        ASSERT_TRUE(UseLanguage(Expected()));
+        ASSERT_NE(mine, plate);
         ASSERT_NE(mine, theirs);
         EXPECT_EQ(box->Picture().convertToFormat(QImage::Format_RGB32), mine);
-        // the window's pixels where the box sits: its picture, unscaled
+        // the window's pixels where the box sits: its picture, unscaled (the
+        // counters and the preview lie over some of it)
         const QRect place(box->mapTo(&window, QPoint(0, 0)), mine.size());
         const QImage onScreen = shot.copy(place);
         int asMine = 0, asTheirs = 0;
@@ -206,16 +213,15 @@ TEST_F(LanguageWindowTest, ChromeShowsTheLanguagesPictures) {
     }
     // The night skin keeps the language.
     window.SetSkin(Skin::Night);
-    EXPECT_EQ(
-        window.Screen().counterPlates->Picture().convertToFormat(QImage::Format_RGB32),
-        LoadPicture(QString::fromStdString(ChromePictureName(ChromePicture::CounterPlates, Skin::Night, Expected())))
-            .convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(window.Screen().counterPlates->Picture().convertToFormat(QImage::Format_RGB32),
+              CaptionedPicture(ChromePicture::CounterPlates, Skin::Night).convertToFormat(QImage::Format_RGB32));
 }
 
 // A walk over every text the window shows or names for a screen reader: in
-// English none is left in Russian (a text never put through tr() shows here).
-TEST_F(LanguageWindowTest, EnglishLeavesNoRussianText) {
-    if (Expected() != Language::English) GTEST_SKIP() << "the Russian window is Russian";
+// English or Ukrainian none is left in Russian (a text never put through tr()
+// shows here).
+TEST_F(LanguageWindowTest, TranslatedWindowLeavesNoRussianText) {
+    if (Expected() == Language::Russian) GTEST_SKIP() << "the Russian window is Russian";
     MainWindow& window = MakeWindow();
     window.OnShowRecords();
     const QStringList russian = RussianTextsIn(&window);
@@ -223,18 +229,18 @@ TEST_F(LanguageWindowTest, EnglishLeavesNoRussianText) {
 }
 
 // The windows the menus open: the help page, the about and settings dialogs
-// and the "Save as" file dialog, all in English.
-TEST_F(LanguageWindowTest, EnglishDialogsAndHelpLeaveNoRussianText) {
-    if (Expected() != Language::English) GTEST_SKIP() << "the Russian window is Russian";
+// and the "Save as" file dialog, all in English or all in Ukrainian.
+TEST_F(LanguageWindowTest, TranslatedDialogsAndHelpLeaveNoRussianText) {
+    if (Expected() == Language::Russian) GTEST_SKIP() << "the Russian window is Russian";
     MainWindow& window = MakeWindow();
     window.show();
     window.OnHelpContents();
     ASSERT_NE(window.Help(), nullptr);
     const auto* browser = window.Help()->findChild<QTextBrowser*>();
     ASSERT_NE(browser, nullptr);
-    // the English page, not a stand-in for a missing one
-    for (const char* topic : {"Bombs", "Keys", "options.ini"})
-        EXPECT_TRUE(browser->toPlainText().contains(QLatin1String(topic))) << topic;
+    // the language's own page, not a stand-in for a missing one
+    for (const QString& topic : {Said("", "Bombs", "Бомби"), Said("", "Keys", "Клавіші"), QStringLiteral("options.ini")})
+        EXPECT_TRUE(browser->toPlainText().contains(topic)) << topic.toStdString();
     // with the same pictures cut from the sheet
     EXPECT_TRUE(browser->toHtml().contains(HelpWindow::BallName(0)));
     EXPECT_TRUE(browser->toHtml().contains(HelpWindow::VanishName(1)));
@@ -278,7 +284,7 @@ TEST_F(LanguageWindowTest, EnglishDialogsAndHelpLeaveNoRussianText) {
         openFile = RussianTextsIn(dialog);
         for (const QString& filter : dialog->nameFilters())
             if (HasCyrillic(filter)) openFile << QStringLiteral("filter: ") + filter;
-        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Open file"));
+        EXPECT_EQ(dialog->windowTitle(), Said("", "Open file", "Відкрити файл"));
         dialog->reject();
     });
     window.OnOpenFile();
@@ -287,7 +293,7 @@ TEST_F(LanguageWindowTest, EnglishDialogsAndHelpLeaveNoRussianText) {
 }
 
 // The plate over a paused well says "Pause" in English: its pixels differ
-// from the Russian plate's.
+// from the Russian plate's (and the Russian from the English).
 TEST_F(LanguageWindowTest, PausePlateFollowsTheLanguage) {
     const QSize seen(200, 400);
     const auto plate = [seen] {
@@ -297,7 +303,7 @@ TEST_F(LanguageWindowTest, PausePlateFollowsTheLanguage) {
         return buffer;
     };
     const QImage mine = plate();
-    const Language other = Expected() == Language::English ? Language::Russian : Language::English;
+    const Language other = English() ? Language::Russian : Language::English;
     ASSERT_TRUE(UseLanguage(other));
     const QImage theirs = plate();
     ASSERT_TRUE(UseLanguage(Expected()));
@@ -308,7 +314,7 @@ TEST_F(LanguageWindowTest, PausePlateFollowsTheLanguage) {
 // A choice kept in options.ini wins over the locale, either way.
 TEST_F(LanguageWindowTest, StoredChoiceWinsOverTheLocale) {
     const std::string options = (Dir() + QStringLiteral("options.ini")).toStdString();
-    for (const Language stored : kLanguages) {
+    for (const Language& stored : AvailableLanguages()) {
         WriteLanguageChoice(options, stored);
         EXPECT_EQ(ChooseLanguage(options), stored);
     }

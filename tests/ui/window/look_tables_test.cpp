@@ -60,7 +60,7 @@ protected:
 
 TEST_F(LookTablesTest, EveryRowIsAnItemAndAChoiceInTableOrder) {
     PopupMenus& menus = window_->Menus();
-    QStringList lookItems, lookChoices, skinItems, skinChoices, languageChoices{QStringLiteral("Как в системе")};
+    QStringList lookItems, lookChoices, skinItems, skinChoices;
     for (const BallLookEntry& row : kBallLookTable) {
         lookItems << QString::fromLatin1(row.menuItem) + QLatin1Char('=') + QString::fromUtf8(row.name);
         lookChoices << QString::fromUtf8(row.name);
@@ -69,7 +69,10 @@ TEST_F(LookTablesTest, EveryRowIsAnItemAndAChoiceInTableOrder) {
         skinItems << QString::fromLatin1(row.menuItem) + QLatin1Char('=') + QString::fromUtf8(row.name);
         skinChoices << QString::fromUtf8(row.name);
     }
-    for (const LanguageEntry& row : kLanguageTable) languageChoices << QString::fromUtf8(row.ownName);
+    // The desktop's language, then Russian and the translations the game
+    // carries, each in its own words: named here on purpose, as a player sees them.
+    const QStringList languageChoices{QStringLiteral("Как в системе"), QStringLiteral("Русский"),
+                                      QStringLiteral("English"), QStringLiteral("Українська")};
     EXPECT_EQ(Texts(menus.ballLookMenu->actions()), lookItems);
     EXPECT_EQ(Texts(menus.skinMenu->actions()), skinItems);
     EXPECT_EQ(Texts(looks_), lookChoices);

@@ -19,6 +19,7 @@
 #include "ui/render/shadow_label.h"
 #include "ui/window/chrome.h"
 #include "ui/window/flat_menu_style.h"
+#include "ui/window/chrome_captions.h"
 
 namespace pelm::test {
 namespace {
@@ -103,8 +104,8 @@ TEST_F(MainWindowTest, EachSkinRepaintsTheChromeMenusAndCountersAndIsStored) {
         const QImage close = window.Screen().closeButton->grab().toImage();
         EXPECT_EQ(close == mainClose, c.skin == Skin::Main);
         EXPECT_EQ(window.Screen().closeButton->Picture(), Named(ChromePictureName(ChromePicture::CloseButton, c.skin)));
-        EXPECT_EQ(window.Screen().counterPlates->Picture(), Named(ChromePictureName(ChromePicture::CounterPlates, c.skin)));
-        EXPECT_EQ(window.Screen().gameMenuButton->Picture(), Named(ChromePictureName(ChromePicture::LampGreen, c.skin)));
+        EXPECT_EQ(window.Screen().counterPlates->Picture(), CaptionedPicture(ChromePicture::CounterPlates, c.skin));
+        EXPECT_EQ(window.Screen().gameMenuButton->Picture(), CaptionedPicture(ChromePicture::LampGreen, c.skin));
         EXPECT_EQ(window.Screen().ballKey->Picture(), Named(BallKeyName(BallLook::First, c.skin)));
         const SkinColours colours = ColoursOf(c.skin);
         EXPECT_EQ(window.Screen().scoreCounter->textColour(),

@@ -45,6 +45,7 @@
 #include "ui/window/chrome.h"
 #include "ui/render/shadow_label.h"
 #include "ui/window/help_window.h"
+#include "ui/window/chrome_captions.h"
 
 namespace pelm::test {
 namespace {
@@ -179,7 +180,7 @@ TEST_F(MenuItemsTest, SettingsAndAboutPauseTheGameAsTheHelpDoes) {
         ASSERT_NE(opened, nullptr);
         EXPECT_TRUE(opened->isVisible());
         EXPECT_TRUE(Paused(window));
-        EXPECT_EQ(window.Screen().gameMenuButton->Picture(), LoadPicture(ChromePicture::LampRed));
+        EXPECT_EQ(window.Screen().gameMenuButton->Picture(), CaptionedPicture(ChromePicture::LampRed, Skin::Main));
         QTest::qWait(300);  // no tick may come while it is open
         EXPECT_EQ(window.Rules().State().PieceY, row);
         opened->close();
@@ -207,7 +208,7 @@ TEST_F(MenuItemsTest, AMessageBoxPausesARunningGameAndLeavesItPaused) {
         EXPECT_TRUE(messages_.texts[0].startsWith(QStringLiteral("Нет сохранённой игры\n")))
             << messages_.texts[0].toStdString();
         EXPECT_TRUE(Paused(window));
-        EXPECT_EQ(window.Screen().gameMenuButton->Picture(), LoadPicture(ChromePicture::LampRed));
+        EXPECT_EQ(window.Screen().gameMenuButton->Picture(), CaptionedPicture(ChromePicture::LampRed, Skin::Main));
     }
 }
 

@@ -18,6 +18,7 @@
 #include "ui/records/records_panel.h"
 #include "ui/window/chrome.h"
 #include "ui/render/shadow_label.h"
+#include "ui/window/chrome_captions.h"
 
 namespace pelm::test {
 namespace {
@@ -236,8 +237,8 @@ TEST_F(MainWindowTest, ANewGameOverAPausedOneRunsUnderTheGreenLamp) {
     MainWindow& window = MakeWindow();
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    const QImage green = LoadPicture(ChromePicture::LampGreen);
-    const QImage red = LoadPicture(ChromePicture::LampRed);
+    const QImage green = CaptionedPicture(ChromePicture::LampGreen, Skin::Main);
+    const QImage red = CaptionedPicture(ChromePicture::LampRed, Skin::Main);
     window.OnPauseButton();
     ASSERT_EQ(window.Screen().gameMenuButton->Picture(), red);
 

@@ -96,7 +96,10 @@ TEST_F(SettingsChoicesTest, TheLanguageIsStoredForTheNextStartAndShownAsStored) 
         int index;
         const char* stored;
         std::optional<Language> read;
-    } cases[] = {{2, "en", Language::English}, {1, "ru", Language::Russian}, {0, "", std::nullopt}};
+    } cases[] = {{2, "en", Language::English},
+                 {3, "uk", Language(QStringLiteral("uk"))},
+                 {1, "ru", Language::Russian},
+                 {0, "", std::nullopt}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.index);
         language->setCurrentIndex(c.index);
@@ -107,7 +110,8 @@ TEST_F(SettingsChoicesTest, TheLanguageIsStoredForTheNextStartAndShownAsStored) 
     EXPECT_TRUE(messages_.texts.isEmpty());
 
     // The dialog opens on what is stored.
-    for (const auto& [word, index] : {std::pair{"en", 2}, std::pair{"ru", 1}, std::pair{"fr", 0}}) {
+    for (const auto& [word, index] :
+         {std::pair{"en", 2}, std::pair{"uk", 3}, std::pair{"ru", 1}, std::pair{"fr", 0}, std::pair{"", 0}}) {
         SCOPED_TRACE(word);
         WriteFile(Dir() + QStringLiteral("options.ini"), std::string("[options]\r\nlanguage=") + word + "\r\n");
         window.SettingsWindow()->hide();
@@ -197,7 +201,9 @@ TEST(SettingsDialogRows, EveryShownOptionHasOneRowWithItsDeclaredLabel) {
         if (row.shows == OptionShows::ComboBox) {
             auto* combo = qobject_cast<QComboBox*>(box);
             ASSERT_NE(combo, nullptr);
-            EXPECT_EQ(combo->count(), row.high - row.low + 1);
+            // a number's or a choice's items; the language's: the desktop's, then each the game speaks
+            EXPECT_EQ(combo->count(), row.kind == OptionKind::Text ? 1 + AvailableLanguages().size()
+                                                                   : row.high - row.low + 1);
         }
         ++formRow;
         if (row.applies == OptionApplies::NextStart) {

@@ -23,6 +23,7 @@
 #include "ui/render/paint_box.h"
 #include "ui/records/records_panel.h"
 #include "ui/render/shadow_label.h"
+#include "ui/window/chrome_captions.h"
 
 namespace pelm::test {
 namespace {
@@ -92,7 +93,8 @@ TEST_F(MainWindowTest, EveryElementShowsItsPictureAtItsPlaceAfterStartUp) {
         const auto* element = window.findChild<QWidget*>(QString::fromLatin1(c->element));
         ASSERT_NE(element, nullptr);
         EXPECT_EQ(AreaInWindow(*element, window), c->area);
-        const QImage picture = Rgb(LoadPicture(c->picture));
+        // the picture with its words, if it carries any
+        const QImage picture = Rgb(CaptionedPicture(c->picture, Skin::Main));
         QImage expected = picture;
         if (c->stretched) {
             expected = QImage(c->area.size(), QImage::Format_RGB32);
@@ -107,7 +109,7 @@ TEST_F(MainWindowTest, EveryElementShowsItsPictureAtItsPlaceAfterStartUp) {
 
     // The playfield and the preview show what they paint; each counter its
     // number over the slot of the counters' picture.
-    const QImage plates = Rgb(LoadPicture(ChromePicture::CounterPlates));
+    const QImage plates = Rgb(CaptionedPicture(ChromePicture::CounterPlates, Skin::Main));
     const struct {
         QWidget* element;
         QRect area;
@@ -161,8 +163,8 @@ TEST_F(MainWindowTest, CountersShowTheGamesNumbersAfterEveryHandler) {
 
 TEST_F(MainWindowTest, TheGameButtonShowsTheRedLampWhilePaused) {
     MainWindow& window = MakeWindow();
-    const QImage red = LoadPicture(ChromePicture::LampRed);
-    const QImage green = LoadPicture(ChromePicture::LampGreen);
+    const QImage red = CaptionedPicture(ChromePicture::LampRed, Skin::Main);
+    const QImage green = CaptionedPicture(ChromePicture::LampGreen, Skin::Main);
     window.OnPauseButton();
     EXPECT_EQ(window.Screen().gameMenuButton->Picture(), red);
     window.OnPauseButton();
