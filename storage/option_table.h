@@ -36,6 +36,7 @@ enum class Option {
     Language,
     StartLevel,
     LandingGuide,
+    Zoom,
 };
 
 enum class OptionKind {
@@ -107,6 +108,9 @@ inline constexpr auto kLanguageItems = [] {
     for (std::size_t i = 0; i < kLanguageTable.size(); ++i) items[i + 1] = kLanguageTable[i].ownName;
     return items;
 }();
+// The window's zoom, stored as its percent (assets/zooms.h lists the same).
+inline constexpr std::array<std::string_view, 4> kZoomWords{"100", "150", "200", "300"};
+inline constexpr std::array<const char*, 4> kZoomItems{"100 %", "150 %", "200 %", "300 %"};
 inline constexpr const char* kVolumeRange =
     QT_TRANSLATE_NOOP("pelm::SettingsDialog", "от 0 (тихо) до 128 (полная громкость)");
 
@@ -212,6 +216,22 @@ inline constexpr std::array kOptionTable{
               .label = QT_TRANSLATE_NOOP("pelm::SettingsDialog", "Показывать, куда упадёт"),
               .description = QT_TRANSLATE_NOOP("pelm::SettingsDialog",
                                                "Клетки, где остановится падающий столбик, обведены его цветами")},
+    // The window's size; a zoom larger than the screen holds shows as the
+    // largest it holds (the file keeps the player's choice).
+    OptionRow{.option = Option::Zoom,
+              .section = option_rows::kSection,
+              .key = "zoom",
+              .kind = OptionKind::Choice,
+              .fallback = 0,
+              .low = 0,
+              .high = static_cast<int32_t>(option_rows::kZoomWords.size()) - 1,
+              .words = option_rows::kZoomWords,
+              .shows = OptionShows::ComboBox,
+              .widget = "ZoomChoice",
+              .label = QT_TRANSLATE_NOOP("pelm::SettingsDialog", "Масштаб"),
+              .description = QT_TRANSLATE_NOOP("pelm::SettingsDialog",
+                                               "Размер окна; Ctrl+= и Ctrl+- меняют его, Ctrl+0 возвращает 100 %"),
+              .items = option_rows::kZoomItems},
     // The language of the game's words; "" (or anything but a word listed):
     // the desktop's. Read once at start-up, before any text is made.
     OptionRow{.option = Option::Language,
