@@ -343,6 +343,9 @@ private:
     // A picture by its name (a chrome picture's, a ball key's) as drawn for
     // the zoom shown.
     QImage LoadZoomed(const std::string& name) const;
+    // The window's state changed: back from the full screen, it goes back to
+    // its place (a window manager may place it anew as it leaves the full screen).
+    void NoticeFullScreenLeft();
     // The settings dialog's zooms that the screen cannot hold are greyed.
     void GreyZoomsBeyondScreen();
 
@@ -374,6 +377,7 @@ private:
     int zoom_ = kBaseZoom;           // the zoom shown
     bool fullScreen_ = false;
     QPoint placeBeforeFullScreen_;   // where the window stood before the full screen
+    bool placePending_ = false;      // to go back there once the window manager has left the full screen
 
     std::unique_ptr<PopupMenus> menus_;
     WindowDragger* dragger_ = nullptr;

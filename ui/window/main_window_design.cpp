@@ -366,6 +366,7 @@ void MainWindow::changeEvent(QEvent* event) {
         return;
     }
     if (event->type() != QEvent::WindowStateChange) return;
+    NoticeFullScreenLeft();
     const bool minimised = windowState().testFlag(Qt::WindowMinimized);
     if (minimised && !minimised_) {
         minimised_ = true;

@@ -83,8 +83,15 @@ void MainWindow::ToggleFullScreen() {
         // Back to the player's zoom (as the screen holds it) and place.
         ApplyZoom(std::min(StoredZoom(*options_), LargestZoom()));
         move(placeBeforeFullScreen_);
+        placePending_ = true;
     }
     Relayout();
+}
+
+void MainWindow::NoticeFullScreenLeft() {
+    if (fullScreen_ || !placePending_ || windowState().testFlag(Qt::WindowFullScreen)) return;
+    placePending_ = false;
+    move(placeBeforeFullScreen_);
 }
 
 void MainWindow::OnEscape() {
