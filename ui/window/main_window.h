@@ -343,6 +343,8 @@ private:
     // A picture by its name (a chrome picture's, a ball key's) as drawn for
     // the zoom shown.
     QImage LoadZoomed(const std::string& name) const;
+    // A window that a larger zoom took past the screen's free area moves back into it.
+    void KeepOnScreen();
     // The window's state changed: back from the full screen, it goes back to
     // its place (a window manager may place it anew as it leaves the full screen).
     void NoticeFullScreenLeft();

@@ -14,6 +14,7 @@
 #include "assets/pictures.h"
 #include "media/options.h"
 #include "ui/render/paint_box.h"
+#include "ui/window/chrome.h"
 #include "ui/window/settings_dialog.h"
 #include "ui/window/window_zoom.h"
 
@@ -61,9 +62,22 @@ void MainWindow::ApplyZoom(int zoomPercent) {
     screen_.playfield->SetImage(&painter_->FieldBuffer());
     screen_.preview->SetImage(&painter_->PreviewBuffer());
     FitToZoom();
+    KeepOnScreen();
     screen_.playfield->ShowNow();
     screen_.preview->ShowNow();
     update();
+}
+
+void MainWindow::KeepOnScreen() {
+    // A window grown past the screen's free area moves back into it (where
+    // the window system lets a window place itself).
+    const QScreen* shown = screen();
+    if (fullScreen_ || !isVisible() || shown == nullptr || OnWayland()) return;
+    const QRect free = shown->availableGeometry();
+    const QRect frame = frameGeometry();
+    const int x = std::max(free.left(), std::min(frame.left(), free.right() + 1 - frame.width()));
+    const int y = std::max(free.top(), std::min(frame.top(), free.bottom() + 1 - frame.height()));
+    if (x != frame.left() || y != frame.top()) move(pos() + QPoint(x - frame.left(), y - frame.top()));
 }
 
 void MainWindow::ToggleFullScreen() {

@@ -132,6 +132,17 @@ TEST_F(ZoomWindowTest, At200PercentTheWindowIs1074By1116AndTheFrameIsThe100Perce
                 worstBlock, worstAt.x(), worstAt.y(), roughBlocks, blocks);
 }
 
+TEST_F(ZoomWindowTest, AWindowTheZoomTakesPastTheScreensEdgeMovesBackOntoIt) {
+    MainWindow& window = ShownWindow();
+    const QRect free = window.screen()->availableGeometry();
+    window.move(free.right() - 600, free.bottom() - 600);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.pos() == QPoint(free.right() - 600, free.bottom() - 600); }, 5000));
+    window.SetOption(Option::Zoom, IndexOf(300));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return free.contains(window.frameGeometry()); }, 5000))
+        << window.frameGeometry().x() << ", " << window.frameGeometry().y();
+    EXPECT_EQ(window.frameGeometry().bottomRight(), free.bottomRight()) << "moved no further than needed";
+}
+
 TEST_F(ZoomWindowTest, CtrlKeysStepTheZoomAndCtrl0BringsBack100) {
     MainWindow& window = ShownWindow();
     const struct {
