@@ -81,6 +81,11 @@ bool WindowDragger::IsHandle(const QWidget* widget) const { return handles_.cont
 
 bool WindowDragger::eventFilter(QObject* watched, QEvent* event) {
     if (!window_ || !handles_.contains(watched)) return false;
+    // A full-screen window stays where it is.
+    if (window_->isFullScreen()) {
+        following_ = false;
+        return false;
+    }
     switch (event->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick: {

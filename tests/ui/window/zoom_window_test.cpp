@@ -15,6 +15,9 @@
 
 #include "tests/ui/window/main_window_fixture.h"
 #include "ui/records/records_panel.h"
+#include "ui/window/chrome.h"
+#include "ui/records/records_panel.h"
+#include "ui/window/chrome.h"
 #include "ui/render/paint_box.h"
 #include "ui/render/tick_timer.h"
 #include "ui/window/window_zoom.h"
@@ -78,11 +81,17 @@ TEST_F(ZoomWindowTest, At200PercentTheWindowIs1074By1116AndTheFrameIsThe100Perce
     QCoreApplication::processEvents();
     const QImage small = Frame(window);
     ASSERT_EQ(small.size(), QSize(537, 558));
+    // What the frame does not show now: the records panel's name field and its font.
+    const QRect name = window.Screen().recordsPanel->Name()->geometry();
+    const int namePixels = window.Screen().recordsPanel->Name()->font().pixelSize();
     window.SetOption(Option::Zoom, IndexOf(200));
     QCoreApplication::processEvents();
     ASSERT_EQ(window.size(), QSize(1074, 1116));
     const QImage large = Frame(window);
     ASSERT_EQ(large.size(), QSize(1074, 1116));
+    EXPECT_EQ(window.Screen().recordsPanel->Name()->geometry(),
+              QRect(2 * name.x(), 2 * name.y(), 2 * name.width(), 2 * name.height()));
+    EXPECT_EQ(window.Screen().recordsPanel->Name()->font().pixelSize(), 2 * namePixels);
     if (const char* keep = std::getenv("PELM_KEEP_FRAMES")) {
         small.save(QString::fromLocal8Bit(keep) + QStringLiteral("/frame-100.png"));
         large.save(QString::fromLocal8Bit(keep) + QStringLiteral("/frame-200.png"));
@@ -188,6 +197,12 @@ TEST_F(ZoomWindowTest, F11FillsTheScreenAndEscapeLeavesItBeforeItPauses) {
         EXPECT_EQ(QColor(frame.pixel(5, 5)), QColor(Qt::black));
         EXPECT_EQ(QColor(frame.pixel(frame.width() - 5, frame.height() / 2)), QColor(Qt::black));
         EXPECT_FALSE(Paused(window));
+        // The title bar drags no full-screen window.
+        QWidget* caption = window.Screen().caption;
+        QTest::mousePress(caption, Qt::LeftButton, {}, QPoint(10, 5));
+        QTest::mouseMove(caption, QPoint(40, 35));
+        QTest::mouseRelease(caption, Qt::LeftButton, {}, QPoint(40, 35));
+        EXPECT_EQ(window.pos(), QPoint(0, 0));
 
         QTest::keyClick(window.windowHandle(), leave);
         ASSERT_TRUE(QTest::qWaitFor([&] { return window.size() == WindowSizeAt(150); }, 5000))
