@@ -248,6 +248,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -345,8 +346,9 @@ private:
     QImage LoadZoomed(const std::string& name) const;
     // A window that a larger zoom took past the screen's free area moves back into it.
     void KeepOnScreen();
-    // The window's state changed: back from the full screen, it goes back to
-    // its place (a window manager may place it anew as it leaves the full screen).
+    // The window's state, place or size changed: just back from the full
+    // screen, it goes back to its place (a window manager may place it anew
+    // as it leaves the full screen, after the window's own move).
     void NoticeFullScreenLeft();
     // The settings dialog's zooms that the screen cannot hold are greyed.
     void GreyZoomsBeyondScreen();
@@ -379,7 +381,7 @@ private:
     int zoom_ = kBaseZoom;           // the zoom shown
     bool fullScreen_ = false;
     QPoint placeBeforeFullScreen_;   // where the window stood before the full screen
-    bool placePending_ = false;      // to go back there once the window manager has left the full screen
+    int placeTries_ = 0;             // moves left to put it back there as the window manager leaves the full screen
 
     std::unique_ptr<PopupMenus> menus_;
     WindowDragger* dragger_ = nullptr;

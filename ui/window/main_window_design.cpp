@@ -341,6 +341,7 @@ void MainWindow::FitToZoom() {
 void MainWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     Relayout();
+    NoticeFullScreenLeft();
 }
 
 void MainWindow::showEvent(QShowEvent* event) {

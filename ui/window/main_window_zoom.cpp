@@ -8,6 +8,7 @@
 #include <QPaintEvent>
 #include <QScreen>
 #include <QStandardItemModel>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -97,15 +98,30 @@ void MainWindow::ToggleFullScreen() {
         // Back to the player's zoom (as the screen holds it) and place.
         ApplyZoom(std::min(StoredZoom(*options_), LargestZoom()));
         move(placeBeforeFullScreen_);
-        placePending_ = true;
+        // For a moment the window keeps to its place against the window
+        // manager's own placing (a Wayland compositor places windows itself).
+        placeTries_ = OnWayland() ? 0 : 3;
+        QTimer::singleShot(1500, this, [this] { placeTries_ = 0; });
+        QTimer::singleShot(300, this, [this] {
+            if (placeTries_ > 0 && !fullScreen_) {
+                move(placeBeforeFullScreen_ + QPoint(1, 0));
+                move(placeBeforeFullScreen_);
+            }
+        });
     }
     Relayout();
 }
 
 void MainWindow::NoticeFullScreenLeft() {
-    if (fullScreen_ || !placePending_ || windowState().testFlag(Qt::WindowFullScreen)) return;
-    placePending_ = false;
+    if (fullScreen_ || placeTries_ <= 0 || windowState().testFlag(Qt::WindowFullScreen)) return;
+    if (pos() == placeBeforeFullScreen_) return;
+    --placeTries_;
     move(placeBeforeFullScreen_);
+}
+
+void MainWindow::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    NoticeFullScreenLeft();
 }
 
 void MainWindow::OnEscape() {
