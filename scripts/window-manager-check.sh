@@ -5,7 +5,9 @@
 #     (two pixels in from its left edge), where the X server has the button,
 #     not where the window last placed itself;
 #   - pressing on the title bar and moving the mouse 20 pixels right moves the
-#     window 20 pixels right.
+#     window 20 pixels right;
+#   - F11 makes the window fill the screen, and Escape gives back the window
+#     of one size where it stood (once under each manager).
 # A reparenting manager places the window inside a frame of its own after the
 # window has asked for its place, so the window's idea of where it is can go
 # stale on a fresh start; every position here is the X server's (xwininfo).
@@ -164,6 +166,45 @@ drag_check() {
   stop
 }
 
+# geometry <window>: sets gx gy gw gh as the X server has them.
+geometry() {
+  origin "$1"
+  gx=$ox
+  gy=$oy
+  eval "$(xdotool getwindowgeometry --shell "$1" 2>/dev/null | grep -E '^(WIDTH|HEIGHT)=')"
+  gw=$WIDTH
+  gh=$HEIGHT
+}
+
+# full_screen_check <wm>: on a fresh start, F11 fills the screen; Escape brings
+# the window back at its size and place.
+full_screen_check() {
+  local wm=$1
+  fresh "$wm" 1 full || return 0
+  local sw sh
+  read -r sw sh < <(xdpyinfo | sed -n 's/.*dimensions: *\([0-9]*\)x\([0-9]*\) pixels.*/\1 \2/p')
+  geometry "$win"
+  local before="$gx,$gy ${gw}x$gh"
+  xdotool windowactivate --sync "$win" 2>/dev/null || true
+  xdotool key F11
+  local full=0
+  for _ in $(seq 50); do
+    geometry "$win"
+    [ "$gx,$gy ${gw}x$gh" = "0,0 ${sw}x$sh" ] && full=1 && break
+    sleep 0.1
+  done
+  check "$full" "$wm: F11 makes the window $gx,$gy ${gw}x$gh (the screen: 0,0 ${sw}x$sh)"
+  xdotool key Escape
+  local back=0
+  for _ in $(seq 50); do
+    geometry "$win"
+    [ "$gx,$gy ${gw}x$gh" = "$before" ] && back=1 && break
+    sleep 0.1
+  done
+  check "$back" "$wm: Escape gives back the window at $gx,$gy ${gw}x$gh (before: $before)"
+  stop
+}
+
 for wm in openbox fluxbox; do
   case $wm in
     openbox) helper_start openbox --sm-disable >"$work/$wm.log" 2>&1 ;;
@@ -182,6 +223,7 @@ for wm in openbox fluxbox; do
     menu_check "$wm" "$n"
     drag_check "$wm" "$n"
   done
+  full_screen_check "$wm"
   helper_stop "$wm_pid"
   # wmctrl sees no manager before the next one starts.
   for _ in $(seq 50); do

@@ -36,6 +36,7 @@ enum class Option {
     Language,
     StartLevel,
     LandingGuide,
+    Zoom,
 };
 
 enum class OptionKind {
@@ -98,6 +99,9 @@ inline constexpr int32_t kFullVolume = 128;  // SDL_mixer's MIX_MAX_VOLUME
 // each under its own name.
 inline constexpr std::array<const char*, 1> kLanguageItems{
     QT_TRANSLATE_NOOP("pelm::SettingsDialog", "Как в системе")};
+// The window's zoom, stored as its percent (assets/zooms.h lists the same).
+inline constexpr std::array<std::string_view, 4> kZoomWords{"100", "150", "200", "300"};
+inline constexpr std::array<const char*, 4> kZoomItems{"100 %", "150 %", "200 %", "300 %"};
 inline constexpr const char* kVolumeRange =
     QT_TRANSLATE_NOOP("pelm::SettingsDialog", "от 0 (тихо) до 128 (полная громкость)");
 
@@ -203,6 +207,22 @@ inline constexpr std::array kOptionTable{
               .label = QT_TRANSLATE_NOOP("pelm::SettingsDialog", "Показывать, куда упадёт"),
               .description = QT_TRANSLATE_NOOP("pelm::SettingsDialog",
                                                "Клетки, где остановится падающий столбик, обведены его цветами")},
+    // The window's size; a zoom larger than the screen holds shows as the
+    // largest it holds (the file keeps the player's choice).
+    OptionRow{.option = Option::Zoom,
+              .section = option_rows::kSection,
+              .key = "zoom",
+              .kind = OptionKind::Choice,
+              .fallback = 0,
+              .low = 0,
+              .high = static_cast<int32_t>(option_rows::kZoomWords.size()) - 1,
+              .words = option_rows::kZoomWords,
+              .shows = OptionShows::ComboBox,
+              .widget = "ZoomChoice",
+              .label = QT_TRANSLATE_NOOP("pelm::SettingsDialog", "Масштаб"),
+              .description = QT_TRANSLATE_NOOP("pelm::SettingsDialog",
+                                               "Размер окна; Ctrl+= и Ctrl+- меняют его, Ctrl+0 возвращает 100 %"),
+              .items = option_rows::kZoomItems},
     // The language of the game's words by its code ("ru", "en", "uk"); ""
     // (or a language the game does not speak): the desktop's. Read once at
     // start-up, before any text is made (ui/window/language.h).

@@ -273,14 +273,27 @@ Rgb Surface(BallLook look, int colour, double u, double v, const QPainterPath* g
 // for a point, whether it is covered and with which colour.
 using Sampler = std::function<bool(double x, double y, Rgb* colour)>;
 
+// The picture's whole area in the design's pixels.
+QRect DesignRect(const QImage& image) {
+    const double s = DrawScale();
+    return QRect(0, 0, static_cast<int>(std::ceil(image.width() / s - 1e-6)),
+                 static_cast<int>(std::ceil(image.height() / s - 1e-6)));
+}
+
+// `area` and the sampled points are in the design's pixels; the picture's
+// pixels that cover `area` at the draw scale are rendered.
 void Render(QImage& image, QRect area, const Sampler& sample) {
-    for (int py = area.top(); py <= area.bottom(); ++py) {
-        for (int px = area.left(); px <= area.right(); ++px) {
+    const double s = DrawScale();
+    const QRect pixels =
+        (s == 1.0 ? area : QRectF(area.x() * s, area.y() * s, area.width() * s, area.height() * s).toAlignedRect()) &
+        image.rect();
+    for (int py = pixels.top(); py <= pixels.bottom(); ++py) {
+        for (int px = pixels.left(); px <= pixels.right(); ++px) {
             double r = 0, g = 0, b = 0;
             int hits = 0;
             for (int sy = 0; sy < kSamples; ++sy) {
                 for (int sx = 0; sx < kSamples; ++sx) {
-                    const double x = px + (sx + 0.5) / kSamples, y = py + (sy + 0.5) / kSamples;
+                    const double x = (px + (sx + 0.5) / kSamples) / s, y = (py + (sy + 0.5) / kSamples) / s;
                     Rgb c{};
                     if (sample(x, y, &c)) {
                         r += c.r, g += c.g, b += c.b;
@@ -415,7 +428,7 @@ template <typename Surface>
 void RenderDisc(QImage& image, QPointF centre, double radius, Surface surface) {
     const QRect area = QRectF(centre.x() - radius - 1, centre.y() - radius - 1, 2 * radius + 2, 2 * radius + 2)
                            .toAlignedRect()
-                           .intersected(image.rect());
+                           .intersected(DesignRect(image));
     Render(image, area, [&](double x, double y, Rgb* out) {
         const double u = (x - centre.x()) / radius, v = (y - centre.y()) / radius;
         if (u * u + v * v > 1) return false;
@@ -440,7 +453,7 @@ void PaintLookBall(QImage& image, QPointF centre, double radius, int colour, Bal
 void PaintBeachBall(QImage& image, QPointF centre, double radius, double turn) {
     const QRect area = QRectF(centre.x() - radius - 1, centre.y() - radius - 1, 2 * radius + 2, 2 * radius + 2)
                            .toAlignedRect()
-                           .intersected(image.rect());
+                           .intersected(DesignRect(image));
     Render(image, area, [&](double x, double y, Rgb* out) {
         const double u = (x - centre.x()) / radius, v = (y - centre.y()) / radius;
         const double rr = u * u + v * v;
@@ -466,7 +479,7 @@ void PaintBeachBall(QImage& image, QPointF centre, double radius, double turn) {
 }
 
 QImage MakeBallSheet(BallLook look) {
-    QImage sheet(kCell * 8, kCell * 6, QImage::Format_RGB32);
+    QImage sheet(Scaled(kCell) * 8, Scaled(kCell) * 6, QImage::Format_RGB32);
     sheet.fill(Qt::black);
     for (int colour = 0; colour < 8; ++colour) {
         const QRect cell0(colour * kCell, 0, kCell, kCell);
@@ -487,7 +500,7 @@ QImage MakeBallSheet(BallLook look) {
 }
 
 QImage MakeBackdrop() {
-    QImage backdrop(600, 600, QImage::Format_RGB32);
+    QImage backdrop(Scaled(600), Scaled(600), QImage::Format_RGB32);
     backdrop.fill(Qt::black);
     return backdrop;
 }

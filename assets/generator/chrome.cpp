@@ -26,19 +26,19 @@ struct Kit {
 
 QImage TitleMetal(const Kit& k, int w, int h, std::uint32_t seed) {
     QImage image = Filled(w, h, k.pal.window);
-    FillMetalRows(image, image.rect(), 0, kTitle, seed, k.pal);
+    FillMetalRows(image, QRect(0, 0, w, h), 0, kTitle, seed, k.pal);
     return image;
 }
 
 QImage BottomMetal(const Kit& k, int w, int h) {
     QImage image = Filled(w, h, k.pal.window);
-    FillMetalRows(image, image.rect(), 0, kBottom, 40, k.pal);  // one seed: the bar pieces line up
+    FillMetalRows(image, QRect(0, 0, w, h), 0, kBottom, 40, k.pal);  // one seed: the bar pieces line up
     return image;
 }
 
 // A piece of the side panel, `height` tall, that starts `panelY` rows down the panel.
 QImage PanelPiece(const Kit& k, int height, int panelY, bool horizontalLines = true) {
-    QImage image(kPanel, height, QImage::Format_RGB32);
+    QImage image(Scaled(kPanel), Scaled(height), QImage::Format_RGB32);
     FillPanelGround(image, panelY, k.pal, horizontalLines);
     return image;
 }
@@ -66,6 +66,7 @@ QImage TitleBadge(const Kit& k) {
 QImage TitleCaption(const Kit& k) {
     QImage image = TitleMetal(k, 54, kTitle, 22);
     QPainter p(&image);
+    ScalePainter(p);
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setPen(QPen(k.pal.titleEdge, 1));
     QLinearGradient face(0, 3, 0, 19);
@@ -80,10 +81,9 @@ QImage TitleCaption(const Kit& k) {
 QImage TitleEnd(const Kit& k) {
     QImage image = TitleMetal(k, 10, 23, 22);
     QPainter p(&image);
-    p.setPen(k.pal.grooveDark);
-    p.drawLine(4, 2, 4, 19);
-    p.setPen(k.pal.grooveLight);
-    p.drawLine(5, 2, 5, 19);
+    ScalePainter(p);
+    p.fillRect(QRect(4, 2, 1, 18), k.pal.grooveDark);
+    p.fillRect(QRect(5, 2, 1, 18), k.pal.grooveLight);
     return image;
 }
 
@@ -91,6 +91,7 @@ QImage TitleEnd(const Kit& k) {
 QImage TitleButton(const Kit& k, bool close) {
     QImage image = TitleMetal(k, 17, 23, 22);
     QPainter p(&image);
+    ScalePainter(p);
     p.setRenderHint(QPainter::Antialiasing, true);
     QLinearGradient face(0, 3, 0, 19);
     face.setColorAt(0, close ? k.pal.closeTop : k.pal.minimiseTop);
@@ -111,7 +112,7 @@ QImage TitleButton(const Kit& k, bool close) {
 // The left border strip, stretched to the playfield's height.
 QImage LeftBorder(const Kit& k) {
     QImage image = Filled(18, 20, k.pal.window);
-    FillMetalColumns(image, image.rect(), 17, k.pal);
+    FillMetalColumns(image, QRect(0, 0, 18, 20), 17, k.pal);
     return image;
 }
 
@@ -121,6 +122,7 @@ QImage CounterPlates(const Kit& k) {
     QImage image = PanelPiece(k, 164, 0);
     FillMetalRows(image, QRect(0, 0, kPanel, 4), 14, 22, 8, k.pal);
     QPainter p(&image);
+    ScalePainter(p);
     Antialias(p);
     const QRect holes[] = {QRect(88, 12, 45, 21), QRect(88, 52, 49, 21), QRect(88, 92, 49, 21),
                            QRect(88, 132, 49, 21)};
@@ -137,6 +139,7 @@ QImage BallKey(const Kit& k, BallLook look) {
     QImage image = PanelPiece(k, 42, 164);
     {
         QPainter p(&image);
+        ScalePainter(p);
         Antialias(p);
         DrawPlate(k, p, QRectF(7.5, 4.5, 139, 33), 6, k.pal.keyPlateFill);
     }
@@ -154,6 +157,7 @@ QImage PanelRail(const Kit& k) {
     QImage image = PanelPiece(k, 25, 212);
     FillMetalRows(image, QRect(0, 6, kPanel, 13), 0, 13, 15, k.pal);
     QPainter p(&image);
+    ScalePainter(p);
     Antialias(p);
     p.setPen(k.pal.railDark);
     p.drawLine(12, 12, 141, 12);
@@ -169,6 +173,7 @@ QImage PanelRail(const Kit& k) {
 QImage NextFigure(const Kit& k) {
     QImage image = PanelPiece(k, 222, 237);
     QPainter p(&image);
+    ScalePainter(p);
     Antialias(p);
     const QRect well(60, 83, 33, 109);  // where the preview sits, in this picture
     DrawPlate(k, p, QRectF(7.5, 10.5, 139, 202), 8, k.pal.plateFill);
@@ -188,6 +193,7 @@ QImage PanelFoot(const Kit& k) {
     QImage image = PanelPiece(k, 36, 459);
     FillMetalRows(image, QRect(0, 22, kPanel, 14), 0, 14, 10, k.pal);
     QPainter p(&image);
+    ScalePainter(p);
     Antialias(p);
     DrawRivet(p, 10.5, 29, 3.5, k.pal);
     DrawRivet(p, 143.5, 29, 3.5, k.pal);
@@ -197,6 +203,7 @@ QImage PanelFoot(const Kit& k) {
 QImage BottomLeftEnd(const Kit& k) {
     QImage image = BottomMetal(k, 19, kBottom);
     QPainter p(&image);
+    ScalePainter(p);
     Antialias(p);
     DrawRivet(p, 9.5, 20, 4, k.pal);
     return image;
@@ -207,6 +214,7 @@ QImage BottomFiller(const Kit& k) { return BottomMetal(k, 4, kBottom); }
 QImage BottomNameplate(const Kit& k) {
     QImage image = BottomMetal(k, kPanel, kBottom);
     QPainter p(&image);
+    ScalePainter(p);
     Antialias(p);
     p.setPen(QPen(k.pal.nameplateEdge, 1));
     p.setBrush(k.pal.nameplateFill);
@@ -219,6 +227,7 @@ QImage BottomNameplate(const Kit& k) {
 QImage BarButton(const Kit& k, int width, const std::function<void(QPainter&, QPointF)>& sign) {
     QImage image = BottomMetal(k, width, 36);
     QPainter p(&image);
+    ScalePainter(p);
     Antialias(p);
     sign(p, QPointF(width / 2.0, 24.5));
     return image;

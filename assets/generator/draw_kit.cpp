@@ -8,11 +8,28 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 namespace pelm::gen {
 
+namespace {
+double gDrawScale = 1.0;
+}  // namespace
+
+double DrawScale() { return gDrawScale; }
+
+DrawScaleScope::DrawScaleScope(double scale) : previous_(gDrawScale) { gDrawScale = scale; }
+
+DrawScaleScope::~DrawScaleScope() { gDrawScale = previous_; }
+
+int Scaled(int length) { return static_cast<int>(std::ceil(length * gDrawScale - 1e-6)); }
+
+void ScalePainter(QPainter& p) {
+    if (gDrawScale != 1.0) p.scale(gDrawScale, gDrawScale);
+}
+
 QImage Filled(int w, int h, const QColor& colour) {
-    QImage image(w, h, QImage::Format_RGB32);
+    QImage image(Scaled(w), Scaled(h), QImage::Format_RGB32);
     image.fill(colour);
     return image;
 }
@@ -58,42 +75,67 @@ QColor Brushed(QColor c, double streak) {
 
 }  // namespace
 
+namespace {
+
+// The picture's pixels [from, to) that the design's pixels [first, last] cover
+// at the draw scale.
+std::pair<int, int> Covered(int first, int last, int extent) {
+    return {std::max(0, static_cast<int>(std::floor(first * gDrawScale + 1e-6))), std::min(extent, Scaled(last + 1))};
+}
+
+}  // namespace
+
 void FillMetalRows(QImage& image, QRect area, int y0, int total, std::uint32_t seed, const Palette& palette) {
     Rng rng(seed);
+    const double s = gDrawScale;
+    const auto [left, right] = Covered(area.left(), area.right(), image.width());
     for (int y = area.top(); y <= area.bottom(); ++y) {
-        const double t = (y0 + (y - area.top()) + 0.5) / total;
-        const QColor c = Brushed(MetalAt(t, palette), rng.Range(-5, 5));
-        for (int x = area.left(); x <= area.right(); ++x) image.setPixelColor(x, y, c);
+        const double streak = rng.Range(-5, 5);
+        const auto [top, bottom] = Covered(y, y, image.height());
+        for (int py = top; py < bottom; ++py) {
+            const double t = (y0 + ((py + 0.5) / s - area.top())) / total;
+            const QColor c = Brushed(MetalAt(t, palette), streak);
+            for (int x = left; x < right; ++x) image.setPixelColor(x, py, c);
+        }
     }
 }
 
 void FillMetalColumns(QImage& image, QRect area, std::uint32_t seed, const Palette& palette) {
     Rng rng(seed);
+    const double s = gDrawScale;
+    const auto [top, bottom] = Covered(area.top(), area.bottom(), image.height());
     for (int x = area.left(); x <= area.right(); ++x) {
-        const double t = (x - area.left() + 0.5) / area.width();
-        const QColor c = Brushed(MetalAt(t, palette), rng.Range(-5, 5));
-        for (int y = area.top(); y <= area.bottom(); ++y) image.setPixelColor(x, y, c);
+        const double streak = rng.Range(-5, 5);
+        const auto [left, right] = Covered(x, x, image.width());
+        for (int px = left; px < right; ++px) {
+            const double t = ((px + 0.5) / s - area.left()) / area.width();
+            const QColor c = Brushed(MetalAt(t, palette), streak);
+            for (int y = top; y < bottom; ++y) image.setPixelColor(px, y, c);
+        }
     }
 }
 
 void FillPanelGround(QImage& image, int panelY, const Palette& palette, bool horizontalLines) {
     constexpr int kRail = 4;  // metal rails down both sides of the panel
+    const double s = gDrawScale;
     const int w = image.width();
+    const double designWidth = w / s;
     for (int y = 0; y < image.height(); ++y) {
-        const int py = panelY + y;
+        const int py = panelY + static_cast<int>(std::floor((y + 0.5) / s));
         for (int x = 0; x < w; ++x) {
+            const int designX = static_cast<int>(std::floor((x + 0.5) / s));
             QColor c = palette.ground;
-            const bool line = (x - kRail) % 10 == 0 || (horizontalLines && py % 10 == 0);
+            const bool line = (designX - kRail) % 10 == 0 || (horizontalLines && py % 10 == 0);
             if (line) c = palette.gridLine;
             // a soft light from the middle of the panel
-            const double glow = 1.0 - std::abs((x - w / 2.0) / (w / 2.0));
+            const double glow = 1.0 - std::abs(((x + 0.5) / s - 0.5 - designWidth / 2.0) / (designWidth / 2.0));
             c = Mix(c, palette.groundGlow, 0.25 * glow);
             image.setPixelColor(x, y, c);
         }
     }
     const int h = image.height();
-    for (int x = 0; x < kRail; ++x) {
-        const double t = (x + 0.5) / kRail;
+    for (int x = 0; x < Scaled(kRail); ++x) {
+        const double t = (x + 0.5) / s / kRail;
         for (int y = 0; y < h; ++y) {
             image.setPixelColor(x, y, MetalAt(0.15 + 0.8 * t, palette));
             image.setPixelColor(w - 1 - x, y, MetalAt(0.15 + 0.8 * (1 - t) * 0.6 + 0.3, palette));
@@ -105,13 +147,12 @@ void DrawSunkenFrame(QPainter& p, QRect hole, const Palette& palette) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing, false);
     // shadowed upper-left edges, lit lower-right edges, one pixel each, two deep
+    // (each edge a one-pixel rectangle, so that a scaled painter fills whole pixels)
     const auto ring = [&p](QRect r, const QColor& shadow, const QColor& light) {
-        p.setPen(shadow);
-        p.drawLine(r.topLeft(), QPoint(r.right(), r.top()));
-        p.drawLine(r.topLeft(), QPoint(r.left(), r.bottom()));
-        p.setPen(light);
-        p.drawLine(QPoint(r.left(), r.bottom()), r.bottomRight());
-        p.drawLine(QPoint(r.right(), r.top()), r.bottomRight());
+        p.fillRect(QRect(r.left(), r.top(), r.width(), 1), shadow);
+        p.fillRect(QRect(r.left(), r.top(), 1, r.height()), shadow);
+        p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), light);
+        p.fillRect(QRect(r.right(), r.top(), 1, r.height()), light);
     };
     ring(hole.adjusted(-2, -2, 2, 2), palette.frameShadow, palette.frameLight);
     ring(hole.adjusted(-1, -1, 1, 1), QColor(0, 0, 0), palette.frameInnerLight);

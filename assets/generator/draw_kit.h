@@ -62,7 +62,28 @@ struct Palette {
 
 const Palette& PaletteOf(Skin skin);
 
-// A w x h picture of one colour, to draw on.
+// The scale the window pictures are drawn at (1 for the design's own size, 2
+// for the 200 % zoom): every maker works in the design's pixels, and the
+// pictures, the painters and the pixel fills below follow this scale. Set by
+// DrawScale's scope around the pictures of one zoom.
+double DrawScale();
+class DrawScaleScope {
+public:
+    explicit DrawScaleScope(double scale);
+    ~DrawScaleScope();
+    DrawScaleScope(const DrawScaleScope&) = delete;
+    DrawScaleScope& operator=(const DrawScaleScope&) = delete;
+
+private:
+    double previous_;
+};
+// A length of the design at the draw scale, a part pixel taken up: a picture
+// covers at least the box the window gives it.
+int Scaled(int length);
+// A painter on a picture of the draw scale that takes the design's pixels.
+void ScalePainter(QPainter& p);
+
+// A w x h picture (the design's pixels) of one colour, to draw on.
 QImage Filled(int w, int h, const QColor& colour);
 // The polygon through `corners`, closed back to the first one.
 QPainterPath ClosedPath(std::initializer_list<QPointF> corners);

@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QStringList>
 
+#include <cmath>
 #include <cstdio>
 #include <stdexcept>
 
@@ -17,6 +18,8 @@
 #include "assets/generator/makers.h"
 #include "assets/generator/wave_writer.h"
 #include "assets/looks.h"
+#include "assets/zooms.h"
+#include "assets/generator/draw_kit.h"
 
 namespace {
 
@@ -55,39 +58,57 @@ int main(int argc, char** argv) {
             pictures << QString::fromStdString(name) + ".jpg";
             return out + "/pictures/" + pictures.back();
         };
-        // Full colour resolution everywhere but the big black backdrop: edges of
-        // balls, thin lines and text stay clean.
-        for (const pelm::BallLook look : pelm::kBallLooks) {
-            Write(picture(pelm::BallSheetName(look)), EncodeJpeg(MakeBallSheet(look), 95, true));
-        }
-        Write(picture("backdrop"), EncodeJpeg(MakeBackdrop(), 92, false));
-        // Every chrome picture and menu icon of the table, under its role and at
-        // its size, in every skin: none can be left out or added beside it.
-        for (const pelm::Skin skin : pelm::kSkins) {
-            for (const pelm::ChromePictureEntry& entry : pelm::kChromePictures) {
-                const QImage image = entry.kind == pelm::ChromeKind::MenuIcon
-                                         ? DrawMenuIcon(entry.picture, skin)
-                                         : DrawWindowPiece(entry.picture, skin);
-                const QString role = QString::fromLatin1(entry.role.data(), static_cast<qsizetype>(entry.role.size()));
-                if (image.size() != QSize(entry.width, entry.height)) {
-                    throw std::runtime_error(QStringLiteral("%1 is drawn %2 x %3, the table says %4 x %5")
-                                                 .arg(role)
-                                                 .arg(image.width())
-                                                 .arg(image.height())
-                                                 .arg(entry.width)
-                                                 .arg(entry.height)
-                                                 .toStdString());
+        // Every zoom's set: the window's pictures and the ball sheets drawn for
+        // the zoom (not stretched), under the zoom's names; the menu icons are
+        // the menus' and stay at their size.
+        for (const int zoom : pelm::kZooms) {
+            const auto named = [zoom](const std::string& name) { return pelm::ZoomedPictureName(name, zoom); };
+            const auto scaled = [zoom](int length) {
+                return static_cast<int>(std::ceil(length * zoom / 100.0 - 1e-6));
+            };
+            // Full colour resolution everywhere but the big black backdrop: edges of
+            // balls, thin lines and text stay clean. A ball sheet is drawn for
+            // the zoom's whole cell.
+            {
+                const DrawScaleScope sheetScale(pelm::ZoomedCell(33, zoom) / 33.0);
+                for (const pelm::BallLook look : pelm::kBallLooks) {
+                    Write(picture(named(pelm::BallSheetName(look))), EncodeJpeg(MakeBallSheet(look), 95, true));
                 }
-                Write(picture(pelm::ChromePictureName(entry.picture, skin)), EncodeJpeg(image, 95, true));
             }
-            // The key of ball colours of the other looks (the first look's is the
-            // chrome table's own picture, written above).
-            for (const pelm::BallLook look : pelm::kBallLooks) {
-                if (look == pelm::BallLook::First) continue;
-                Write(picture(pelm::BallKeyName(look, skin)), EncodeJpeg(MakeBallKey(look, skin), 95, true));
+            const DrawScaleScope scale(zoom / 100.0);
+            Write(picture(named("backdrop")), EncodeJpeg(MakeBackdrop(), 92, false));
+            // Every chrome picture and menu icon of the table, under its role and at
+            // its size, in every skin: none can be left out or added beside it.
+            for (const pelm::Skin skin : pelm::kSkins) {
+                for (const pelm::ChromePictureEntry& entry : pelm::kChromePictures) {
+                    if (entry.kind == pelm::ChromeKind::MenuIcon && zoom != pelm::kBaseZoom) continue;
+                    const QImage image = entry.kind == pelm::ChromeKind::MenuIcon
+                                             ? DrawMenuIcon(entry.picture, skin)
+                                             : DrawWindowPiece(entry.picture, skin);
+                    const QString role =
+                        QString::fromLatin1(entry.role.data(), static_cast<qsizetype>(entry.role.size()));
+                    if (image.size() != QSize(scaled(entry.width), scaled(entry.height))) {
+                        throw std::runtime_error(QStringLiteral("%1 is drawn %2 x %3, the table says %4 x %5 at %6 %")
+                                                     .arg(role)
+                                                     .arg(image.width())
+                                                     .arg(image.height())
+                                                     .arg(entry.width)
+                                                     .arg(entry.height)
+                                                     .arg(zoom)
+                                                     .toStdString());
+                    }
+                    Write(picture(named(pelm::ChromePictureName(entry.picture, skin))), EncodeJpeg(image, 95, true));
+                }
+                // The key of ball colours of the other looks (the first look's is the
+                // chrome table's own picture, written above).
+                for (const pelm::BallLook look : pelm::kBallLooks) {
+                    if (look == pelm::BallLook::First) continue;
+                    Write(picture(named(pelm::BallKeyName(look, skin))),
+                          EncodeJpeg(MakeBallKey(look, skin), 95, true));
+                }
             }
+            if (zoom == pelm::kBaseZoom) Write(picture("app"), EncodeJpeg(MakeAppIcon(), 95, true));
         }
-        Write(picture("app"), EncodeJpeg(MakeAppIcon(), 95, true));
         Write(out + "/pictures.txt", (pictures.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
         // The desktop's icons: every size of the hicolor theme the game installs.
         for (const int size : {16, 24, 32, 48, 64, 128, 256})

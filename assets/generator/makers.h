@@ -34,7 +34,7 @@ void PaintBeachBall(QImage& image, QPointF centre, double radius, double turn);
 // 264 x 198: eight colours across, the whole ball and five vanish steps down,
 // as `look` draws them.
 QImage MakeBallSheet(BallLook look);
-// 600 x 600 plain black.
+// 600 x 600 plain black (at the draw scale).
 QImage MakeBackdrop();
 
 // A piece of the window's chrome (title bar, borders, side panel, bottom bar

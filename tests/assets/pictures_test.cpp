@@ -18,6 +18,7 @@
 #include "assets/chrome_pictures.h"
 #include "assets/jpeg_decoder.h"
 #include "assets/looks.h"
+#include "assets/zooms.h"
 
 namespace pelm {
 namespace {
@@ -30,19 +31,29 @@ struct PictureSize {
 
 // Every picture the window and the painters ask for: each look's ball sheet,
 // the backdrop and the program icon, then in every skin each chrome picture
-// and menu icon under its role and the key of ball colours of every look. The
-// plates carry no words (the window paints them), so no picture comes once
-// more for a language.
+// and menu icon under its role and the key of ball colours of every look (the
+// plates carry no words: the window paints them, so no picture comes once more
+// for a language); and all but the
+// program icon and the menu icons once more for each larger zoom, under the
+// zoom's name, each length times the zoom (a part pixel taken up) and the
+// sheet's cell the zoom's whole cell.
 std::vector<PictureSize> AllPictures() {
-    std::vector<PictureSize> pictures{{"backdrop", 600, 600}, {"app", 64, 64}};
-    for (const BallLook look : kBallLooks) pictures.push_back({QString::fromStdString(BallSheetName(look)), 264, 198});
-    for (const Skin skin : kSkins) {
-        for (const ChromePictureEntry& entry : kChromePictures) {
-            pictures.push_back(
-                {QString::fromStdString(ChromePictureName(entry.picture, skin)), entry.width, entry.height});
-        }
-        for (const BallLook look : kBallLooks) {
-            if (look != BallLook::First) pictures.push_back({QString::fromStdString(BallKeyName(look, skin)), 154, 42});
+    std::vector<PictureSize> pictures{{"app", 64, 64}};
+    for (const int zoom : kZooms) {
+        const auto named = [zoom](const std::string& name) { return QString::fromStdString(ZoomedPictureName(name, zoom)); };
+        const auto z = [zoom](int length) { return (length * zoom + 99) / 100; };
+        pictures.push_back({named("backdrop"), z(600), z(600)});
+        const int cell = ZoomedCell(33, zoom);
+        for (const BallLook look : kBallLooks) pictures.push_back({named(BallSheetName(look)), 8 * cell, 6 * cell});
+        for (const Skin skin : kSkins) {
+            for (const ChromePictureEntry& entry : kChromePictures) {
+                if (entry.kind == ChromeKind::MenuIcon && zoom != kBaseZoom) continue;
+                pictures.push_back(
+                    {named(ChromePictureName(entry.picture, skin)), z(entry.width), z(entry.height)});
+            }
+            for (const BallLook look : kBallLooks) {
+                if (look != BallLook::First) pictures.push_back({named(BallKeyName(look, skin)), z(154), z(42)});
+            }
         }
     }
     return pictures;

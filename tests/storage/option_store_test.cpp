@@ -36,6 +36,7 @@ const KnownOption kKnown[] = {
     {Option::Language, "language", std::string(), std::string("uk"), "uk"},
     {Option::StartLevel, "startlevel", int32_t{1}, int32_t{5}, "5"},
     {Option::LandingGuide, "landingguide", int32_t{0}, int32_t{1}, "1"},
+    {Option::Zoom, "zoom", int32_t{0}, int32_t{2}, "200"},  // the percent: item 2 of 100, 150, 200, 300
 };
 
 std::string File(const OptionRow& row, const std::string& value) {

@@ -6,6 +6,7 @@
 #include <QPoint>
 #include <limits>
 
+#include "assets/zooms.h"
 #include "ui/records/flat_button.h"
 #include "ui/render/shadow_label.h"
 
@@ -163,6 +164,27 @@ RecordsPanel::RecordsPanel(QWidget* parent) : QWidget(parent) {
     connect(button_, &QAbstractButton::clicked, this, &RecordsPanel::buttonActivated);
 
     hide();
+}
+
+void RecordsPanel::SetZoom(int percent) {
+    const auto z = [percent](int length) { return ZoomedLength(length, percent); };
+    const auto zoomed = [&z](QRect r) {
+        return QRect(QPoint(z(r.left()), z(r.top())), QPoint(z(r.right() + 1) - 1, z(r.bottom() + 1) - 1));
+    };
+    for (size_t i = 0; i < RecordRowCount; ++i) {
+        for (ShadowLabel* label : {nameLabels_[i], scoreLabels_[i]}) {
+            label->setFont(PixelFont(z(19)));
+            label->setShadowOffset(z(RecordShadow), z(RecordShadow));
+        }
+        nameLabels_[i]->move(z(NamePositions[i].x()), z(NamePositions[i].y()));
+        scoreLabels_[i]->move(z(ScorePositions[i].x()), z(ScorePositions[i].y()));
+        nameLabels_[i]->setMaxTextWidth(z(ScorePositions[i].x()) - z(NamePositions[i].x()) - z(RecordShadow) -
+                                        z(NameScoreGap));
+    }
+    name_->setGeometry(zoomed(QRect(100, 292, 121, 19)));
+    name_->setFont(PixelFont(z(11)));
+    button_->setGeometry(zoomed(QRect(108, 326, 101, 17)));
+    button_->setFont(PixelFont(z(11)));
 }
 
 void RecordsPanel::ShowTable(const RecordsTable& table) {

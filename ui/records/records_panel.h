@@ -76,6 +76,9 @@ public:
 
     // The 22 captions from the table (row 10 stays hidden).
     void ShowTable(const RecordsTable& table);
+    // Places the rows, the name field and the button, and sizes their fonts,
+    // for the window's zoom in percent (100: the design's own).
+    void SetZoom(int percent);
     // All rows lime on green.
     void ResetRecordColours();
     // One row red on maroon: the newest record.

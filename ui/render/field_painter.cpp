@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "assets/zooms.h"
 #include "game/rounding.h"
 #include "game/well.h"
 
@@ -16,7 +17,7 @@ namespace pelm {
 namespace {
 
 constexpr int SheetColumns = FieldPainter::SheetColourCount;  // one per colour
-constexpr int SheetRows = 6;     // the whole ball, then five vanish frames
+constexpr int SheetRows = 6;                                  // the whole ball, then five vanish frames
 
 // A position far outside any buffer, for values that do not fit in an int.
 constexpr double FarAway = 1e9;
@@ -46,13 +47,13 @@ int FirstCellReaching(int pos, int extent, int cellSize) {
 
 }  // namespace
 
-FieldPainter::FieldPainter(const QImage& ballSheet, const QImage& backdrop) {
+FieldPainter::FieldPainter(const QImage& ballSheet, const QImage& backdrop, int zoomPercent) : zoom_(zoomPercent) {
     const QImage sheet = ballSheet.convertToFormat(QImage::Format_RGB32);
     cellSize_ = static_cast<int>(RoundHalfEven(sheet.width() / static_cast<double>(SheetColumns)));
     cellWidth_ = sheet.width() / SheetColumns;
     cellHeight_ = sheet.height() / SheetRows;
     fieldArea_ = QSize(cellSize_ * ColCount, cellSize_ * RowCount);
-    previewArea_ = QSize(cellSize_, PreviewHeight);
+    previewArea_ = QSize(cellSize_, ZoomedLength(PreviewHeight, zoom_));
 
     // Only the top-left part of the backdrop is ever seen: keep that much, and
     // make each buffer the size of its seen part (363 x 495 and 33 x 109, not
@@ -103,7 +104,9 @@ FieldPainter::FieldPainter(const QImage& ballSheet, const QImage& backdrop) {
 }
 
 void FieldPainter::DrawGuide(QImage& buffer, const QRect& clip, int32_t colour, int x, int y) const {
-    const QRect ring = QRect(x, y, cellSize_, cellSize_).adjusted(GuideInset, GuideInset, -GuideInset, -GuideInset);
+    const int inset = ZoomedLength(GuideInset, zoom_);
+    const int width = std::max(1, ZoomedLength(GuideWidth, zoom_));
+    const QRect ring = QRect(x, y, cellSize_, cellSize_).adjusted(inset, inset, -inset, -inset);
     const QRect part = ring & clip & QRect(QPoint(0, 0), buffer.size());
     if (part.isEmpty()) return;
     const uint32_t ink = guideColours_[colour];
@@ -120,11 +123,11 @@ void FieldPainter::DrawGuide(QImage& buffer, const QRect& clip, int32_t colour, 
     };
     for (int row = part.top(); row <= part.bottom(); ++row) {
         auto* line = reinterpret_cast<uint32_t*>(buffer.scanLine(row));
-        if (std::min(row - ring.top(), ring.bottom() - row) < GuideWidth) {
+        if (std::min(row - ring.top(), ring.bottom() - row) < width) {
             tint(line, ring.left(), ring.right());  // the top or bottom side
         } else {
-            tint(line, ring.left(), ring.left() + GuideWidth - 1);
-            tint(line, ring.right() - GuideWidth + 1, ring.right());
+            tint(line, ring.left(), ring.left() + width - 1);
+            tint(line, ring.right() - width + 1, ring.right());
         }
     }
 }
@@ -147,13 +150,15 @@ void FieldPainter::DrawCursor(QImage& buffer, QSize clip, int x, int y) const {
     // light balls alike, in every look, and leaves the ball inside visible.
     const int right = std::min(x + cellSize_, clip.width());
     const int bottom = std::min(y + cellSize_, clip.height());
+    const int unit = std::max(1, ZoomedLength(1, zoom_));  // each of the four bands
+    const int ring = CursorRing * unit;
     for (int row = std::max(y, 0); row < bottom; ++row) {
         auto* line = reinterpret_cast<uint32_t*>(buffer.scanLine(row));
         const int fromEdgeY = std::min(row - y, y + cellSize_ - 1 - row);
         for (int col = std::max(x, 0); col < right; ++col) {
             const int fromEdge = std::min({fromEdgeY, col - x, x + cellSize_ - 1 - col});
-            if (fromEdge >= CursorRing) continue;
-            line[col] = fromEdge == 0 || fromEdge == CursorRing - 1 ? 0xff000000u : 0xffffffffu;
+            if (fromEdge >= ring) continue;
+            line[col] = fromEdge < unit || fromEdge >= ring - unit ? 0xff000000u : 0xffffffffu;
         }
     }
 }
@@ -249,7 +254,7 @@ QRect FieldPainter::PaintField(const GameState& state, std::optional<QPoint> cur
     }
 
     if (state.Paused != drawnPaused_) {
-        changed |= PauseOverlayRect(clip);
+        changed |= PauseOverlayRect(clip, zoom_);
         drawnPaused_ = state.Paused;
     }
     // The gamepad's cursor goes over everything; only a cell of the well has one.
@@ -304,13 +309,14 @@ QRect FieldPainter::PaintField(const GameState& state, std::optional<QPoint> cur
     // recomposed part reaches them (both are opaque: drawing them whole again
     // leaves the rest of them as it was).
     if (cursor && changed.intersects(QRect(*cursor, square))) DrawCursor(fieldBuffer_, clip, cursor->x(), cursor->y());
-    if (state.Paused && changed.intersects(PauseOverlayRect(clip)))
-        DrawPauseOverlay(fieldBuffer_, clip, pauseFace_, pauseInk_);
+    if (state.Paused && changed.intersects(PauseOverlayRect(clip, zoom_)))
+        DrawPauseOverlay(fieldBuffer_, clip, pauseFace_, pauseInk_, zoom_);
     return changed;
 }
 
-QRect FieldPainter::PauseOverlayRect(QSize seen) {
-    const QSize plate(std::min(200, seen.width()), std::min(64, seen.height()));
+QRect FieldPainter::PauseOverlayRect(QSize seen, int zoomPercent) {
+    const QSize plate(std::min(ZoomedLength(200, zoomPercent), seen.width()),
+                      std::min(ZoomedLength(64, zoomPercent), seen.height()));
     return QRect(QPoint((seen.width() - plate.width()) / 2, (seen.height() - plate.height()) / 2), plate);
 }
 
@@ -321,18 +327,25 @@ void FieldPainter::SetPauseColours(const QColor& face, const QColor& ink) {
     drawnPaused_ = false;  // a plate on show is drawn again
 }
 
-void FieldPainter::DrawPauseOverlay(QImage& buffer, QSize seen, const QColor& face, const QColor& ink) {
-    const QRect plate = PauseOverlayRect(seen);
+void FieldPainter::DrawPauseOverlay(QImage& buffer, QSize seen, const QColor& face, const QColor& ink,
+                                    int zoomPercent) {
+    const QRect plate = PauseOverlayRect(seen, zoomPercent);
     if (plate.isEmpty()) return;
     QPainter painter(&buffer);
     painter.setClipRect(plate);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::TextAntialiasing, false);
     painter.fillRect(plate, face);
+    // the rim one design pixel wide
+    const int rim = std::max(1, ZoomedLength(1, zoomPercent));
+    for (const QRect& side : {QRect(plate.left(), plate.top(), plate.width(), rim),
+                              QRect(plate.left(), plate.bottom() - rim + 1, plate.width(), rim),
+                              QRect(plate.left(), plate.top(), rim, plate.height()),
+                              QRect(plate.right() - rim + 1, plate.top(), rim, plate.height())})
+        painter.fillRect(side, ink);
     painter.setPen(ink);
-    painter.drawRect(plate.adjusted(0, 0, -1, -1));
     QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(32);
+    font.setPixelSize(ZoomedLength(32, zoomPercent));
     font.setBold(true);
     font.setStyleStrategy(QFont::NoAntialias);
     painter.setFont(font);

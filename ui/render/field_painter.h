@@ -34,7 +34,9 @@ public:
 
     // The sheet is a grid of 8 colours (columns) by 6 frames (rows); the
     // backdrop is one picture that covers the playfield. Both are copied.
-    FieldPainter(const QImage& ballSheet, const QImage& backdrop);
+    // `zoomPercent`: the window's zoom (the sheet is drawn for it), which
+    // scales the preview's height, the pause plate, the guide and the cursor.
+    FieldPainter(const QImage& ballSheet, const QImage& backdrop, int zoomPercent = 100);
 
     // Sheet width / 8 taken to the nearest integer, ties to even (33).
     int CellSize() const { return cellSize_; }
@@ -69,11 +71,11 @@ public:
     // changes nothing. PauseOverlayRect: the plate's place in a seen area.
     // The plate's face and its rim and text are the skin's (SetPauseColours);
     // the main skin's by default.
-    static QRect PauseOverlayRect(QSize seen);
+    static QRect PauseOverlayRect(QSize seen, int zoomPercent = 100);
     static inline const QColor MainPauseFace{0, 48, 0};
     static inline const QColor MainPauseInk{0, 255, 0};
     static void DrawPauseOverlay(QImage& buffer, QSize seen, const QColor& face = MainPauseFace,
-                                 const QColor& ink = MainPauseInk);
+                                 const QColor& ink = MainPauseInk, int zoomPercent = 100);
     // The next PaintField draws the plate (while paused) in these colours.
     void SetPauseColours(const QColor& face, const QColor& ink);
 
@@ -128,6 +130,7 @@ private:
     DrawnCell drawnGuide_[3];                       // picture: the ring's colour, -1 for none
     uint32_t guideColours_[SheetColourCount] = {};  // each ball's colour, the middle of its whole picture
 
+    int zoom_ = 100;
     int cellSize_ = 0;
     int cellWidth_ = 0;  // a sheet cell as cut: width / 8 by height / 6
     int cellHeight_ = 0;

@@ -621,6 +621,14 @@
         <translation>Starting level</translation>
     </message>
     <message>
+        <source>Масштаб</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Размер окна; Ctrl+= и Ctrl+- меняют его, Ctrl+0 возвращает 100 %</source>
+        <translation>The window&apos;s size; Ctrl+= and Ctrl+- change it, Ctrl+0 brings back 100 %</translation>
+    </message>
+    <message>
         <source>С какого уровня начинается новая игра</source>
         <translation>The level a new game starts at</translation>
     </message>

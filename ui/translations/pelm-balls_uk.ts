@@ -621,6 +621,14 @@
         <translation>Початковий рівень</translation>
     </message>
     <message>
+        <source>Масштаб</source>
+        <translation>Масштаб</translation>
+    </message>
+    <message>
+        <source>Размер окна; Ctrl+= и Ctrl+- меняют его, Ctrl+0 возвращает 100 %</source>
+        <translation>Розмір вікна; Ctrl+= і Ctrl+- змінюють його, Ctrl+0 повертає 100 %</translation>
+    </message>
+    <message>
         <source>С какого уровня начинается новая игра</source>
         <translation>З якого рівня починається нова гра</translation>
     </message>

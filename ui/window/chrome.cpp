@@ -49,9 +49,9 @@ void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
     onClick_();
 }
 
-QRegion RoundedWindowRegion(QSize size) {
-    constexpr int Corner = 22;  // the ellipse that rounds each corner
-    constexpr int Radius = Corner / 2;
+QRegion RoundedWindowRegion(QSize size, int corner) {
+    const int Corner = corner;  // the ellipse that rounds each corner
+    const int Radius = Corner / 2;
     const int w = size.width();
     const int h = size.height();
     if (w < Corner || h < Corner) return QRegion(0, 0, w, h);
@@ -81,6 +81,11 @@ bool WindowDragger::IsHandle(const QWidget* widget) const { return handles_.cont
 
 bool WindowDragger::eventFilter(QObject* watched, QEvent* event) {
     if (!window_ || !handles_.contains(watched)) return false;
+    // A full-screen window stays where it is.
+    if (window_->isFullScreen()) {
+        following_ = false;
+        return false;
+    }
     switch (event->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick: {

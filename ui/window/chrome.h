@@ -42,8 +42,8 @@ private:
 };
 
 // The window's outline: a rectangle whose corners are rounded by an ellipse
-// of 22 x 22 pixels.
-QRegion RoundedWindowRegion(QSize size);
+// of `corner` x `corner` pixels (22 at 100 %).
+QRegion RoundedWindowRegion(QSize size, int corner = 22);
 
 // Limits a child's painting (and input) to the part of it inside the window's
 // outline (in window coordinates). A window mask cuts pixels on X11 but only

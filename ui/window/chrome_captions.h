@@ -18,6 +18,7 @@
 
 #include "assets/chrome_pictures.h"
 #include "assets/looks.h"
+#include "assets/zooms.h"
 
 class QPaintDevice;
 
@@ -95,7 +96,8 @@ bool HasCaptions(ChromePicture picture);
 // its plate `z` times its own size from the top-left corner (the painter is
 // scaled by `z`, so the words stay as sharp as the screen allows).
 void PaintCaptions(QPaintDevice& canvas, ChromePicture picture, Skin skin, double z = 1);
-// The picture as the window shows it: its plate with its words.
-QImage CaptionedPicture(ChromePicture picture, Skin skin);
+// The picture as the window shows it at a zoom: its plate drawn for the zoom
+// with its words.
+QImage CaptionedPicture(ChromePicture picture, Skin skin, int zoomPercent = kBaseZoom);
 
 }  // namespace pelm

@@ -30,6 +30,7 @@
 #include "ui/window/build_info.h"
 #include "game/host.h"
 #include "assets/looks.h"
+#include "assets/zooms.h"
 #include "storage/game_files.h"
 #include "storage/option_store.h"
 #include "storage/records_table.h"
@@ -228,8 +229,27 @@ public:
     };
     const Elements& Screen() const { return screen_; }
 
+    // The zoom ("Масштаб", main_window_zoom.cpp): the window's zoom in percent
+    // as shown now (the stored choice, or less when the screen holds less; the
+    // full screen's own), and the zoom the screen's available area holds.
+    int Zoom() const { return zoom_; }
+    int LargestZoom() const;
+    // Ctrl+= / Ctrl+- step the stored zoom, Ctrl+0 sets 100 %.
+    void StepZoom(int step);
+    // F11: the full screen, the game centred at the largest zoom the screen
+    // holds, on black; again (or Escape) back to the zoom and place it had.
+    void ToggleFullScreen();
+    bool InFullScreen() const { return fullScreen_; }
+    // Escape: leaves the full screen, else pauses as P does.
+    void OnEscape();
+    // The stage: every element of the screen lies on it; it is the window
+    // itself but in the full screen, where it stands centred.
+    QWidget* Stage() const { return stage_; }
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -314,6 +334,24 @@ private:
     void PauseIfRunning();
     // The screen readers' names and descriptions of the window's elements.
     void NameForScreenReaders();
+    // Shows the window at `zoomPercent`: its pictures and ball sheet drawn
+    // for it (decoded the first time), the painter, every element's place
+    // and font, and its one size (main_window_zoom.cpp).
+    void ApplyZoom(int zoomPercent);
+    // Sizes the stage (and the window, but in the full screen) for the
+    // painter's cell and places the elements on it.
+    void FitToZoom();
+    // A picture by its name (a chrome picture's, a ball key's) as drawn for
+    // the zoom shown.
+    QImage LoadZoomed(const std::string& name) const;
+    // A window that a larger zoom took past the screen's free area moves back into it.
+    void KeepOnScreen();
+    // The window's state, place or size changed: just back from the full
+    // screen, it goes back to its place (a window manager may place it anew
+    // as it leaves the full screen, after the window's own move).
+    void NoticeFullScreenLeft();
+    // The settings dialog's zooms that the screen cannot hold are greyed.
+    void GreyZoomsBeyondScreen();
 
     Settings settings_;
     Elements screen_;
@@ -330,7 +368,7 @@ private:
     RecordsTable records_;
     CursorSlots cursors_;
     std::optional<FieldPainter> painter_;
-    std::array<QImage, kBallLooks.size()> sheets_;  // decoded once per look, when first chosen
+    std::array<std::array<QImage, kZooms.size()>, kBallLooks.size()> sheets_;  // decoded once per look and zoom, when first shown
     BallLook ballLook_ = BallLook::First;
     Skin skin_ = Skin::Main;
     QImage lampGreen_;  // the game button's picture while the game runs
@@ -339,6 +377,11 @@ private:
 
     int playfieldWidth_ = 325;  // the playfield's width; the side panel fills the rest
     int titleFillerWidth_ = 100;     // the left title filler; the caption follows it
+    QWidget* stage_ = nullptr;       // holds every element; centred in the full screen
+    int zoom_ = kBaseZoom;           // the zoom shown
+    bool fullScreen_ = false;
+    QPoint placeBeforeFullScreen_;   // where the window stood before the full screen
+    int placeTries_ = 0;             // moves left to put it back there as the window manager leaves the full screen
 
     std::unique_ptr<PopupMenus> menus_;
     WindowDragger* dragger_ = nullptr;

@@ -16,6 +16,7 @@
 #include <functional>
 
 #include "assets/pictures.h"
+#include "game/rounding.h"
 #include "media/audio_device.h"
 #include "media/effects.h"
 #include "media/music_player.h"
@@ -27,6 +28,7 @@
 #include "ui/window/key_preview.h"
 #include "ui/window/menu_point.h"
 #include "ui/window/window_on_screen.h"
+#include "ui/window/window_zoom.h"
 #include "ui/render/paint_box.h"
 #include "ui/records/records_panel.h"
 #include "ui/render/shadow_label.h"
@@ -41,6 +43,20 @@ constexpr int TopBarHeight = 23;
 constexpr int BottomBarHeight = 40;
 constexpr int LeftBorderWidth = 20;
 constexpr int DesignPanelWidth = 154;  // the side panel; the playfield takes the rest
+
+// The counters' boxes on the side panel (100 %), their font and shadow.
+struct CounterDesign {
+    const char* name;
+    QRect box;
+    const char* text;
+};
+const std::array<CounterDesign, 4> kCounterDesign{{
+    {"bestScoreCounter", {88, 12, 45, 21}, "100"},
+    {"levelCounter", {88, 52, 49, 21}, "1"},
+    {"bombsCounter", {88, 92, 49, 21}, "3"},
+    {"scoreCounter", {88, 132, 49, 21}, "0"},
+}};
+constexpr int CounterFontPixels = 13;
 
 const QColor Silver(192, 192, 192);
 const QColor WindowColour(0, 48, 0);
@@ -100,14 +116,17 @@ void MainWindow::BuildDesign() {
     palette.setColor(QPalette::Window, WindowColour);
     setPalette(palette);
 
+    // Every element stands on the stage (the window's whole area but in the full screen).
+    stage_ = new QWidget(this);
+    stage_->setObjectName(QStringLiteral("stage"));
     BuildTitleBar();
-    screen_.leftBorder = MakePicture(QStringLiteral("leftBorder"), this, ChromePicture::LeftBorder, true);
-    screen_.playfield = new PaintBox(this);
+    screen_.leftBorder = MakePicture(QStringLiteral("leftBorder"), stage_, ChromePicture::LeftBorder, true);
+    screen_.playfield = new PaintBox(stage_);
     screen_.playfield->setObjectName(QStringLiteral("playfield"));
     BuildSidePanel();
     BuildBottomBar();
 
-    screen_.recordsPanel = new RecordsPanel(this);
+    screen_.recordsPanel = new RecordsPanel(stage_);
     screen_.recordsPanel->setObjectName(QStringLiteral("recordsPanel"));
     screen_.recordsPanel->hide();
     menus_ = std::make_unique<PopupMenus>(this, MenuIcon);
@@ -127,7 +146,7 @@ void MainWindow::BuildDesign() {
 }
 
 void MainWindow::BuildTitleBar() {
-    screen_.titleBar = MakePanel(QStringLiteral("titleBar"), this, Silver);
+    screen_.titleBar = MakePanel(QStringLiteral("titleBar"), stage_, Silver);
     screen_.badge = MakePicture(QStringLiteral("badge"), screen_.titleBar, ChromePicture::TitleBadge);
     screen_.titleFillerLeft = MakePicture(QStringLiteral("titleFillerLeft"), screen_.titleBar, ChromePicture::TitleFiller, true);
     screen_.caption = MakePicture(QStringLiteral("caption"), screen_.titleBar, ChromePicture::TitleCaption);
@@ -138,7 +157,7 @@ void MainWindow::BuildTitleBar() {
 }
 
 void MainWindow::BuildSidePanel() {
-    screen_.sidePanel = MakePanel(QStringLiteral("sidePanel"), this, Silver);
+    screen_.sidePanel = MakePanel(QStringLiteral("sidePanel"), stage_, Silver);
     screen_.counterPlates = MakePicture(QStringLiteral("counterPlates"), screen_.sidePanel, ChromePicture::CounterPlates);
     screen_.ballKey = MakePicture(QStringLiteral("ballKey"), screen_.sidePanel, ChromePicture::BallKey);
     screen_.sideFiller = MakePicture(QStringLiteral("sideFiller"), screen_.sidePanel, ChromePicture::PanelFiller, true);
@@ -147,31 +166,14 @@ void MainWindow::BuildSidePanel() {
     screen_.sideFoot = MakePicture(QStringLiteral("sideFoot"), screen_.sidePanel, ChromePicture::PanelFoot);
     screen_.preview = new PaintBox(screen_.sidePanel);
     screen_.preview->setObjectName(QStringLiteral("preview"));
-    screen_.preview->setGeometry(60, 320, 33, 109);
 
-    struct CounterDesign {
-        const char* name;
-        QRect box;
-        const char* text;
-    };
-    const std::array<CounterDesign, 4> counterDesign{{
-        {"bestScoreCounter", {88, 12, 45, 21}, "100"},
-        {"levelCounter", {88, 52, 49, 21}, "1"},
-        {"bombsCounter", {88, 92, 49, 21}, "3"},
-        {"scoreCounter", {88, 132, 49, 21}, "0"},
-    }};
-    QFont counterFont(QStringLiteral("DejaVu Sans"));
-    counterFont.setPixelSize(13);
-    for (size_t i = 0; i < counterDesign.size(); ++i) {
+    for (size_t i = 0; i < kCounterDesign.size(); ++i) {
         auto* label = new ShadowLabel(screen_.sidePanel);
-        label->setObjectName(QString::fromLatin1(counterDesign[i].name));
-        label->setGeometry(counterDesign[i].box);
-        label->setFont(counterFont);
+        label->setObjectName(QString::fromLatin1(kCounterDesign[i].name));
         label->setColours(CounterText, CounterShadow);
-        label->setShadowOffset(-1, 1);  // one pixel to the lower left
         label->setAlignment(Qt::AlignCenter);
         label->setShrinkToFit(true);  // a hand-edited save may hold any number
-        label->setText(QString::fromLatin1(counterDesign[i].text));
+        label->setText(QString::fromLatin1(kCounterDesign[i].text));
         counters_[i] = label;
     }
     screen_.bestScoreCounter = counters_[0];
@@ -181,18 +183,14 @@ void MainWindow::BuildSidePanel() {
 }
 
 void MainWindow::BuildBottomBar() {
-    screen_.bottomBar = MakePanel(QStringLiteral("bottomBar"), this, Silver);
+    screen_.bottomBar = MakePanel(QStringLiteral("bottomBar"), stage_, Silver);
     screen_.bottomEnd = MakePicture(QStringLiteral("bottomEnd"), screen_.bottomBar, ChromePicture::BottomLeftEnd);
     screen_.bottomFiller = MakePicture(QStringLiteral("bottomFiller"), screen_.bottomBar, ChromePicture::BottomFiller, true);
     screen_.nameplate = MakePicture(QStringLiteral("nameplate"), screen_.bottomBar, ChromePicture::BottomNameplate);
     screen_.gameMenuButton = MakePicture(QStringLiteral("gameMenuButton"), screen_.bottomBar, ChromePicture::GameButton);
-    screen_.gameMenuButton->setGeometry(32, 0, 35, 36);
     screen_.pauseButton = MakePicture(QStringLiteral("pauseButton"), screen_.bottomBar, ChromePicture::PauseButton);
-    screen_.pauseButton->setGeometry(66, 0, 36, 36);
     screen_.optionsMenuButton = MakePicture(QStringLiteral("optionsMenuButton"), screen_.bottomBar, ChromePicture::OptionsButton);
-    screen_.optionsMenuButton->setGeometry(102, 0, 37, 36);
     screen_.helpMenuButton = MakePicture(QStringLiteral("helpMenuButton"), screen_.bottomBar, ChromePicture::HelpButton);
-    screen_.helpMenuButton->setGeometry(140, 0, 46, 36);
     lampGreen_ = CaptionedPicture(ChromePicture::LampGreen, Skin::Main);
     lampRed_ = CaptionedPicture(ChromePicture::LampRed, Skin::Main);
 }
@@ -255,41 +253,96 @@ void MainWindow::Post(std::function<void()> task) {
 }
 
 void MainWindow::Relayout() {
-    const int w = width();
-    const int h = height();
-    const int middle = h - TopBarHeight - BottomBarHeight;
+    // The design's lengths at the zoom shown, edges floored (window_zoom.h).
+    const int zoom = zoom_;
+    const auto z = [zoom](int length) { return ZoomedLength(length, zoom); };
+    // The stage fills the window, or stands in its middle in the full screen.
+    if (fullScreen_)
+        stage_->move((width() - stage_->width()) / 2, (height() - stage_->height()) / 2);
+    else
+        stage_->setGeometry(rect());
+    const int w = stage_->width();
+    const int h = stage_->height();
+    const int top = z(TopBarHeight);
+    const int bottom = z(BottomBarHeight);
+    const int left = z(LeftBorderWidth);
+    const int middle = h - top - bottom;
 
-    screen_.titleBar->setGeometry(0, 0, w, TopBarHeight);
-    screen_.badge->setGeometry(0, 0, 31, TopBarHeight);
-    screen_.titleFillerLeft->setGeometry(31, 0, titleFillerWidth_, TopBarHeight);
-    screen_.caption->setGeometry(screen_.titleFillerLeft->geometry().right() + 1, 0, 54, TopBarHeight);
-    screen_.closeButton->setGeometry(w - 17, 0, 17, TopBarHeight);
-    screen_.minimiseButton->setGeometry(w - 34, 0, 17, TopBarHeight);
-    screen_.titleEnd->setGeometry(w - 44, 0, 10, TopBarHeight);
+    screen_.titleBar->setGeometry(0, 0, w, top);
+    screen_.badge->setGeometry(0, 0, z(31), top);
+    screen_.titleFillerLeft->setGeometry(z(31), 0, titleFillerWidth_, top);
+    screen_.caption->setGeometry(screen_.titleFillerLeft->geometry().right() + 1, 0, z(54), top);
+    screen_.closeButton->setGeometry(w - z(17), 0, z(17), top);
+    screen_.minimiseButton->setGeometry(w - z(34), 0, z(34) - z(17), top);
+    screen_.titleEnd->setGeometry(w - z(44), 0, z(44) - z(34), top);
     const int fillerLeft = screen_.caption->geometry().right() + 1;
-    screen_.titleFillerRight->setGeometry(fillerLeft, 0, std::max(0, screen_.titleEnd->x() - fillerLeft), TopBarHeight);
+    screen_.titleFillerRight->setGeometry(fillerLeft, 0, std::max(0, screen_.titleEnd->x() - fillerLeft), top);
 
-    screen_.leftBorder->setGeometry(0, TopBarHeight, LeftBorderWidth, middle);
-    screen_.playfield->setGeometry(LeftBorderWidth, TopBarHeight, playfieldWidth_, middle);
-    const int panelLeft = LeftBorderWidth + playfieldWidth_;
-    screen_.sidePanel->setGeometry(panelLeft, TopBarHeight, std::max(0, w - panelLeft), middle);
+    screen_.leftBorder->setGeometry(0, top, left, middle);
+    screen_.playfield->setGeometry(left, top, playfieldWidth_, middle);
+    const int panelLeft = left + playfieldWidth_;
+    screen_.sidePanel->setGeometry(panelLeft, top, std::max(0, w - panelLeft), middle);
     const int pw = screen_.sidePanel->width();
-    screen_.counterPlates->setGeometry(0, 0, pw, 164);
-    screen_.ballKey->setGeometry(0, 164, pw, 42);
-    screen_.sideFoot->setGeometry(0, middle - 36, pw, 36);
-    screen_.nextFrame->setGeometry(0, screen_.sideFoot->y() - 222, pw, 222);
-    screen_.nextRail->setGeometry(0, screen_.nextFrame->y() - 25, pw, 25);
-    screen_.sideFiller->setGeometry(0, 206, pw, std::max(0, screen_.nextRail->y() - 206));
+    screen_.counterPlates->setGeometry(0, 0, pw, z(164));
+    screen_.ballKey->setGeometry(0, z(164), pw, z(206) - z(164));
+    screen_.sideFoot->setGeometry(0, middle - z(36), pw, z(36));
+    screen_.nextFrame->setGeometry(0, middle - z(258), pw, z(258) - z(36));
+    screen_.nextRail->setGeometry(0, middle - z(283), pw, z(283) - z(258));
+    screen_.sideFiller->setGeometry(0, z(206), pw, std::max(0, screen_.nextRail->y() - z(206)));
+    // The preview in the well of its frame's picture, one cell wide.
+    const QSize previewSize = painter_ ? painter_->PreviewArea() : QSize(z(33), z(FieldPainter::PreviewHeight));
+    screen_.preview->setGeometry(z(60), screen_.nextFrame->y() + z(83), previewSize.width(), previewSize.height());
+    QFont counterFont(QStringLiteral("DejaVu Sans"));
+    counterFont.setPixelSize(z(CounterFontPixels));
+    for (size_t i = 0; i < kCounterDesign.size(); ++i) {
+        counters_[i]->setGeometry(ZoomedRect(kCounterDesign[i].box, zoom));
+        counters_[i]->setFont(counterFont);
+        counters_[i]->setShadowOffset(-z(1), z(1));  // one pixel to the lower left
+    }
 
-    screen_.bottomBar->setGeometry(0, h - BottomBarHeight, w, BottomBarHeight);
-    screen_.bottomEnd->setGeometry(0, 0, 19, BottomBarHeight);
-    screen_.nameplate->setGeometry(w - 154, 0, 154, BottomBarHeight);
-    screen_.bottomFiller->setGeometry(19, 0, std::max(0, screen_.nameplate->x() - 19), BottomBarHeight);
+    screen_.bottomBar->setGeometry(0, h - bottom, w, bottom);
+    screen_.bottomEnd->setGeometry(0, 0, z(19), bottom);
+    screen_.nameplate->setGeometry(w - z(154), 0, z(154), bottom);
+    screen_.bottomFiller->setGeometry(z(19), 0, std::max(0, screen_.nameplate->x() - z(19)), bottom);
+    screen_.gameMenuButton->setGeometry(ZoomedRect({32, 0, 35, 36}, zoom));
+    screen_.pauseButton->setGeometry(ZoomedRect({66, 0, 36, 36}, zoom));
+    screen_.optionsMenuButton->setGeometry(ZoomedRect({102, 0, 37, 36}, zoom));
+    screen_.helpMenuButton->setGeometry(ZoomedRect({140, 0, 46, 36}, zoom));
+}
+
+void MainWindow::FitToZoom() {
+    const auto z = [zoom = zoom_](int length) { return ZoomedLength(length, zoom); };
+    // A playfield of ColCount x RowCount cells of the painter's sheet, the chrome around it.
+    const int cell = painter_->CellSize();
+    playfieldWidth_ = cell * ColCount;
+    const QSize size(z(LeftBorderWidth) + playfieldWidth_ + z(DesignPanelWidth),
+                     z(TopBarHeight) + cell * RowCount + z(BottomBarHeight));
+    stage_->resize(size);
+    // The rounded outline.
+    const QRegion outline = RoundedWindowRegion(size, z(22));
+    if (!fullScreen_) {
+        setMask(outline);
+        // The window has this one size: told to the window manager as equal
+        // minimum and maximum sizes, a tiling manager floats it and maximising is
+        // refused, instead of stretching it past what is drawn.
+        setFixedSize(size);
+    }
+    // The caption picture in the middle of the title bar.
+    titleFillerWidth_ = static_cast<int>(RoundHalfEven((size.width() - z(54)) / 2.0)) - z(31);
+    Relayout();
+    // The title and bottom bars cover the corners: their painting stops at
+    // the rounded outline, which the see-through window shows as its shape.
+    for (QWidget* bar : {screen_.titleBar, screen_.bottomBar}) ClipToOutline(bar, outline);
+    // The records panel lies exactly over the playfield.
+    screen_.recordsPanel->setGeometry(screen_.playfield->geometry());
+    screen_.recordsPanel->SetZoom(zoom_);
+    screen_.recordsPanel->raise();
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     Relayout();
+    NoticeFullScreenLeft();
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
@@ -315,6 +368,7 @@ void MainWindow::changeEvent(QEvent* event) {
         return;
     }
     if (event->type() != QEvent::WindowStateChange) return;
+    NoticeFullScreenLeft();
     const bool minimised = windowState().testFlag(Qt::WindowMinimized);
     if (minimised && !minimised_) {
         minimised_ = true;

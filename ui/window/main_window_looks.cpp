@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QPixmap>
 
+#include <algorithm>
 #include <utility>
 
 #include "assets/pictures.h"
@@ -22,6 +23,7 @@ namespace {
 
 QColor ToColour(Rgb8 c) { return QColor(c.r, c.g, c.b); }
 
+// The menus' icons are the same at every zoom.
 QImage LoadNamed(const std::string& name) { return LoadPicture(QString::fromStdString(name)); }
 
 }  // namespace
@@ -31,8 +33,9 @@ void MainWindow::SetBallLook(BallLook look) { SetOption(Option::BallLook, static
 void MainWindow::SetSkin(Skin skin) { SetOption(Option::Skin, static_cast<int>(skin)); }
 
 const QImage& MainWindow::SheetOf(BallLook look) {
-    QImage& sheet = sheets_.at(static_cast<size_t>(look));
-    if (sheet.isNull()) sheet = LoadNamed(BallSheetName(look));
+    const auto zoom = static_cast<size_t>(std::find(kZooms.begin(), kZooms.end(), zoom_) - kZooms.begin());
+    QImage& sheet = sheets_.at(static_cast<size_t>(look)).at(zoom);
+    if (sheet.isNull()) sheet = LoadZoomed(BallSheetName(look));
     return sheet;
 }
 
@@ -42,12 +45,12 @@ void MainWindow::ApplyBallLook(BallLook look) {
     // Every look's sheet has the same grid, so the cell size and the layout
     // stay; the painter is made again over the new sheet and paints anew.
     const QImage backdrop = painter_->Backdrop();  // the part of it the painter keeps
-    painter_.emplace(sheet, backdrop);
+    painter_.emplace(sheet, backdrop, zoom_);
     painter_->SetLandingGuide(options_->Get<bool>(Option::LandingGuide));
     ColourPausePlate();
     screen_.playfield->SetImage(&painter_->FieldBuffer());
     screen_.preview->SetImage(&painter_->PreviewBuffer());
-    screen_.ballKey->SetPicture(LoadNamed(BallKeyName(ballLook_, skin_)));
+    screen_.ballKey->SetPicture(LoadZoomed(BallKeyName(ballLook_, skin_)));
     screen_.playfield->ShowNow();
     screen_.preview->ShowNow();
     if (help_ != nullptr) help_->ShowBallsOf(sheet);
@@ -68,11 +71,11 @@ void MainWindow::ApplySkin(Skin skin) {
         {screen_.helpMenuButton, ChromePicture::HelpButton},
     };
     // The plates with their words painted over them in the language in use.
-    for (const auto& [box, picture] : boxes) box->SetPicture(CaptionedPicture(picture, skin));
-    screen_.ballKey->SetPicture(LoadNamed(BallKeyName(ballLook_, skin)));
+    for (const auto& [box, picture] : boxes) box->SetPicture(CaptionedPicture(picture, skin, zoom_));
+    screen_.ballKey->SetPicture(LoadZoomed(BallKeyName(ballLook_, skin)));
     // The game button shows one of its two lamps, as the game's state says.
-    lampGreen_ = CaptionedPicture(ChromePicture::LampGreen, skin);
-    lampRed_ = CaptionedPicture(ChromePicture::LampRed, skin);
+    lampGreen_ = CaptionedPicture(ChromePicture::LampGreen, skin, zoom_);
+    lampRed_ = CaptionedPicture(ChromePicture::LampRed, skin, zoom_);
     screen_.gameMenuButton->SetPicture(lampRedShown_ ? lampRed_ : lampGreen_);
 
     const SkinColours colours = ColoursOf(skin);

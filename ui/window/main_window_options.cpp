@@ -5,6 +5,8 @@
 
 #include <QAction>
 
+#include <algorithm>
+
 #include "media/options.h"
 #include "ui/window/settings_dialog.h"
 
@@ -28,6 +30,13 @@ void MainWindow::ApplyOption(Option option) {
                 PaintField();
             }
             break;
+        case Option::Zoom:
+            // The full screen keeps its own zoom; the stored one comes back after it.
+            if (painter_ && !fullScreen_) {
+                const int zoom = std::min(kZooms.at(static_cast<size_t>(options_->Get<int>(option))), LargestZoom());
+                if (zoom != zoom_) ApplyZoom(zoom);
+            }
+            break;
         default:
             // The sound options are the players' (OptionSwitches); the pause on
             // focus loss is read as the focus goes; the starting level at the
@@ -39,6 +48,7 @@ void MainWindow::ApplyOption(Option option) {
 void MainWindow::ShowOption(Option option) {
     if (QAction* item = MenuSwitch(option)) item->setChecked(options_->Get<bool>(option));
     if (option == Option::BallLook || option == Option::Skin) TickLookAndSkin();
+    if (option == Option::Zoom) GreyZoomsBeyondScreen();
     if (auto* dialog = static_cast<SettingsDialog*>(settingsDialog_))
         dialog->ShowOption(option, options_->Value(option));
 }

@@ -1,5 +1,7 @@
 // The keys a player expects beside the game's own: P and Escape toggle the
-// pause as the pause button does (most laptops have no Pause key), Ctrl+N,
+// pause as the pause button does (most laptops have no Pause key; in the full
+// screen Escape first leaves it), Ctrl+= (Ctrl++) and Ctrl+- step the zoom
+// and Ctrl+0 sets 100 %, F11 enters and leaves the full screen, Ctrl+N,
 // Ctrl+O, Ctrl+Shift+O, Ctrl+S and Ctrl+Q are the game menu's "Новая",
 // "Открыть...", "Открыть файл...", "Сохранить" and "Выход", and F1 is the help
 // menu's "Содержание". They are the menu items' own shortcuts, so the menus
@@ -22,13 +24,35 @@ void MainWindow::BindShortcuts() {
     auto* pause = new QAction(this);
     pause->setObjectName(QStringLiteral("pause"));
     connect(pause, &QAction::triggered, this, [this] { OnPauseButton(); });
+    // Escape: out of the full screen first, else the pause.
+    auto* escape = new QAction(this);
+    escape->setObjectName(QStringLiteral("escape"));
+    connect(escape, &QAction::triggered, this, [this] { OnEscape(); });
+    // The zoom and the full screen, in no menu either.
+    auto* zoomIn = new QAction(this);
+    zoomIn->setObjectName(QStringLiteral("zoomIn"));
+    connect(zoomIn, &QAction::triggered, this, [this] { StepZoom(+1); });
+    auto* zoomOut = new QAction(this);
+    zoomOut->setObjectName(QStringLiteral("zoomOut"));
+    connect(zoomOut, &QAction::triggered, this, [this] { StepZoom(-1); });
+    auto* zoomReset = new QAction(this);
+    zoomReset->setObjectName(QStringLiteral("zoomReset"));
+    connect(zoomReset, &QAction::triggered, this, [this] { StepZoom(0); });
+    auto* fullScreen = new QAction(this);
+    fullScreen->setObjectName(QStringLiteral("fullScreen"));
+    connect(fullScreen, &QAction::triggered, this, [this] { Handle([this] { ToggleFullScreen(); }); });
 
     // clang-format off
     const struct {
         QAction* command;
         std::vector<QKeyCombination> keys;  // the first one shows in the command's menu item
     } shortcuts[] = {
-        {pause,                 {Qt::Key_P, Qt::Key_Escape}},
+        {pause,                 {Qt::Key_P}},
+        {escape,                {Qt::Key_Escape}},
+        {zoomIn,                {Qt::CTRL | Qt::Key_Equal, Qt::CTRL | Qt::Key_Plus}},
+        {zoomOut,               {Qt::CTRL | Qt::Key_Minus}},
+        {zoomReset,             {Qt::CTRL | Qt::Key_0}},
+        {fullScreen,            {Qt::Key_F11}},
         {menus_->newGame,       {Qt::CTRL | Qt::Key_N}},
         {menus_->openGame,      {Qt::CTRL | Qt::Key_O}},
         {menus_->openFile,      {Qt::CTRL | Qt::SHIFT | Qt::Key_O}},

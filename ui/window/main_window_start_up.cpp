@@ -64,8 +64,10 @@ void MainWindow::StartUp() {
     // the look once the painter is made below.
     ballLook_ = kBallLooks.at(static_cast<size_t>(options_->Get<int>(Option::BallLook)));
     const Skin storedSkin = kSkins.at(static_cast<size_t>(options_->Get<int>(Option::Skin)));
-    // The design drew the main skin's pictures.
-    if (storedSkin != Skin::Main) ApplySkin(storedSkin);
+    // The stored zoom, as far as the screen holds it.
+    zoom_ = std::min(kZooms.at(static_cast<size_t>(options_->Get<int>(Option::Zoom))), LargestZoom());
+    // The design drew the main skin's pictures at 100 %.
+    if (storedSkin != Skin::Main || zoom_ != kBaseZoom) ApplySkin(storedSkin);
     TickLookAndSkin();
     // The ball cursor. Only a plain file is read: a FIFO or a link to a
     // device in its place would hold start-up for ever; it reads as missing,
@@ -82,38 +84,15 @@ void MainWindow::StartUp() {
     game_.InitialiseAtStartup();
     // The cell size follows the sprite sheet; the painter works it out and
     // keeps only what it shows of the two pictures.
-    painter_.emplace(SheetOf(ballLook_), LoadPicture(QStringLiteral("backdrop")));
+    painter_.emplace(SheetOf(ballLook_), LoadZoomed("backdrop"), zoom_);
     painter_->SetLandingGuide(options_->Get<bool>(Option::LandingGuide));
     ColourPausePlate();
-    if (ballLook_ != BallLook::First)
-        screen_.ballKey->SetPicture(LoadPicture(QString::fromStdString(BallKeyName(ballLook_, skin_))));
-    const int cellSize = painter_->CellSize();
-    // Fit the window around a playfield of ColCount x RowCount cells.
-    resize(screen_.counterPlates->Picture().width() + cellSize * ColCount + (width() - screen_.playfield->width() - screen_.sidePanel->width()),
-           height());
-    playfieldWidth_ = cellSize * ColCount;
-    Relayout();
-    resize(width(), height() - screen_.playfield->height() + cellSize * RowCount);
+    if (ballLook_ != BallLook::First) screen_.ballKey->SetPicture(LoadZoomed(BallKeyName(ballLook_, skin_)));
     // The children cover the whole window: it never fills a background.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAutoFillBackground(false);
-    // The rounded outline.
-    setMask(RoundedWindowRegion(size()));
-    // The window has this one size: told to the window manager as equal
-    // minimum and maximum sizes, a tiling manager floats it and maximising is
-    // refused, instead of stretching it past what is drawn.
-    setFixedSize(size());
-    // The caption picture in the middle of the title bar.
-    titleFillerWidth_ = static_cast<int>(RoundHalfEven((width() - screen_.caption->width()) / 2.0)) - screen_.badge->width();
-    Relayout();
-    // The title and bottom bars cover the corners: their painting stops at
-    // the rounded outline, which the see-through window shows as its shape.
-    for (QWidget* bar : {screen_.titleBar, screen_.bottomBar}) ClipToOutline(bar, RoundedWindowRegion(size()));
-    // The preview is one cell wide.
-    screen_.preview->resize(cellSize, screen_.preview->height());
-    // The records panel lies exactly over the playfield.
-    screen_.recordsPanel->setGeometry(screen_.playfield->geometry());
-    screen_.recordsPanel->raise();
+    // The window's one size around a playfield of ColCount x RowCount cells.
+    FitToZoom();
     // The drawing surfaces show the painter's buffers (their composers are
     // wired with the other callbacks).
     screen_.playfield->SetImage(&painter_->FieldBuffer());

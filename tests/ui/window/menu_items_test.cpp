@@ -639,6 +639,11 @@ TEST_F(MenuItemsTest, ShortcutsActAsTheirCommands) {
 // shows at the right edge of the item in its menu.
 TEST_F(MenuItemsTest, EachKeyTriggersItsItemOnceAndShowsInIt) {
     const auto pause = [](MainWindow& f) { return f.findChild<QAction*>(QStringLiteral("pause")); };
+    const auto escape = [](MainWindow& f) { return f.findChild<QAction*>(QStringLiteral("escape")); };
+    const auto zoomIn = [](MainWindow& f) { return f.findChild<QAction*>(QStringLiteral("zoomIn")); };
+    const auto zoomOut = [](MainWindow& f) { return f.findChild<QAction*>(QStringLiteral("zoomOut")); };
+    const auto zoomReset = [](MainWindow& f) { return f.findChild<QAction*>(QStringLiteral("zoomReset")); };
+    const auto fullScreen = [](MainWindow& f) { return f.findChild<QAction*>(QStringLiteral("fullScreen")); };
     const auto newGame = [](MainWindow& f) { return f.Menus().newGame; };
     const auto openGame = [](MainWindow& f) { return f.Menus().openGame; };
     const auto openFile = [](MainWindow& f) { return f.Menus().openFile; };
@@ -648,12 +653,18 @@ TEST_F(MenuItemsTest, EachKeyTriggersItsItemOnceAndShowsInIt) {
     const struct {
         QAction* (*item)(MainWindow&);
         QKeyCombination key;
-        const char* shown;  // in its menu; none for the pause
+        const char* shown;  // in its menu; none for the pause, Escape, the zoom and the full screen
     } cases[] = {
         {pause, Qt::Key_P, nullptr},
         {pause, Qt::SHIFT | Qt::Key_P, nullptr},
-        {pause, Qt::Key_Escape, nullptr},
-        {pause, Qt::SHIFT | Qt::Key_Escape, nullptr},
+        {escape, Qt::Key_Escape, nullptr},
+        {escape, Qt::SHIFT | Qt::Key_Escape, nullptr},
+        {zoomIn, Qt::CTRL | Qt::Key_Equal, nullptr},
+        {zoomIn, Qt::CTRL | Qt::SHIFT | Qt::Key_Plus, nullptr},
+        {zoomIn, Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_Plus, nullptr},
+        {zoomOut, Qt::CTRL | Qt::Key_Minus, nullptr},
+        {zoomReset, Qt::CTRL | Qt::Key_0, nullptr},
+        {fullScreen, Qt::Key_F11, nullptr},
         {newGame, Qt::CTRL | Qt::Key_N, "Новая\tCtrl+N"},
         {newGame, Qt::CTRL | Qt::SHIFT | Qt::Key_N, "Новая\tCtrl+N"},
         {openGame, Qt::CTRL | Qt::Key_O, "Открыть...\tCtrl+O"},

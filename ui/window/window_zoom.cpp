@@ -1,0 +1,50 @@
+#include "ui/window/window_zoom.h"
+
+#include <algorithm>
+
+#include "assets/zooms.h"
+#include "game/state.h"
+
+namespace pelm {
+namespace {
+
+// The design's chrome around the well (100 %).
+constexpr int DesignCell = 33;
+constexpr int TopBar = 23;
+constexpr int BottomBar = 40;
+constexpr int LeftBorder = 20;
+constexpr int SidePanel = 154;
+
+}  // namespace
+
+QSize WindowSizeAt(int zoomPercent) {
+    const int cell = ZoomedCell(DesignCell, zoomPercent);
+    return {ZoomedLength(LeftBorder, zoomPercent) + cell * ColCount + ZoomedLength(SidePanel, zoomPercent),
+            ZoomedLength(TopBar, zoomPercent) + cell * RowCount + ZoomedLength(BottomBar, zoomPercent)};
+}
+
+int LargestZoomFitting(QSize available) {
+    int largest = kBaseZoom;
+    for (const int zoom : kZooms) {
+        const QSize size = WindowSizeAt(zoom);
+        if (size.width() <= available.width() && size.height() <= available.height()) largest = zoom;
+    }
+    return largest;
+}
+
+int FittingZoom(int wanted, QSize available) { return std::min(wanted, LargestZoomFitting(available)); }
+
+int StepZoom(int zoomPercent, int step) {
+    const auto at = std::find(kZooms.begin(), kZooms.end(), zoomPercent);
+    const int index = at == kZooms.end() ? 0 : static_cast<int>(at - kZooms.begin());
+    const int next = std::clamp(index + step, 0, static_cast<int>(kZooms.size()) - 1);
+    return kZooms[static_cast<size_t>(next)];
+}
+
+QRect ZoomedRect(const QRect& design, int zoomPercent) {
+    const auto z = [zoomPercent](int v) { return ZoomedLength(v, zoomPercent); };
+    return QRect(QPoint(z(design.left()), z(design.top())),
+                 QPoint(z(design.right() + 1) - 1, z(design.bottom() + 1) - 1));
+}
+
+}  // namespace pelm
