@@ -73,9 +73,10 @@ QWidget* MakePanel(const QString& name, QWidget* parent, const QColor& colour) {
     return panel;
 }
 
-PictureBox* MakePicture(const QString& name, QWidget* parent, ChromePicture picture, bool stretch = false) {
+// A box for a chrome picture; the skin gives it its picture at start-up
+// (MainWindow::ApplySkin), drawn for the zoom, so none is decoded twice.
+PictureBox* MakePicture(const QString& name, QWidget* parent, bool stretch = false) {
     auto* box = new PictureBox(name, parent);
-    box->SetPicture(CaptionedPicture(picture, Skin::Main));
     box->SetStretch(stretch);
     return box;
 }
@@ -120,7 +121,7 @@ void MainWindow::BuildDesign() {
     stage_ = new QWidget(this);
     stage_->setObjectName(QStringLiteral("stage"));
     BuildTitleBar();
-    screen_.leftBorder = MakePicture(QStringLiteral("leftBorder"), stage_, ChromePicture::LeftBorder, true);
+    screen_.leftBorder = MakePicture(QStringLiteral("leftBorder"), stage_, true);
     screen_.playfield = new PaintBox(stage_);
     screen_.playfield->setObjectName(QStringLiteral("playfield"));
     BuildSidePanel();
@@ -147,23 +148,23 @@ void MainWindow::BuildDesign() {
 
 void MainWindow::BuildTitleBar() {
     screen_.titleBar = MakePanel(QStringLiteral("titleBar"), stage_, Silver);
-    screen_.badge = MakePicture(QStringLiteral("badge"), screen_.titleBar, ChromePicture::TitleBadge);
-    screen_.titleFillerLeft = MakePicture(QStringLiteral("titleFillerLeft"), screen_.titleBar, ChromePicture::TitleFiller, true);
-    screen_.caption = MakePicture(QStringLiteral("caption"), screen_.titleBar, ChromePicture::TitleCaption);
-    screen_.titleFillerRight = MakePicture(QStringLiteral("titleFillerRight"), screen_.titleBar, ChromePicture::TitleFiller, true);
-    screen_.titleEnd = MakePicture(QStringLiteral("titleEnd"), screen_.titleBar, ChromePicture::TitleEnd);
-    screen_.minimiseButton = MakePicture(QStringLiteral("minimiseButton"), screen_.titleBar, ChromePicture::MinimiseButton);
-    screen_.closeButton = MakePicture(QStringLiteral("closeButton"), screen_.titleBar, ChromePicture::CloseButton);
+    screen_.badge = MakePicture(QStringLiteral("badge"), screen_.titleBar);
+    screen_.titleFillerLeft = MakePicture(QStringLiteral("titleFillerLeft"), screen_.titleBar, true);
+    screen_.caption = MakePicture(QStringLiteral("caption"), screen_.titleBar);
+    screen_.titleFillerRight = MakePicture(QStringLiteral("titleFillerRight"), screen_.titleBar, true);
+    screen_.titleEnd = MakePicture(QStringLiteral("titleEnd"), screen_.titleBar);
+    screen_.minimiseButton = MakePicture(QStringLiteral("minimiseButton"), screen_.titleBar);
+    screen_.closeButton = MakePicture(QStringLiteral("closeButton"), screen_.titleBar);
 }
 
 void MainWindow::BuildSidePanel() {
     screen_.sidePanel = MakePanel(QStringLiteral("sidePanel"), stage_, Silver);
-    screen_.counterPlates = MakePicture(QStringLiteral("counterPlates"), screen_.sidePanel, ChromePicture::CounterPlates);
-    screen_.ballKey = MakePicture(QStringLiteral("ballKey"), screen_.sidePanel, ChromePicture::BallKey);
-    screen_.sideFiller = MakePicture(QStringLiteral("sideFiller"), screen_.sidePanel, ChromePicture::PanelFiller, true);
-    screen_.nextRail = MakePicture(QStringLiteral("nextRail"), screen_.sidePanel, ChromePicture::PanelRail);
-    screen_.nextFrame = MakePicture(QStringLiteral("nextFrame"), screen_.sidePanel, ChromePicture::NextFigure);
-    screen_.sideFoot = MakePicture(QStringLiteral("sideFoot"), screen_.sidePanel, ChromePicture::PanelFoot);
+    screen_.counterPlates = MakePicture(QStringLiteral("counterPlates"), screen_.sidePanel);
+    screen_.ballKey = MakePicture(QStringLiteral("ballKey"), screen_.sidePanel);
+    screen_.sideFiller = MakePicture(QStringLiteral("sideFiller"), screen_.sidePanel, true);
+    screen_.nextRail = MakePicture(QStringLiteral("nextRail"), screen_.sidePanel);
+    screen_.nextFrame = MakePicture(QStringLiteral("nextFrame"), screen_.sidePanel);
+    screen_.sideFoot = MakePicture(QStringLiteral("sideFoot"), screen_.sidePanel);
     screen_.preview = new PaintBox(screen_.sidePanel);
     screen_.preview->setObjectName(QStringLiteral("preview"));
 
@@ -184,15 +185,13 @@ void MainWindow::BuildSidePanel() {
 
 void MainWindow::BuildBottomBar() {
     screen_.bottomBar = MakePanel(QStringLiteral("bottomBar"), stage_, Silver);
-    screen_.bottomEnd = MakePicture(QStringLiteral("bottomEnd"), screen_.bottomBar, ChromePicture::BottomLeftEnd);
-    screen_.bottomFiller = MakePicture(QStringLiteral("bottomFiller"), screen_.bottomBar, ChromePicture::BottomFiller, true);
-    screen_.nameplate = MakePicture(QStringLiteral("nameplate"), screen_.bottomBar, ChromePicture::BottomNameplate);
-    screen_.gameMenuButton = MakePicture(QStringLiteral("gameMenuButton"), screen_.bottomBar, ChromePicture::GameButton);
-    screen_.pauseButton = MakePicture(QStringLiteral("pauseButton"), screen_.bottomBar, ChromePicture::PauseButton);
-    screen_.optionsMenuButton = MakePicture(QStringLiteral("optionsMenuButton"), screen_.bottomBar, ChromePicture::OptionsButton);
-    screen_.helpMenuButton = MakePicture(QStringLiteral("helpMenuButton"), screen_.bottomBar, ChromePicture::HelpButton);
-    lampGreen_ = CaptionedPicture(ChromePicture::LampGreen, Skin::Main);
-    lampRed_ = CaptionedPicture(ChromePicture::LampRed, Skin::Main);
+    screen_.bottomEnd = MakePicture(QStringLiteral("bottomEnd"), screen_.bottomBar);
+    screen_.bottomFiller = MakePicture(QStringLiteral("bottomFiller"), screen_.bottomBar, true);
+    screen_.nameplate = MakePicture(QStringLiteral("nameplate"), screen_.bottomBar);
+    screen_.gameMenuButton = MakePicture(QStringLiteral("gameMenuButton"), screen_.bottomBar);
+    screen_.pauseButton = MakePicture(QStringLiteral("pauseButton"), screen_.bottomBar);
+    screen_.optionsMenuButton = MakePicture(QStringLiteral("optionsMenuButton"), screen_.bottomBar);
+    screen_.helpMenuButton = MakePicture(QStringLiteral("helpMenuButton"), screen_.bottomBar);
 }
 
 void MainWindow::WireHandlers() {

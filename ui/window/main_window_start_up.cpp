@@ -66,8 +66,8 @@ void MainWindow::StartUp() {
     const Skin storedSkin = kSkins.at(static_cast<size_t>(options_->Get<int>(Option::Skin)));
     // The stored zoom, as far as the screen holds it.
     zoom_ = std::min(kZooms.at(static_cast<size_t>(options_->Get<int>(Option::Zoom))), LargestZoom());
-    // The design drew the main skin's pictures at 100 %.
-    if (storedSkin != Skin::Main || zoom_ != kBaseZoom) ApplySkin(storedSkin);
+    // The chrome's pictures, each decoded once: the skin's, drawn for the zoom.
+    ApplySkin(storedSkin);
     TickLookAndSkin();
     // The ball cursor. Only a plain file is read: a FIFO or a link to a
     // device in its place would hold start-up for ever; it reads as missing,
@@ -87,7 +87,6 @@ void MainWindow::StartUp() {
     painter_.emplace(SheetOf(ballLook_), LoadZoomed("backdrop"), zoom_);
     painter_->SetLandingGuide(options_->Get<bool>(Option::LandingGuide));
     ColourPausePlate();
-    if (ballLook_ != BallLook::First) screen_.ballKey->SetPicture(LoadZoomed(BallKeyName(ballLook_, skin_)));
     // The children cover the whole window: it never fills a background.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAutoFillBackground(false);
