@@ -43,6 +43,14 @@
         <translation>  FILE            open a saved game written by &quot;Save as&quot; (&quot;Сохранить как...&quot;)</translation>
     </message>
     <message>
+        <source>  --verify-replay ПОВТОР  проиграть повтор без окна и вывести его счёт, уровень</source>
+        <translation>  --verify-replay REPLAY  play a replay with no window and print its score, level</translation>
+    </message>
+    <message>
+        <source>                  и число столбиков; выход 0, если он доигран до конца</source>
+        <translation>                  and number of columns; exit 0 when it ran to its end</translation>
+    </message>
+    <message>
         <source>Стандартные параметры Qt тоже принимаются: -platform ИМЯ, -style СТИЛЬ,</source>
         <translation>Qt&apos;s standard options are taken too: -platform NAME, -style STYLE,</translation>
     </message>
