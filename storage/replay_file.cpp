@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <charconv>
+#include <filesystem>
 #include <limits>
 #include <utility>
 #include <vector>
 
+#include "storage/atomic_file.h"
 #include "storage/profile_text.h"
+#include "storage/write_error.h"
 
 namespace pelm {
 namespace {
@@ -346,5 +349,11 @@ ReplayRead ReadReplayFile(std::string_view bytes) {
 }
 
 ReplayRead ReadReplaySection(std::string_view bytes, std::string_view section) { return ReadKeys(bytes, section); }
+
+void SaveReplayFile(const std::string& path, const Replay& replay) {
+    std::error_code ignored;  // a folder that cannot be made fails the write, which tells why
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
+    ReplaceFileAtomically(path, ReplayFileText(replay));
+}
 
 }  // namespace pelm

@@ -67,4 +67,8 @@ inline constexpr size_t MaxSavedValueLength = 2000;
 // The keys from `section` of an INI text (game.ini's bytes).
 ReplayRead ReadReplaySection(std::string_view bytes, std::string_view section);
 
+// Writes the file at `path` at once (storage/atomic_file.h), its folder made
+// when missing. Throws WriteError.
+void SaveReplayFile(const std::string& path, const Replay& replay);
+
 }  // namespace pelm

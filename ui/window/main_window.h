@@ -310,6 +310,10 @@ private:
     void OpenDroppedFile(const std::string& path);
     // Puts the saved game held in `bytes` (a profile file's text) into play.
     void LoadGameFrom(const std::string& bytes);
+    // Saves the game in play with its replay so far (game.ini's [replay]).
+    void SaveGameWithReplay(const std::string& path);
+    // Writes a replay file; a failure is told on stderr and ends nothing.
+    void SaveReplay(const std::string& path, const Replay& replay);
     // Pauses a running game as the pause toggle does; a paused or finished one stays as it is.
     void PauseIfRunning();
     // The screen readers' names and descriptions of the window's elements.

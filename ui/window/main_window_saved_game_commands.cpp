@@ -23,7 +23,9 @@
 #include <string>
 
 #include "storage/profile_file.h"
+#include "storage/replay_file.h"
 #include "storage/saved_game.h"
+#include "game/replay_player.h"
 #include "ui/window/error_report.h"
 #include "ui/window/saved_game_file.h"
 
@@ -65,9 +67,17 @@ bool AskToReplace(QWidget* parent, const std::string& path) {
 void MainWindow::LoadGameFrom(const std::string& bytes) {
     const ProfileFile file = ProfileFile::FromBytes(bytes);
     uint16_t interval = tickTimer_.Interval();
-    game_.LoadSavedGame([&](GameState& state) { LoadGame(file, state, interval); });
+    // The interval before the game's recording begins, so that it starts with it.
+    game_.LoadSavedGame([&](GameState& state) {
+        LoadGame(file, state, interval);
+        tickTimer_.SetInterval(interval);
+    });
+    // A save that carries the game's replay so far, which plays to this very
+    // game: the replay goes on. An older save, or one changed since, starts one.
+    if (const ReplayRead prior = ReadReplaySection(file.Bytes(), SavedReplaySection);
+        prior.replay && ReplayLeadsTo(*prior.replay, game_.State(), interval))
+        game_.ContinueRecording(*prior.replay);
     EndRecordsOnDemand();
-    tickTimer_.SetInterval(interval);
     PaintField();
     PaintPreview();
 }
@@ -104,12 +114,14 @@ void MainWindow::OnOpenFile() {
     });
 }
 
+void MainWindow::SaveGameWithReplay(const std::string& path) {
+    const Replay replay = game_.Recording();
+    SaveGame(path, game_.State(), tickTimer_.Interval(), &replay);
+}
+
 void MainWindow::OnSaveGame() {
     // Saved when no resolution is running, so a half-resolved well is never stored.
-    Handle([this] {
-        game_.WhenIdle(
-            [this] { Handle([this] { SaveGame(files_->SavedGame(), game_.State(), tickTimer_.Interval()); }); });
-    });
+    Handle([this] { game_.WhenIdle([this] { Handle([this] { SaveGameWithReplay(files_->SavedGame()); }); }); });
 }
 
 void MainWindow::OnSaveGameAs() {
@@ -129,7 +141,7 @@ void MainWindow::OnSaveGameAs() {
         QString path = dialog.selectedFiles().constFirst();
         if (!path.endsWith(QStringLiteral(".ini"), Qt::CaseInsensitive)) path += QStringLiteral(".ini");
         game_.WhenIdle([this, file = QFile::encodeName(path).toStdString()] {
-            Handle([this, file] { SaveGame(file, game_.State(), tickTimer_.Interval()); });
+            Handle([this, file] { SaveGameWithReplay(file); });
         });
     });
 }
