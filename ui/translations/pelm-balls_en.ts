@@ -139,6 +139,10 @@
         <translation>Save as...</translation>
     </message>
     <message>
+        <source>Посмотреть последнюю игру</source>
+        <translation>Watch the last game</translation>
+    </message>
+    <message>
         <source>Выход</source>
         <translation>Exit</translation>
     </message>
@@ -188,6 +192,30 @@
     <message>
         <source>Нет сохранённой игры</source>
         <translation>No saved game</translation>
+    </message>
+    <message>
+        <source>Повтора последней игры ещё нет</source>
+        <translation>There is no replay of the last game yet</translation>
+    </message>
+    <message>
+        <source>Это не повтор игры</source>
+        <translation>This is not a game replay</translation>
+    </message>
+    <message>
+        <source>Повтор записан более новой версией игры</source>
+        <translation>The replay was written by a newer version of the game</translation>
+    </message>
+    <message>
+        <source>Файл повтора повреждён</source>
+        <translation>The replay file is damaged</translation>
+    </message>
+    <message>
+        <source>Повтор ×%1</source>
+        <translation>Replay ×%1</translation>
+    </message>
+    <message>
+        <source>Повтор ×%1, пауза</source>
+        <translation>Replay ×%1, paused</translation>
     </message>
     <message>
         <source>Шарики</source>

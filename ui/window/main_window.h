@@ -40,8 +40,12 @@
 #include "ui/render/step_driver.h"
 #include "ui/render/tick_timer.h"
 
+class QKeyEvent;
+class QProgressBar;
+
 namespace pelm {
 
+class ReplayViewer;
 class AudioDevice;
 class EffectPlayer;
 class Gamepad;
@@ -157,6 +161,9 @@ public:
 
     const GameFiles& Files() const { return *files_; }
     Game& Rules() { return game_; }
+    // The replay shown over the game ("Посмотреть последнюю игру"), or nullptr.
+    ReplayViewer* Viewer() { return viewer_.get(); }
+    QProgressBar* ReplayBar() { return replayBar_; }
     TickTimer& MainTimer() { return tickTimer_; }
     PopupMenus& Menus() { return *menus_; }
     OptionSwitches& Options() { return *options_; }
@@ -310,6 +317,19 @@ private:
     void OpenDroppedFile(const std::string& path);
     // Puts the saved game held in `bytes` (a profile file's text) into play.
     void LoadGameFrom(const std::string& bytes);
+    // What the playfield, the preview and the counters show: the replay
+    // while one is watched, else the game in play.
+    const GameState& ShownState() const;
+    // "Посмотреть последнюю игру": the last game's replay over the game in
+    // play, which is paused; a replay that cannot be read is told why.
+    void OnWatchLastGame();
+    void WatchReplay(Replay replay);
+    // Escape: the game in play shows again, still paused.
+    void LeaveReplay();
+    // The keys while a replay is shown: Space or P pause, Right steps,
+    // + and - change the speed, Escape leaves; no key reaches the game.
+    bool ReplayKey(const QKeyEvent& key);
+    void ShowReplayState();
     // Saves the game in play with its replay so far (game.ini's [replay]).
     void SaveGameWithReplay(const std::string& path);
     // Writes a replay file; a failure is told on stderr and ends nothing.
@@ -349,6 +369,8 @@ private:
     WindowOnScreen* onScreen_ = nullptr;  // where the window is, from the pointer
     Bindings bindings_;  // the player's keys, gamepad buttons and click
     std::unique_ptr<KeyPreview> keyPreview_;
+    std::unique_ptr<ReplayViewer> viewer_;
+    QProgressBar* replayBar_ = nullptr;  // where in the replay, its speed, "Пауза"
     HelpWindow* help_ = nullptr;         // the help window, made on first use
     QWidget* settingsDialog_ = nullptr;  // the settings dialog, made on first use
     QWidget* keysDialog_ = nullptr;      // the keys dialog, over the settings dialog, made on first use

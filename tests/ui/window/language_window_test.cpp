@@ -49,6 +49,7 @@ const std::map<QString, std::array<QString, 2>>& MenuCaptions() {
         {"openFile", {"Открыть файл...\tCtrl+Shift+O", "Open file...\tCtrl+Shift+O"}},
         {"saveGame", {"Сохранить\tCtrl+S", "Save\tCtrl+S"}},
         {"saveGameAs", {"Сохранить как...", "Save as..."}},
+        {"watchLastGame", {"Посмотреть последнюю игру", "Watch the last game"}},
         {"exit", {"Выход\tCtrl+Q", "Exit\tCtrl+Q"}},
         {"settings", {"Настройки...", "Settings..."}},
         {"ballLookItem", {"Вид шариков  ", "Ball look  "}},

@@ -64,6 +64,7 @@ TEST_F(MainWindowTest, TheThreeMenusHoldTheirItemsInOrder) {
                                      {"openFile", "Открыть файл...", false, false, {}, "Ctrl+Shift+O"},
                                      {"saveGame", "Сохранить", true, false, {}, "Ctrl+S; Ctrl+Shift+S"},
                                      {"saveGameAs", "Сохранить как...", true, false, {}},
+                                     {"watchLastGame", "Посмотреть последнюю игру", false, false, {}},
                                      {"exitSeparator", "", false, false, {}},
                                      {"exit", "Выход", true, false, {}, "Ctrl+Q; Ctrl+Shift+Q"},
                                  });

@@ -1,0 +1,99 @@
+// "Посмотреть последнюю игру" through the real window: the last game's replay
+// plays itself over the paused game, the keys drive it and reach no game,
+// the bar follows it, Escape leaves; a replay that cannot be read is told.
+#include <QDir>
+#include <QProgressBar>
+#include <QTest>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+#include "storage/replay_file.h"
+#include "tests/game/recorded_cases.h"
+#include "tests/ui/window/main_window_fixture.h"
+#include "ui/render/shadow_label.h"
+#include "ui/window/replay_viewer.h"
+
+namespace pelm::test {
+namespace {
+
+class ReplayViewerTest : public MainWindowTest {
+protected:
+    void PutLastReplay(const std::string& text) {
+        QDir(Dir()).mkpath(QStringLiteral("replays"));
+        WriteFile(Dir() + QStringLiteral("replays/last-game.pelmreplay"), text);
+    }
+};
+
+TEST_F(ReplayViewerTest, TheLastGamePlaysItselfOverThePausedGameAndEscapeLeaves) {
+    // A short game that scores at once: the chain past pass 15, then a little play.
+    PlayPlan plan = RecordedCases()[3].plan;
+    plan.maxClock = 200;
+    const Replay replay = PlayRecorded(plan).replay;
+    ASSERT_GT(replay.end.score, 0);
+    PutLastReplay(ReplayFileText(replay));
+    MainWindow& window = ShownWindow();
+    QWindow* keys = window.windowHandle();
+    const int32_t pieceX = window.Rules().State().PieceX;
+
+    window.Menus().watchLastGame->trigger();
+    ReplayViewer* viewer = window.Viewer();
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_FALSE(window.Rules().State().TickRuns()) << "the game in play waits";
+    ASSERT_TRUE(window.ReplayBar()->isVisible());
+
+    QTest::keyClick(keys, Qt::Key_Space);
+    EXPECT_TRUE(viewer->Paused());
+    const uint32_t clock = viewer->Player().Clock();
+    QTest::keyClick(keys, Qt::Key_Right);
+    EXPECT_EQ(viewer->Player().Clock(), clock + 1) << "one step";
+    QTest::keyClick(keys, Qt::Key_Left);  // the game's key: nothing moves
+    QTest::keyClick(keys, Qt::Key_P);     // a pause toggle for the replay alone
+    EXPECT_FALSE(viewer->Paused());
+    EXPECT_FALSE(window.Rules().State().TickRuns());
+    EXPECT_EQ(window.Rules().State().PieceX, pieceX);
+    for (int k = 0; k < 5; ++k) QTest::keyClick(keys, Qt::Key_Plus);
+    EXPECT_EQ(viewer->Speed(), 8.0);
+    EXPECT_EQ(window.ReplayBar()->format(), QStringLiteral("Повтор ×8"));
+    QTest::keyClick(keys, Qt::Key_Minus);
+    EXPECT_EQ(viewer->Speed(), 4.0);
+    QTest::keyClick(keys, Qt::Key_Plus);
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return viewer->Player().Over(); }, 30000));
+    EXPECT_TRUE(viewer->Player().RanToEnd()) << viewer->Player().Error();
+    EXPECT_EQ(window.ReplayBar()->value(), 1000);
+    EXPECT_EQ(window.Screen().scoreCounter->text(), QString::number(replay.end.score)) << "the replay's score shows";
+
+    QTest::keyClick(keys, Qt::Key_Escape);
+    EXPECT_EQ(window.Viewer(), nullptr);
+    EXPECT_FALSE(window.ReplayBar()->isVisible());
+    EXPECT_EQ(window.Screen().scoreCounter->text(), QString::number(window.Rules().State().Score));
+    EXPECT_TRUE(window.Rules().State().Paused) << "the game stays paused";
+    EXPECT_TRUE(messages_.texts.isEmpty());
+}
+
+TEST_F(ReplayViewerTest, AReplayThatCannotBeReadIsTold) {
+    const struct {
+        const char* name;
+        std::optional<std::string> text;
+        const char* told;
+    } cases[] = {
+        {"none yet", std::nullopt, "Повтора последней игры ещё нет"},
+        {"damaged", std::string(ReplayFileMark) + "\r\nversion=1\r\nwell=x\r\n", "Файл повтора повреждён"},
+        {"future", std::string(ReplayFileMark) + "\r\nversion=9\r\n", "Повтор записан более новой версией игры"},
+    };
+    MainWindow& window = MakeWindow();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.text) PutLastReplay(*c.text);
+        messages_.texts.clear();
+        window.Menus().watchLastGame->trigger();
+        EXPECT_EQ(window.Viewer(), nullptr);
+        ASSERT_EQ(messages_.texts.size(), 1);
+        EXPECT_TRUE(messages_.texts.front().startsWith(QString::fromUtf8(c.told)))
+            << messages_.texts.front().toStdString();
+    }
+}
+
+}  // namespace
+}  // namespace pelm::test
