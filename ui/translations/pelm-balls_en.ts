@@ -330,6 +330,10 @@
         <translation>Saved games (*.ini)</translation>
     </message>
     <message>
+        <source>Повторы игр (*.pelmreplay)</source>
+        <translation>Game replays (*.pelmreplay)</translation>
+    </message>
+    <message>
         <source>Шарики.ini</source>
         <translation>Pelm Balls.ini</translation>
     </message>

@@ -133,6 +133,8 @@ public:
     // the file and why, and leaves the game as it was. `path` is the file's
     // name as the system spells it (bytes, not necessarily UTF-8).
     void OpenGameFile(const std::string& path);
+    // Leaves the replay shown (Escape): the game in play shows again, still paused.
+    void LeaveReplay();
     void OnNameConfirmed();
     void OnNameEdited(const QString& text);
     // The options menu's switches (the table's menu switches), as clicked:
@@ -324,8 +326,10 @@ private:
     // play, which is paused; a replay that cannot be read is told why.
     void OnWatchLastGame();
     void WatchReplay(Replay replay);
-    // Escape: the game in play shows again, still paused.
-    void LeaveReplay();
+    // A file that starts with a replay's mark (the command line, "Открыть
+    // файл...", a drop) is shown as a replay, or refused with the reason:
+    // true. Any other file is left to the saved game's reading: false.
+    bool WatchReplayFile(const std::string& path);
     // The keys while a replay is shown: Space or P pause, Right steps,
     // + and - change the speed, Escape leaves; no key reaches the game.
     bool ReplayKey(const QKeyEvent& key);

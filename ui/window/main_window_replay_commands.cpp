@@ -13,6 +13,7 @@
 #include "ui/window/key_preview.h"
 #include "ui/window/main_window.h"
 #include "ui/window/replay_viewer.h"
+#include "ui/window/saved_game_file.h"
 
 namespace pelm {
 namespace {
@@ -48,6 +49,19 @@ void MainWindow::OnWatchLastGame() {
         }
         WatchReplay(std::move(*read.replay));
     });
+}
+
+bool MainWindow::WatchReplayFile(const std::string& path) {
+    std::string bytes;
+    const FileRead file = ReadRegularFile(path, bytes, MaxReplayFileSize);
+    if (file != FileRead::Ok || !bytes.starts_with(ReplayFileMark)) return false;
+    ReplayRead read = ReadReplayFile(bytes);
+    if (!read.replay) {
+        ShowMessage(ReplayRefusal(file, read) + QStringLiteral("\n") + ShownPath(path));
+        return true;
+    }
+    WatchReplay(std::move(*read.replay));
+    return true;
 }
 
 void MainWindow::WatchReplay(Replay replay) {

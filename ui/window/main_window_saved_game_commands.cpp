@@ -90,6 +90,7 @@ void MainWindow::OpenSavedGame(const std::string& path, bool named) {
     // Loaded when no resolution is running, as a new game starts. A file
     // that holds no game leaves the game in progress as it is.
     Handle([this, path, named] {
+        if (named && WatchReplayFile(path)) return;  // a replay shows over the game, which stays
         game_.WhenIdle([this, path, named] {
             Handle([this, path, named] {
                 if (const std::optional<std::string> bytes = ReadSavedGame(path, named)) LoadGameFrom(*bytes);
@@ -105,7 +106,8 @@ void MainWindow::OnOpenFile() {
         RefreshView();
         QFileDialog dialog(this, QCoreApplication::translate("MainWindow", "Открыть файл"), SavedGamesFolder(),
                            QCoreApplication::translate("MainWindow", "Сохранённые игры (*.ini)") + QStringLiteral(";;") +
-                               QCoreApplication::translate("MainWindow", "Все файлы (*)"));
+                               QCoreApplication::translate("MainWindow", "Повторы игр (*.pelmreplay)") +
+                               QStringLiteral(";;") + QCoreApplication::translate("MainWindow", "Все файлы (*)"));
         dialog.setObjectName(QStringLiteral("OpenFileDialog"));
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);
@@ -162,6 +164,7 @@ void MainWindow::dropEvent(QDropEvent* event) {
 
 void MainWindow::OpenDroppedFile(const std::string& path) {
     Handle([this, path] {
+        if (WatchReplayFile(path)) return;
         const std::optional<std::string> bytes = ReadSavedGame(path, true);
         if (!bytes) return;
         // A game in progress (running, paused or behind the records panel)

@@ -95,5 +95,29 @@ TEST_F(ReplayViewerTest, AReplayThatCannotBeReadIsTold) {
     }
 }
 
+// A replay named on the command line or dropped opens in the viewer: the
+// game in play stays as it is underneath (no question, nothing replaced).
+TEST_F(ReplayViewerTest, AReplayFileOpensInTheViewerOverTheGame) {
+    PlayPlan plan = RecordedCases()[3].plan;
+    plan.maxClock = 100;
+    const Replay replay = PlayRecorded(plan).replay;
+    WriteFile(Dir() + QStringLiteral("shared.pelmreplay"), ReplayFileText(replay));
+    WriteFile(Dir() + QStringLiteral("broken.pelmreplay"), ReplayFileText(replay).substr(0, 200));
+    MainWindow& window = MakeWindow();
+    window.Rules().EditState().Score = 77;
+
+    window.OpenGameFile((Dir() + QStringLiteral("shared.pelmreplay")).toStdString());
+    ASSERT_NE(window.Viewer(), nullptr);
+    EXPECT_EQ(window.Viewer()->Player().Recorded(), replay);
+    EXPECT_EQ(window.Rules().State().Score, 77);
+    window.LeaveReplay();
+
+    window.OpenGameFile((Dir() + QStringLiteral("broken.pelmreplay")).toStdString());
+    EXPECT_EQ(window.Viewer(), nullptr);
+    ASSERT_EQ(messages_.texts.size(), 1);
+    EXPECT_TRUE(messages_.texts.front().startsWith(QStringLiteral("Файл повтора повреждён")));
+    EXPECT_EQ(window.Rules().State().Score, 77);
+}
+
 }  // namespace
 }  // namespace pelm::test
