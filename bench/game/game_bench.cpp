@@ -110,7 +110,10 @@ void BM_TickOfAFallingColumn(benchmark::State& bench) {
     game.NewGame();
     GameState& s = game.EditState();
     for (auto _ : bench) {
-        if (s.PieceY >= 8) s.PieceY = 0;
+        if (s.PieceY >= 8) {
+            s.PieceY = 0;
+            host.Forget();  // the log of paints stays small
+        }
         game.Tick();
     }
 }
@@ -128,7 +131,7 @@ void BM_RecordingAnAction(benchmark::State& bench) {
     int32_t n = 0;
     for (auto _ : bench) {
         game.Act({Action::Bomb, -5, -5});
-        if (++n == 1 << 20) {
+        if (++n == 1 << 12) {  // a long game's worth of events
             n = 0;
             game.SpawnColumn();
         }
