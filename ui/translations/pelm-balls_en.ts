@@ -143,6 +143,10 @@
         <translation>Watch the last game</translation>
     </message>
     <message>
+        <source>Сохранить повтор как...</source>
+        <translation>Save replay as...</translation>
+    </message>
+    <message>
         <source>Выход</source>
         <translation>Exit</translation>
     </message>
@@ -216,6 +220,14 @@
     <message>
         <source>Повтор ×%1, пауза</source>
         <translation>Replay ×%1, paused</translation>
+    </message>
+    <message>
+        <source>Сохранить повтор</source>
+        <translation>Save replay</translation>
+    </message>
+    <message>
+        <source>Шарики.pelmreplay</source>
+        <translation>Pelm Balls.pelmreplay</translation>
     </message>
     <message>
         <source>Шарики</source>

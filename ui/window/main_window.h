@@ -326,6 +326,9 @@ private:
     // play, which is paused; a replay that cannot be read is told why.
     void OnWatchLastGame();
     void WatchReplay(Replay replay);
+    // "Сохранить повтор как...": the replay shown, or the game in play's so
+    // far, into a file the player names (".pelmreplay" added); the game waits paused.
+    void OnSaveReplayAs();
     // A file that starts with a replay's mark (the command line, "Открыть
     // файл...", a drop) is shown as a replay, or refused with the reason:
     // true. Any other file is left to the saved game's reading: false.

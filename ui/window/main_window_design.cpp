@@ -233,6 +233,7 @@ void MainWindow::WireHandlers() {
     connect(menus_->records, &QAction::triggered, this, [this] { OnShowRecords(); });
     connect(menus_->saveGameAs, &QAction::triggered, this, [this] { OnSaveGameAs(); });
     connect(menus_->watchLastGame, &QAction::triggered, this, [this] { OnWatchLastGame(); });
+    connect(menus_->saveReplayAs, &QAction::triggered, this, [this] { OnSaveReplayAs(); });
     connect(menus_->settings, &QAction::triggered, this, [this] { OnSettings(); });
     connect(menus_->helpContents, &QAction::triggered, this, [this] { OnHelpContents(); });
     connect(menus_->about, &QAction::triggered, this, [this] { OnAbout(); });

@@ -3,6 +3,9 @@
 // of the playfield says how far it has played and at what speed; the keys
 // drive the replay and reach no game; Escape leaves.
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
 #include <QKeyEvent>
 #include <QProgressBar>
 
@@ -14,6 +17,8 @@
 #include "ui/window/main_window.h"
 #include "ui/window/replay_viewer.h"
 #include "ui/window/saved_game_file.h"
+
+#include <exception>
 
 namespace pelm {
 namespace {
@@ -79,6 +84,31 @@ void MainWindow::WatchReplay(Replay replay) {
     replayBar_->show();
     keyPreview_->Intercept([this](const QKeyEvent& key) { return ReplayKey(key); });
     ShowReplayState();
+}
+
+void MainWindow::OnSaveReplayAs() {
+    Handle([this] {
+        const Replay replay = viewer_ ? viewer_->Player().Recorded() : game_.Recording();
+        PauseIfRunning();
+        RefreshView();
+        QFileDialog dialog(this, QCoreApplication::translate("MainWindow", "Сохранить повтор"), QDir::homePath(),
+                           QCoreApplication::translate("MainWindow", "Повторы игр (*.pelmreplay)"));
+        dialog.setObjectName(QStringLiteral("SaveReplayDialog"));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix(QStringLiteral("pelmreplay"));
+        dialog.selectFile(QCoreApplication::translate("MainWindow", "Шарики.pelmreplay"));
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+        QString path = dialog.selectedFiles().constFirst();
+        if (!path.endsWith(QStringLiteral(".pelmreplay"), Qt::CaseInsensitive)) path += QStringLiteral(".pelmreplay");
+        QString failure;
+        try {
+            SaveReplayFile(QFile::encodeName(path).toStdString(), replay);
+            return;
+        } catch (const std::exception& error) {
+            failure = ErrorText(error);
+        }
+        Report(failure, ReportTo::MessageBox);  // outside the catch: the box runs a loop of its own
+    });
 }
 
 void MainWindow::LeaveReplay() {

@@ -66,6 +66,7 @@ PopupMenus::PopupMenus(QWidget* owner, const std::function<QIcon(ChromePicture)>
     saveGame = AddItem(gameMenu, QStringLiteral("saveGame"), tr("Сохранить"), icon(ChromePicture::MenuSave));
     saveGameAs = AddItem(gameMenu, QStringLiteral("saveGameAs"), tr("Сохранить как..."), icon(ChromePicture::MenuSaveAs));
     watchLastGame = AddItem(gameMenu, QStringLiteral("watchLastGame"), tr("Посмотреть последнюю игру"));
+    saveReplayAs = AddItem(gameMenu, QStringLiteral("saveReplayAs"), tr("Сохранить повтор как..."));
     exitSeparator = AddSeparator(gameMenu, QStringLiteral("exitSeparator"));
     exit = AddItem(gameMenu, QStringLiteral("exit"), tr("Выход"), icon(ChromePicture::MenuExit));
 

@@ -35,6 +35,7 @@ public:
     QAction* saveGame = nullptr;        // "Сохранить"
     QAction* saveGameAs = nullptr;        // "Сохранить как..."
     QAction* watchLastGame = nullptr;     // "Посмотреть последнюю игру"
+    QAction* saveReplayAs = nullptr;      // "Сохранить повтор как..."
     QAction* exitSeparator = nullptr;
     QAction* exit = nullptr;  // "Выход"
 

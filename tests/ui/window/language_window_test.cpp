@@ -50,6 +50,7 @@ const std::map<QString, std::array<QString, 2>>& MenuCaptions() {
         {"saveGame", {"Сохранить\tCtrl+S", "Save\tCtrl+S"}},
         {"saveGameAs", {"Сохранить как...", "Save as..."}},
         {"watchLastGame", {"Посмотреть последнюю игру", "Watch the last game"}},
+        {"saveReplayAs", {"Сохранить повтор как...", "Save replay as..."}},
         {"exit", {"Выход\tCtrl+Q", "Exit\tCtrl+Q"}},
         {"settings", {"Настройки...", "Settings..."}},
         {"ballLookItem", {"Вид шариков  ", "Ball look  "}},

@@ -65,6 +65,7 @@ TEST_F(MainWindowTest, TheThreeMenusHoldTheirItemsInOrder) {
                                      {"saveGame", "Сохранить", true, false, {}, "Ctrl+S; Ctrl+Shift+S"},
                                      {"saveGameAs", "Сохранить как...", true, false, {}},
                                      {"watchLastGame", "Посмотреть последнюю игру", false, false, {}},
+                                     {"saveReplayAs", "Сохранить повтор как...", false, false, {}},
                                      {"exitSeparator", "", false, false, {}},
                                      {"exit", "Выход", true, false, {}, "Ctrl+Q; Ctrl+Shift+Q"},
                                  });

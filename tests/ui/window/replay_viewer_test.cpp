@@ -1,7 +1,10 @@
 // "Посмотреть последнюю игру" through the real window: the last game's replay
 // plays itself over the paused game, the keys drive it and reach no game,
 // the bar follows it, Escape leaves; a replay that cannot be read is told.
+#include <QApplication>
 #include <QDir>
+#include <QFileDialog>
+#include <QTimer>
 #include <QProgressBar>
 #include <QTest>
 #include <QWindow>
@@ -117,6 +120,37 @@ TEST_F(ReplayViewerTest, AReplayFileOpensInTheViewerOverTheGame) {
     ASSERT_EQ(messages_.texts.size(), 1);
     EXPECT_TRUE(messages_.texts.front().startsWith(QStringLiteral("Файл повтора повреждён")));
     EXPECT_EQ(window.Rules().State().Score, 77);
+}
+
+// "Сохранить повтор как..." writes the game in play's replay so far into the
+// file the player names; that file opens in the viewer as the same replay.
+TEST_F(ReplayViewerTest, SaveReplayAsWritesTheGamesReplayWhichOpensAgain) {
+    MainWindow& window = ShownWindow();
+    Game& game = window.Rules();
+    for (int k = 0; k < 6; ++k) {
+        game.Act({Action::MoveRight});
+        game.Tick();
+    }
+    const Replay recorded = game.Recording();
+    const QString path = Dir() + QStringLiteral("mine");
+    QTimer::singleShot(0, [path] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->objectName(), QStringLiteral("SaveReplayDialog"));
+        dialog->selectFile(path);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    window.Menus().saveReplayAs->trigger();
+    EXPECT_TRUE(game.State().Paused) << "the game waits for the dialog and after it";
+    const std::string text = ReadFile(path + QStringLiteral(".pelmreplay"));
+    const ReplayRead read = ReadReplayFile(text);
+    ASSERT_TRUE(read.replay) << read.detail;
+    EXPECT_EQ(*read.replay, recorded);
+
+    window.OpenGameFile((path + QStringLiteral(".pelmreplay")).toStdString());
+    ASSERT_NE(window.Viewer(), nullptr);
+    EXPECT_EQ(window.Viewer()->Player().Recorded(), recorded);
+    EXPECT_TRUE(messages_.texts.isEmpty());
 }
 
 }  // namespace
