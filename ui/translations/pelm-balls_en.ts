@@ -147,6 +147,10 @@
         <translation>Save replay as...</translation>
     </message>
     <message>
+        <source>Сыграть те же шарики</source>
+        <translation>Play the same balls</translation>
+    </message>
+    <message>
         <source>Выход</source>
         <translation>Exit</translation>
     </message>

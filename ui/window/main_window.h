@@ -19,6 +19,7 @@
 #include <QWidget>
 
 #include <array>
+#include <deque>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -329,6 +330,11 @@ private:
     // "Сохранить повтор как...": the replay shown, or the game in play's so
     // far, into a file the player names (".pelmreplay" added); the game waits paused.
     void OnSaveReplayAs();
+    // "Сыграть те же шарики": a new game from the start of the replay shown
+    // (else the last game's), whose columns come from the replay's seeds, so
+    // the same columns fall in the same order.
+    void OnPlaySameBalls();
+    void PlaySameBalls(const Replay& replay);
     // A file that starts with a replay's mark (the command line, "Открыть
     // файл...", a drop) is shown as a replay, or refused with the reason:
     // true. Any other file is left to the saved game's reading: false.
@@ -377,6 +383,7 @@ private:
     Bindings bindings_;  // the player's keys, gamepad buttons and click
     std::unique_ptr<KeyPreview> keyPreview_;
     std::unique_ptr<ReplayViewer> viewer_;
+    std::deque<uint32_t> raceSeeds_;  // the colours' seeds of a replay raced, taken before the clock's
     QProgressBar* replayBar_ = nullptr;  // where in the replay, its speed, "Пауза"
     HelpWindow* help_ = nullptr;         // the help window, made on first use
     QWidget* settingsDialog_ = nullptr;  // the settings dialog, made on first use

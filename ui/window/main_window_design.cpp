@@ -234,6 +234,7 @@ void MainWindow::WireHandlers() {
     connect(menus_->saveGameAs, &QAction::triggered, this, [this] { OnSaveGameAs(); });
     connect(menus_->watchLastGame, &QAction::triggered, this, [this] { OnWatchLastGame(); });
     connect(menus_->saveReplayAs, &QAction::triggered, this, [this] { OnSaveReplayAs(); });
+    connect(menus_->playSameBalls, &QAction::triggered, this, [this] { OnPlaySameBalls(); });
     connect(menus_->settings, &QAction::triggered, this, [this] { OnSettings(); });
     connect(menus_->helpContents, &QAction::triggered, this, [this] { OnHelpContents(); });
     connect(menus_->about, &QAction::triggered, this, [this] { OnAbout(); });

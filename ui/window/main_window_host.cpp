@@ -78,6 +78,12 @@ void MainWindow::SetCursorSlot(int slot) { cursors_.SetSlot(this, slot); }
 std::optional<int64_t> MainWindow::ReadBestScore() { return ::pelm::ReadBestScore(files_->Scores()); }
 
 uint32_t MainWindow::TimeOfDayMs() {
+    // Racing a replay: its columns' seeds first, in order.
+    if (!raceSeeds_.empty()) {
+        const uint32_t seed = raceSeeds_.front();
+        raceSeeds_.pop_front();
+        return seed;
+    }
     using namespace std::chrono;
     const auto sinceEpoch = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
     return static_cast<uint32_t>(sinceEpoch % (24LL * 60 * 60 * 1000));

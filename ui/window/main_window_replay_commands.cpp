@@ -9,8 +9,10 @@
 #include <QKeyEvent>
 #include <QProgressBar>
 
+#include "storage/records_table.h"
 #include "storage/regular_file.h"
 #include "storage/replay_file.h"
+#include "ui/records/records_panel.h"
 #include "ui/render/paint_box.h"
 #include "ui/window/error_report.h"
 #include "ui/window/key_preview.h"
@@ -108,6 +110,43 @@ void MainWindow::OnSaveReplayAs() {
             failure = ErrorText(error);
         }
         Report(failure, ReportTo::MessageBox);  // outside the catch: the box runs a loop of its own
+    });
+}
+
+void MainWindow::OnPlaySameBalls() {
+    Handle([this] {
+        if (viewer_) {
+            const Replay replay = viewer_->Player().Recorded();
+            LeaveReplay();
+            PlaySameBalls(replay);
+            return;
+        }
+        std::string bytes;
+        const FileRead file = ReadRegularFile(files_->LastReplay(), bytes, MaxReplayFileSize);
+        ReplayRead read;
+        if (file == FileRead::Ok) read = ReadReplayFile(bytes);
+        if (!read.replay) {
+            ShowMessage(ReplayRefusal(file, read));
+            return;
+        }
+        PlaySameBalls(*read.replay);
+    });
+}
+
+void MainWindow::PlaySameBalls(const Replay& replay) {
+    // As a new game: after a resolution in progress, with the records written.
+    game_.WhenIdle([this, replay] {
+        Handle([this, replay] {
+            StoreRecords();
+            screen_.recordsPanel->hide();
+            ReplayState start = replay.start;
+            // Our best score, and it runs at once (under a minimised window, from the restore on).
+            start.bestScore = ::pelm::ReadBestScore(files_->Scores()).value_or(game_.State().BestScore);
+            start.paused = start.halted = false;
+            start.suspendedFor = game_.State().SuspendedFor & static_cast<uint8_t>(Suspension::Minimised);
+            raceSeeds_.assign(replay.seeds.begin(), replay.seeds.end());
+            game_.StartFrom(replay.well, start);
+        });
     });
 }
 

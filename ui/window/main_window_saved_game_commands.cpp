@@ -67,6 +67,7 @@ bool AskToReplace(QWidget* parent, const std::string& path) {
 void MainWindow::LoadGameFrom(const std::string& bytes) {
     const ProfileFile file = ProfileFile::FromBytes(bytes);
     uint16_t interval = tickTimer_.Interval();
+    raceSeeds_.clear();  // a replay raced before gives no more columns
     // The interval before the game's recording begins, so that it starts with it.
     game_.LoadSavedGame([&](GameState& state) {
         LoadGame(file, state, interval);

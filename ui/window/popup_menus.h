@@ -36,6 +36,7 @@ public:
     QAction* saveGameAs = nullptr;        // "Сохранить как..."
     QAction* watchLastGame = nullptr;     // "Посмотреть последнюю игру"
     QAction* saveReplayAs = nullptr;      // "Сохранить повтор как..."
+    QAction* playSameBalls = nullptr;     // "Сыграть те же шарики"
     QAction* exitSeparator = nullptr;
     QAction* exit = nullptr;  // "Выход"
 

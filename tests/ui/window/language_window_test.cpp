@@ -51,6 +51,7 @@ const std::map<QString, std::array<QString, 2>>& MenuCaptions() {
         {"saveGameAs", {"Сохранить как...", "Save as..."}},
         {"watchLastGame", {"Посмотреть последнюю игру", "Watch the last game"}},
         {"saveReplayAs", {"Сохранить повтор как...", "Save replay as..."}},
+        {"playSameBalls", {"Сыграть те же шарики", "Play the same balls"}},
         {"exit", {"Выход\tCtrl+Q", "Exit\tCtrl+Q"}},
         {"settings", {"Настройки...", "Settings..."}},
         {"ballLookItem", {"Вид шариков  ", "Ball look  "}},

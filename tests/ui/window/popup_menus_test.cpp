@@ -66,6 +66,7 @@ TEST_F(MainWindowTest, TheThreeMenusHoldTheirItemsInOrder) {
                                      {"saveGameAs", "Сохранить как...", true, false, {}},
                                      {"watchLastGame", "Посмотреть последнюю игру", false, false, {}},
                                      {"saveReplayAs", "Сохранить повтор как...", false, false, {}},
+                                     {"playSameBalls", "Сыграть те же шарики", false, false, {}},
                                      {"exitSeparator", "", false, false, {}},
                                      {"exit", "Выход", true, false, {}, "Ctrl+Q; Ctrl+Shift+Q"},
                                  });

@@ -11,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include "game/replay_player.h"
 #include "storage/replay_file.h"
+#include "tests/game/fake_host.h"
 #include "tests/game/recorded_cases.h"
 #include "tests/ui/window/main_window_fixture.h"
 #include "ui/render/shadow_label.h"
@@ -151,6 +153,51 @@ TEST_F(ReplayViewerTest, SaveReplayAsWritesTheGamesReplayWhichOpensAgain) {
     ASSERT_NE(window.Viewer(), nullptr);
     EXPECT_EQ(window.Viewer()->Player().Recorded(), recorded);
     EXPECT_TRUE(messages_.texts.isEmpty());
+}
+
+// The columns each landing brings: the next column after every spawn.
+std::vector<Column> NextColumns(const Game& game, const std::function<void()>& advance, uint32_t columns) {
+    std::vector<Column> next;
+    while (game.Columns() < columns && !game.State().Over) {
+        const uint32_t landed = game.Columns();
+        advance();
+        if (game.Columns() != landed) next.push_back(game.State().NextPiece);
+    }
+    return next;
+}
+
+// "Сыграть те же шарики" from the viewer: a new game from the replay's start,
+// whose columns are the replay's, in its order, however it is played.
+TEST_F(ReplayViewerTest, PlayingTheSameBallsBringsTheReplaysColumns) {
+    const Replay replay = PlayRecorded(RecordedCases()[1].plan).replay;
+    ASSERT_GT(replay.seeds.size(), 4u);
+    PutLastReplay(ReplayFileText(replay));
+    MainWindow& window = MakeWindow();
+    window.Menus().watchLastGame->trigger();
+    ASSERT_NE(window.Viewer(), nullptr);
+    window.Menus().playSameBalls->trigger();
+    EXPECT_EQ(window.Viewer(), nullptr);
+    Game& game = window.Rules();
+    EXPECT_EQ(CaptureWell(game.State()), replay.well);
+    EXPECT_EQ(game.State().Piece, replay.start.piece);
+    EXPECT_EQ(game.State().NextPiece, replay.start.nextPiece);
+    EXPECT_TRUE(game.State().TickRuns());
+
+    // Played here with no move at all, there as recorded: the same columns come.
+    const auto tickOrStep = [&game] {
+        if (game.Resolving())
+            game.Step();
+        else
+            game.Tick();
+    };
+    const std::vector<Column> here = NextColumns(game, tickOrStep, 4);
+    FakeHost out;
+    out.logging = false;
+    ReplayPlayer player(replay, out);
+    const std::vector<Column> recorded = NextColumns(
+        player.Played(), [&player] { player.Advance(); }, 4);
+    ASSERT_EQ(here.size(), 4u);
+    EXPECT_EQ(here, recorded);
 }
 
 }  // namespace
