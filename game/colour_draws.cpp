@@ -4,7 +4,10 @@
 
 namespace pelm {
 
-void ColourDraws::Seed(uint32_t seed) { engine_.seed(seed); }
+void ColourDraws::Seed(uint32_t seed) {
+    if (log_ != nullptr) log_->push_back(seed);
+    engine_.seed(seed);
+}
 
 int32_t ColourDraws::Next() {
     std::uniform_int_distribution<int32_t> colour(0, ColourCount - 1);

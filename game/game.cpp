@@ -20,6 +20,18 @@ struct Game::Impl {
     void BombAt(int32_t x, int32_t y);
     // Tells the host whether the tick runs now.
     void TellTick() { host.SetTimerEnabled(state.TickRuns()); }
+    void BeginRecording();
+    void Record(ReplayEvent event) {
+        if (state.Over) return;  // the recording ends with the game
+        event.at = clock;
+        recording.events.push_back(event);
+    }
+    // A load is kept even over an ended game: its state says what comes next.
+    void RecordLoad(const ReplayState& loaded) {
+        recording.loads.push_back(loaded);
+        recording.events.push_back({.at = clock, .kind = ReplayEvent::Kind::Load});
+    }
+    void RecordRunFlags() { Record({.kind = ReplayEvent::Kind::RunFlags, .flags = RunFlagsOf(state)}); }
 
     Game& game;
     GameState state;
@@ -27,6 +39,9 @@ struct Game::Impl {
     ColourDraws draws;
     Resolution resolution;
     std::deque<std::function<void()>> pending;  // WhenIdle commands waiting for a resolution to end
+    Replay recording;
+    uint32_t clock = 0;    // the rules' clock events since the recording began
+    uint32_t columns = 0;  // columns landed since then
 };
 
 Game::Game(Host& host) : impl_(std::make_unique<Impl>(*this, host)) {}
@@ -37,7 +52,67 @@ GameState& Game::EditState() { return impl_->state; }
 
 void Game::InitialiseAtStartup() { pelm::InitialiseAtStartup(impl_->state, impl_->host, impl_->draws); }
 void Game::ResetGame(int32_t startLevel) { pelm::ResetGame(impl_->state, impl_->host, startLevel); }
-void Game::SpawnColumn() { pelm::SpawnColumn(impl_->state, impl_->host, impl_->draws); }
+void Game::SpawnColumn() {
+    pelm::SpawnColumn(impl_->state, impl_->host, impl_->draws);
+    impl_->BeginRecording();
+}
+
+void Game::Impl::BeginRecording() {
+    recording = Replay{};
+    recording.well = CaptureWell(state);
+    recording.start = CaptureState(state, host.TimerInterval());
+    recording.events.reserve(1024);
+    recording.seeds.reserve(256);
+    clock = 0;
+    columns = 0;
+    draws.LogSeedsTo(&recording.seeds);
+}
+
+Replay Game::Recording() const {
+    Replay replay = impl_->recording;
+    const GameState& s = impl_->state;
+    replay.end = {.clock = impl_->clock,
+                  .score = s.Score,
+                  .level = s.Level,
+                  .columns = impl_->columns,
+                  .over = s.Over,
+                  .well = CaptureWell(s)};
+    return replay;
+}
+
+uint32_t Game::Clock() const { return impl_->clock; }
+uint32_t Game::Columns() const { return impl_->columns; }
+
+void Game::ContinueRecording(Replay prior) {
+    Impl& m = *impl_;
+    m.clock = prior.end.clock;
+    m.columns = prior.end.columns;
+    prior.end = {};
+    m.recording = std::move(prior);
+    m.draws.LogSeedsTo(&m.recording.seeds);
+    m.RecordLoad(CaptureState(m.state, m.host.TimerInterval()));
+}
+
+void Game::StartFrom(const ReplayWell& well, const ReplayState& start) {
+    RestoreWell(well, impl_->state);
+    ApplyLoad(start);
+    impl_->BeginRecording();
+}
+
+void Game::ApplyRunFlags(uint8_t flags) {
+    SetRunFlags(flags, impl_->state);
+    impl_->RecordRunFlags();
+    impl_->TellTick();
+}
+
+void Game::ApplyLoad(const ReplayState& loaded) {
+    RestoreState(loaded, impl_->state);
+    impl_->host.SetTimerInterval(loaded.interval);
+    impl_->RecordLoad(loaded);
+    impl_->TellTick();
+    impl_->host.PaintField();
+    impl_->host.PaintPreview();
+}
 
 void Game::NewGame(int32_t startLevel) {
     ResetGame(startLevel);
@@ -49,6 +124,7 @@ void Game::NewGame(int32_t startLevel) {
     // it runs from the restore on.
     s.SuspendedFor = static_cast<uint8_t>(s.SuspendedFor & ~static_cast<uint8_t>(Suspension::RecordsShown));
     impl_->TellTick();
+    impl_->BeginRecording();
 }
 
 void Game::LoadSavedGame(const std::function<void(GameState&)>& read) {
@@ -60,6 +136,7 @@ void Game::LoadSavedGame(const std::function<void(GameState&)>& read) {
     s.Over = s.Piece[0] == EmptyCell;
     if (s.Over) s.Halted = true;
     impl_->TellTick();
+    impl_->BeginRecording();
 }
 
 bool Game::Resolving() const { return impl_->resolution.InProgress(); }
@@ -68,6 +145,7 @@ void Game::Tick() {
     // A tick during a resolution would land a second column inside it; a
     // tick after the game is over would end it twice. Neither runs.
     if (Resolving() || impl_->state.Over) return;
+    ++impl_->clock;
     GameState& s = impl_->state;
     ++s.TickPhase;
     const bool canFall = CanFall(s);
@@ -87,6 +165,7 @@ void Game::Tick() {
 
 void Game::Impl::Land() {
     const int32_t landedRow = state.PieceY;
+    ++columns;
     std::vector<Job> jobs;
     if (!state.MagicPending) {
         host.PaintField();
@@ -107,6 +186,11 @@ void Game::Impl::Land() {
 }
 
 void Game::Act(const PlayerAction& action) {
+    const bool inWell = action.action == Action::Bomb && InWell(action.col, action.row);
+    impl_->Record({.kind = ReplayEvent::Kind::Act,
+                   .action = action.action,
+                   .col = static_cast<int8_t>(inWell ? action.col : -1),
+                   .row = static_cast<int8_t>(inWell ? action.row : -1)});
     switch (action.action) {
         case Action::TogglePause: impl_->TogglePause(); break;
         case Action::Bomb: impl_->BombAt(action.col, action.row); break;
@@ -165,6 +249,7 @@ void Game::Suspend(Suspension why) {
     const auto bit = static_cast<uint8_t>(why);
     if (s.SuspendedFor & bit) return;
     s.SuspendedFor = static_cast<uint8_t>(s.SuspendedFor | bit);
+    impl_->RecordRunFlags();
     impl_->TellTick();
 }
 
@@ -173,6 +258,7 @@ void Game::Resume(Suspension why) {
     const auto bit = static_cast<uint8_t>(why);
     if (!(s.SuspendedFor & bit)) return;
     s.SuspendedFor = static_cast<uint8_t>(s.SuspendedFor & ~bit);
+    impl_->RecordRunFlags();
     // Only the last reason's end lets it run, and only a game that is not
     // paused, halted or over.
     impl_->TellTick();
@@ -191,6 +277,7 @@ void Game::HoverAt(int32_t x, int32_t y) {
 }
 
 void Game::Step() {
+    if (impl_->resolution.StepDue()) ++impl_->clock;
     impl_->resolution.Step();
     impl_->RunPendingCommands();
 }

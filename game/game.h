@@ -9,6 +9,7 @@
 
 #include "game/host.h"
 #include "game/player_action.h"
+#include "game/replay.h"
 #include "game/state.h"
 
 namespace pelm {
@@ -87,6 +88,25 @@ public:
     // Step() that ends it, after the spawn or game over, with Resolving()
     // already false, so before any further tick.
     void WhenIdle(std::function<void()> command);
+
+    // The recording of the game in play. It begins with every game (NewGame,
+    // the start-up's SpawnColumn, LoadSavedGame, StartFrom) and ends at its
+    // game over; appending an event is all it costs while the game runs.
+    Replay Recording() const;
+    // Clock events (ticks that ran, steps of a resolution) since it began.
+    uint32_t Clock() const;
+    // Columns landed since it began.
+    uint32_t Columns() const;
+    // A saved game was opened whose replay `prior` plays to the well and the
+    // counters now loaded: the recording goes on from it, the load one of its
+    // events, so one replay covers the game before and after.
+    void ContinueRecording(Replay prior);
+
+    // What a replay feeds back besides the player's actions (Act):
+    // the game from its start, the window's pause, halt and suspensions, and a load.
+    void StartFrom(const ReplayWell& well, const ReplayState& start);
+    void ApplyRunFlags(uint8_t flags);
+    void ApplyLoad(const ReplayState& loaded);
 
 private:
     struct Impl;

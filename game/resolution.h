@@ -43,6 +43,8 @@ public:
     void Step();
     // Jobs remain (between two steps, or while they run).
     bool InProgress() const { return !jobs_.empty(); }
+    // A Step() now goes on with the resolution (one was asked for).
+    bool StepDue() const { return stepDue_ && !jobs_.empty(); }
 
 private:
     enum class Progress { Paused, Done };

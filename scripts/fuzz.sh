@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Fuzzes the readers and writers of the three INI files (profile file, saved
-# game, records) and the music files' wave header check with libFuzzer under
+# game, records), the replay files (read, written and played) and the music files' wave header check with libFuzzer under
 # ASan and UBSan. The targets work on the bytes in memory
 # (ProfileFile::FromBytes, CheckWaveHeader), no file per run. Builds on its
 # own, outside the CMake build, into build-fuzz/.
@@ -20,10 +20,10 @@ cxx="${CXX_FUZZ:-clang++}"
 flags=(-std=c++20 -O2 -g -fno-omit-frame-pointer -I.
        -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all -DPELM_FUZZ_SKIP_FSYNC)
 # The whole storage library (a new file of it comes along by itself), the
-# game's state it reads into, and the music-file check.
-sources=(storage/*.cpp game/state.cpp media/wave_header_check.cpp)
+# rules it reads into and plays replays with, and the music-file check.
+sources=(storage/*.cpp game/*.cpp media/wave_header_check.cpp)
 
-targets=(profile_read_fuzz profile_file_fuzz saved_game_fuzz records_fuzz wave_header_fuzz)
+targets=(profile_read_fuzz profile_file_fuzz saved_game_fuzz records_fuzz replay_fuzz wave_header_fuzz)
 echo "== build ${targets[*]}"
 pids=()
 for target in "${targets[@]}"; do
@@ -45,9 +45,9 @@ for target in "${targets[@]}"; do
   rm -rf "$logs" && mkdir -p "$logs"
   # The seeds stay as they are; what the fuzzer finds goes to the work
   # folder, which the processes share. Each process writes logs/fuzz-<n>.log.
-  # The music targets start from waves, the others from INI files.
+  # The music targets start from waves, the replay's from replays, the others from INI files.
   seeds="$top/fuzz/corpus"
-  case "$target" in wave_*) seeds="$top/fuzz/corpus-wave" ;; esac
+  case "$target" in wave_*) seeds="$top/fuzz/corpus-wave" ;; replay_*) seeds="$top/fuzz/corpus-replay" ;; esac
   status=0
   (cd "$logs" && "$out/$target" "$work" "$seeds" -jobs="$jobs" -workers="$jobs" \
       -max_total_time="$seconds" -max_len=8192 -timeout=10 -artifact_prefix="$out/$target-" \

@@ -88,6 +88,10 @@ std::string GameFiles::Options() const {
 }
 std::string GameFiles::OldOptions() const { return SettingsApart() ? PlayerFile(file_names::Options) : std::string(); }
 std::string GameFiles::SavedGame() const { return PlayerFile(file_names::SavedGame); }
+fs::path GameFiles::ReplaysFolder() const { return player_.empty() ? fs::path() : player_ / file_names::Replays; }
+std::string GameFiles::LastReplay() const {
+    return player_.empty() ? std::string() : (ReplaysFolder() / file_names::LastReplay).string();
+}
 std::string GameFiles::Cursor() const { return (data_ / file_names::Cursor).string(); }
 
 std::vector<fs::path> GameFiles::MusicFolders() const {

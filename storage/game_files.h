@@ -24,6 +24,8 @@ inline constexpr std::string_view Options = "options.ini";
 inline constexpr std::string_view SavedGame = "game.ini";
 inline constexpr std::string_view Cursor = "cur.ani";
 inline constexpr std::string_view Music = "Music";
+inline constexpr std::string_view Replays = "replays";
+inline constexpr std::string_view LastReplay = "last-game.pelmreplay";
 }  // namespace file_names
 
 // The install's data folder, relative to the folder of the executable.
@@ -58,6 +60,10 @@ public:
     std::string Scores() const;
     std::string Options() const;
     std::string SavedGame() const;
+    // The player's replays: the last game's and those of the records'
+    // games, in replays/ of the player's folder (empty with no folder).
+    std::filesystem::path ReplaysFolder() const;
+    std::string LastReplay() const;
     std::string Cursor() const;
     // The folders whose tracks are played: the shipped Music/, then in the
     // installed layout the player's own Music/.

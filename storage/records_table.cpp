@@ -24,6 +24,8 @@ void RecordsTable::LoadRecords(const ProfileFile& file) {
             const OptionRow& levels = RowOf(Option::StartLevel);
             Row(k).startLevel =
                 std::clamp(file.ReadInteger(stored::StartLevelsSection, key, levels.fallback), levels.low, levels.high);
+            Row(k).replay = file.ReadString(stored::ReplaysSection, key, "");
+            if (!IsReplayFileName(Row(k).replay)) Row(k).replay.clear();
         }
     } catch (...) {
         // A table that cannot be read keeps the rows read so far.
@@ -49,6 +51,11 @@ void RecordsTable::SaveRecords(ProfileFile& file) const {
         const bool held = file.ReadString(stored::StartLevelsSection, key, "").size() > 0;
         if (Row(k).startLevel != 1 || held) file.WriteInteger(stored::StartLevelsSection, key, Row(k).startLevel);
     }
+    for (int k = 0; k < StoredRecordRows; ++k) {
+        const std::string key = stored::RowKey(k);
+        const bool held = file.ReadString(stored::ReplaysSection, key, "").size() > 0;
+        if (!Row(k).replay.empty() || held) file.WriteString(stored::ReplaysSection, key, Row(k).replay);
+    }
     file.CommitBatch();
 }
 
@@ -62,8 +69,8 @@ using Owners = std::array<int, RecordRowCount>;
 
 // The insertion rule (RecordsTable::EnterScore) on `rows`; `owners` move with
 // their rows.
-std::optional<int> InsertRow(Rows& rows, Owners* owners, int owner, std::string_view scoreText,
-                             std::string_view nameText, int32_t startLevel) {
+std::optional<int> InsertRow(Rows& rows, Owners* owners, int owner, const RecordRow& entered) {
+    const std::string_view scoreText = entered.score;
     rows[NoRecordSlot].score.assign(1, '0');  // (assign: dodges a false -Wrestrict of g++ 12)
     const std::optional<double> score = ParseNumber(scoreText);
     if (!score) return std::nullopt;
@@ -77,17 +84,28 @@ std::optional<int> InsertRow(Rows& rows, Owners* owners, int owner, std::string_
         rows[static_cast<size_t>(k)] = rows[static_cast<size_t>(k - 1)];
         if (owners) (*owners)[static_cast<size_t>(k)] = (*owners)[static_cast<size_t>(k - 1)];
     }
-    rows[static_cast<size_t>(i)] = RecordRow{std::string(nameText), std::string(scoreText), startLevel};
+    rows[static_cast<size_t>(i)] = entered;
     if (owners) (*owners)[static_cast<size_t>(i)] = owner;
     return i;
 }
 
 }  // namespace
 
-std::optional<int> RecordsTable::EnterScore(std::string_view scoreText, std::string_view nameText, int32_t startLevel) {
+bool IsReplayFileName(std::string_view name) {
+    constexpr std::string_view ending = ".pelmreplay";
+    return name.size() > ending.size() && name.ends_with(ending) && name.find('/') == std::string_view::npos &&
+           name.front() != '.';
+}
+
+std::vector<std::string> RecordsTable::TakeDroppedReplays() { return std::exchange(dropped_, {}); }
+
+std::optional<int> RecordsTable::EnterScore(std::string_view scoreText, std::string_view nameText, int32_t startLevel,
+                                            std::string_view replay) {
     recordSlot_ = NoRecordSlot;
     lastIsNewest_ = false;
-    const std::optional<int> row = InsertRow(rows_, nullptr, NotEntered, scoreText, nameText, startLevel);
+    const RecordRow entered{std::string(nameText), std::string(scoreText), startLevel,
+                            IsReplayFileName(replay) ? std::string(replay) : std::string()};
+    const std::optional<int> row = InsertRow(rows_, nullptr, NotEntered, entered);
     if (!row) return std::nullopt;
     recordSlot_ = *row;
     entered_.push_back(Entered{Row(*row), std::nullopt});
@@ -104,13 +122,17 @@ void RecordsTable::SaveMerged(const std::string& path) {
     file.BeginBatch();  // the file as it is now, under the lock
     RecordsTable merged;
     merged.LoadRecords(file);
+    // Every replay a row had before, to find those that leave.
+    std::vector<std::string> before;
+    for (int k = 0; k < StoredRecordRows; ++k) before.push_back(merged.Row(k).replay);
+    for (const Entered& entry : entered_) before.push_back(entry.row.replay);
     Owners owners;
     owners.fill(NotEntered);
     for (size_t e = 0; e < entered_.size(); ++e) {
         const Entered& entry = entered_[e];
         const int owner = static_cast<int>(e);
         if (!entry.storedName) {
-            InsertRow(merged.rows_, &owners, owner, entry.row.score, entry.row.name, entry.row.startLevel);
+            InsertRow(merged.rows_, &owners, owner, entry.row);
             continue;
         }
         // Written before: the row with the name and score it was written
@@ -126,6 +148,11 @@ void RecordsTable::SaveMerged(const std::string& path) {
         }
     }
     merged.SaveRecords(file);
+    for (const std::string& replay : before) {
+        bool kept = replay.empty();
+        for (int k = 0; k < StoredRecordRows && !kept; ++k) kept = merged.Row(k).replay == replay;
+        if (!kept && std::find(dropped_.begin(), dropped_.end(), replay) == dropped_.end()) dropped_.push_back(replay);
+    }
 
     const int newest = lastIsNewest_ ? static_cast<int>(entered_.size()) - 1 : NotEntered - 1;
     recordSlot_ = NoRecordSlot;

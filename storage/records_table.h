@@ -11,6 +11,9 @@
 //                  games from level 1 is the file older games wrote, and
 //                  older games, which read only the first two sections, show
 //                  the names and scores as they are.
+//              [replays] "0".."9" = the file name of row k's replay in the
+//                  player's replays/ folder; written, as [startlevels], only
+//                  for a row that has one or whose key the file holds.
 #pragma once
 
 #include <array>
@@ -35,7 +38,13 @@ struct RecordRow {
     std::string name = " ";
     std::string score = "0";
     int32_t startLevel = 1;  // the level the game started at
+    std::string replay{};    // its replay's file name in replays/; empty: none
 };
+
+// A file name a row may name as its replay: a plain name ending in
+// ".pelmreplay", nothing that leads out of the replays folder (a hand-edited
+// scores.ini must not make the game remove another file).
+bool IsReplayFileName(std::string_view name);
 
 class RecordsTable {
 public:
@@ -80,8 +89,13 @@ public:
     //   A row score that is no number (a hand-edited scores.ini) counts as 0.
     //   A score text that is no number makes no record. The walk never passes
     //   row 10, also for a negative score.
-    // The row keeps `startLevel`, the level the game started at.
-    std::optional<int> EnterScore(std::string_view scoreText, std::string_view nameText, int32_t startLevel = 1);
+    // The row keeps `startLevel`, the level the game started at, and the
+    // file name of its game's replay.
+    std::optional<int> EnterScore(std::string_view scoreText, std::string_view nameText, int32_t startLevel = 1,
+                                  std::string_view replay = {});
+    // The replays of the rows that left the table at the saves since the
+    // last call (pushed out, or entered and never in it): their files go.
+    std::vector<std::string> TakeDroppedReplays();
 
     // Every change of the name field: the newest record takes the text.
     void Rename(std::string_view nameText);
@@ -104,6 +118,7 @@ private:
     // be renamed); a record entered while a save fails waits here.
     std::vector<Entered> entered_;
     bool lastIsNewest_ = false;  // entered_.back() is the record in RecordSlot
+    std::vector<std::string> dropped_;
 };
 
 // The stored best score: scores.ini [scores] "0" as a counter

@@ -2,6 +2,7 @@
 
 #include "storage/counter_text.h"
 #include "storage/profile_file.h"
+#include "storage/replay_file.h"
 #include "storage/stored_keys.h"
 
 #include <utility>
@@ -24,12 +25,12 @@ constexpr int32_t LowestPieceY = RowCount - 3;
 
 }  // namespace
 
-void SaveGame(const std::string& path, const GameState& state, uint16_t interval) {
+void SaveGame(const std::string& path, const GameState& state, uint16_t interval, const Replay* replay) {
     ProfileFile file(path);
-    SaveGame(file, state, interval);
+    SaveGame(file, state, interval, replay);
 }
 
-void SaveGame(ProfileFile& file, const GameState& state, uint16_t interval) {
+void SaveGame(ProfileFile& file, const GameState& state, uint16_t interval, const Replay* replay) {
     file.BeginBatch();
     for (int32_t x = 0; x < ColCount; ++x)
         for (int32_t y = 0; y < RowCount; ++y)
@@ -45,6 +46,8 @@ void SaveGame(ProfileFile& file, const GameState& state, uint16_t interval) {
     file.WriteString(stored::Level.section, stored::Level.key, CounterText(state.Level));
     file.WriteString(stored::Bombs.section, stored::Bombs.key, CounterText(state.Bombs));
     file.WriteString(stored::Score.section, stored::Score.key, CounterText(state.Score));
+    if (replay != nullptr)
+        for (const auto& [key, value] : SavedReplayKeys(*replay)) file.WriteString(SavedReplaySection, key, value);
     file.CommitBatch();
 }
 

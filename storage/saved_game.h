@@ -4,11 +4,13 @@
 //   [coming]      "1".."3": NextPiece top, middle, bottom
 //   [coordinates] putx, puty
 //   [game]        speed (the tick interval, ms), level, bombs, scores (counters, storage/counter_text.h)
+//   [replay]      the game's recording so far (storage/replay_file.h); older saves have none
 #pragma once
 
 #include <cstdint>
 #include <string>
 
+#include "game/replay.h"
 #include "game/state.h"
 
 namespace pelm {
@@ -16,10 +18,10 @@ namespace pelm {
 class ProfileFile;
 
 // Writes every key in the order above ([putting] and [coming] interleaved by
-// key) into the file, in one batch. Throws WriteError; the file then holds what it held
-// before this save.
-void SaveGame(const std::string& path, const GameState& state, uint16_t interval);
-void SaveGame(ProfileFile& file, const GameState& state, uint16_t interval);
+// key) into the file, in one batch; [replay] when a recording is given.
+// Throws WriteError; the file then holds what it held before this save.
+void SaveGame(const std::string& path, const GameState& state, uint16_t interval, const Replay* replay = nullptr);
+void SaveGame(ProfileFile& file, const GameState& state, uint16_t interval, const Replay* replay = nullptr);
 
 // Reads the keys back into the well, Piece, NextPiece, PieceX, PieceY
 // (FallOffset := PieceY), the interval (low 16 bits of speed) and the three

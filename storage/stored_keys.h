@@ -34,6 +34,8 @@ inline constexpr std::string_view NamesSection = "names";
 inline constexpr std::string_view ScoresSection = "scores";
 // The starting level of a row's game, when it was not 1 (records_table.h).
 inline constexpr std::string_view StartLevelsSection = "startlevels";
+// The file name of row k's replay in the replays folder, when it has one.
+inline constexpr std::string_view ReplaysSection = "replays";
 inline constexpr std::string_view EmptyName = " ";
 inline constexpr std::string_view EmptyScore = "0";
 std::string RowKey(int row);

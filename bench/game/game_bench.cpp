@@ -1,14 +1,19 @@
 // Costs of the rule engine's hot parts: a matching pass over a crowded well
 // (finding nothing, and finding runs), a full settle, and a whole landing
-// with a three-pass chain driven step by step through the recording host.
+// with a three-pass chain driven step by step through the recording host;
+// and what the recording of every game costs: a tick, an action recorded,
+// and a long game's replay file (its size a minute of play).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 
 #include "game/matching.h"
+#include "game/replay_player.h"
 #include "game/settle.h"
+#include "storage/replay_file.h"
 #include "tests/game/board_pictures.h"
 #include "tests/game/fake_host.h"
+#include "tests/game/recorded_play.h"
 
 namespace pelm {
 namespace {
@@ -94,6 +99,82 @@ void BM_LandingWithThreePassChain(benchmark::State& bench) {
         benchmark::Counter(static_cast<double>(steps) / static_cast<double>(bench.iterations()));
 }
 BENCHMARK(BM_LandingWithThreePassChain);
+
+// A tick of a column falling through an empty well (a quarter row, a paint):
+// the tick's own work, against which the recording's cost is measured.
+void BM_TickOfAFallingColumn(benchmark::State& bench) {
+    test::FakeHost host;
+    host.logging = false;
+    Game game(host);
+    game.InitialiseAtStartup();
+    game.NewGame();
+    GameState& s = game.EditState();
+    for (auto _ : bench) {
+        if (s.PieceY >= 8) {
+            s.PieceY = 0;
+            host.Forget();  // the log of paints stays small
+        }
+        game.Tick();
+    }
+}
+BENCHMARK(BM_TickOfAFallingColumn);
+
+// An action the rules ignore (a bomb thrown outside the well), so what is
+// timed is the recording of it: one event appended. A new recording begins
+// now and then, so the record does not grow without end.
+void BM_RecordingAnAction(benchmark::State& bench) {
+    test::FakeHost host;
+    host.logging = false;
+    Game game(host);
+    game.InitialiseAtStartup();
+    game.NewGame();
+    int32_t n = 0;
+    for (auto _ : bench) {
+        game.Act({Action::Bomb, -5, -5});
+        if (++n == 1 << 12) {  // a long game's worth of events
+            n = 0;
+            game.SpawnColumn();
+        }
+    }
+}
+BENCHMARK(BM_RecordingAnAction);
+
+// The longest of a few games of random play (steering, bombs, pauses, and a
+// chain of fifteen passes at the start): writing its replay file, with the
+// file's size and the minutes of play it holds (the ticks' and the steps'
+// waits, as the window times them).
+void BM_LongGameReplayFile(benchmark::State& bench) {
+    Replay longest;
+    for (uint32_t seed = 1; seed <= 40; ++seed) {
+        const Replay r =
+            test::PlayRecorded(
+                {.name = "long", .seed = seed, .bombPerMille = 40, .pausePerMille = 2, .maxClock = 1000000})
+                .replay;
+        if (r.end.clock > longest.end.clock) longest = r;
+    }
+    test::FakeHost out;
+    out.logging = false;
+    ReplayPlayer player(longest, out);
+    double ms = 0;
+    while (!player.Over()) {
+        const int wait = player.NextDelayMs();
+        if (player.Advance()) ms += wait;
+    }
+    if (!player.RanToEnd()) bench.SkipWithError(player.Error().c_str());
+    size_t bytes = 0;
+    for (auto _ : bench) {
+        const std::string text = ReplayFileText(longest);
+        bytes = text.size();
+        benchmark::DoNotOptimize(text.data());
+    }
+    const double minutes = ms / 60000.0;
+    bench.counters["minutes"] = minutes;
+    bench.counters["events"] = static_cast<double>(longest.events.size());
+    bench.counters["columns"] = longest.end.columns;
+    bench.counters["bytes"] = static_cast<double>(bytes);
+    bench.counters["bytes_per_minute"] = static_cast<double>(bytes) / minutes;
+}
+BENCHMARK(BM_LongGameReplayFile)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace pelm

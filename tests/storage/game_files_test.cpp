@@ -32,6 +32,7 @@ TEST(GameFiles, ACursorBesideTheExecutableKeepsEveryFileThere) {
     EXPECT_EQ(files.Scores(), folder.File("scores.ini"));
     EXPECT_EQ(files.Options(), folder.File("options.ini"));
     EXPECT_EQ(files.SavedGame(), folder.File("game.ini"));
+    EXPECT_EQ(files.LastReplay(), folder.File("replays/last-game.pelmreplay"));
     EXPECT_EQ(files.Cursor(), folder.File("cur.ani"));
     EXPECT_EQ(files.MusicFolders(), std::vector<fs::path>{folder.File("Music")});
     EXPECT_TRUE(files.MakePlayerFolder());
@@ -52,6 +53,7 @@ TEST(GameFiles, WithoutACursorBesideItTheInstallAndThePlayersFolderAreUsed) {
     EXPECT_EQ(files.Scores(), (player / "scores.ini").string());
     EXPECT_EQ(files.Options(), (player / "options.ini").string());
     EXPECT_EQ(files.SavedGame(), (player / "game.ini").string());
+    EXPECT_EQ(files.LastReplay(), (player / "replays" / "last-game.pelmreplay").string());
     EXPECT_EQ(files.MusicFolders(),
               (std::vector<fs::path>{folder.File("usr/share/pelm-balls/Music"), player / "Music"}));
 

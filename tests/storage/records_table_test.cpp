@@ -334,3 +334,48 @@ TEST(RecordsFile, BestScoreIsTheStoredRowZero) {
 
 }  // namespace
 }  // namespace pelm
+
+namespace pelm {
+namespace {
+
+// A row keeps its game's replay through the file and the moves of the
+// table; a row pushed out of the table gives its replay up, once.
+TEST(RecordsFile, ARowsReplayGoesWithItAndLeavesWithIt) {
+    TempFolder folder;
+    const std::string path = folder.File("scores.ini");
+    TableWithScores(TenToHundred).SaveRecords(path);
+    RecordsTable table;
+    table.LoadRecords(path);
+    ASSERT_EQ(table.EnterScore("75", "Pro", 5, "pro.pelmreplay"), 3);
+    ASSERT_EQ(table.EnterScore("25", "Low", 1, "low.pelmreplay"), 9);
+    table.SaveMerged(path);
+    EXPECT_EQ(table.TakeDroppedReplays(), std::vector<std::string>{});
+    RecordsTable loaded;
+    loaded.LoadRecords(path);
+    EXPECT_EQ(loaded.Row(3).replay, "pro.pelmreplay");
+    EXPECT_EQ(loaded.Row(9).replay, "low.pelmreplay");
+    EXPECT_EQ(loaded.Row(8).replay, "");
+
+    // A better game pushes both down a row: the lowest leaves the table, and its replay with it.
+    ASSERT_EQ(loaded.EnterScore("1000", "Top", 1, "top.pelmreplay"), 0);
+    loaded.SaveMerged(path);
+    EXPECT_EQ(loaded.TakeDroppedReplays(), std::vector<std::string>{"low.pelmreplay"});
+    EXPECT_EQ(loaded.TakeDroppedReplays(), std::vector<std::string>{}) << "given up once";
+    RecordsTable again;
+    again.LoadRecords(path);
+    EXPECT_EQ(again.Row(0).replay, "top.pelmreplay");
+    EXPECT_EQ(again.Row(4).replay, "pro.pelmreplay");
+    for (int k : {1, 2, 3, 5, 6, 7, 8, 9}) EXPECT_EQ(again.Row(k).replay, "") << k;
+
+    // A hand-edited name that leads anywhere else is no replay of a row.
+    for (const char* name :
+         {"../scores.pelmreplay", "/tmp/x.pelmreplay", "notes.txt", ".pelmreplay", "a/b.pelmreplay"}) {
+        folder.Put("edited.ini", std::string("[names]\r\n0=A\r\n[scores]\r\n0=9\r\n[replays]\r\n0=") + name + "\r\n");
+        RecordsTable read;
+        read.LoadRecords(folder.File("edited.ini"));
+        EXPECT_EQ(read.Row(0).replay, "") << name;
+    }
+}
+
+}  // namespace
+}  // namespace pelm

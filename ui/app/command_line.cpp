@@ -44,6 +44,8 @@ constexpr const char* kHelp[] = {
     QT_TRANSLATE_NOOP("CommandLine", "  -v, --version   показать версию и выйти"),
     QT_TRANSLATE_NOOP("CommandLine", "  --              дальше только имя файла, даже если оно начинается с '-'"),
     QT_TRANSLATE_NOOP("CommandLine", "  ФАЙЛ            открыть игру, записанную командой «Сохранить как...»"),
+    QT_TRANSLATE_NOOP("CommandLine", "  --verify-replay ПОВТОР  проиграть повтор без окна и вывести его счёт, уровень"),
+    QT_TRANSLATE_NOOP("CommandLine", "                  и число столбиков; выход 0, если он доигран до конца"),
     "",
     QT_TRANSLATE_NOOP("CommandLine", "Стандартные параметры Qt тоже принимаются: -platform ИМЯ, -style СТИЛЬ,"),
     QT_TRANSLATE_NOOP("CommandLine", "-qwindowgeometry ШxВ+X+Y, -reverse и другие."),
@@ -130,8 +132,10 @@ CommandLine ParseCommandLine(const std::string& program, const std::vector<std::
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
+    const QCommandLineOption verifyReplay(QStringLiteral("verify-replay"), QString(), QStringLiteral("replay"));
     parser.addOption(help);
     parser.addOption(version);
+    parser.addOption(verifyReplay);
     for (const char* name : kQtValueOptions)
         parser.addOption(QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("value")));
     for (const char* name : kQtFlagOptions) parser.addOption(QCommandLineOption(QString::fromLatin1(name)));
@@ -153,6 +157,14 @@ CommandLine ParseCommandLine(const std::string& program, const std::vector<std::
     if (files.size() > 1)
         return Refuse(program, "one saved game at a time ('" + files[1].toLatin1().toStdString() + "')");
     CommandLine line;
+    if (parser.isSet(verifyReplay)) {
+        if (!files.isEmpty())
+            return Refuse(program,
+                          "a replay to verify, or a file to open ('" + files[0].toLatin1().toStdString() + "')");
+        line.action = CommandLine::Action::VerifyReplay;
+        line.file = parser.value(verifyReplay).toLatin1().toStdString();
+        return line;
+    }
     if (!files.isEmpty()) line.file = files.front().toLatin1().toStdString();
     line.displayChosen = parser.isSet(QStringLiteral("platform")) || parser.isSet(QStringLiteral("display"));
     return line;

@@ -1,6 +1,6 @@
 // The program's command line, read before any window or display is touched,
 // so --help and --version work on a console with no display.
-//   pelm-balls [--help | --version | Qt's options] [--] [FILE]
+//   pelm-balls [--help | --version | --verify-replay REPLAY | Qt's options] [--] [FILE]
 // FILE is a saved game (one written by "Сохранить как...") that opens once the
 // window is shown; after "--" a name that starts with '-' is a file too.
 // Qt's standard options (-platform, -style, -qwindowgeometry, ...) are known
@@ -17,7 +17,8 @@
 namespace pelm {
 
 struct CommandLine {
-    enum class Action { Play, PrintAndExit };
+    // VerifyReplay: play the replay `file` with no window and print how it ended.
+    enum class Action { Play, PrintAndExit, VerifyReplay };
     Action action = Action::Play;
     int exitCode = 0;    // for PrintAndExit
     std::string output;  // printed to stdout (exit 0) or stderr (otherwise)

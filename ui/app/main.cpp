@@ -27,6 +27,7 @@
 #include "ui/app/measure_hooks.h"
 #endif
 #include "ui/app/quit_signals.h"
+#include "ui/app/verify_replay.h"
 
 namespace {
 
@@ -60,6 +61,13 @@ int main(int argc, char* argv[]) {
     if (line.action == pelm::CommandLine::Action::PrintAndExit) {
         std::fputs(line.output.c_str(), line.exitCode == 0 ? stdout : stderr);
         return line.exitCode;
+    }
+    // A replay played with no window, so with no display.
+    if (line.action == pelm::CommandLine::Action::VerifyReplay) {
+        const pelm::ReplayVerdict verdict = pelm::VerifyReplay("pelm-balls", line.file);
+        std::fputs(verdict.output.c_str(), stdout);
+        std::fputs(verdict.errors.c_str(), stderr);
+        return verdict.exitCode;
     }
     // An options.ini an earlier version kept with the records moves to the
     // config folder. A move that fails leaves it in use where it is: the

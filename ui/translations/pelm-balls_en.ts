@@ -94,6 +94,14 @@
         <translation>  FILE            open a saved game written by &quot;Save as&quot; (&quot;Сохранить как...&quot;)</translation>
     </message>
     <message>
+        <source>  --verify-replay ПОВТОР  проиграть повтор без окна и вывести его счёт, уровень</source>
+        <translation>  --verify-replay REPLAY  play a replay with no window and print its score, level</translation>
+    </message>
+    <message>
+        <source>                  и число столбиков; выход 0, если он доигран до конца</source>
+        <translation>                  and number of columns; exit 0 when it ran to its end</translation>
+    </message>
+    <message>
         <source>Стандартные параметры Qt тоже принимаются: -platform ИМЯ, -style СТИЛЬ,</source>
         <translation>Qt&apos;s standard options are taken too: -platform NAME, -style STYLE,</translation>
     </message>
@@ -190,6 +198,18 @@
         <translation>Save as...</translation>
     </message>
     <message>
+        <source>Посмотреть последнюю игру</source>
+        <translation>Watch the last game</translation>
+    </message>
+    <message>
+        <source>Сохранить повтор как...</source>
+        <translation>Save replay as...</translation>
+    </message>
+    <message>
+        <source>Сыграть те же шарики</source>
+        <translation>Play the same balls</translation>
+    </message>
+    <message>
         <source>Выход</source>
         <translation>Exit</translation>
     </message>
@@ -239,6 +259,38 @@
     <message>
         <source>Нет сохранённой игры</source>
         <translation>No saved game</translation>
+    </message>
+    <message>
+        <source>Повтора последней игры ещё нет</source>
+        <translation>There is no replay of the last game yet</translation>
+    </message>
+    <message>
+        <source>Это не повтор игры</source>
+        <translation>This is not a game replay</translation>
+    </message>
+    <message>
+        <source>Повтор записан более новой версией игры</source>
+        <translation>The replay was written by a newer version of the game</translation>
+    </message>
+    <message>
+        <source>Файл повтора повреждён</source>
+        <translation>The replay file is damaged</translation>
+    </message>
+    <message>
+        <source>Повтор ×%1</source>
+        <translation>Replay ×%1</translation>
+    </message>
+    <message>
+        <source>Повтор ×%1, пауза</source>
+        <translation>Replay ×%1, paused</translation>
+    </message>
+    <message>
+        <source>Сохранить повтор</source>
+        <translation>Save replay</translation>
+    </message>
+    <message>
+        <source>Шарики.pelmreplay</source>
+        <translation>Pelm Balls.pelmreplay</translation>
     </message>
     <message>
         <source>Шарики</source>
@@ -351,6 +403,10 @@
     <message>
         <source>Сохранённые игры (*.ini)</source>
         <translation>Saved games (*.ini)</translation>
+    </message>
+    <message>
+        <source>Повторы игр (*.pelmreplay)</source>
+        <translation>Game replays (*.pelmreplay)</translation>
     </message>
     <message>
         <source>Шарики.ini</source>

@@ -117,6 +117,14 @@
         <source>$XDG_CONFIG_HOME/pelm-balls (~/.config/pelm-balls). Подробнее: man 6 pelm-balls.</source>
         <translation>$XDG_CONFIG_HOME/pelm-balls (~/.config/pelm-balls). Докладніше: man 6 pelm-balls.</translation>
     </message>
+    <message>
+        <source>  --verify-replay ПОВТОР  проиграть повтор без окна и вывести его счёт, уровень</source>
+        <translation>  --verify-replay ПОВТОР  програти повтор без вікна й вивести його рахунок, рівень</translation>
+    </message>
+    <message>
+        <source>                  и число столбиков; выход 0, если он доигран до конца</source>
+        <translation>                  і кількість стовпчиків; вихід 0, якщо його дограно до кінця</translation>
+    </message>
 </context>
 <context>
     <name>FieldPainter</name>
@@ -232,6 +240,18 @@
     <message>
         <source>Открыть файл...</source>
         <translation>Відкрити файл...</translation>
+    </message>
+    <message>
+        <source>Посмотреть последнюю игру</source>
+        <translation>Переглянути останню гру</translation>
+    </message>
+    <message>
+        <source>Сохранить повтор как...</source>
+        <translation>Зберегти повтор як...</translation>
+    </message>
+    <message>
+        <source>Сыграть те же шарики</source>
+        <translation>Зіграти ті самі кульки</translation>
     </message>
 </context>
 <context>
@@ -415,6 +435,42 @@
     <message>
         <source>Все файлы (*)</source>
         <translation>Усі файли (*)</translation>
+    </message>
+    <message>
+        <source>Повтора последней игры ещё нет</source>
+        <translation>Повтору останньої гри ще немає</translation>
+    </message>
+    <message>
+        <source>Это не повтор игры</source>
+        <translation>Це не повтор гри</translation>
+    </message>
+    <message>
+        <source>Повтор записан более новой версией игры</source>
+        <translation>Повтор записано новішою версією гри</translation>
+    </message>
+    <message>
+        <source>Файл повтора повреждён</source>
+        <translation>Файл повтору пошкоджено</translation>
+    </message>
+    <message>
+        <source>Повтор ×%1</source>
+        <translation>Повтор ×%1</translation>
+    </message>
+    <message>
+        <source>Повтор ×%1, пауза</source>
+        <translation>Повтор ×%1, пауза</translation>
+    </message>
+    <message>
+        <source>Сохранить повтор</source>
+        <translation>Зберегти повтор</translation>
+    </message>
+    <message>
+        <source>Шарики.pelmreplay</source>
+        <translation>Кульки.pelmreplay</translation>
+    </message>
+    <message>
+        <source>Повторы игр (*.pelmreplay)</source>
+        <translation>Повтори ігор (*.pelmreplay)</translation>
     </message>
 </context>
 <context>

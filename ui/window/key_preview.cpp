@@ -55,6 +55,7 @@ bool KeyPreview::eventFilter(QObject* watched, QEvent* event) {
         // the arrows move through the menu rather than the column.
         if (QApplication::activePopupWidget() != nullptr) return false;
         const auto* keyEvent = static_cast<QKeyEvent*>(event);
+        if (intercept_ && intercept_(*keyEvent)) return true;
         if (QAction* command = CommandOf(*keyEvent)) {
             // A held key acts once: a held P does not flicker the pause.
             if (!keyEvent->isAutoRepeat()) command->trigger();

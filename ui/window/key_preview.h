@@ -42,6 +42,9 @@ public:
     void LeaveKeysTo(QWidget* field);
     // Every shortcut of the commands: keys no player action may take.
     QList<QKeySequence> CommandKeys() const;
+    // While set, every key press goes to `keys` first; one it takes (true)
+    // reaches nothing else, neither a command nor the game.
+    void Intercept(std::function<bool(const QKeyEvent&)> keys) { intercept_ = std::move(keys); }
     ~KeyPreview() override;
     KeyPreview(const KeyPreview&) = delete;
     KeyPreview& operator=(const KeyPreview&) = delete;
@@ -56,6 +59,7 @@ private:
     QPointer<QWidget> window_;
     const Bindings& bindings_;
     std::function<void(const PlayerAction&)> onAction_;
+    std::function<bool(const QKeyEvent&)> intercept_;
     QList<QPointer<QAction>> commands_;
     QPointer<QWidget> field_;
 };

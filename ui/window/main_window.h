@@ -19,6 +19,7 @@
 #include <QWidget>
 
 #include <array>
+#include <deque>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -41,8 +42,12 @@
 #include "ui/render/step_driver.h"
 #include "ui/render/tick_timer.h"
 
+class QKeyEvent;
+class QProgressBar;
+
 namespace pelm {
 
+class ReplayViewer;
 class AudioDevice;
 class EffectPlayer;
 class Gamepad;
@@ -130,6 +135,8 @@ public:
     // the file and why, and leaves the game as it was. `path` is the file's
     // name as the system spells it (bytes, not necessarily UTF-8).
     void OpenGameFile(const std::string& path);
+    // Leaves the replay shown (Escape): the game in play shows again, still paused.
+    void LeaveReplay();
     void OnNameConfirmed();
     void OnNameEdited(const QString& text);
     // The options menu's switches (the table's menu switches), as clicked:
@@ -158,6 +165,9 @@ public:
 
     const GameFiles& Files() const { return *files_; }
     Game& Rules() { return game_; }
+    // The replay shown over the game ("Посмотреть последнюю игру"), or nullptr.
+    ReplayViewer* Viewer() { return viewer_.get(); }
+    QProgressBar* ReplayBar() { return replayBar_; }
     TickTimer& MainTimer() { return tickTimer_; }
     PopupMenus& Menus() { return *menus_; }
     OptionSwitches& Options() { return *options_; }
@@ -330,6 +340,33 @@ private:
     void OpenDroppedFile(const std::string& path);
     // Puts the saved game held in `bytes` (a profile file's text) into play.
     void LoadGameFrom(const std::string& bytes);
+    // What the playfield, the preview and the counters show: the replay
+    // while one is watched, else the game in play.
+    const GameState& ShownState() const;
+    // "Посмотреть последнюю игру": the last game's replay over the game in
+    // play, which is paused; a replay that cannot be read is told why.
+    void OnWatchLastGame();
+    void WatchReplay(Replay replay);
+    // "Сохранить повтор как...": the replay shown, or the game in play's so
+    // far, into a file the player names (".pelmreplay" added); the game waits paused.
+    void OnSaveReplayAs();
+    // "Сыграть те же шарики": a new game from the start of the replay shown
+    // (else the last game's), whose columns come from the replay's seeds, so
+    // the same columns fall in the same order.
+    void OnPlaySameBalls();
+    void PlaySameBalls(const Replay& replay);
+    // A file that starts with a replay's mark (the command line, "Открыть
+    // файл...", a drop) is shown as a replay, or refused with the reason:
+    // true. Any other file is left to the saved game's reading: false.
+    bool WatchReplayFile(const std::string& path);
+    // The keys while a replay is shown: Space or P pause, Right steps,
+    // + and - change the speed, Escape leaves; no key reaches the game.
+    bool ReplayKey(const QKeyEvent& key);
+    void ShowReplayState();
+    // Saves the game in play with its replay so far (game.ini's [replay]).
+    void SaveGameWithReplay(const std::string& path);
+    // Writes a replay file; a failure is told on stderr and ends nothing.
+    void SaveReplay(const std::string& path, const Replay& replay);
     // Pauses a running game as the pause toggle does; a paused or finished one stays as it is.
     void PauseIfRunning();
     // The screen readers' names and descriptions of the window's elements.
@@ -388,6 +425,9 @@ private:
     WindowOnScreen* onScreen_ = nullptr;  // where the window is, from the pointer
     Bindings bindings_;  // the player's keys, gamepad buttons and click
     std::unique_ptr<KeyPreview> keyPreview_;
+    std::unique_ptr<ReplayViewer> viewer_;
+    std::deque<uint32_t> raceSeeds_;  // the colours' seeds of a replay raced, taken before the clock's
+    QProgressBar* replayBar_ = nullptr;  // where in the replay, its speed, "Пауза"
     HelpWindow* help_ = nullptr;         // the help window, made on first use
     QWidget* settingsDialog_ = nullptr;  // the settings dialog, made on first use
     QWidget* keysDialog_ = nullptr;      // the keys dialog, over the settings dialog, made on first use

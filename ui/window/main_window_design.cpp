@@ -27,6 +27,7 @@
 #include "ui/window/gamepad.h"
 #include "ui/window/key_preview.h"
 #include "ui/window/menu_point.h"
+#include "ui/window/replay_viewer.h"
 #include "ui/window/window_on_screen.h"
 #include "ui/window/window_zoom.h"
 #include "ui/render/paint_box.h"
@@ -206,8 +207,8 @@ void MainWindow::WireHandlers() {
     });
     // The timer, the resolution's steps and the drawing surfaces.
     tickTimer_.SetHandler([this] { OnTick(); });
-    screen_.playfield->SetPartialComposer([this] { return painter_->PaintField(game_.State(), padCursor_); });
-    screen_.preview->SetPartialComposer([this] { return painter_->PaintPreview(game_.State()); });
+    screen_.playfield->SetPartialComposer([this] { return painter_->PaintField(ShownState(), padCursor_); });
+    screen_.preview->SetPartialComposer([this] { return painter_->PaintPreview(ShownState()); });
     // The player: chrome buttons, the playfield's mouse, the keys.
     screen_.closeButton->SetOnClick([this] { OnCloseButton(); });
     screen_.minimiseButton->SetOnClick([this] { OnMinimiseButton(); });
@@ -229,6 +230,9 @@ void MainWindow::WireHandlers() {
     connect(menus_->exit, &QAction::triggered, this, [this] { OnExit(); });
     connect(menus_->records, &QAction::triggered, this, [this] { OnShowRecords(); });
     connect(menus_->saveGameAs, &QAction::triggered, this, [this] { OnSaveGameAs(); });
+    connect(menus_->watchLastGame, &QAction::triggered, this, [this] { OnWatchLastGame(); });
+    connect(menus_->saveReplayAs, &QAction::triggered, this, [this] { OnSaveReplayAs(); });
+    connect(menus_->playSameBalls, &QAction::triggered, this, [this] { OnPlaySameBalls(); });
     connect(menus_->settings, &QAction::triggered, this, [this] { OnSettings(); });
     connect(menus_->helpContents, &QAction::triggered, this, [this] { OnHelpContents(); });
     connect(menus_->about, &QAction::triggered, this, [this] { OnAbout(); });
@@ -399,7 +403,7 @@ void MainWindow::Handle(const std::function<void()>& handler) {
 }
 
 void MainWindow::RefreshView() {
-    const GameState& state = game_.State();
+    const GameState& state = ShownState();
     screen_.bestScoreCounter->setText(QString::number(state.BestScore));
     screen_.levelCounter->setText(QString::number(state.Level));
     screen_.bombsCounter->setText(QString::number(state.Bombs));

@@ -24,6 +24,7 @@ void MainWindow::OnTick() {
 }
 
 void MainWindow::OnPlayerAction(const PlayerAction& action) {
+    if (viewer_) return;  // a replay shown over the game: nothing reaches the game
     Handle([this, action] { game_.Act(action); });
 }
 

@@ -4,6 +4,9 @@
 // end, at a new game and when the window closes.
 #include "ui/window/main_window.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "media/music_player.h"
 #include "media/options.h"
 #include "ui/window/error_report.h"
@@ -24,6 +27,7 @@ void MainWindow::StartNewGame() {
     screen_.recordsPanel->hide();
     // It runs under the green lamp, also when the old one was paused or the
     // records were shown over it.
+    raceSeeds_.clear();  // a replay raced before gives no more columns
     game_.NewGame(options_->Get<int>(Option::StartLevel));
     // The music switch is the player's choice: with it on, the music starts
     // again from the first track; with it off, it stays silent.
@@ -50,7 +54,8 @@ void MainWindow::OnShowRecords() {
 void MainWindow::OnNameConfirmed() {
     Handle([this] {
         if (screen_.recordsPanel->IsNewGameMode()) {
-            records_.ApplyNameBeforeNewGame(screen_.recordsPanel->NameText(), RecordsPanel::DefaultName().toStdString());
+            records_.ApplyNameBeforeNewGame(screen_.recordsPanel->NameText(),
+                                            RecordsPanel::DefaultName().toStdString());
             screen_.recordsPanel->ShowTable(records_);
             StartNewGame();
         } else {
@@ -72,6 +77,11 @@ void MainWindow::StoreRecords() {
     try {
         records_.SaveMerged(files_->Scores());
         recordsFailureReported_ = false;
+        // The replays of rows that left the table go with them.
+        for (const std::string& name : records_.TakeDroppedReplays()) {
+            std::error_code ignored;
+            if (files_->HasPlayerFolder()) std::filesystem::remove(files_->ReplaysFolder() / name, ignored);
+        }
         return;
     } catch (const std::exception& error) {
         failure = ErrorText(error);

@@ -23,7 +23,9 @@
 #include <string>
 
 #include "storage/profile_file.h"
+#include "storage/replay_file.h"
 #include "storage/saved_game.h"
+#include "game/replay_player.h"
 #include "ui/window/error_report.h"
 #include "ui/window/saved_game_file.h"
 
@@ -65,9 +67,18 @@ bool AskToReplace(QWidget* parent, const std::string& path) {
 void MainWindow::LoadGameFrom(const std::string& bytes) {
     const ProfileFile file = ProfileFile::FromBytes(bytes);
     uint16_t interval = tickTimer_.Interval();
-    game_.LoadSavedGame([&](GameState& state) { LoadGame(file, state, interval); });
+    raceSeeds_.clear();  // a replay raced before gives no more columns
+    // The interval before the game's recording begins, so that it starts with it.
+    game_.LoadSavedGame([&](GameState& state) {
+        LoadGame(file, state, interval);
+        tickTimer_.SetInterval(interval);
+    });
+    // A save that carries the game's replay so far, which plays to this very
+    // game: the replay goes on. An older save, or one changed since, starts one.
+    if (const ReplayRead prior = ReadReplaySection(file.Bytes(), SavedReplaySection);
+        prior.replay && ReplayLeadsTo(*prior.replay, game_.State(), interval))
+        game_.ContinueRecording(*prior.replay);
     EndRecordsOnDemand();
-    tickTimer_.SetInterval(interval);
     PaintField();
     PaintPreview();
 }
@@ -80,6 +91,7 @@ void MainWindow::OpenSavedGame(const std::string& path, bool named) {
     // Loaded when no resolution is running, as a new game starts. A file
     // that holds no game leaves the game in progress as it is.
     Handle([this, path, named] {
+        if (named && WatchReplayFile(path)) return;  // a replay shows over the game, which stays
         game_.WhenIdle([this, path, named] {
             Handle([this, path, named] {
                 if (const std::optional<std::string> bytes = ReadSavedGame(path, named)) LoadGameFrom(*bytes);
@@ -95,7 +107,8 @@ void MainWindow::OnOpenFile() {
         RefreshView();
         QFileDialog dialog(this, QCoreApplication::translate("MainWindow", "Открыть файл"), SavedGamesFolder(),
                            QCoreApplication::translate("MainWindow", "Сохранённые игры (*.ini)") + QStringLiteral(";;") +
-                               QCoreApplication::translate("MainWindow", "Все файлы (*)"));
+                               QCoreApplication::translate("MainWindow", "Повторы игр (*.pelmreplay)") +
+                               QStringLiteral(";;") + QCoreApplication::translate("MainWindow", "Все файлы (*)"));
         dialog.setObjectName(QStringLiteral("OpenFileDialog"));
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);
@@ -104,12 +117,14 @@ void MainWindow::OnOpenFile() {
     });
 }
 
+void MainWindow::SaveGameWithReplay(const std::string& path) {
+    const Replay replay = game_.Recording();
+    SaveGame(path, game_.State(), tickTimer_.Interval(), &replay);
+}
+
 void MainWindow::OnSaveGame() {
     // Saved when no resolution is running, so a half-resolved well is never stored.
-    Handle([this] {
-        game_.WhenIdle(
-            [this] { Handle([this] { SaveGame(files_->SavedGame(), game_.State(), tickTimer_.Interval()); }); });
-    });
+    Handle([this] { game_.WhenIdle([this] { Handle([this] { SaveGameWithReplay(files_->SavedGame()); }); }); });
 }
 
 void MainWindow::OnSaveGameAs() {
@@ -129,7 +144,7 @@ void MainWindow::OnSaveGameAs() {
         QString path = dialog.selectedFiles().constFirst();
         if (!path.endsWith(QStringLiteral(".ini"), Qt::CaseInsensitive)) path += QStringLiteral(".ini");
         game_.WhenIdle([this, file = QFile::encodeName(path).toStdString()] {
-            Handle([this, file] { SaveGame(file, game_.State(), tickTimer_.Interval()); });
+            Handle([this, file] { SaveGameWithReplay(file); });
         });
     });
 }
@@ -150,6 +165,7 @@ void MainWindow::dropEvent(QDropEvent* event) {
 
 void MainWindow::OpenDroppedFile(const std::string& path) {
     Handle([this, path] {
+        if (WatchReplayFile(path)) return;
         const std::optional<std::string> bytes = ReadSavedGame(path, true);
         if (!bytes) return;
         // A game in progress (running, paused or behind the records panel)

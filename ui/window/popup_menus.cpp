@@ -65,6 +65,9 @@ PopupMenus::PopupMenus(QWidget* owner, const std::function<QIcon(ChromePicture)>
     openFile = AddItem(gameMenu, QStringLiteral("openFile"), tr("Открыть файл..."));
     saveGame = AddItem(gameMenu, QStringLiteral("saveGame"), tr("Сохранить"), icon(ChromePicture::MenuSave));
     saveGameAs = AddItem(gameMenu, QStringLiteral("saveGameAs"), tr("Сохранить как..."), icon(ChromePicture::MenuSaveAs));
+    watchLastGame = AddItem(gameMenu, QStringLiteral("watchLastGame"), tr("Посмотреть последнюю игру"));
+    saveReplayAs = AddItem(gameMenu, QStringLiteral("saveReplayAs"), tr("Сохранить повтор как..."));
+    playSameBalls = AddItem(gameMenu, QStringLiteral("playSameBalls"), tr("Сыграть те же шарики"));
     exitSeparator = AddSeparator(gameMenu, QStringLiteral("exitSeparator"));
     exit = AddItem(gameMenu, QStringLiteral("exit"), tr("Выход"), icon(ChromePicture::MenuExit));
 

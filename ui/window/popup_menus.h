@@ -34,6 +34,9 @@ public:
     QAction* openFile = nullptr;  // "Открыть файл...": any saved game, through a file dialog
     QAction* saveGame = nullptr;        // "Сохранить"
     QAction* saveGameAs = nullptr;        // "Сохранить как..."
+    QAction* watchLastGame = nullptr;     // "Посмотреть последнюю игру"
+    QAction* saveReplayAs = nullptr;      // "Сохранить повтор как..."
+    QAction* playSameBalls = nullptr;     // "Сыграть те же шарики"
     QAction* exitSeparator = nullptr;
     QAction* exit = nullptr;  // "Выход"
 

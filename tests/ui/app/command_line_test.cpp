@@ -44,6 +44,19 @@ TEST(CommandLine, EachArgumentIsAFileAnOptionOrRefused) {
         {{"-"}, CommandLine::Action::PrintAndExit, 2, Refusal("unknown option '-'"), ""},
         {{"game.ini", "-x"}, CommandLine::Action::PrintAndExit, 2, Refusal("unknown option '-x'"), ""},
         {{"a.ini", "b.ini"}, CommandLine::Action::PrintAndExit, 2, Refusal("one saved game at a time ('b.ini')"), ""},
+        // A replay to verify, with no window.
+        {{"--verify-replay", "g.pelmreplay"}, CommandLine::Action::VerifyReplay, 0, "", "g.pelmreplay"},
+        {{"--verify-replay=my game.pelmreplay"}, CommandLine::Action::VerifyReplay, 0, "", "my game.pelmreplay"},
+        {{"--verify-replay"},
+         CommandLine::Action::PrintAndExit,
+         2,
+         Refusal("Missing value after '--verify-replay'."),
+         ""},
+        {{"--verify-replay", "g.pelmreplay", "a.ini"},
+         CommandLine::Action::PrintAndExit,
+         2,
+         Refusal("a replay to verify, or a file to open ('a.ini')"),
+         ""},
     };
     for (const auto& c : cases) {
         std::string shown;
@@ -52,7 +65,7 @@ TEST(CommandLine, EachArgumentIsAFileAnOptionOrRefused) {
         const CommandLine line = ParseCommandLine("pelm-balls", c.args, Language::English);
         EXPECT_EQ(line.action, c.action);
         EXPECT_EQ(line.file, c.file);
-        if (c.action == CommandLine::Action::Play) continue;
+        if (c.action != CommandLine::Action::PrintAndExit) continue;
         EXPECT_EQ(line.exitCode, c.exitCode);
         if (c.output == kUsageStart)
             EXPECT_TRUE(line.output.starts_with(c.output)) << line.output;

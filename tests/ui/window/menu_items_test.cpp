@@ -555,7 +555,8 @@ TEST_F(SaveAsTest, OpenFileChoosesASavedGameInAFileDialog) {
         ASSERT_NE(name, nullptr);
         EXPECT_EQ(name->text(), QString());
         EXPECT_EQ(dialog->nameFilters(),
-                  (QStringList{QStringLiteral("Сохранённые игры (*.ini)"), QStringLiteral("Все файлы (*)")}));
+                  (QStringList{QStringLiteral("Сохранённые игры (*.ini)"), QStringLiteral("Повторы игр (*.pelmreplay)"),
+                               QStringLiteral("Все файлы (*)")}));
         EXPECT_TRUE(Paused(window)) << "the game runs on behind the dialog";
         dialog->selectFile(path);
         QMetaObject::invokeMethod(dialog, "accept");

@@ -64,6 +64,9 @@ TEST_F(MainWindowTest, TheThreeMenusHoldTheirItemsInOrder) {
                                      {"openFile", "Открыть файл...", false, false, {}, "Ctrl+Shift+O"},
                                      {"saveGame", "Сохранить", true, false, {}, "Ctrl+S; Ctrl+Shift+S"},
                                      {"saveGameAs", "Сохранить как...", true, false, {}},
+                                     {"watchLastGame", "Посмотреть последнюю игру", false, false, {}},
+                                     {"saveReplayAs", "Сохранить повтор как...", false, false, {}},
+                                     {"playSameBalls", "Сыграть те же шарики", false, false, {}},
                                      {"exitSeparator", "", false, false, {}},
                                      {"exit", "Выход", true, false, {}, "Ctrl+Q; Ctrl+Shift+Q"},
                                  });

@@ -1,0 +1,51 @@
+// Any bytes as a replay file and as a saved game's [replay] section: a replay
+// that reads must write back to the same replay, and playing it must end,
+// at its end or broken off with a reason, never astray.
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "game/replay_player.h"
+#include "storage/replay_file.h"
+
+namespace {
+
+class Silent : public pelm::Host {
+public:
+    void PaintField() override {}
+    void PaintPreview() override {}
+    void PlayEffect(pelm::Effect) override {}
+    void SetTimerEnabled(bool) override {}
+    uint16_t TimerInterval() const override { return 200; }
+    void SetTimerInterval(uint16_t) override {}
+    void ScheduleStep(int) override {}
+    void GameOver() override {}
+    void SetCursorSlot(int) override {}
+    std::optional<int64_t> ReadBestScore() override { return std::nullopt; }
+    uint32_t TimeOfDayMs() override { return 0; }
+};
+
+void Check(const pelm::ReplayRead& read) {
+    if (read.replay.has_value() != (read.fault == pelm::ReplayFault::None)) std::abort();
+    if (read.fault == pelm::ReplayFault::Damaged && read.detail.empty()) std::abort();
+    if (!read.replay) return;
+    const pelm::ReplayRead again = pelm::ReadReplayFile(pelm::ReplayFileText(*read.replay));
+    if (!again.replay || !(*again.replay == *read.replay)) std::abort();
+    Silent silent;
+    pelm::ReplayPlayer player(*read.replay, silent);
+    // Every column needs a seed of the file, so a small file plays a short game.
+    for (int k = 0; k < 2000000 && player.Advance(); ++k) {
+    }
+    if (!player.Over()) std::abort();
+    if (!player.RanToEnd() && player.Error().empty()) std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    Check(pelm::ReadReplayFile(bytes));
+    Check(pelm::ReadReplaySection(bytes, pelm::SavedReplaySection));
+    return 0;
+}

@@ -1,0 +1,74 @@
+#include "ui/app/verify_replay.h"
+
+#include <cerrno>
+#include <cstring>
+
+#include "game/replay_player.h"
+#include "storage/regular_file.h"
+#include "storage/replay_file.h"
+
+namespace pelm {
+namespace {
+
+// Nothing to show and nothing to sound.
+class NoWindow : public Host {
+public:
+    void PaintField() override {}
+    void PaintPreview() override {}
+    void PlayEffect(Effect) override {}
+    void SetTimerEnabled(bool) override {}
+    uint16_t TimerInterval() const override { return 200; }
+    void SetTimerInterval(uint16_t) override {}
+    void ScheduleStep(int) override {}
+    void GameOver() override {}
+    void SetCursorSlot(int) override {}
+    std::optional<int64_t> ReadBestScore() override { return std::nullopt; }
+    uint32_t TimeOfDayMs() override { return 0; }
+};
+
+std::string Unreadable(FileRead read) {
+    switch (read) {
+        case FileRead::Ok: break;
+        case FileRead::Missing: return "no such file";
+        case FileRead::NotRegular: return "not a regular file";
+        case FileRead::Failed: return std::strerror(errno);
+        case FileRead::TooLarge: return "larger than any replay";
+    }
+    return {};
+}
+
+}  // namespace
+
+ReplayVerdict VerifyReplay(const std::string& program, const std::string& path) {
+    ReplayVerdict verdict;
+    const std::string where = program + ": " + path + ": ";
+    std::string bytes;
+    if (const FileRead read = ReadRegularFile(path, bytes, MaxReplayFileSize); read != FileRead::Ok) {
+        verdict.errors = where + Unreadable(read) + "\n";
+        return verdict;
+    }
+    const ReplayRead read = ReadReplayFile(bytes);
+    switch (read.fault) {
+        case ReplayFault::None: break;
+        case ReplayFault::NotAReplay: verdict.errors = where + "not a replay\n"; return verdict;
+        case ReplayFault::FutureVersion:
+            verdict.errors = where + "a replay of a newer game (" + read.detail + ")\n";
+            return verdict;
+        case ReplayFault::Damaged: verdict.errors = where + "a damaged replay (" + read.detail + ")\n"; return verdict;
+    }
+    NoWindow none;
+    ReplayPlayer player(*read.replay, none);
+    const bool ran = player.PlayToEnd();
+    const ReplayEnd end = player.Result();
+    verdict.output = "score " + std::to_string(end.score) + "\nlevel " + std::to_string(end.level) + "\ncolumns " +
+                     std::to_string(end.columns) + "\n";
+    if (ran) {
+        verdict.exitCode = 0;
+    } else {
+        verdict.errors = where + "the replay broke off after " + std::to_string(player.Clock()) + " of " +
+                         std::to_string(read.replay->end.clock) + " clock events: " + player.Error() + "\n";
+    }
+    return verdict;
+}
+
+}  // namespace pelm
