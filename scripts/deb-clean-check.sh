@@ -46,7 +46,7 @@ if [ "${1:-}" = "--in-chroot" ]; then
 
   out=$(pelm-balls --version) || fail "--version exits $?"
   echo "--version: $out"
-  [[ $out =~ ^Pelm\ Balls\ [0-9]+\.[0-9]+ ]] || fail "--version prints '$out'"
+  [[ $out =~ ^pelm-balls\ [0-9]+\.[0-9]+$ ]] || fail "--version prints '$out'"
   out=$(pelm-balls --help) || fail "--help exits $?"
   grep -q -- '--version' <<<"$out" || fail "--help prints no usage"
   echo "--help: exit 0"
