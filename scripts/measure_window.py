@@ -69,16 +69,19 @@ def cpu_ns_and_switches(pid):
 
 
 def memory_mb(pid):
-    """PSS, and the pages only this process holds (PSS also moves with what
-    other processes share of the same libraries)."""
-    pss = private = 0
+    """PSS, the pages only this process holds (PSS also moves with what
+    other processes share of the same libraries), and of those the ones it
+    wrote (heap, stacks, buffers: no file pages, steadier on a shared machine)."""
+    pss = private = dirty = 0
     with open(f"/proc/{pid}/smaps_rollup") as f:
         for line in f:
             if line.startswith("Pss:"):
                 pss = int(line.split()[1])
             elif line.startswith(("Private_Clean:", "Private_Dirty:")):
                 private += int(line.split()[1])
-    return pss / 1024, private / 1024
+            if line.startswith("Private_Dirty:"):
+                dirty = int(line.split()[1])
+    return pss / 1024, private / 1024, dirty / 1024
 
 
 def shared_objects(pid):
@@ -94,7 +97,7 @@ def idle_run(exe, state="idle", **extra):
     proc = launch(exe, **{switch: "1"}, **extra)
     wait_line(proc, state)
     time.sleep(1.0)
-    pss, private = memory_mb(proc.pid)
+    pss, private, dirty = memory_mb(proc.pid)
     objects = shared_objects(proc.pid)
     cpu0, sw0 = cpu_ns_and_switches(proc.pid)
     t0 = time.monotonic()
@@ -106,7 +109,7 @@ def idle_run(exe, state="idle", **extra):
     proc.wait()
     close_ms = (time.monotonic() - start) * 1000
     return {"cpu": (cpu1 - cpu0) / 1e9 / seconds * 100, "wakeups": (sw1 - sw0) / seconds,
-            "pss": pss, "private": private, "objects": objects, "close": close_ms}
+            "pss": pss, "private": private, "dirty": dirty, "objects": objects, "close": close_ms}
 
 
 def median_runs(fn, *args, runs=RUNS, **kw):
@@ -188,8 +191,11 @@ def main():
         ("close to exit (ms)", game_off["close"], floor["close"], "<= 25"),
         ("PSS after start-up (MB)", game_off["pss"], floor["pss"], "<= 11"),
         ("private memory (MB)", game_off["private"], floor["private"], ""),
+        ("private dirty memory (MB)", game_off["dirty"], floor["dirty"], ""),
+        ("the same, music on (MB)", game_on["dirty"], floor["dirty"], ""),
         ("PSS, MIT-SHM on (MB)", game_shm["pss"], floor_noshm["pss"], "floor: SHM off"),
         ("private memory, MIT-SHM on (MB)", game_shm["private"], floor_noshm["private"], "floor: SHM off"),
+        ("private dirty, MIT-SHM on (MB)", game_shm["dirty"], floor_noshm["dirty"], "floor: SHM off"),
         ("shared objects mapped", game_off["objects"], floor["objects"], ""),
         ("launch to first frame (ms)", game_first["first"], floor_first["first"], "<= 1.5x"),
         ("launch to main() (ms)", game_first["before_main"], floor_first["before_main"], ""),
