@@ -9,12 +9,6 @@ namespace pelm {
 
 namespace {
 
-// The rate of the game's music and of its higher effects, one channel, 16
-// bits: the game's own sounds play as they are (the effects at 11 kHz are
-// doubled once, when they are loaded), and the whole of them takes a few
-// hundred kB. SDL converts for a device that wants another format.
-constexpr int kChannels = 1;
-
 // Sleeping holds the device's mixing lock on the UI thread: SDL's audio
 // thread then blocks on it at its next buffer and stays blocked, with no
 // timer and no wake-up, until the lock is let go. The lock is recursive, so
@@ -25,15 +19,8 @@ struct Gate {
     bool asleep = false;
     bool abandoned = false;
     AudioDevice::Poster poster;
-    AudioDevice* owner = nullptr;  // told of the end of an effect
 };
 Gate gate;
-
-struct ReopenHooks {
-    std::function<void()> beforeClose;
-    std::function<void()> afterOpen;
-};
-ReopenHooks reopenHooks;
 
 // SDL_mixer does not say which device it opened; it is the one open device.
 SDL_AudioDeviceID OpenDevice() {
@@ -44,18 +31,7 @@ SDL_AudioDeviceID OpenDevice() {
 
 // Audio thread (or inside Mix_HaltChannel): an effect ended.
 void OnChannelFinished(int) {
-    if (!gate.poster) return;
-    gate.poster([] {
-        // The long buffer may be due now that the effect is over.
-        if (gate.owner != nullptr) gate.owner->SetResponsive(gate.owner->Responsive());
-        SleepAudioIfSilent();
-    });
-}
-
-bool OpenMixer(int frames) {
-    // No change allowed: the mixer keeps the game's format and SDL converts
-    // for the device if it must.
-    return Mix_OpenAudioDevice(AudioDevice::kFrequency, AUDIO_S16SYS, kChannels, frames, nullptr, 0) == 0;
+    if (gate.poster) gate.poster([] { SleepAudioIfSilent(); });
 }
 
 void Unpark() {
@@ -79,46 +55,12 @@ void SleepAudioIfSilent() {
 
 bool AudioAsleep() { return gate.asleep; }
 
-void SetReopenHooks(std::function<void()> beforeClose, std::function<void()> afterOpen) {
-    reopenHooks = {std::move(beforeClose), std::move(afterOpen)};
-}
-
-void AudioDevice::SetResponsive(bool responsive) {
-    responsive_ = responsive;
-    Settle();
-}
-
-void AudioDevice::Settle() {
-    if (!mixerOpen_ || gate.device == 0 || gate.abandoned) return;
-    const int wanted = responsive_ ? kResponsiveFrames : kRelaxedFrames;
-    if (wanted == frames_) return;
-    // An effect sounding keeps its buffer to its end; its end comes back here.
-    if (!responsive_ && Mix_Playing(-1) != 0) return;
-    Reopen(wanted);
-}
-
-void AudioDevice::Reopen(int frames) {
-    if (reopenHooks.beforeClose) reopenHooks.beforeClose();
-    // The audio thread must run to see that it is to end.
-    Unpark();
-    Mix_HaltChannel(-1);
-    Mix_CloseAudio();
-    mixerOpen_ = OpenMixer(frames) || OpenMixer(frames_);
-    if (mixerOpen_) {
-        frames_ = frames;
-        gate.device = OpenDevice();
-    }
-    if (mixerOpen_ && reopenHooks.afterOpen) reopenHooks.afterOpen();
-    SleepAudioIfSilent();
-}
-
 AudioDevice::AudioDevice(Poster poster) {
     Open();
     if (!mixerOpen_ || !poster) return;
     gate.device = OpenDevice();
     if (gate.device == 0) return;
     gate.poster = std::move(poster);
-    gate.owner = this;
     Mix_ChannelFinished(&OnChannelFinished);
     SleepAudioIfSilent();
 }
@@ -158,8 +100,11 @@ bool AudioDevice::TryOpen() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     subsystemUp_ = true;
-    frames_ = responsive_ ? kResponsiveFrames : kRelaxedFrames;
-    if (!OpenMixer(frames_)) return false;
+    // No change allowed: the mixer keeps this format and SDL converts for a
+    // device that wants another.
+    if (Mix_OpenAudioDevice(AudioDevice::kFrequency, AUDIO_S16SYS, AudioDevice::kChannels, AudioDevice::kBufferFrames,
+                            nullptr, 0) != 0)
+        return false;
     mixerOpen_ = true;
     return true;
 }

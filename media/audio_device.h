@@ -31,28 +31,21 @@ public:
     // Sound actually reaches a device: false on the silent stand-in.
     bool RealSound() const { return realSound_; }
 
-    // The output's buffer, in frames: short while the game runs, so that an
-    // effect starts within a frame of the screen; long while nothing needs
-    // that (the game paused or over, the music alone), so that the output
-    // wakes a few times a second instead of dozens. The mixer's format is the
-    // same for both: the game's own sounds at their rate, mono.
+    // The output's format. The rate of the game's own music and of its higher
+    // effects (the 11 kHz ones are doubled once, when they are loaded), so
+    // they play as they are and the effects take a few hundred kB; two
+    // channels, so that a player's stereo track keeps its sides (the game's
+    // own mono sounds go to both); 16 bits. A player's 44.1 kHz track loses
+    // what lies above 11 kHz, its top octave. The buffer keeps an effect
+    // within 23 ms of its event. SDL converts for a device that wants another
+    // format.
     static constexpr int kFrequency = 22050;
-    static constexpr int kResponsiveFrames = 256;  // 11.6 ms
-    static constexpr int kRelaxedFrames = 4096;    // 186 ms
-
-    // UI thread. Whether effects must start at once (the game runs). A short
-    // buffer is taken at once; the long one once no effect sounds (one that
-    // ends later lets it come then). Each change of buffer reopens the
-    // output: the music goes on from where it was (a wave file from the whole
-    // second before), through the hooks below.
-    void SetResponsive(bool responsive);
-    bool Responsive() const { return responsive_; }
-    // The buffer the output runs on now, in frames (0 while closed).
-    int BufferFrames() const { return mixerOpen_ ? frames_ : 0; }
+    static constexpr int kChannels = 2;
+    static constexpr int kBufferFrames = 512;
 
     // For the program's exit: halts all sound and leaves the sleeping audio
     // thread to the end of the process instead of waiting for it to drain
-    // two buffers (up to 370 ms on the long one) before the window can go. Afterwards the
+    // two buffers (about 50 ms) before the window can go. Afterwards the
     // mixer counts as closed; call it last, once no player will start sound.
     void AbandonAtExit();
 
@@ -60,12 +53,7 @@ private:
     void Open();
     bool TryOpen();
     void Close();
-    // Takes the buffer the state asks for, if the output may change now.
-    void Settle();
-    void Reopen(int frames);
 
-    bool responsive_ = true;
-    int frames_ = kResponsiveFrames;
     bool subsystemUp_ = false;
     bool mixerOpen_ = false;
     bool realSound_ = false;
@@ -84,10 +72,5 @@ void WakeAudio();
 void SleepAudioIfSilent();
 // The output sleeps now.
 bool AudioAsleep();
-
-// UI thread. What sounds across a reopening of the output (the music): told
-// just before the output closes and just after it is open again. One pair
-// at a time; empty functions remove them.
-void SetReopenHooks(std::function<void()> beforeClose, std::function<void()> afterOpen);
 
 }  // namespace pelm

@@ -102,46 +102,15 @@ MusicPlayer::MusicPlayer(Playlist files, Poster poster)
         activePlayer = this;
     }
     Mix_HookMusicFinished(&MusicPlayer::OnMixerFinished);
-    SetReopenHooks([this] { CloseForReopen(); }, [this] { OpenAfterReopen(); });
 }
 
 MusicPlayer::~MusicPlayer() {
-    SetReopenHooks({}, {});
     {
         std::lock_guard lock(activeMutex);
         activePlayer = nullptr;
     }
     Mix_HookMusicFinished(nullptr);
     CloseTrack();
-}
-
-void MusicPlayer::CloseForReopen() {
-    reopenAt_.reset();
-    if (!music_) return;
-    const bool sounding = currentPlay_.load() != 0 && Mix_PlayingMusic() != 0;
-    reopenAt_ = Place{openIndex_, sounding, Mix_GetMusicPosition(music_.get())};
-    // No end of track: the play number is cleared before the halt.
-    CloseTrack();
-}
-
-void MusicPlayer::OpenAfterReopen() {
-    const std::optional<Place> place = std::exchange(reopenAt_, std::nullopt);
-    if (!place || !MixerIsOpen()) return;
-    const std::optional<std::filesystem::path> path = files_.PathAt(place->index);
-    if (!path) return;
-    Mix_Music* music = LoadTrack(*path);
-    if (music == nullptr) return;
-    music_.reset(music);
-    openName_ = files_.Names()[static_cast<std::size_t>(place->index)];
-    openIndex_ = place->index;
-    if (!place->sounding) return;  // open and stopped, as it was
-    currentPlay_ = ++lastPlay_;
-    WakeAudio();
-    Mix_VolumeMusic(volume_);
-    // From where it was, in one step (no fade); from its start when the
-    // decoder cannot seek.
-    if (place->seconds > 0 && Mix_FadeInMusicPos(music, 0, 0, place->seconds) == 0) return;
-    Mix_PlayMusic(music, 0);
 }
 
 void MusicPlayer::OnMixerFinished() {
@@ -186,7 +155,6 @@ void MusicPlayer::PlayTrack(long long index) noexcept {
         if (music == nullptr) return;
         music_.reset(music);
         openName_ = files_.Names()[static_cast<std::size_t>(index)];
-        openIndex_ = index;
         // 3. Play, with the end-of-track notice. The number is taken first,
         //    as a very short track may end before Mix_PlayMusic returns.
         currentPlay_ = ++lastPlay_;

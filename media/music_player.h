@@ -61,12 +61,6 @@ private:
     };
     struct Link;
 
-    // Across a reopening of the output (AudioDevice): the open track is
-    // closed with its place noted, then opened again there, sounding if it
-    // sounded.
-    void CloseForReopen();
-    void OpenAfterReopen();
-
     static void OnMixerFinished();
     // On the UI thread: the play numbered `play` has ended. If it was the
     // play in progress, it ran to its end: the next track follows.
@@ -77,13 +71,6 @@ private:
     Poster poster_;
     std::unique_ptr<_Mix_Music, MusicDeleter> music_;
     std::optional<std::string> openName_;
-    long long openIndex_ = 0;  // the playlist entry of the open track
-    struct Place {
-        long long index;
-        bool sounding;
-        double seconds;  // where it was; negative when the decoder cannot say
-    };
-    std::optional<Place> reopenAt_;
     long long trackIndex_ = 0;
     int volume_ = 128;
     // The number of the play in progress, 0 when a stop or a close has ended

@@ -5,7 +5,6 @@
 
 #include <chrono>
 
-#include "media/audio_device.h"
 #include "media/effects.h"
 #include "storage/counter_text.h"
 #include "ui/render/paint_box.h"
@@ -24,11 +23,7 @@ void MainWindow::PlayEffect(Effect effect) {
     if (effects_) effects_->Play(effect);
 }
 
-void MainWindow::SetTimerEnabled(bool enabled) {
-    tickTimer_.SetEnabled(enabled);
-    // Effects come with the ticks: a short sound buffer while they run.
-    if (audio_) audio_->SetResponsive(enabled);
-}
+void MainWindow::SetTimerEnabled(bool enabled) { tickTimer_.SetEnabled(enabled); }
 uint16_t MainWindow::TimerInterval() const { return tickTimer_.Interval(); }
 void MainWindow::SetTimerInterval(uint16_t ms) { tickTimer_.SetInterval(ms); }
 void MainWindow::ScheduleStep(int delayMs) { steps_.Schedule(delayMs); }

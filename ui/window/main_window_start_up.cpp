@@ -216,7 +216,6 @@ void MainWindow::StartAudio() {
         audio_ = std::make_unique<AudioDevice>([this](std::function<void()> task) {
             QMetaObject::invokeMethod(this, std::move(task), Qt::QueuedConnection);
         });
-        audio_->SetResponsive(tickTimer_.Enabled());
         for (const auto& [effect, name] : EffectNames) {
             const QByteArray wave = LoadWave(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
             effects_->Register(effect, std::as_bytes(std::span(wave.constData(), static_cast<size_t>(wave.size()))));
