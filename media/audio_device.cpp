@@ -9,11 +9,6 @@ namespace pelm {
 
 namespace {
 
-// CD rate, stereo, 16-bit; a small buffer keeps an effect close to its event.
-constexpr int kFrequency = 44100;
-constexpr int kChannels = 2;
-constexpr int kChunkSize = 1024;
-
 // Sleeping holds the device's mixing lock on the UI thread: SDL's audio
 // thread then blocks on it at its next buffer and stays blocked, with no
 // timer and no wake-up, until the lock is let go. The lock is recursive, so
@@ -105,7 +100,11 @@ bool AudioDevice::TryOpen() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     subsystemUp_ = true;
-    if (Mix_OpenAudio(kFrequency, AUDIO_S16SYS, kChannels, kChunkSize) != 0) return false;
+    // No change allowed: the mixer keeps this format and SDL converts for a
+    // device that wants another.
+    if (Mix_OpenAudioDevice(AudioDevice::kFrequency, AUDIO_S16SYS, AudioDevice::kChannels, AudioDevice::kBufferFrames,
+                            nullptr, 0) != 0)
+        return false;
     mixerOpen_ = true;
     return true;
 }

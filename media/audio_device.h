@@ -31,6 +31,18 @@ public:
     // Sound actually reaches a device: false on the silent stand-in.
     bool RealSound() const { return realSound_; }
 
+    // The output's format. The rate of the game's own music and of its higher
+    // effects (the 11 kHz ones are doubled once, when they are loaded), so
+    // they play as they are and the effects take a few hundred kB; two
+    // channels, so that a player's stereo track keeps its sides (the game's
+    // own mono sounds go to both); 16 bits. A player's 44.1 kHz track loses
+    // what lies above 11 kHz, its top octave. The buffer keeps an effect
+    // within 23 ms of its event. SDL converts for a device that wants another
+    // format.
+    static constexpr int kFrequency = 22050;
+    static constexpr int kChannels = 2;
+    static constexpr int kBufferFrames = 512;
+
     // For the program's exit: halts all sound and leaves the sleeping audio
     // thread to the end of the process instead of waiting for it to drain
     // two buffers (about 50 ms) before the window can go. Afterwards the

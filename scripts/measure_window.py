@@ -36,14 +36,17 @@ def wait_line(proc, prefix):
     raise RuntimeError(f"{prefix!r} never printed")
 
 
-def first_frame_ms(exe):
+def first_frame(exe):
     """From the launch to the first paint, stamped by the program on the same
-    monotonic clock."""
+    monotonic clock, and the part of it before main() (the loader and the
+    shared objects' set-up): ms, ms."""
     start = time.monotonic_ns()
     proc = launch(exe, PELM_EXIT_AFTER_FIRST_FRAME="1")
     line = wait_line(proc, "first frame")
     proc.wait()
-    return (int(line.split(" at ")[1]) - start) / 1e6
+    whole = (int(line.split(" at ")[1]) - start) / 1e6
+    after_main = float(line.split(" after ")[1].split()[0])
+    return {"first": whole, "before_main": whole - after_main}
 
 
 def tasks(pid):
@@ -66,24 +69,36 @@ def cpu_ns_and_switches(pid):
 
 
 def memory_mb(pid):
-    """PSS, and the pages only this process holds (PSS also moves with what
-    other processes share of the same libraries)."""
-    pss = private = 0
+    """PSS, the pages only this process holds (PSS also moves with what
+    other processes share of the same libraries), and of those the ones it
+    wrote (heap, stacks, buffers: no file pages, steadier on a shared machine)."""
+    pss = private = dirty = 0
     with open(f"/proc/{pid}/smaps_rollup") as f:
         for line in f:
             if line.startswith("Pss:"):
                 pss = int(line.split()[1])
             elif line.startswith(("Private_Clean:", "Private_Dirty:")):
                 private += int(line.split()[1])
-    return pss / 1024, private / 1024
+            if line.startswith("Private_Dirty:"):
+                dirty = int(line.split()[1])
+    return pss / 1024, private / 1024, dirty / 1024
 
 
-def idle_run(exe, **extra):
-    """Paused after start-up: CPU % of a core, wake-ups/s, PSS MB, close-to-exit ms."""
-    proc = launch(exe, PELM_MEASURE_IDLE="1", **extra)
-    wait_line(proc, "idle")
+def shared_objects(pid):
+    """The count of shared objects mapped."""
+    with open(f"/proc/{pid}/maps") as f:
+        return len({line.split()[5] for line in f if len(line.split()) >= 6 and ".so" in line.split()[5]})
+
+
+def idle_run(exe, state="idle", **extra):
+    """Paused (or, state "playing", running) after start-up: CPU % of a core,
+    wake-ups/s, PSS MB, private MB, shared objects, close-to-exit ms."""
+    switch = {"idle": "PELM_MEASURE_IDLE", "playing": "PELM_MEASURE_PLAY"}[state]
+    proc = launch(exe, **{switch: "1"}, **extra)
+    wait_line(proc, state)
     time.sleep(1.0)
-    pss, private = memory_mb(proc.pid)
+    pss, private, dirty = memory_mb(proc.pid)
+    objects = shared_objects(proc.pid)
     cpu0, sw0 = cpu_ns_and_switches(proc.pid)
     t0 = time.monotonic()
     time.sleep(SAMPLE_S)
@@ -94,12 +109,12 @@ def idle_run(exe, **extra):
     proc.wait()
     close_ms = (time.monotonic() - start) * 1000
     return {"cpu": (cpu1 - cpu0) / 1e9 / seconds * 100, "wakeups": (sw1 - sw0) / seconds,
-            "pss": pss, "private": private, "close": close_ms}
+            "pss": pss, "private": private, "dirty": dirty, "objects": objects, "close": close_ms}
 
 
-def median_runs(fn, *args, **kw):
-    runs = [fn(*args, **kw) for _ in range(RUNS)]
-    return {k: statistics.median(r[k] for r in runs) for k in runs[0]}
+def median_runs(fn, *args, runs=RUNS, **kw):
+    results = [fn(*args, **kw) for _ in range(runs)]
+    return {k: statistics.median(r[k] for r in results) for k in results[0]}
 
 
 def write_options(music):
@@ -107,10 +122,10 @@ def write_options(music):
         f.write(f"[options]\nmusic={1 if music else 0}\nsound=1\n")
 
 
-def tick_period(interval):
+def tick_period(interval, **extra):
     means = []
     for _ in range(RUNS):
-        out = subprocess.run([game_exe], cwd=bin_dir, env=env(PELM_MEASURE_TICKS=f"{interval},1000"),
+        out = subprocess.run([game_exe], cwd=bin_dir, env=env(PELM_MEASURE_TICKS=f"{interval},1000", **extra),
                              capture_output=True, text=True, check=True).stdout
         line = next(l for l in out.splitlines() if "mean tick period" in l)
         means.append(float(line.split("mean tick period")[1].split()[0]))
@@ -131,15 +146,22 @@ def paint_us():
 
 def main():
     for exe in (game_exe, floor_exe):
-        first_frame_ms(exe)  # warm-up: the file cache
-    game_first = statistics.median(first_frame_ms(game_exe) for _ in range(RUNS + 2))
-    floor_first = statistics.median(first_frame_ms(floor_exe) for _ in range(RUNS + 2))
+        first_frame(exe)  # warm-up: the file cache
+    game_first = median_runs(first_frame, game_exe, runs=RUNS + 2)
+    floor_first = median_runs(first_frame, floor_exe, runs=RUNS + 2)
 
     write_options(music=False)
     game_off = median_runs(idle_run, game_exe)
     write_options(music=True)
     game_on = median_runs(idle_run, game_exe)
     floor = median_runs(idle_run, floor_exe)
+    # In play: the game at its first level (a tick every 200 ms), the floor
+    # repainting one cell as often.
+    write_options(music=False)
+    play_off = median_runs(idle_run, game_exe, state="playing")
+    write_options(music=True)
+    play_on = median_runs(idle_run, game_exe, state="playing")
+    floor_play = median_runs(idle_run, floor_exe, state="playing", PELM_REPAINT_EVERY_MS="200")
     # The game forces QT_XCB_NO_MITSHM=1 unless the variable is set; "0"
     # lets Qt use shared memory images.
     write_options(music=False)
@@ -148,6 +170,7 @@ def main():
 
     paint = paint_us()
     tick = tick_period(2)
+    tick_shm = tick_period(2, QT_XCB_NO_MITSHM="0")
 
     def ratio(a, b):
         return f"{a / b:8.2f}" if b > 0 else "       -"
@@ -156,22 +179,32 @@ def main():
         ("CPU paused, music off (% core)", game_off["cpu"], floor["cpu"], "<= 0.01"),
         ("wake-ups/s paused, music off", game_off["wakeups"], floor["wakeups"], "<= 1"),
         ("CPU paused, music on (% core)", game_on["cpu"], floor["cpu"], "<= 0.15"),
-        ("wake-ups/s paused, music on", game_on["wakeups"], floor["wakeups"], ""),
+        ("wake-ups/s paused, music on", game_on["wakeups"], floor["wakeups"], "<= 10"),
+        ("CPU in play, music off (% core)", play_off["cpu"], floor_play["cpu"], "<= 1.2x"),
+        ("wake-ups/s in play, music off", play_off["wakeups"], floor_play["wakeups"], ""),
+        ("CPU in play, music on (% core)", play_on["cpu"], floor_play["cpu"], "<= 1.2x"),
+        ("wake-ups/s in play, music on", play_on["wakeups"], floor_play["wakeups"], ""),
         ("full-well paint (us)", paint["BM_PaintFieldFullWell"], paint["BM_CopyOneFrame"], "<= 35"),
         ("column-step paint (us)", paint["BM_PaintFieldColumnStep"], paint["BM_CopyOneFrame"], "<= 15"),
         ("mean tick period at 2 ms (ms)", tick, 2.0, "<= 2.1"),
+        ("the same, MIT-SHM on (ms)", tick_shm, 2.0, ""),
         ("close to exit (ms)", game_off["close"], floor["close"], "<= 25"),
         ("PSS after start-up (MB)", game_off["pss"], floor["pss"], "<= 11"),
         ("private memory (MB)", game_off["private"], floor["private"], ""),
+        ("private dirty memory (MB)", game_off["dirty"], floor["dirty"], ""),
+        ("the same, music on (MB)", game_on["dirty"], floor["dirty"], ""),
         ("PSS, MIT-SHM on (MB)", game_shm["pss"], floor_noshm["pss"], "floor: SHM off"),
         ("private memory, MIT-SHM on (MB)", game_shm["private"], floor_noshm["private"], "floor: SHM off"),
-        ("launch to first frame (ms)", game_first, floor_first, "<= 60"),
+        ("private dirty, MIT-SHM on (MB)", game_shm["dirty"], floor_noshm["dirty"], "floor: SHM off"),
+        ("shared objects mapped", game_off["objects"], floor["objects"], ""),
+        ("launch to first frame (ms)", game_first["first"], floor_first["first"], "<= 1.5x"),
+        ("launch to main() (ms)", game_first["before_main"], floor_first["before_main"], ""),
     ]
     print(f"{'figure (median of runs)':34} {'game':>10} {'floor':>10} {'ratio':>8}  aim")
     for name, g, f, aim in rows:
         print(f"{name:34} {g:10.3f} {f:10.3f} {ratio(g, f)}  {aim}")
-    print("floors: empty Qt window (CPU, wake-ups, close, PSS, first frame); one 363x495 copy (paint);"
-          " the interval (tick)")
+    print("floors: empty Qt window (CPU, wake-ups, close, PSS, shared objects, first frame; in play it repaints"
+          " a cell every 200 ms); one 363x495 copy (paint); the interval (tick)")
 
 
 main()

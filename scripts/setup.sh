@@ -19,6 +19,7 @@ test_packages=(
   clang libclang-rt-14-dev      # libFuzzer for the file-reader fuzzing
   xvfb xauth xdotool imagemagick sox hyperfine
   python3                        # scripts/measure_window.py
+  libx11-6 libxtst6 libxdamage1  # scripts/input_latency.py: XTest and XDamage through ctypes
   wmctrl openbox fluxbox x11-utils   # the window-manager and signal checks; xdpyinfo: is an Xvfb up
   weston                         # the Wayland checks (headless and nested in Xvfb)
   desktop-file-utils appstream dpkg-dev file lintian   # the install check, cpack -G DEB and its lint

@@ -84,7 +84,9 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     // X11's shared-memory image put waits for the server on every repaint; our repaints are a few cells.
-    // Qt reads any value as "off"; "0" here means shared memory on.
+    // Measured under Xvfb (scripts/measure-window.sh): with shared memory the tick at the fastest
+    // levels' 2 ms runs 0.2-0.5 ms longer, while the private memory it saves (the backing store's
+    // copy in the heap) is about 1 MB. Qt reads any value as "off"; "0" here means shared memory on.
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
         qputenv("QT_XCB_NO_MITSHM", "1");
     else if (qgetenv("QT_XCB_NO_MITSHM") == "0")

@@ -56,19 +56,28 @@ private:
 };
 
 // Half a second after the first frame (the sound output is open by then), the
-// pause key pauses the game; "idle" tells a measuring script that the program
-// now only waits.
-class PauseAfterFirstFrame : public QObject {
+// game is brought to what a measuring script asks for, which the program then
+// prints: "idle", paused; "playing", left running; "held", running with its
+// ticks held, so that only the player's keys change the screen.
+class AfterFirstFrame : public QObject {
 public:
-    PauseAfterFirstFrame(MainWindow& window) : QObject(&window), window_(window) {}
+    enum class Then { Pause, Play, HoldTicks };
+    AfterFirstFrame(MainWindow& window, Then then) : QObject(&window), window_(window), then_(then) {}
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::Paint && !seen_) {
             seen_ = true;
             QTimer::singleShot(500, this, [this] {
-                window_.OnPlayerAction({Action::TogglePause});
-                std::printf("idle\n");
+                const char* said = "playing";
+                if (then_ == Then::Pause) {
+                    window_.OnPlayerAction({Action::TogglePause});
+                    said = "idle";
+                } else if (then_ == Then::HoldTicks) {
+                    window_.MainTimer().Hold();
+                    said = "held";
+                }
+                std::printf("%s\n", said);
                 std::fflush(stdout);
             });
         }
@@ -77,6 +86,7 @@ protected:
 
 private:
     MainWindow& window_;
+    Then then_;
     bool seen_ = false;
 };
 
@@ -160,7 +170,11 @@ void InstallMeasureHooks(MainWindow& window, Clock::time_point programStart) {
     if (const char* value = std::getenv("PELM_EXIT_AFTER_FIRST_FRAME"); value && std::string(value) == "1")
         window.Screen().playfield->installEventFilter(new FirstFrameExit(&window, programStart));
     if (const char* value = std::getenv("PELM_MEASURE_IDLE"); value && std::string(value) == "1")
-        window.Screen().playfield->installEventFilter(new PauseAfterFirstFrame(window));
+        window.Screen().playfield->installEventFilter(new AfterFirstFrame(window, AfterFirstFrame::Then::Pause));
+    if (const char* value = std::getenv("PELM_MEASURE_PLAY"); value && std::string(value) == "1")
+        window.Screen().playfield->installEventFilter(new AfterFirstFrame(window, AfterFirstFrame::Then::Play));
+    if (const char* value = std::getenv("PELM_HOLD_TICKS"); value && std::string(value) == "1")
+        window.Screen().playfield->installEventFilter(new AfterFirstFrame(window, AfterFirstFrame::Then::HoldTicks));
     if (const char* value = std::getenv("PELM_MEASURE_TICKS"); value && *value) {
         const std::string text(value);
         const auto comma = text.find(',');

@@ -5,6 +5,11 @@
 //   PELM_MEASURE_TICKS=<ms>[,<n>]   run n ticks (default 500) at that interval
 //                                   over a fixed well, the column kept in the
 //                                   air, print the mean tick period, then quit.
+//   PELM_MEASURE_IDLE=1             half a second after the first frame,
+//                                   pause the game and print "idle";
+//   PELM_MEASURE_PLAY=1             the same, but leave it running: "playing";
+//   PELM_HOLD_TICKS=1               the same, but hold its ticks, so that only
+//                                   keys change the screen: "held";
 //   PELM_PRINT_TICKS=1              print "ticks <n>" whenever the count of
 //                                   ticks that reached the game has changed
 //                                   (looked at every 100 ms);
