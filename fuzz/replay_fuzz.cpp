@@ -7,24 +7,10 @@
 #include <string_view>
 
 #include "game/replay_player.h"
+#include "game/silent_host.h"
 #include "storage/replay_file.h"
 
 namespace {
-
-class Silent : public pelm::Host {
-public:
-    void PaintField() override {}
-    void PaintPreview() override {}
-    void PlayEffect(pelm::Effect) override {}
-    void SetTimerEnabled(bool) override {}
-    uint16_t TimerInterval() const override { return 200; }
-    void SetTimerInterval(uint16_t) override {}
-    void ScheduleStep(int) override {}
-    void GameOver() override {}
-    void SetCursorSlot(int) override {}
-    std::optional<int64_t> ReadBestScore() override { return std::nullopt; }
-    uint32_t TimeOfDayMs() override { return 0; }
-};
 
 void Check(const pelm::ReplayRead& read) {
     if (read.replay.has_value() != (read.fault == pelm::ReplayFault::None)) std::abort();
@@ -32,7 +18,7 @@ void Check(const pelm::ReplayRead& read) {
     if (!read.replay) return;
     const pelm::ReplayRead again = pelm::ReadReplayFile(pelm::ReplayFileText(*read.replay));
     if (!again.replay || !(*again.replay == *read.replay)) std::abort();
-    Silent silent;
+    pelm::SilentHost silent;
     pelm::ReplayPlayer player(*read.replay, silent);
     // Every column needs a seed of the file, so a small file plays a short game.
     for (int k = 0; k < 2000000 && player.Advance(); ++k) {

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "game/silent_host.h"
+
 namespace pelm {
 
 class ReplayPlayer::Relay : public Host {
@@ -115,27 +117,9 @@ ReplayEnd ReplayPlayer::Result() const {
             .well = CaptureWell(s)};
 }
 
-namespace {
-
-class Silent : public Host {
-public:
-    void PaintField() override {}
-    void PaintPreview() override {}
-    void PlayEffect(Effect) override {}
-    void SetTimerEnabled(bool) override {}
-    uint16_t TimerInterval() const override { return 200; }
-    void SetTimerInterval(uint16_t) override {}
-    void ScheduleStep(int) override {}
-    void GameOver() override {}
-    void SetCursorSlot(int) override {}
-    std::optional<int64_t> ReadBestScore() override { return std::nullopt; }
-    uint32_t TimeOfDayMs() override { return 0; }
-};
-
-}  // namespace
 
 bool ReplayLeadsTo(const Replay& replay, const GameState& loaded, uint16_t interval) {
-    Silent silent;
+    SilentHost silent;
     ReplayPlayer player(replay, silent);
     if (!player.PlayToEnd()) return false;
     const GameState& s = player.Played().State();

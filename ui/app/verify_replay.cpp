@@ -4,27 +4,12 @@
 #include <cstring>
 
 #include "game/replay_player.h"
+#include "game/silent_host.h"
 #include "storage/regular_file.h"
 #include "storage/replay_file.h"
 
 namespace pelm {
 namespace {
-
-// Nothing to show and nothing to sound.
-class NoWindow : public Host {
-public:
-    void PaintField() override {}
-    void PaintPreview() override {}
-    void PlayEffect(Effect) override {}
-    void SetTimerEnabled(bool) override {}
-    uint16_t TimerInterval() const override { return 200; }
-    void SetTimerInterval(uint16_t) override {}
-    void ScheduleStep(int) override {}
-    void GameOver() override {}
-    void SetCursorSlot(int) override {}
-    std::optional<int64_t> ReadBestScore() override { return std::nullopt; }
-    uint32_t TimeOfDayMs() override { return 0; }
-};
 
 std::string Unreadable(FileRead read) {
     switch (read) {
@@ -56,7 +41,7 @@ ReplayVerdict VerifyReplay(const std::string& program, const std::string& path) 
             return verdict;
         case ReplayFault::Damaged: verdict.errors = where + "a damaged replay (" + read.detail + ")\n"; return verdict;
     }
-    NoWindow none;
+    SilentHost none;
     ReplayPlayer player(*read.replay, none);
     const bool ran = player.PlayToEnd();
     const ReplayEnd end = player.Result();

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <utility>
 
+#include "game/silent_host.h"
+
 namespace pelm {
 
 namespace {
@@ -13,20 +15,12 @@ constexpr std::array<double, 5> kSpeeds{0.5, 1.0, 2.0, 4.0, 8.0};
 
 // Only the playfield, the preview and the sounds reach the window: its timer,
 // its steps, its cursor and its records stay with the game in play.
-class ReplayViewer::Relay : public Host {
+class ReplayViewer::Relay : public SilentHost {
 public:
     explicit Relay(Host& window) : window_(window) {}
     void PaintField() override { window_.PaintField(); }
     void PaintPreview() override { window_.PaintPreview(); }
     void PlayEffect(Effect effect) override { window_.PlayEffect(effect); }
-    void SetTimerEnabled(bool) override {}
-    uint16_t TimerInterval() const override { return 200; }
-    void SetTimerInterval(uint16_t) override {}
-    void ScheduleStep(int) override {}
-    void GameOver() override {}
-    void SetCursorSlot(int) override {}
-    std::optional<int64_t> ReadBestScore() override { return std::nullopt; }
-    uint32_t TimeOfDayMs() override { return 0; }
 
 private:
     Host& window_;
