@@ -40,10 +40,6 @@ namespace {
 // Sizes of the window's design, before start-up fits it to the playfield.
 constexpr int DesignWidth = 499;
 constexpr int DesignHeight = 585;
-constexpr int TopBarHeight = 23;
-constexpr int BottomBarHeight = 40;
-constexpr int LeftBorderWidth = 20;
-constexpr int DesignPanelWidth = 154;  // the side panel; the playfield takes the rest
 
 // The counters' boxes on the side panel (100 %), their font and shadow.
 struct CounterDesign {
@@ -142,7 +138,7 @@ void MainWindow::BuildDesign() {
     // Without a home page to visit, its item cannot be chosen.
     menus_->homePage->setEnabled(!settings_.homePage.isEmpty());
 
-    playfieldWidth_ = DesignWidth - LeftBorderWidth - DesignPanelWidth;
+    playfieldWidth_ = DesignWidth - kLeftBorderWidth - kSidePanelWidth;
     resize(DesignWidth, DesignHeight);
     Relayout();
 }
@@ -266,9 +262,9 @@ void MainWindow::Relayout() {
         stage_->setGeometry(rect());
     const int w = stage_->width();
     const int h = stage_->height();
-    const int top = z(TopBarHeight);
-    const int bottom = z(BottomBarHeight);
-    const int left = z(LeftBorderWidth);
+    const int top = z(kTopBarHeight);
+    const int bottom = z(kBottomBarHeight);
+    const int left = z(kLeftBorderWidth);
     const int middle = h - top - bottom;
 
     screen_.titleBar->setGeometry(0, 0, w, top);
@@ -318,8 +314,8 @@ void MainWindow::FitToZoom() {
     // A playfield of ColCount x RowCount cells of the painter's sheet, the chrome around it.
     const int cell = painter_->CellSize();
     playfieldWidth_ = cell * ColCount;
-    const QSize size(z(LeftBorderWidth) + playfieldWidth_ + z(DesignPanelWidth),
-                     z(TopBarHeight) + cell * RowCount + z(BottomBarHeight));
+    const QSize size(z(kLeftBorderWidth) + playfieldWidth_ + z(kSidePanelWidth),
+                     z(kTopBarHeight) + cell * RowCount + z(kBottomBarHeight));
     stage_->resize(size);
     // The rounded outline.
     const QRegion outline = RoundedWindowRegion(size, z(22));

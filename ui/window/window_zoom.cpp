@@ -6,21 +6,11 @@
 #include "game/state.h"
 
 namespace pelm {
-namespace {
-
-// The design's chrome around the well (100 %).
-constexpr int DesignCell = 33;
-constexpr int TopBar = 23;
-constexpr int BottomBar = 40;
-constexpr int LeftBorder = 20;
-constexpr int SidePanel = 154;
-
-}  // namespace
 
 QSize WindowSizeAt(int zoomPercent) {
-    const int cell = ZoomedCell(DesignCell, zoomPercent);
-    return {ZoomedLength(LeftBorder, zoomPercent) + cell * ColCount + ZoomedLength(SidePanel, zoomPercent),
-            ZoomedLength(TopBar, zoomPercent) + cell * RowCount + ZoomedLength(BottomBar, zoomPercent)};
+    const int cell = ZoomedCell(kDesignCell, zoomPercent);
+    return {ZoomedLength(kLeftBorderWidth, zoomPercent) + cell * ColCount + ZoomedLength(kSidePanelWidth, zoomPercent),
+            ZoomedLength(kTopBarHeight, zoomPercent) + cell * RowCount + ZoomedLength(kBottomBarHeight, zoomPercent)};
 }
 
 int LargestZoomFitting(QSize available) {

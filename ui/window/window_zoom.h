@@ -11,6 +11,14 @@
 
 namespace pelm {
 
+// The chrome around the well as designed (100 %): the title bar, the bottom
+// bar, the left border and the side panel; and the well's cell.
+inline constexpr int kDesignCell = 33;
+inline constexpr int kTopBarHeight = 23;
+inline constexpr int kBottomBarHeight = 40;
+inline constexpr int kLeftBorderWidth = 20;
+inline constexpr int kSidePanelWidth = 154;
+
 // The window's one size at `zoomPercent` (100: 537 x 558, 200: 1074 x 1116).
 QSize WindowSizeAt(int zoomPercent);
 // The largest zoom whose window fits inside `available` (a screen's available
