@@ -472,6 +472,10 @@
         <source>Все файлы (*)</source>
         <translation>All files (*)</translation>
     </message>
+    <message>
+        <source>Повтора этой игры больше нет</source>
+        <translation>The replay of this game is gone</translation>
+    </message>
 </context>
 <context>
     <name>pelm::RecordsPanel</name>
@@ -510,6 +514,14 @@
     <message>
         <source>Очки: %1</source>
         <translation>Score: %1</translation>
+    </message>
+    <message>
+        <source>Повтор: посмотреть эту игру</source>
+        <translation>Replay: watch this game</translation>
+    </message>
+    <message>
+        <source>Щелчок показывает повтор этой игры</source>
+        <translation>A click shows this game&apos;s replay</translation>
     </message>
 </context>
 <context>

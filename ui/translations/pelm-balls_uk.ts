@@ -472,6 +472,10 @@
         <source>Повторы игр (*.pelmreplay)</source>
         <translation>Повтори ігор (*.pelmreplay)</translation>
     </message>
+    <message>
+        <source>Повтора этой игры больше нет</source>
+        <translation>Повтору цієї гри більше немає</translation>
+    </message>
 </context>
 <context>
     <name>pelm::RecordsPanel</name>
@@ -510,6 +514,14 @@
     <message>
         <source>Очки: %1</source>
         <translation>Очки: %1</translation>
+    </message>
+    <message>
+        <source>Повтор: посмотреть эту игру</source>
+        <translation>Повтор: переглянути цю гру</translation>
+    </message>
+    <message>
+        <source>Щелчок показывает повтор этой игры</source>
+        <translation>Клацання показує повтор цієї гри</translation>
     </message>
 </context>
 <context>

@@ -246,6 +246,7 @@ void MainWindow::WireHandlers() {
         connect(menus_->skinItems[i], &QAction::triggered, this, [this, skin = kSkins[i]] { SetSkin(skin); });
     connect(screen_.recordsPanel, &RecordsPanel::buttonActivated, this, [this] { OnNameConfirmed(); });
     connect(screen_.recordsPanel, &RecordsPanel::nameTextChanged, this, [this](const QString& text) { OnNameEdited(text); });
+    connect(screen_.recordsPanel, &RecordsPanel::replayRequested, this, [this](int row) { OnWatchRecord(row); });
     BindShortcuts();
 }
 
