@@ -476,6 +476,10 @@
         <source>Повтора этой игры больше нет</source>
         <translation>The replay of this game is gone</translation>
     </message>
+    <message>
+        <source>Счёт повтора, который нужно побить: %1</source>
+        <translation>The replay&apos;s score to beat: %1</translation>
+    </message>
 </context>
 <context>
     <name>pelm::RecordsPanel</name>

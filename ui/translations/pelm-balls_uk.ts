@@ -476,6 +476,10 @@
         <source>Повтора этой игры больше нет</source>
         <translation>Повтору цієї гри більше немає</translation>
     </message>
+    <message>
+        <source>Счёт повтора, который нужно побить: %1</source>
+        <translation>Рахунок повтору, який треба побити: %1</translation>
+    </message>
 </context>
 <context>
     <name>pelm::RecordsPanel</name>

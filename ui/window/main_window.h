@@ -430,6 +430,7 @@ private:
     std::unique_ptr<KeyPreview> keyPreview_;
     std::unique_ptr<ReplayViewer> viewer_;
     std::deque<uint32_t> raceSeeds_;  // the colours' seeds of a replay raced, taken before the clock's
+    std::optional<int64_t> raceScore_;  // the score of the replay raced, shown as the one to beat
     bool recordsBehindReplay_ = false;  // the records panel hid for the replay shown, and comes back after it
     QProgressBar* replayBar_ = nullptr;  // where in the replay, its speed, "Пауза"
     HelpWindow* help_ = nullptr;         // the help window, made on first use

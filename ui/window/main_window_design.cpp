@@ -405,7 +405,9 @@ void MainWindow::Handle(const std::function<void()>& handler) {
 
 void MainWindow::RefreshView() {
     const GameState& state = ShownState();
-    screen_.bestScoreCounter->setText(QString::number(state.BestScore));
+    // While a replay's columns are raced, the replay's score is the one to beat.
+    const bool racing = raceScore_ && !viewer_;
+    screen_.bestScoreCounter->setText(QString::number(racing ? *raceScore_ : state.BestScore));
     screen_.levelCounter->setText(QString::number(state.Level));
     screen_.bombsCounter->setText(QString::number(state.Bombs));
     screen_.scoreCounter->setText(QString::number(state.Score));
@@ -415,6 +417,10 @@ void MainWindow::RefreshView() {
         QT_TRANSLATE_NOOP("MainWindow", "Бомбы: %1"), QT_TRANSLATE_NOOP("MainWindow", "Очки: %1")};
     for (size_t i = 0; i < counters_.size(); ++i)
         counters_[i]->setAccessibleName(QCoreApplication::translate("MainWindow", captions[i]).arg(counters_[i]->text()));
+    if (racing)
+        screen_.bestScoreCounter->setAccessibleName(
+            QCoreApplication::translate("MainWindow", "Счёт повтора, который нужно побить: %1")
+                .arg(screen_.bestScoreCounter->text()));
     // The red lamp: paused by the player (also behind a suspension or after the game's end).
     if (state.Paused != lampRedShown_) {
         lampRedShown_ = state.Paused;

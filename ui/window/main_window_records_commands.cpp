@@ -29,6 +29,7 @@ void MainWindow::StartNewGame() {
     // It runs under the green lamp, also when the old one was paused or the
     // records were shown over it.
     raceSeeds_.clear();  // a replay raced before gives no more columns
+    raceScore_.reset();  // and the best score on record is the one to beat again
     game_.NewGame(options_->Get<int>(Option::StartLevel));
     // The music switch is the player's choice: with it on, the music starts
     // again from the first track; with it off, it stays silent.

@@ -170,6 +170,7 @@ void MainWindow::PlaySameBalls(const Replay& replay) {
             start.paused = start.halted = false;
             start.suspendedFor = game_.State().SuspendedFor & static_cast<uint8_t>(Suspension::Minimised);
             raceSeeds_.assign(replay.seeds.begin(), replay.seeds.end());
+            raceScore_ = replay.end.score;
             game_.StartFrom(replay.well, start);
         });
     });
