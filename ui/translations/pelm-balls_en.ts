@@ -90,8 +90,8 @@
         <translation>  --              what follows is a file name, even one that starts with &apos;-&apos;</translation>
     </message>
     <message>
-        <source>  ФАЙЛ            открыть игру, записанную командой «Сохранить как...»</source>
-        <translation>  FILE            open a saved game written by &quot;Save as&quot; (&quot;Сохранить как...&quot;)</translation>
+        <source>  ФАЙЛ            открыть сохранённую игру («Сохранить как...») или повтор</source>
+        <translation>  FILE            open a saved game (&quot;Save as&quot;, &quot;Сохранить как...&quot;) or a replay</translation>
     </message>
     <message>
         <source>  --verify-replay ПОВТОР  проиграть повтор без окна и вывести его счёт, уровень</source>
