@@ -230,12 +230,11 @@ bool RecordsPanel::eventFilter(QObject* watched, QEvent* event) {
     // A left click ends on the row it began on, as a button's does.
     if (event->type() == QEvent::MouseButtonRelease) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
+        const auto* label = static_cast<QWidget*>(watched);
         for (int row = 0; row < RecordRowCount; ++row) {
-            ShadowLabel* label = watched == NameLabel(row) ? NameLabel(row)
-                                 : watched == ScoreLabel(row) ? ScoreLabel(row)
-                                                              : nullptr;
-            if (label == nullptr) continue;
-            if (mouse->button() == Qt::LeftButton && HasReplay(row) && label->rect().contains(mouse->position().toPoint())) {
+            if (watched != NameLabel(row) && watched != ScoreLabel(row)) continue;
+            if (mouse->button() == Qt::LeftButton && HasReplay(row) &&
+                label->rect().contains(mouse->position().toPoint())) {
                 emit replayRequested(row);
                 return true;
             }
