@@ -2,7 +2,7 @@
 # Installs the game into a scratch DESTDIR, moves the tree elsewhere (the game
 # must find its data from its own place), validates the .desktop and AppStream
 # files, builds the .deb and runs lintian over it (no error, no warning),
-# checks the layout, the saved game's file type (xdg-mime finds it and the
+# checks the layout, the saved game's and the replay's file types (xdg-mime finds them and the
 # game as its program) and the command line, starts the game with Qt's
 # -platform offscreen and no display (an old options.ini must move to the
 # config folder), then plays the installed game under Xvfb as an unprivileged
@@ -127,6 +127,15 @@ printf '[options]\r\nmusic=1\r\n' >"$scratch/other.ini"
 [ "$(file_type "$scratch/any name.ini")" = $mime_type ] || fail "a saved game is $(file_type "$scratch/any name.ini")"
 [ "$(file_type "$scratch/other.ini")" != $mime_type ] || fail "any INI file is taken for a saved game"
 [ "$("${xdg_env[@]}" xdg-mime query default $mime_type)" = $id.desktop ] || fail "no program opens $mime_type"
+# A replay: by its ending, and by its first line under any name; the game opens it too.
+replay_type=application/x-pelm-balls-replay
+printf '[pelm-balls replay]\r\nversion=1\r\n' >"$scratch/a friend's game.pelmreplay"
+printf '[pelm-balls replay]\r\nversion=1\r\n' >"$scratch/sent by mail"
+for replay in "$scratch/a friend's game.pelmreplay" "$scratch/sent by mail"; do
+  [ "$(file_type "$replay")" = $replay_type ] || fail "a replay is $(file_type "$replay")"
+done
+[ "$(file_type "$scratch/other.ini")" != $replay_type ] || fail "any INI file is taken for a replay"
+[ "$("${xdg_env[@]}" xdg-mime query default $replay_type)" = $id.desktop ] || fail "no program opens $replay_type"
 
 # Qt's -platform stands in for a display; an options.ini where earlier
 # versions kept it moves to the config folder. SIGTERM closes the game (exit 0).
@@ -148,7 +157,7 @@ set -e
 [ -f "$moving/.config/pelm-balls/options.ini" ] && [ ! -e "$moving/.local/share/pelm-balls/options.ini" ] ||
   fail "options.ini did not move to the config folder: $(find "$moving")"
 grep -q '^music=0' "$moving/.config/pelm-balls/options.ini" || fail "the moved options.ini lost its settings"
-echo "install-check: the saved game's type and program, -platform, options.ini moved to the config folder"
+echo "install-check: the saved game's and the replay's types and program, -platform, options.ini moved to the config folder"
 
 if [ "$(id -u)" != 0 ]; then
   echo "install-check: SKIPPED playing as an unprivileged user: needs root to switch to nobody"
@@ -193,6 +202,9 @@ grep -q '=Tester' "$scores" || fail "the name is not in $scores: $(cat "$scores"
 saved="$home/.local/share/pelm-balls/game.ini"
 [ -f "$saved" ] || fail "Ctrl+S saved no $saved"
 [ "$(file_type "$saved")" = $mime_type ] || fail "the saved game is $(file_type "$saved")"
+last_replay="$home/.local/share/pelm-balls/replays/last-game.pelmreplay"
+[ -f "$last_replay" ] || fail "no $last_replay"
+[ "$(file_type "$last_replay")" = $replay_type ] || fail "the last game's replay is $(file_type "$last_replay")"
 [ -d "$home/.config/pelm-balls" ] || fail "no config folder $home/.config/pelm-balls"
 [ ! -e "$home/.local/share/pelm-balls/options.ini" ] || fail "options.ini in the data folder"
 after=$(cd "$root" && find . -printf '%p %s %m %T@\n' | sort)

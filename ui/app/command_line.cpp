@@ -43,7 +43,7 @@ constexpr const char* kHelp[] = {
     QT_TRANSLATE_NOOP("CommandLine", "  -h, --help      показать эту справку и выйти"),
     QT_TRANSLATE_NOOP("CommandLine", "  -v, --version   показать версию и выйти"),
     QT_TRANSLATE_NOOP("CommandLine", "  --              дальше только имя файла, даже если оно начинается с '-'"),
-    QT_TRANSLATE_NOOP("CommandLine", "  ФАЙЛ            открыть игру, записанную командой «Сохранить как...»"),
+    QT_TRANSLATE_NOOP("CommandLine", "  ФАЙЛ            открыть сохранённую игру («Сохранить как...») или повтор"),
     QT_TRANSLATE_NOOP("CommandLine", "  --verify-replay ПОВТОР  проиграть повтор без окна и вывести его счёт, уровень"),
     QT_TRANSLATE_NOOP("CommandLine", "                  и число столбиков; выход 0, если он доигран до конца"),
     "",

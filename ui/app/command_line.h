@@ -1,8 +1,8 @@
 // The program's command line, read before any window or display is touched,
 // so --help and --version work on a console with no display.
 //   pelm-balls [--help | --version | --verify-replay REPLAY | Qt's options] [--] [FILE]
-// FILE is a saved game (one written by "Сохранить как...") that opens once the
-// window is shown; after "--" a name that starts with '-' is a file too.
+// FILE is a saved game (one written by "Сохранить как...") or a replay, which
+// opens once the window is shown; after "--" a name that starts with '-' is a file too.
 // Qt's standard options (-platform, -style, -qwindowgeometry, ...) are known
 // here and left to QApplication, which takes them from argv. An unknown
 // option, an option without its value, or more than one file is refused with

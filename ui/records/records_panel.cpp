@@ -1,6 +1,7 @@
 #include "ui/records/records_panel.h"
 
 #include <QFocusEvent>
+#include <QMouseEvent>
 #include <QFont>
 #include <QPalette>
 #include <QPoint>
@@ -137,6 +138,12 @@ RecordsPanel::RecordsPanel(QWidget* parent) : QWidget(parent) {
         nameLabels_[i] = MakeRecordLabel(this, QStringLiteral("RxLabel%1").arg(row + 1), NamePositions[i]);
         scoreLabels_[i] = MakeRecordLabel(this, QStringLiteral("RxLabel%1").arg(row + 12), ScorePositions[i]);
         nameLabels_[i]->setMaxTextWidth(ScorePositions[i].x() - NamePositions[i].x() - RecordShadow - NameScoreGap);
+        // The rows take the mouse (a click plays a row's replay), where the
+        // labels elsewhere let it through.
+        for (ShadowLabel* label : {nameLabels_[i], scoreLabels_[i]}) {
+            label->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+            label->installEventFilter(this);
+        }
     }
     // The hidden row only catches the row an insertion pushes out.
     nameLabels_[NoRecordSlot]->hide();
@@ -197,7 +204,44 @@ void RecordsPanel::ShowTable(const RecordsTable& table) {
         // What a screen reader says for the row's two labels.
         NameLabel(row)->setAccessibleName(tr("Место %1: %2").arg(row + 1).arg(NameLabel(row)->text()));
         ScoreLabel(row)->setAccessibleName(tr("Очки: %1").arg(ScoreLabel(row)->text()));
+        // A row that keeps its game's replay plays it when clicked: the hand
+        // and the tip say so over its name and its score.
+        const auto i = static_cast<size_t>(row);
+        hasReplay_[i] = row < StoredRecordRows && !record.replay.empty();
+        for (ShadowLabel* label : {NameLabel(row), ScoreLabel(row)}) {
+            if (hasReplay_[i]) {
+                label->setCursor(Qt::PointingHandCursor);
+                label->setToolTip(tr("Повтор: посмотреть эту игру"));
+                label->setAccessibleDescription(tr("Щелчок показывает повтор этой игры"));
+            } else {
+                label->unsetCursor();
+                label->setToolTip({});
+                label->setAccessibleDescription({});
+            }
+        }
     }
+}
+
+bool RecordsPanel::HasReplay(int row) const {
+    return row >= 0 && row < RecordRowCount && hasReplay_.at(static_cast<size_t>(row));
+}
+
+bool RecordsPanel::eventFilter(QObject* watched, QEvent* event) {
+    // A left click ends on the row it began on, as a button's does.
+    if (event->type() == QEvent::MouseButtonRelease) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        const auto* label = static_cast<QWidget*>(watched);
+        for (int row = 0; row < RecordRowCount; ++row) {
+            if (watched != NameLabel(row) && watched != ScoreLabel(row)) continue;
+            if (mouse->button() == Qt::LeftButton && HasReplay(row) &&
+                label->rect().contains(mouse->position().toPoint())) {
+                emit replayRequested(row);
+                return true;
+            }
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void RecordsPanel::ResetRecordColours() {

@@ -21,6 +21,8 @@
 //                     game.Resume(Suspension::RecordsShown);
 //   "Новая":          table.SaveMerged(...); panel.hide(); ...
 //                     (a failed save is reported once and the game starts all the same)
+//   a row clicked:    connect(&panel, &RecordsPanel::replayRequested, ...):
+//                     the row's replay in the viewer, the panel hidden until it ends
 //   start-up:         table.LoadRecords(...); panel.ShowTable(table);
 //                     panel.setGeometry(<the playfield's geometry>);
 #pragma once
@@ -88,6 +90,9 @@ public:
     void ShowAfterGameOver();
     // Caption "Вернуться к игре", show on top (again), normal colours, focus.
     void ShowOnDemand();
+    // The row keeps its game's replay: a click on it asks for that replay.
+    bool HasReplay(int row) const;
+
     // The button's mode: true while its caption is "Новая игра".
     bool IsNewGameMode() const;
 
@@ -104,6 +109,11 @@ signals:
     void nameTextChanged(const QString& text);
     // The button was clicked, or Enter was pressed in the name field.
     void buttonActivated();
+    // A row that keeps a replay was clicked ("Повтор"): its name or its score.
+    void replayRequested(int row);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Present(const QString& caption);
@@ -112,6 +122,7 @@ private:
     std::array<ShadowLabel*, RecordRowCount> scoreLabels_{};  // RxLabel12 .. RxLabel22
     NameField* name_ = nullptr;
     FlatButton* button_ = nullptr;
+    std::array<bool, RecordRowCount> hasReplay_{};
 };
 
 }  // namespace pelm

@@ -90,8 +90,8 @@
         <translation>  --              what follows is a file name, even one that starts with &apos;-&apos;</translation>
     </message>
     <message>
-        <source>  ФАЙЛ            открыть игру, записанную командой «Сохранить как...»</source>
-        <translation>  FILE            open a saved game written by &quot;Save as&quot; (&quot;Сохранить как...&quot;)</translation>
+        <source>  ФАЙЛ            открыть сохранённую игру («Сохранить как...») или повтор</source>
+        <translation>  FILE            open a saved game (&quot;Save as&quot;, &quot;Сохранить как...&quot;) or a replay</translation>
     </message>
     <message>
         <source>  --verify-replay ПОВТОР  проиграть повтор без окна и вывести его счёт, уровень</source>
@@ -472,6 +472,14 @@
         <source>Все файлы (*)</source>
         <translation>All files (*)</translation>
     </message>
+    <message>
+        <source>Повтора этой игры больше нет</source>
+        <translation>The replay of this game is gone</translation>
+    </message>
+    <message>
+        <source>Счёт повтора, который нужно побить: %1</source>
+        <translation>The replay&apos;s score to beat: %1</translation>
+    </message>
 </context>
 <context>
     <name>pelm::RecordsPanel</name>
@@ -510,6 +518,14 @@
     <message>
         <source>Очки: %1</source>
         <translation>Score: %1</translation>
+    </message>
+    <message>
+        <source>Повтор: посмотреть эту игру</source>
+        <translation>Replay: watch this game</translation>
+    </message>
+    <message>
+        <source>Щелчок показывает повтор этой игры</source>
+        <translation>A click shows this game&apos;s replay</translation>
     </message>
 </context>
 <context>

@@ -90,8 +90,8 @@
         <translation>  --              далі лише назва файлу, навіть якщо вона починається з &apos;-&apos;</translation>
     </message>
     <message>
-        <source>  ФАЙЛ            открыть игру, записанную командой «Сохранить как...»</source>
-        <translation>  ФАЙЛ            відкрити гру, записану командою «Зберегти як...»</translation>
+        <source>  ФАЙЛ            открыть сохранённую игру («Сохранить как...») или повтор</source>
+        <translation>  ФАЙЛ            відкрити збережену гру («Зберегти як...») або повтор</translation>
     </message>
     <message>
         <source>Стандартные параметры Qt тоже принимаются: -platform ИМЯ, -style СТИЛЬ,</source>
@@ -472,6 +472,14 @@
         <source>Повторы игр (*.pelmreplay)</source>
         <translation>Повтори ігор (*.pelmreplay)</translation>
     </message>
+    <message>
+        <source>Повтора этой игры больше нет</source>
+        <translation>Повтору цієї гри більше немає</translation>
+    </message>
+    <message>
+        <source>Счёт повтора, который нужно побить: %1</source>
+        <translation>Рахунок повтору, який треба побити: %1</translation>
+    </message>
 </context>
 <context>
     <name>pelm::RecordsPanel</name>
@@ -510,6 +518,14 @@
     <message>
         <source>Очки: %1</source>
         <translation>Очки: %1</translation>
+    </message>
+    <message>
+        <source>Повтор: посмотреть эту игру</source>
+        <translation>Повтор: переглянути цю гру</translation>
+    </message>
+    <message>
+        <source>Щелчок показывает повтор этой игры</source>
+        <translation>Клацання показує повтор цієї гри</translation>
     </message>
 </context>
 <context>

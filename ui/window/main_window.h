@@ -346,6 +346,9 @@ private:
     // "Посмотреть последнюю игру": the last game's replay over the game in
     // play, which is paused; a replay that cannot be read is told why.
     void OnWatchLastGame();
+    // "Повтор" on the records panel: the row's replay, with the panel hidden
+    // until the viewer is left (Escape, or the replay's end).
+    void OnWatchRecord(int row);
     void WatchReplay(Replay replay);
     // "Сохранить повтор как...": the replay shown, or the game in play's so
     // far, into a file the player names (".pelmreplay" added); the game waits paused.
@@ -427,6 +430,8 @@ private:
     std::unique_ptr<KeyPreview> keyPreview_;
     std::unique_ptr<ReplayViewer> viewer_;
     std::deque<uint32_t> raceSeeds_;  // the colours' seeds of a replay raced, taken before the clock's
+    std::optional<int64_t> raceScore_;  // the score of the replay raced, shown as the one to beat
+    bool recordsBehindReplay_ = false;  // the records panel hid for the replay shown, and comes back after it
     QProgressBar* replayBar_ = nullptr;  // where in the replay, its speed, "Пауза"
     HelpWindow* help_ = nullptr;         // the help window, made on first use
     QWidget* settingsDialog_ = nullptr;  // the settings dialog, made on first use

@@ -242,6 +242,7 @@ void MainWindow::WireHandlers() {
         connect(menus_->skinItems[i], &QAction::triggered, this, [this, skin = kSkins[i]] { SetSkin(skin); });
     connect(screen_.recordsPanel, &RecordsPanel::buttonActivated, this, [this] { OnNameConfirmed(); });
     connect(screen_.recordsPanel, &RecordsPanel::nameTextChanged, this, [this](const QString& text) { OnNameEdited(text); });
+    connect(screen_.recordsPanel, &RecordsPanel::replayRequested, this, [this](int row) { OnWatchRecord(row); });
     BindShortcuts();
 }
 
@@ -400,7 +401,9 @@ void MainWindow::Handle(const std::function<void()>& handler) {
 
 void MainWindow::RefreshView() {
     const GameState& state = ShownState();
-    screen_.bestScoreCounter->setText(QString::number(state.BestScore));
+    // While a replay's columns are raced, the replay's score is the one to beat.
+    const bool racing = raceScore_ && !viewer_;
+    screen_.bestScoreCounter->setText(QString::number(racing ? *raceScore_ : state.BestScore));
     screen_.levelCounter->setText(QString::number(state.Level));
     screen_.bombsCounter->setText(QString::number(state.Bombs));
     screen_.scoreCounter->setText(QString::number(state.Score));
@@ -410,6 +413,10 @@ void MainWindow::RefreshView() {
         QT_TRANSLATE_NOOP("MainWindow", "Бомбы: %1"), QT_TRANSLATE_NOOP("MainWindow", "Очки: %1")};
     for (size_t i = 0; i < counters_.size(); ++i)
         counters_[i]->setAccessibleName(QCoreApplication::translate("MainWindow", captions[i]).arg(counters_[i]->text()));
+    if (racing)
+        screen_.bestScoreCounter->setAccessibleName(
+            QCoreApplication::translate("MainWindow", "Счёт повтора, который нужно побить: %1")
+                .arg(screen_.bestScoreCounter->text()));
     // The red lamp: paused by the player (also behind a suspension or after the game's end).
     if (state.Paused != lampRedShown_) {
         lampRedShown_ = state.Paused;

@@ -25,9 +25,11 @@ void MainWindow::StartNewGame() {
     // A table that cannot be written does not hold the next game back.
     StoreRecords();
     screen_.recordsPanel->hide();
+    recordsBehindReplay_ = false;  // nor does a replay shown bring the panel back
     // It runs under the green lamp, also when the old one was paused or the
     // records were shown over it.
     raceSeeds_.clear();  // a replay raced before gives no more columns
+    raceScore_.reset();  // and the best score on record is the one to beat again
     game_.NewGame(options_->Get<int>(Option::StartLevel));
     // The music switch is the player's choice: with it on, the music starts
     // again from the first track; with it off, it stays silent.
@@ -37,6 +39,7 @@ void MainWindow::StartNewGame() {
 void MainWindow::EndRecordsOnDemand() {
     if (!(game_.State().SuspendedFor & static_cast<uint8_t>(Suspension::RecordsShown))) return;
     screen_.recordsPanel->hide();
+    recordsBehindReplay_ = false;
     game_.Resume(Suspension::RecordsShown);
 }
 

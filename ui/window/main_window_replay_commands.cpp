@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QProgressBar>
+#include <QTimer>
 
 #include "storage/records_table.h"
 #include "storage/regular_file.h"
@@ -26,8 +27,10 @@ namespace pelm {
 namespace {
 
 // What the player is told of a replay that cannot be shown.
-QString ReplayRefusal(FileRead file, const ReplayRead& read) {
-    if (file != FileRead::Ok) return QCoreApplication::translate("MainWindow", "Повтора последней игры ещё нет");
+QString ReplayRefusal(FileRead file, const ReplayRead& read, bool lastGame = true) {
+    if (file != FileRead::Ok)
+        return lastGame ? QCoreApplication::translate("MainWindow", "Повтора последней игры ещё нет")
+                        : QCoreApplication::translate("MainWindow", "Повтора этой игры больше нет");
     switch (read.fault) {
         case ReplayFault::None: break;
         case ReplayFault::NotAReplay: return QCoreApplication::translate("MainWindow", "Это не повтор игры");
@@ -58,6 +61,22 @@ void MainWindow::OnWatchLastGame() {
     });
 }
 
+void MainWindow::OnWatchRecord(int row) {
+    Handle([this, row] {
+        const std::string& name = records_.Row(row).replay;
+        if (name.empty() || !IsReplayFileName(name) || !files_->HasPlayerFolder()) return;
+        std::string bytes;
+        const FileRead file = ReadRegularFile((files_->ReplaysFolder() / name).string(), bytes, MaxReplayFileSize);
+        ReplayRead read;
+        if (file == FileRead::Ok) read = ReadReplayFile(bytes);
+        if (!read.replay) {
+            ShowMessage(ReplayRefusal(file, read, false));
+            return;
+        }
+        WatchReplay(std::move(*read.replay));
+    });
+}
+
 bool MainWindow::WatchReplayFile(const std::string& path) {
     std::string bytes;
     const FileRead file = ReadRegularFile(path, bytes, MaxReplayFileSize);
@@ -73,6 +92,11 @@ bool MainWindow::WatchReplayFile(const std::string& path) {
 
 void MainWindow::WatchReplay(Replay replay) {
     PauseIfRunning();
+    // The records panel covers the well: it steps aside while the replay plays.
+    if (screen_.recordsPanel->isVisibleTo(this)) {
+        screen_.recordsPanel->hide();
+        recordsBehindReplay_ = true;
+    }
     viewer_.reset();
     viewer_ = std::make_unique<ReplayViewer>(std::move(replay), *this, [this] { ShowReplayState(); });
     if (replayBar_ == nullptr) {
@@ -139,12 +163,14 @@ void MainWindow::PlaySameBalls(const Replay& replay) {
         Handle([this, replay] {
             StoreRecords();
             screen_.recordsPanel->hide();
+            recordsBehindReplay_ = false;
             ReplayState start = replay.start;
             // Our best score, and it runs at once (under a minimised window, from the restore on).
             start.bestScore = ::pelm::ReadBestScore(files_->Scores()).value_or(game_.State().BestScore);
             start.paused = start.halted = false;
             start.suspendedFor = game_.State().SuspendedFor & static_cast<uint8_t>(Suspension::Minimised);
             raceSeeds_.assign(replay.seeds.begin(), replay.seeds.end());
+            raceScore_ = replay.end.score;
             game_.StartFrom(replay.well, start);
         });
     });
@@ -155,6 +181,13 @@ void MainWindow::LeaveReplay() {
     viewer_.reset();
     keyPreview_->Intercept(nullptr);
     if (replayBar_ != nullptr) replayBar_->hide();
+    // The records panel comes back as it was, its name field ready for typing.
+    if (recordsBehindReplay_) {
+        recordsBehindReplay_ = false;
+        screen_.recordsPanel->show();
+        screen_.recordsPanel->raise();
+        screen_.recordsPanel->Name()->setFocus(Qt::OtherFocusReason);
+    }
     PaintField();
     PaintPreview();
     RefreshView();
@@ -179,6 +212,14 @@ bool MainWindow::ReplayKey(const QKeyEvent& key) {
 void MainWindow::ShowReplayState() {
     if (!viewer_) return;
     RefreshView();
+    // A replay watched from the records ends back at them, once the viewer's
+    // own event is over.
+    if (recordsBehindReplay_ && viewer_->Player().Over())
+        QTimer::singleShot(0, this, [this] {
+            Handle([this] {
+                if (viewer_ && recordsBehindReplay_ && viewer_->Player().Over()) LeaveReplay();
+            });
+        });
     replayBar_->setValue(static_cast<int>(viewer_->Progress() * 1000));
     const double speed = viewer_->Speed();
     const QString speedText = speed < 1 ? QStringLiteral("½") : QString::number(speed);

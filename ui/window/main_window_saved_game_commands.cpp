@@ -68,6 +68,7 @@ void MainWindow::LoadGameFrom(const std::string& bytes) {
     const ProfileFile file = ProfileFile::FromBytes(bytes);
     uint16_t interval = tickTimer_.Interval();
     raceSeeds_.clear();  // a replay raced before gives no more columns
+    raceScore_.reset();
     // The interval before the game's recording begins, so that it starts with it.
     game_.LoadSavedGame([&](GameState& state) {
         LoadGame(file, state, interval);

@@ -133,6 +133,10 @@ TEST(CommandLine, TheHelpSpeaksTheGamesLanguage) {
     std::string rest = english;
     rest.erase(rest.find("Сохранить как..."), std::string("Сохранить как...").size());
     EXPECT_EQ(rest.find_first_of("\xd0\xd1"), std::string::npos) << english;
+    // FILE is a saved game or a replay.
+    EXPECT_NE(russian.find(") или повтор\n"),
+              std::string::npos) << russian;
+    EXPECT_NE(english.find(") or a replay\n"), std::string::npos) << english;
     for (const std::string& help : {russian, english})
         for (const char* word : {"--version", "--  ", "-platform", "-qwindowgeometry", "~/.local/share/pelm-balls",
                                  "~/.config/pelm-balls"})

@@ -200,5 +200,32 @@ TEST_F(ReplayViewerTest, PlayingTheSameBallsBringsTheReplaysColumns) {
     EXPECT_EQ(here, recorded);
 }
 
+// While the same balls are raced, the best-score counter shows the replay's
+// score, the one to beat; the next ordinary new game shows the record again.
+TEST_F(ReplayViewerTest, TheRacedReplaysScoreStandsAsTheOneToBeatUntilANewGame) {
+    const Replay replay = PlayRecorded(RecordedCases()[1].plan).replay;
+    ASSERT_GT(replay.end.score, 0);
+    ASSERT_NE(replay.end.score, 7);
+    PutLastReplay(ReplayFileText(replay));
+    WriteFile(Dir() + QStringLiteral("scores.ini"), "[names]\r\n0=A\r\n[scores]\r\n0=7\r\n");
+    MainWindow& window = MakeWindow();
+    const ShadowLabel& best = *window.Screen().bestScoreCounter;
+    EXPECT_EQ(best.text(), QStringLiteral("7"));
+
+    window.Menus().playSameBalls->trigger();
+    const QString toBeat = QString::number(replay.end.score);
+    EXPECT_EQ(best.text(), toBeat);
+    for (int k = 0; k < 20; ++k) window.OnTick();
+    EXPECT_EQ(best.text(), toBeat) << "it stands while the game runs";
+    window.Menus().watchLastGame->trigger();
+    ASSERT_NE(window.Viewer(), nullptr);
+    EXPECT_EQ(best.text(), QString::number(window.Viewer()->State().BestScore)) << "a replay shows its own counters";
+    window.LeaveReplay();
+    EXPECT_EQ(best.text(), toBeat);
+
+    window.Menus().newGame->trigger();
+    EXPECT_EQ(best.text(), QStringLiteral("7"));
+}
+
 }  // namespace
 }  // namespace pelm::test
