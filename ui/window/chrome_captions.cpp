@@ -84,7 +84,8 @@ void PaintCaptions(QPaintDevice& canvas, ChromePicture picture, Skin skin, doubl
 }
 
 QImage CaptionedPicture(ChromePicture picture, Skin skin, int zoomPercent) {
-    QImage image = LoadPicture(QString::fromStdString(ZoomedPictureName(ChromePictureName(picture, skin), zoomPercent)));
+    QImage image =
+        LoadPicture(QString::fromStdString(ZoomedPictureName(ChromePictureName(picture, skin), zoomPercent)));
     if (HasCaptions(picture)) PaintCaptions(image, picture, skin, zoomPercent / 100.0);
     return image;
 }

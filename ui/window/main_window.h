@@ -349,6 +349,9 @@ private:
     // "Повтор" on the records panel: the row's replay, with the panel hidden
     // until the viewer is left (Escape, or the replay's end).
     void OnWatchRecord(int row);
+    // A replay the game keeps (the last game's, a record's), or nothing with the
+    // player told why; a missing last game's replay is "not yet", a record's "no more".
+    std::optional<Replay> ReadKeptReplay(const std::string& path, bool lastGame);
     void WatchReplay(Replay replay);
     // "Сохранить повтор как...": the replay shown, or the game in play's so
     // far, into a file the player names (".pelmreplay" added); the game waits paused.

@@ -45,19 +45,20 @@ QString ReplayRefusal(FileRead file, const ReplayRead& read, bool lastGame = tru
 
 }  // namespace
 
+std::optional<Replay> MainWindow::ReadKeptReplay(const std::string& path, bool lastGame) {
+    std::string bytes;
+    const FileRead file = ReadRegularFile(path, bytes, MaxReplayFileSize);
+    ReplayRead read;
+    if (file == FileRead::Ok) read = ReadReplayFile(bytes);
+    if (!read.replay) ShowMessage(ReplayRefusal(file, read, lastGame));
+    return std::move(read.replay);
+}
+
 const GameState& MainWindow::ShownState() const { return viewer_ ? viewer_->State() : game_.State(); }
 
 void MainWindow::OnWatchLastGame() {
     Handle([this] {
-        std::string bytes;
-        const FileRead file = ReadRegularFile(files_->LastReplay(), bytes, MaxReplayFileSize);
-        ReplayRead read;
-        if (file == FileRead::Ok) read = ReadReplayFile(bytes);
-        if (!read.replay) {
-            ShowMessage(ReplayRefusal(file, read));
-            return;
-        }
-        WatchReplay(std::move(*read.replay));
+        if (std::optional<Replay> replay = ReadKeptReplay(files_->LastReplay(), true)) WatchReplay(std::move(*replay));
     });
 }
 
@@ -65,15 +66,8 @@ void MainWindow::OnWatchRecord(int row) {
     Handle([this, row] {
         const std::string& name = records_.Row(row).replay;
         if (name.empty() || !IsReplayFileName(name) || !files_->HasPlayerFolder()) return;
-        std::string bytes;
-        const FileRead file = ReadRegularFile((files_->ReplaysFolder() / name).string(), bytes, MaxReplayFileSize);
-        ReplayRead read;
-        if (file == FileRead::Ok) read = ReadReplayFile(bytes);
-        if (!read.replay) {
-            ShowMessage(ReplayRefusal(file, read, false));
-            return;
-        }
-        WatchReplay(std::move(*read.replay));
+        if (std::optional<Replay> replay = ReadKeptReplay((files_->ReplaysFolder() / name).string(), false))
+            WatchReplay(std::move(*replay));
     });
 }
 
@@ -145,15 +139,7 @@ void MainWindow::OnPlaySameBalls() {
             PlaySameBalls(replay);
             return;
         }
-        std::string bytes;
-        const FileRead file = ReadRegularFile(files_->LastReplay(), bytes, MaxReplayFileSize);
-        ReplayRead read;
-        if (file == FileRead::Ok) read = ReadReplayFile(bytes);
-        if (!read.replay) {
-            ShowMessage(ReplayRefusal(file, read));
-            return;
-        }
-        PlaySameBalls(*read.replay);
+        if (const std::optional<Replay> replay = ReadKeptReplay(files_->LastReplay(), true)) PlaySameBalls(*replay);
     });
 }
 
