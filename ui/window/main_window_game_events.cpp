@@ -2,6 +2,7 @@
 // the tick, keys, the mouse over the playfield, the pause button, and the
 // window being minimised or restored.
 #include "ui/window/main_window.h"
+#include "ui/window/replay_viewer.h"
 
 #include <algorithm>
 #include <optional>
@@ -43,7 +44,14 @@ void MainWindow::OnPlayfieldHover(int x, int y) {
 }
 
 void MainWindow::OnPauseButton() {
-    Handle([this] { game_.Act({Action::TogglePause}); });
+    Handle([this] {
+        // Over a replay the button pauses the replay; the game beneath waits as it is.
+        if (viewer_) {
+            viewer_->SetPaused(!viewer_->Paused());
+            return;
+        }
+        game_.Act({Action::TogglePause});
+    });
 }
 
 void MainWindow::OnMinimised() {

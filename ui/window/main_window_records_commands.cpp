@@ -25,7 +25,10 @@ void MainWindow::StartNewGame() {
     // A table that cannot be written does not hold the next game back.
     StoreRecords();
     screen_.recordsPanel->hide();
-    recordsBehindReplay_ = false;  // nor does a replay shown bring the panel back
+    // A replay shown over the old game closes, and the panel does not come
+    // back after it: the new game is the one to see.
+    recordsBehindReplay_ = false;
+    LeaveReplay();
     // It runs under the green lamp, also when the old one was paused or the
     // records were shown over it.
     raceSeeds_.clear();  // a replay raced before gives no more columns

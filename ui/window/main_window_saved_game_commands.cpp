@@ -67,6 +67,9 @@ bool AskToReplace(QWidget* parent, const std::string& path) {
 void MainWindow::LoadGameFrom(const std::string& bytes) {
     const ProfileFile file = ProfileFile::FromBytes(bytes);
     uint16_t interval = tickTimer_.Interval();
+    // A replay shown over the old game closes: the opened game is the one to see.
+    recordsBehindReplay_ = false;
+    LeaveReplay();
     raceSeeds_.clear();  // a replay raced before gives no more columns
     raceScore_.reset();
     // The interval before the game's recording begins, so that it starts with it.

@@ -17,6 +17,7 @@
 #include "tests/game/recorded_cases.h"
 #include "tests/ui/window/main_window_fixture.h"
 #include "ui/render/shadow_label.h"
+#include "ui/window/chrome.h"
 #include "ui/window/replay_viewer.h"
 
 namespace pelm::test {
@@ -225,6 +226,33 @@ TEST_F(ReplayViewerTest, TheRacedReplaysScoreStandsAsTheOneToBeatUntilANewGame) 
 
     window.Menus().newGame->trigger();
     EXPECT_EQ(best.text(), QStringLiteral("7"));
+}
+
+// The window's own commands while a replay plays: the pause button pauses the
+// replay and leaves the game beneath waiting; a new game closes the replay and
+// is the game that shows and runs.
+TEST_F(ReplayViewerTest, ThePauseButtonPausesTheReplayAndANewGameClosesIt) {
+    PlayPlan plan = RecordedCases()[3].plan;
+    plan.maxClock = 200;
+    PutLastReplay(ReplayFileText(PlayRecorded(plan).replay));
+    MainWindow& window = ShownWindow();
+    window.Menus().watchLastGame->trigger();
+    ReplayViewer* viewer = window.Viewer();
+    ASSERT_NE(viewer, nullptr);
+    ASSERT_FALSE(viewer->Paused());
+
+    QTest::mouseClick(window.Screen().pauseButton, Qt::LeftButton);
+    EXPECT_TRUE(viewer->Paused()) << "the replay waits";
+    EXPECT_FALSE(window.Rules().State().TickRuns()) << "the game beneath still waits";
+    QTest::mouseClick(window.Screen().pauseButton, Qt::LeftButton);
+    EXPECT_FALSE(viewer->Paused());
+    EXPECT_FALSE(window.Rules().State().TickRuns()) << "the game beneath still waits";
+
+    window.Menus().newGame->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.Viewer() == nullptr; }, 5000)) << "the replay closes";
+    EXPECT_FALSE(window.ReplayBar()->isVisible());
+    EXPECT_TRUE(window.Rules().State().TickRuns()) << "the new game runs";
+    EXPECT_EQ(window.Rules().State().Score, 0);
 }
 
 }  // namespace
