@@ -176,6 +176,17 @@ geometry() {
   gh=$HEIGHT
 }
 
+# reaches <window> <"x,y wxh">: waits up to 5 s for the window to stand there;
+# prints 1 when it does, else 0.
+reaches() {
+  for _ in $(seq 50); do
+    geometry "$1"
+    [ "$gx,$gy ${gw}x$gh" = "$2" ] && { echo 1; return; }
+    sleep 0.1
+  done
+  echo 0
+}
+
 # full_screen_check <wm>: on a fresh start, F11 fills the screen; Escape brings
 # the window back at its size and place.
 full_screen_check() {
@@ -187,20 +198,14 @@ full_screen_check() {
   local before="$gx,$gy ${gw}x$gh"
   xdotool windowactivate --sync "$win" 2>/dev/null || true
   xdotool key F11
-  local full=0
-  for _ in $(seq 50); do
-    geometry "$win"
-    [ "$gx,$gy ${gw}x$gh" = "0,0 ${sw}x$sh" ] && full=1 && break
-    sleep 0.1
-  done
+  local full
+  full=$(reaches "$win" "0,0 ${sw}x$sh")
+  geometry "$win"
   check "$full" "$wm: F11 makes the window $gx,$gy ${gw}x$gh (the screen: 0,0 ${sw}x$sh)"
   xdotool key Escape
-  local back=0
-  for _ in $(seq 50); do
-    geometry "$win"
-    [ "$gx,$gy ${gw}x$gh" = "$before" ] && back=1 && break
-    sleep 0.1
-  done
+  local back
+  back=$(reaches "$win" "$before")
+  geometry "$win"
   check "$back" "$wm: Escape gives back the window at $gx,$gy ${gw}x$gh (before: $before)"
   stop
 }
