@@ -17,6 +17,10 @@ inline constexpr int32_t ClearDelay = 20;  // ms between two frames of the vanis
 inline constexpr int32_t LevelStep = 200;  // points per level
 inline constexpr int32_t GridSize = 100;   // the grids are GridSize x GridSize
 inline constexpr int32_t EmptyCell = -1;
+// Junk ("грязь"), sent by the other side in a match: a ball of no colour,
+// which no run can form with. It becomes an ordinary ball when a run next to
+// it clears. The single-player game never has any.
+inline constexpr int32_t JunkBall = ColourCount;
 
 // What stops the tick besides the pause toggle and the game's end: bits of
 // GameState::SuspendedFor.
