@@ -52,6 +52,20 @@ run_game() {
   game=$helper_pid
 }
 
+# point_at <x> <y>: weston's pointer onto that pixel of the X screen. The
+# nested weston follows the X pointer's moves, not where it is, and may take
+# a move of the X pointer it never saw as its own start, so that its pointer
+# stands apart from the X one; a sweep into two opposite corners pins it to
+# the screen's edges, which brings the two together, then it goes to the pixel.
+point_at() {
+  xdotool mousemove 1279 1023
+  sleep 0.2
+  xdotool mousemove 0 0
+  sleep 0.2
+  xdotool mousemove "$1" "$2"
+  sleep 0.2
+}
+
 # shoot <name>: a screenshot of the X server's screen as <name>.ppm, and the
 # window's box on it in box (L T W H, or "none none none none").
 shoot() {
@@ -256,7 +270,8 @@ import -window root "$work/nested.png"
 read -r L T W H <<<"$box"
 if [ "$L" != none ]; then
   # The game button (the game menu button: 32, 0, 35 x 36 in the bottom bar 40 above the bottom edge).
-  xdotool mousemove $((L + 32 + 17)) $((T + H - 40 + 18)) click 1
+  point_at $((L + 32 + 17)) $((T + H - 40 + 18))
+  xdotool click 1
   for _ in $(seq 20); do
     import -window root -depth 8 ppm:"$work/menu.ppm"
     PYTHONPATH="$lib" python3 "$work/analyse.py" menu "$work/menu.ppm" $box && break
@@ -270,7 +285,8 @@ if [ "$L" != none ]; then
     sleep 0.5
   done
   # The minimise button (the minimise button: 34 from the right edge, 17 wide).
-  xdotool mousemove $((L + W - 34 + 8)) $((T + 11)) click 1
+  point_at $((L + W - 34 + 8)) $((T + 11))
+  xdotool click 1
   if wait_line "$work/nested.log" '^minimised at tick ' 30 >/dev/null; then
     # Until a screenshot shows the desktop alone, or the restore has begun.
     for _ in $(seq 20); do
