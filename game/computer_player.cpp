@@ -13,13 +13,13 @@ namespace {
 
 // How each strength plays: its hands, its eyes and its care.
 struct Temper {
-    int32_t gapMs;            // the least game time between two actions
-    int32_t reactMs;          // from a new column's coming in to its first action, at least ...
-    int32_t reactSpreadMs;    // ... and up to this much more
-    uint32_t mistakePerMille; // choices that go to a worse place
-    int32_t mistakeAmong;     // the worse place is one of the best this many
-    bool looksAhead;          // weighs the previewed column too
-    int32_t bombsPerColumn;   // bombs it may throw while one column falls
+    int32_t gapMs;             // the least game time between two actions
+    int32_t reactMs;           // from a new column's coming in to its first action, at least ...
+    int32_t reactSpreadMs;     // ... and up to this much more
+    uint32_t mistakePerMille;  // choices that go to a worse place
+    int32_t mistakeAmong;      // the worse place is one of the best this many
+    bool looksAhead;           // weighs the previewed column too
+    int32_t bombsPerColumn;    // bombs it may throw while one column falls
 };
 
 Temper TemperOf(Strength strength) {

@@ -73,8 +73,8 @@ TEST_P(ComputerPlaysHonestly, OnlyAPersonsActionsAtAPersonsPace) {
     for (uint32_t seed = 1; seed <= 3; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         SilentHost out;
-        Autoplay autoplay({.strength = c.strength, .seed = seed, .startLevel = c.startLevel, .columnLimit = c.columnLimit},
-                          out);
+        Autoplay autoplay(
+            {.strength = c.strength, .seed = seed, .startLevel = c.startLevel, .columnLimit = c.columnLimit}, out);
         uint64_t event = 0;
         std::optional<uint64_t> lastEvent;
         std::optional<uint64_t> lastMs;
@@ -204,17 +204,16 @@ TEST_P(ComputerTakesAClear, LandsWhereTheRunIs) {
 
 INSTANTIATE_TEST_SUITE_P(
     Wells, ComputerTakesAClear,
-    ::testing::Combine(
-        ::testing::Values(Strength::Amateur, Strength::Master),
-        ::testing::Values(
-            // A row: the red goes at the bottom, in column 8, beside the two at the right wall.
-            ClearCase{"row", {"44.......22"}, {2, 5, 6}},
-            // A column: two greens on top of column 1, the green of the column turned to the bottom.
-            ClearCase{"column", {".3.........", ".3.........", "54........."}, {4, 3, 7}},
-            // A rising diagonal: (6, 14), (7, 13) and the column's bottom ball at (8, 12).
-            ClearCase{"diagonal", {".......14..", "......145.."}, {1, 6, 7}},
-            // A falling diagonal at the left wall: (0, 12), (1, 13), (2, 14).
-            ClearCase{"falling diagonal", {"30.........", "450........"}, {0, 5, 7}})),
+    ::testing::Combine(::testing::Values(Strength::Amateur, Strength::Master),
+                       ::testing::Values(
+                           // A row: the red goes at the bottom, in column 8, beside the two at the right wall.
+                           ClearCase{"row", {"44.......22"}, {2, 5, 6}},
+                           // A column: two greens on top of column 1, the green of the column turned to the bottom.
+                           ClearCase{"column", {".3.........", ".3.........", "54........."}, {4, 3, 7}},
+                           // A rising diagonal: (6, 14), (7, 13) and the column's bottom ball at (8, 12).
+                           ClearCase{"diagonal", {".......14..", "......145.."}, {1, 6, 7}},
+                           // A falling diagonal at the left wall: (0, 12), (1, 13), (2, 14).
+                           ClearCase{"falling diagonal", {"30.........", "450........"}, {0, 5, 7}})),
     [](const auto& test) {
         std::string name = NameOf(std::get<0>(test.param)) + "_" + std::get<1>(test.param).name;
         for (char& ch : name)
