@@ -114,6 +114,7 @@ void ComputerPlayer::Impl::NewColumn() {
 }
 
 std::optional<PlayerAction> ComputerPlayer::Impl::Decide(const PlayerView& view) {
+    // The clock only measures the thinking for Thought(); no choice depends on it.
     const auto started = std::chrono::steady_clock::now();
     std::optional<PlayerAction> bomb;
     if (bombsThisColumn < temper.bombsPerColumn) {

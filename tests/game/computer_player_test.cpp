@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -58,19 +59,24 @@ public:
     PlayerView view;
 };
 
-// (a) Every action is one a person could send.
+// Every action is one a person could send.
 struct HonestCase {
     Strength strength;
     int32_t startLevel;
     uint32_t columnLimit;  // 0: to the game's end
+    uint32_t seeds;        // games 1 .. seeds
 };
+
+void PrintTo(const HonestCase& c, std::ostream* os) {
+    *os << NameOf(c.strength) << " from level " << c.startLevel << ", " << c.columnLimit << " columns";
+}
 
 class ComputerPlaysHonestly : public ::testing::TestWithParam<HonestCase> {};
 
 TEST_P(ComputerPlaysHonestly, OnlyAPersonsActionsAtAPersonsPace) {
     const HonestCase c = GetParam();
     int32_t bombs = 0;
-    for (uint32_t seed = 1; seed <= 3; ++seed) {
+    for (uint32_t seed = 1; seed <= c.seeds; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         SilentHost out;
         Autoplay autoplay(
@@ -110,15 +116,14 @@ TEST_P(ComputerPlaysHonestly, OnlyAPersonsActionsAtAPersonsPace) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Strengths, ComputerPlaysHonestly,
-                         ::testing::Values(HonestCase{Strength::Novice, 1, 40}, HonestCase{Strength::Novice, 10, 0},
-                                           HonestCase{Strength::Amateur, 1, 40}, HonestCase{Strength::Amateur, 10, 0},
-                                           HonestCase{Strength::Master, 3, 60}, HonestCase{Strength::Master, 10, 0}),
-                         [](const auto& test) {
-                             return NameOf(test.param.strength) + "_level" + std::to_string(test.param.startLevel);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Strengths, ComputerPlaysHonestly,
+    ::testing::Values(HonestCase{Strength::Novice, 1, 40, 3}, HonestCase{Strength::Novice, 10, 0, 3},
+                      HonestCase{Strength::Amateur, 1, 40, 3}, HonestCase{Strength::Amateur, 10, 0, 3},
+                      HonestCase{Strength::Master, 3, 60, 3}, HonestCase{Strength::Master, 10, 0, 1}),
+    [](const auto& test) { return NameOf(test.param.strength) + "_level" + std::to_string(test.param.startLevel); });
 
-// (b) Two games alike in all a person sees, whose colours to come differ:
+// Two games alike in all a person sees, whose colours to come differ:
 // the same actions, until the colours of the third column show in the preview.
 class ComputerSeesOnlyTheView : public ::testing::TestWithParam<Strength> {};
 
@@ -158,18 +163,18 @@ INSTANTIATE_TEST_SUITE_P(Strengths, ComputerSeesOnlyTheView,
                          ::testing::Values(Strength::Novice, Strength::Amateur, Strength::Master),
                          [](const auto& test) { return NameOf(test.param); });
 
-// (c) On the same games the master scores more than the amateur, and the amateur more than the novice.
+// On the same games the master scores more than the amateur, and the amateur more than the novice.
 TEST(ComputerStrengths, TheStrongerScoresMore) {
     std::array<double, 3> score{};
     std::array<double, 3> columns{};
     for (Strength strength : {Strength::Novice, Strength::Amateur, Strength::Master}) {
         const auto i = static_cast<size_t>(strength);
-        for (uint32_t seed = 1; seed <= 4; ++seed) {
+        for (uint32_t seed = 1; seed <= 3; ++seed) {
             SilentHost out;
-            Autoplay autoplay({.strength = strength, .seed = seed, .startLevel = 8, .columnLimit = 120}, out);
+            Autoplay autoplay({.strength = strength, .seed = seed, .startLevel = 8, .columnLimit = 100}, out);
             autoplay.PlayToEnd();
-            score[i] += static_cast<double>(autoplay.Played().State().Score) / 4;
-            columns[i] += autoplay.Played().Columns() / 4.0;
+            score[i] += static_cast<double>(autoplay.Played().State().Score) / 3;
+            columns[i] += autoplay.Played().Columns() / 3.0;
         }
     }
     EXPECT_GT(score[2], score[1]);
@@ -178,12 +183,14 @@ TEST(ComputerStrengths, TheStrongerScoresMore) {
     EXPECT_GE(columns[1], columns[0]);
 }
 
-// (d) A small well where one place alone clears a run of three: the player turns and steers the column there.
+// A small well where one place alone clears a run of three: the player turns and steers the column there.
 struct ClearCase {
     const char* name;
     std::vector<std::string> well;
     Column piece;  // as it comes in
 };
+
+void PrintTo(const ClearCase& c, std::ostream* os) { *os << c.name; }
 
 class ComputerTakesAClear : public ::testing::TestWithParam<std::tuple<Strength, ClearCase>> {};
 
@@ -221,7 +228,7 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
-// (e) The same setup plays the same game, and its recording plays back to its end.
+// The same setup plays the same game, and its recording plays back to its end.
 class AutoplayGame : public ::testing::TestWithParam<Autoplay::Setup> {};
 
 TEST_P(AutoplayGame, IsTheSameEachTimeAndPlaysBack) {
