@@ -164,12 +164,12 @@ TEST_P(MixerLoadFailureTest, TheGamePlaysInSilenceAndSaysWhyOnce) {
     EXPECT_EQ(MixerMapped(), mappedBefore);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Libraries, MixerLoadFailureTest,
-    ::testing::Values(FailedLoad{"Missing", "/nonexistent/libSDL2_mixer-2.0.so.0", "/nonexistent/libSDL2_mixer"},
-                      // A library that loads but is no mixer.
-                      FailedLoad{"NoMixerInside", "libSDL2-2.0.so.0", "has no Mix_"}),
-    [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(Libraries, MixerLoadFailureTest,
+                         ::testing::Values(FailedLoad{"Missing", "/nonexistent/libSDL2_mixer-2.0.so.0",
+                                                      "/nonexistent/libSDL2_mixer"},
+                                           // A library that loads but is no mixer.
+                                           FailedLoad{"NoMixerInside", "libSDL2-2.0.so.0", "has no Mix_"}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 #endif
 
