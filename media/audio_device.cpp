@@ -1,7 +1,8 @@
 #include "media/audio_device.h"
 
+#include "media/mixer_library.h"
+
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <cstring>
 
@@ -42,13 +43,20 @@ void Unpark() {
 
 }  // namespace
 
-bool MixerIsOpen() { return !gate.abandoned && Mix_QuerySpec(nullptr, nullptr, nullptr) > 0; }
+const MixerLibrary* OpenMixer() {
+    const MixerLibrary* mixer = LoadedMixer();
+    if (mixer == nullptr || gate.abandoned || mixer->QuerySpec(nullptr, nullptr, nullptr) <= 0) return nullptr;
+    return mixer;
+}
+
+bool MixerIsOpen() { return OpenMixer() != nullptr; }
 
 void WakeAudio() { Unpark(); }
 
 void SleepAudioIfSilent() {
-    if (gate.device == 0 || gate.asleep || !MixerIsOpen()) return;
-    if (Mix_Playing(-1) != 0 || Mix_PlayingMusic() != 0) return;
+    if (gate.device == 0 || gate.asleep) return;
+    const MixerLibrary* mixer = OpenMixer();
+    if (mixer == nullptr || mixer->Playing(-1) != 0 || mixer->PlayingMusic() != 0) return;
     SDL_LockAudioDevice(gate.device);
     gate.asleep = true;
 }
@@ -61,11 +69,13 @@ AudioDevice::AudioDevice(Poster poster) {
     gate.device = OpenDevice();
     if (gate.device == 0) return;
     gate.poster = std::move(poster);
-    Mix_ChannelFinished(&OnChannelFinished);
+    LoadedMixer()->ChannelFinished(&OnChannelFinished);
     SleepAudioIfSilent();
 }
 
 void AudioDevice::Open() {
+    // Without the library there is no mixer to open, on any driver.
+    if (LoadMixer() == nullptr) return;
     if (TryOpen()) {
         const char* driver = SDL_GetCurrentAudioDriver();
         realSound_ = driver != nullptr && std::strcmp(driver, "dummy") != 0 && std::strcmp(driver, "disk") != 0;
@@ -86,9 +96,10 @@ AudioDevice::~AudioDevice() {
 
 void AudioDevice::AbandonAtExit() {
     if (!mixerOpen_ || gate.device == 0) return;
-    Mix_ChannelFinished(nullptr);
-    Mix_HaltChannel(-1);
-    Mix_HaltMusic();
+    const MixerLibrary& mixer = *LoadedMixer();
+    mixer.ChannelFinished(nullptr);
+    mixer.HaltChannel(-1);
+    mixer.HaltMusic();
     SleepAudioIfSilent();
     if (!gate.asleep) return;
     gate.abandoned = true;
@@ -102,28 +113,30 @@ bool AudioDevice::TryOpen() {
     subsystemUp_ = true;
     // No change allowed: the mixer keeps this format and SDL converts for a
     // device that wants another.
-    if (Mix_OpenAudioDevice(AudioDevice::kFrequency, AUDIO_S16SYS, AudioDevice::kChannels, AudioDevice::kBufferFrames,
-                            nullptr, 0) != 0)
+    if (LoadedMixer()->OpenAudioDevice(AudioDevice::kFrequency, AUDIO_S16SYS, AudioDevice::kChannels,
+                                       AudioDevice::kBufferFrames, nullptr, 0) != 0)
         return false;
     mixerOpen_ = true;
     return true;
 }
 
 void AudioDevice::Close() {
+    const MixerLibrary* mixer = LoadedMixer();
+    if (mixer == nullptr) return;  // it never loaded: nothing was opened
     if (gate.device != 0) {
         // The audio thread must run again to see that it is to end.
-        Mix_ChannelFinished(nullptr);
+        mixer->ChannelFinished(nullptr);
         Unpark();
         gate = Gate{};
     }
     if (mixerOpen_) {
-        Mix_HaltChannel(-1);
-        Mix_HaltMusic();
-        Mix_CloseAudio();
+        mixer->HaltChannel(-1);
+        mixer->HaltMusic();
+        mixer->CloseAudio();
         mixerOpen_ = false;
     }
     // Unloads the decoders that music files may have pulled in.
-    Mix_Quit();
+    mixer->Quit();
     if (subsystemUp_) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         subsystemUp_ = false;

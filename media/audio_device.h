@@ -5,9 +5,14 @@
 
 namespace pelm {
 
-// Opens SDL's audio and the mixer. A machine without a sound card or sound
-// server still plays the game: the output then falls back to SDL's "dummy"
-// driver, which consumes the sound in silence. Nothing is reported either way.
+struct MixerLibrary;
+
+// Loads the mixer's library (the first time) and opens SDL's audio and the
+// mixer. A machine without a sound card or sound server still plays the
+// game: the output then falls back to SDL's "dummy" driver, which consumes
+// the sound in silence, and nothing is reported. A machine without the
+// mixer's library plays in silence too, with the mixer closed; the load
+// says why once on stderr.
 // One object at a time; make it before any effect or track is loaded and keep
 // it for as long as they live.
 class AudioDevice {
@@ -61,8 +66,11 @@ private:
 
 // The mixer is open now (by an AudioDevice). SDL_mixer keeps some state
 // across a close that makes channel and music calls unsafe or misleading
-// while it is closed, so the players ask this first.
+// while it is closed, so the players ask this first. Never loads the
+// mixer's library: before an AudioDevice has loaded it, the mixer is closed.
 bool MixerIsOpen();
+// The mixer's functions while it is open, else nullptr (as MixerIsOpen).
+const MixerLibrary* OpenMixer();
 
 // UI thread. Wakes the sleeping output; the players call it before they
 // start an effect or a track. Does nothing when it is awake or not open.

@@ -1,10 +1,10 @@
 #include "media/music_player.h"
 
 #include "media/audio_device.h"
+#include "media/mixer_library.h"
 #include "media/wave_header_check.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -52,7 +52,7 @@ Mix_MusicType TypeByExtension(const std::string& name) {
 // reading (a FIFO or a device in the folder would block or never end), and a
 // file for the wave decoder only when its header is one the decoder survives.
 // The mixer reads from the same descriptor that was checked.
-Mix_Music* LoadTrack(const std::filesystem::path& path) {
+Mix_Music* LoadTrack(const MixerLibrary& mixer, const std::filesystem::path& path) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) return nullptr;
     struct stat info {};
@@ -87,12 +87,13 @@ Mix_Music* LoadTrack(const std::filesystem::path& path) {
         std::fclose(stream);
         return nullptr;
     }
-    return Mix_LoadMUSType_RW(source, TypeByExtension(name), 1);  // frees the source, even on failure
+    return mixer.LoadMUSType_RW(source, TypeByExtension(name), 1);  // frees the source, even on failure
 }
 
 }  // namespace
 
-void MusicPlayer::MusicDeleter::operator()(_Mix_Music* music) const { Mix_FreeMusic(music); }
+// A track exists only once the library has loaded.
+void MusicPlayer::MusicDeleter::operator()(_Mix_Music* music) const { LoadedMixer()->FreeMusic(music); }
 
 MusicPlayer::MusicPlayer(Playlist files, Poster poster)
     : files_(std::move(files)), poster_(std::move(poster)), link_(std::make_shared<Link>(Link{this})) {
@@ -101,7 +102,9 @@ MusicPlayer::MusicPlayer(Playlist files, Poster poster)
         if (activePlayer != nullptr) throw std::logic_error("a music player already exists");
         activePlayer = this;
     }
-    Mix_HookMusicFinished(&MusicPlayer::OnMixerFinished);
+    // The mixer's end-of-track hook is set with each play (PlayTrack): the
+    // mixer's library loads only when the output opens, after the window's
+    // first frame.
 }
 
 MusicPlayer::~MusicPlayer() {
@@ -109,7 +112,7 @@ MusicPlayer::~MusicPlayer() {
         std::lock_guard lock(activeMutex);
         activePlayer = nullptr;
     }
-    Mix_HookMusicFinished(nullptr);
+    if (const MixerLibrary* mixer = LoadedMixer()) mixer->HookMusicFinished(nullptr);
     CloseTrack();
 }
 
@@ -150,8 +153,9 @@ void MusicPlayer::PlayTrack(long long index) noexcept {
         CloseTrack();
         // Without an open mixer a file would be decoded for a stale output
         // format (SDL_mixer keeps the last one): count it as a failed open.
-        if (!MixerIsOpen()) return;
-        Mix_Music* music = LoadTrack(*path);
+        const MixerLibrary* mixer = OpenMixer();
+        if (mixer == nullptr) return;
+        Mix_Music* music = LoadTrack(*mixer, *path);
         if (music == nullptr) return;
         music_.reset(music);
         openName_ = files_.Names()[static_cast<std::size_t>(index)];
@@ -159,8 +163,9 @@ void MusicPlayer::PlayTrack(long long index) noexcept {
         //    as a very short track may end before Mix_PlayMusic returns.
         currentPlay_ = ++lastPlay_;
         WakeAudio();
-        Mix_VolumeMusic(volume_);
-        Mix_PlayMusic(music, 0);
+        mixer->HookMusicFinished(&MusicPlayer::OnMixerFinished);
+        mixer->VolumeMusic(volume_);
+        mixer->PlayMusic(music, 0);
     } catch (...) {
         // A failed track is silence, never an error.
     }
@@ -173,24 +178,24 @@ void MusicPlayer::RestartFromFirst() noexcept {
 
 void MusicPlayer::SetVolume(int volume) {
     volume_ = std::clamp(volume, 0, MIX_MAX_VOLUME);
-    if (MixerIsOpen()) Mix_VolumeMusic(volume_);
+    if (const MixerLibrary* mixer = OpenMixer()) mixer->VolumeMusic(volume_);
 }
 
 void MusicPlayer::Stop() {
     if (!music_) throw std::runtime_error("No MCI device open");
     currentPlay_ = 0;
-    Mix_HaltMusic();
+    LoadedMixer()->HaltMusic();  // a track is open: the library has loaded
     SleepAudioIfSilent();
 }
 
 std::optional<std::string> MusicPlayer::OpenTrack() const { return openName_; }
 
-bool MusicPlayer::Playing() const { return music_ && Mix_PlayingMusic() != 0; }
+bool MusicPlayer::Playing() const { return music_ && LoadedMixer()->PlayingMusic() != 0; }
 
 void MusicPlayer::CloseTrack() {
     currentPlay_ = 0;
     if (music_) {
-        Mix_HaltMusic();
+        LoadedMixer()->HaltMusic();
         music_.reset();
     }
     openName_.reset();

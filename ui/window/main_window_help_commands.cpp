@@ -14,9 +14,9 @@
 #include <QVBoxLayout>
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include "assets/jpeg_decoder.h"
+#include "media/mixer_library.h"
 #include "ui/window/help_window.h"
 
 namespace pelm {
@@ -25,10 +25,13 @@ namespace {
 QString VersionOf(const SDL_version& v) { return QStringLiteral("%1.%2.%3").arg(v.major).arg(v.minor).arg(v.patch); }
 
 // The libraries as loaded now, not as built against: what the player runs.
+// The mixer's is known once the sound output has loaded it ("?" on a
+// machine without it).
 QString LibraryVersions() {
     SDL_version sdl{};
     SDL_GetVersion(&sdl);
-    const SDL_version* mixer = Mix_Linked_Version();
+    const MixerLibrary* library = LoadedMixer();
+    const SDL_version* mixer = library != nullptr ? library->Linked_Version() : nullptr;
     return QStringLiteral("Qt %1<br>SDL2 %2<br>SDL2_mixer %3<br>%4")
         .arg(QString::fromLatin1(qVersion()), VersionOf(sdl), mixer ? VersionOf(*mixer) : QStringLiteral("?"),
              JpegLibraryVersion().toHtmlEscaped());

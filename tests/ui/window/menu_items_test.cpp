@@ -127,7 +127,12 @@ TEST_F(MenuItemsTest, HelpOpensWithTheSheetsBallsAndPausesTheGame) {
 }
 
 TEST_F(MenuItemsTest, AboutShowsTheVersionAndTheLibrariesInUse) {
-    MainWindow& window = ShownWindow();
+    // With the sound output open, which loads the mixer whose version it shows.
+    WriteCursorFile(Dir());
+    window_ = std::make_unique<MainWindow>(WindowSettings(Dir(), true));
+    MainWindow& window = *window_;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.AudioStarted(); }, 10000));
     window.Menus().about->trigger();
     auto* dialog = window.findChild<QDialog*>(QStringLiteral("AboutDialog"));
     ASSERT_NE(dialog, nullptr);
