@@ -60,7 +60,8 @@ ReplayVerdict VerifyMatch(const MatchReplay& replay, const std::string& where) {
     if (match.Now() == replay.endMs && match.FedEveryEvent() && match.PlayedRounds() == replay.rounds) {
         verdict.exitCode = 0;
     } else {
-        verdict.errors = where + "the match went otherwise than recorded: " + std::to_string(match.PlayedRounds().size()) +
+        verdict.errors = where +
+                         "the match went otherwise than recorded: " + std::to_string(match.PlayedRounds().size()) +
                          " of " + std::to_string(replay.rounds.size()) + " rounds as recorded by " +
                          std::to_string(match.Now()) + " of " + std::to_string(replay.endMs) + " ms\n";
     }
