@@ -1,7 +1,6 @@
 #include "game/computer_player.h"
 
 #include <algorithm>
-#include <chrono>
 #include <limits>
 #include <random>
 
@@ -114,8 +113,6 @@ void ComputerPlayer::Impl::NewColumn() {
 }
 
 std::optional<PlayerAction> ComputerPlayer::Impl::Decide(const PlayerView& view) {
-    // The clock only measures the thinking for Thought(); no choice depends on it.
-    const auto started = std::chrono::steady_clock::now();
     std::optional<PlayerAction> bomb;
     if (bombsThisColumn < temper.bombsPerColumn) {
         if (const auto cell = ChooseBomb(view)) {
@@ -138,9 +135,7 @@ std::optional<PlayerAction> ComputerPlayer::Impl::Decide(const PlayerView& view)
         else
             target = Target{ranked.places[chosen].x, ranked.places[chosen].colours};
     }
-    const auto spent = std::chrono::steady_clock::now() - started;
     ++thinking.decisions;
-    thinking.nanoseconds += static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(spent).count());
     return bomb;
 }
 

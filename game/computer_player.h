@@ -74,10 +74,10 @@ public:
     // least MinActionGapMs(strength) of the game's time passes.
     std::optional<PlayerAction> OnClock(const PlayerView& view, int32_t elapsedMs);
 
-    // Time spent choosing places so far and how many choices that was (the benchmark's figure).
+    // How many times it has chosen a place (or a bomb) so far: the benchmark
+    // times the calls that chose, the rules keep no clock.
     struct Thinking {
         uint64_t decisions = 0;
-        uint64_t nanoseconds = 0;
     };
     const Thinking& Thought() const;
 

@@ -5,6 +5,8 @@
 // first level's (200 ms, where every place is).
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
 #include "game/autoplay.h"
 #include "game/silent_host.h"
 
@@ -25,11 +27,22 @@ void BM_ComputerPlays(benchmark::State& bench) {
         for (uint32_t seed = 1; seed <= GameSeeds; ++seed) {
             SilentHost out;
             Autoplay game({.strength = strength, .seed = seed, .columnLimit = GameColumns}, out);
-            game.PlayToEnd();
+            // A clock event in which the player chose is timed whole: the
+            // rules' own part of it is a few tens of nanoseconds.
+            uint64_t chosen = 0;
+            do {
+                const auto started = std::chrono::steady_clock::now();
+                const bool more = game.Advance();
+                const auto spent = std::chrono::steady_clock::now() - started;
+                if (game.Player().Thought().decisions != chosen) {
+                    chosen = game.Player().Thought().decisions;
+                    thinkingNs += static_cast<double>(std::chrono::duration_cast<std::chrono::nanoseconds>(spent).count());
+                }
+                if (!more) break;
+            } while (true);
             score += static_cast<double>(game.Played().State().Score);
             columns += game.Played().Columns();
             decisions += static_cast<double>(game.Player().Thought().decisions);
-            thinkingNs += static_cast<double>(game.Player().Thought().nanoseconds);
         }
     }
     bench.SetLabel(std::string(StrengthNames[static_cast<size_t>(strength)].second));
@@ -73,10 +86,9 @@ void BM_MasterDecisionOnBusyWell(benchmark::State& bench) {
         player.OnClock(gone, 1000);  // the column lands: the next one is a new choice
         benchmark::DoNotOptimize(player.OnClock(busy, 1000));
     }
-    const auto& thought = player.Thought();
-    bench.counters["decisions"] = static_cast<double>(thought.decisions);
-    bench.counters["ns_per_decision"] =
-        thought.decisions > 0 ? static_cast<double>(thought.nanoseconds) / static_cast<double>(thought.decisions) : 0;
+    // One choice an iteration: the iteration's time is the decision's.
+    bench.counters["decisions_per_iteration"] =
+        static_cast<double>(player.Thought().decisions) / static_cast<double>(bench.iterations());
 }
 BENCHMARK(BM_MasterDecisionOnBusyWell)->Arg(1)->Arg(200)->Unit(benchmark::kMicrosecond);
 
