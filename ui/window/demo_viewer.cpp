@@ -1,0 +1,67 @@
+#include "ui/window/demo_viewer.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "game/silent_host.h"
+
+namespace pelm {
+
+// Only the playfield, the preview, the sounds and the best score on record
+// reach the window: the end of the computer's game enters no record and
+// writes no replay, and the window's timer, steps and cursor stay with the
+// game in play.
+class DemoViewer::Relay : public SilentHost {
+public:
+    explicit Relay(Host& window) : window_(window) {}
+    void PaintField() override { window_.PaintField(); }
+    void PaintPreview() override { window_.PaintPreview(); }
+    void PlayEffect(Effect effect) override { window_.PlayEffect(effect); }
+    std::optional<int64_t> ReadBestScore() override { return window_.ReadBestScore(); }
+
+private:
+    Host& window_;
+};
+
+DemoViewer::DemoViewer(const DemoSetup& setup, uint32_t seed, Host& window, std::function<void()> changed,
+                       QObject* parent)
+    : QObject(parent), setup_(setup), seed_(seed), relay_(std::make_unique<Relay>(window)), changed_(std::move(changed)) {
+    timer_.setSingleShot(true);
+    timer_.setTimerType(Qt::PreciseTimer);
+    connect(&timer_, &QTimer::timeout, this, [this] {
+        if (autoplay_->Over()) {
+            ++seed_;
+            StartGame();
+        } else {
+            Advance();
+        }
+        Schedule();
+    });
+    StartGame();
+    Schedule();
+}
+
+DemoViewer::~DemoViewer() = default;
+
+void DemoViewer::StartGame() {
+    // The old game goes before the new one paints.
+    autoplay_.reset();
+    autoplay_ = std::make_unique<Autoplay>(
+        Autoplay::Setup{setup_.strength, seed_, setup_.startLevel, setup_.columnLimit}, *relay_);
+    ++gamesStarted_;
+    relay_->PaintField();
+    relay_->PaintPreview();
+    if (changed_) changed_();
+}
+
+void DemoViewer::Advance() {
+    autoplay_->Advance();
+    if (changed_) changed_();
+}
+
+void DemoViewer::Schedule() {
+    const int speed = std::max(setup_.speed, 1);
+    timer_.start((autoplay_->Over() ? setup_.pauseBetweenGamesMs : autoplay_->NextDelayMs()) / speed);
+}
+
+}  // namespace pelm
