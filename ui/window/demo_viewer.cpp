@@ -44,10 +44,11 @@ DemoViewer::DemoViewer(const DemoSetup& setup, uint32_t seed, Host& window, std:
 DemoViewer::~DemoViewer() = default;
 
 void DemoViewer::StartGame() {
-    // The old game goes before the new one paints.
-    autoplay_.reset();
-    autoplay_ = std::make_unique<Autoplay>(
+    // The ended game stays shown while the new one is set up (its paints
+    // come before it is the one shown), then the new one shows whole.
+    auto next = std::make_unique<Autoplay>(
         Autoplay::Setup{setup_.strength, seed_, setup_.startLevel, setup_.columnLimit}, *relay_);
+    autoplay_ = std::move(next);
     ++gamesStarted_;
     relay_->PaintField();
     relay_->PaintPreview();
@@ -60,8 +61,12 @@ void DemoViewer::Advance() {
 }
 
 void DemoViewer::Schedule() {
-    const int speed = std::max(setup_.speed, 1);
-    timer_.start((autoplay_->Over() ? setup_.pauseBetweenGamesMs : autoplay_->NextDelayMs()) / speed);
+    if (autoplay_->Over()) {
+        timer_.start(setup_.pauseBetweenGamesMs);
+        return;
+    }
+    // At least a millisecond: a quicker game still leaves the window its own events.
+    timer_.start(std::max(autoplay_->NextDelayMs() / std::max(setup_.speed, 1), 1));
 }
 
 }  // namespace pelm

@@ -64,7 +64,19 @@ void MainWindow::StartDemo() {
                         QCoreApplication::translate("MainWindow", "Нажмите любую клавишу"));
     demoPlate_->show();
     // Any key leaves the demo, and reaches neither a command nor the game.
-    keyPreview_->Intercept([this](const QKeyEvent&) {
+    // Shift, Ctrl, Alt and the like alone are half of a key: Ctrl+N leaves
+    // the demo as one press, and Alt+Tab to another window leaves it playing.
+    keyPreview_->Intercept([this](const QKeyEvent& key) {
+        switch (key.key()) {
+            case Qt::Key_Shift:
+            case Qt::Key_Control:
+            case Qt::Key_Alt:
+            case Qt::Key_AltGr:
+            case Qt::Key_Meta:
+            case Qt::Key_Super_L:
+            case Qt::Key_Super_R: return false;
+            default: break;
+        }
         Handle([this] { LeaveDemo(); });
         return true;
     });
