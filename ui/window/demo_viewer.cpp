@@ -7,17 +7,16 @@
 
 namespace pelm {
 
-// Only the playfield, the preview, the sounds and the best score on record
-// reach the window: the end of the computer's game enters no record and
-// writes no replay, and the window's timer, steps and cursor stay with the
-// game in play.
+// Only the playfield, the preview and the sounds reach the window (the
+// computer's game hands on nothing else): the end of the computer's game
+// enters no record and writes no replay, and the window's timer, steps and
+// cursor stay with the game in play.
 class DemoViewer::Relay : public SilentHost {
 public:
     explicit Relay(Host& window) : window_(window) {}
     void PaintField() override { window_.PaintField(); }
     void PaintPreview() override { window_.PaintPreview(); }
     void PlayEffect(Effect effect) override { window_.PlayEffect(effect); }
-    std::optional<int64_t> ReadBestScore() override { return window_.ReadBestScore(); }
 
 private:
     Host& window_;

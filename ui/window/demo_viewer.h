@@ -30,10 +30,9 @@ struct DemoSetup {
 
 class DemoViewer : public QObject {
 public:
-    // `window` shows and sounds what the computer's game asks for (and gives
-    // the best score on record); `changed` is called after every clock event
-    // played and as a new game starts. The first game is played with `seed`,
-    // each next one with the seed after.
+    // `window` shows and sounds what the computer's game asks for; `changed`
+    // is called after every clock event played and as a new game starts. The
+    // first game is played with `seed`, each next one with the seed after.
     DemoViewer(const DemoSetup& setup, uint32_t seed, Host& window, std::function<void()> changed,
                QObject* parent = nullptr);
     ~DemoViewer() override;

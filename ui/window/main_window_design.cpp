@@ -411,7 +411,9 @@ void MainWindow::RefreshView() {
     const GameState& state = ShownState();
     // While a replay's columns are raced, the replay's score is the one to beat.
     const bool racing = raceScore_ && !viewer_ && !demo_;
-    screen_.bestScoreCounter->setText(QString::number(racing ? *raceScore_ : state.BestScore));
+    // The computer's game is measured against the player's best score.
+    const int64_t best = racing ? *raceScore_ : demo_ ? game_.State().BestScore : state.BestScore;
+    screen_.bestScoreCounter->setText(QString::number(best));
     screen_.levelCounter->setText(QString::number(state.Level));
     screen_.bombsCounter->setText(QString::number(state.Bombs));
     screen_.scoreCounter->setText(QString::number(state.Score));

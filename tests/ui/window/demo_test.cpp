@@ -61,11 +61,13 @@ protected:
         return *window_;
     }
 
-    // The game in play with a landed ball and some score, so that a change shows.
+    // The game in play with a landed ball, some score and a best score of its
+    // own, so that a change shows.
     static void GiveTheGameSomething(MainWindow& window) {
         GameState& state = window.Rules().EditState();
         state.Board[0][RowCount - 1] = 2;
         state.Score = 40;
+        state.BestScore = 555;
     }
 
     // Starts the demo from the game menu.
@@ -99,6 +101,7 @@ TEST_F(DemoTest, TheMenuItemShowsTheComputersGameMovingOverThePausedGame) {
         << "the computer's game stood still";
     EXPECT_EQ(Of(window.Rules().State()), inPlay);
     EXPECT_EQ(window.Screen().scoreCounter->text(), QString::number(demo.State().Score));
+    EXPECT_EQ(window.Screen().bestScoreCounter->text(), QStringLiteral("555")) << "measured against the player's best";
     EXPECT_EQ(window.Demo(), &demo);
     EXPECT_TRUE(messages_.texts.isEmpty());
 }
