@@ -293,12 +293,8 @@
         <translation>Replay ×%1, paused</translation>
     </message>
     <message>
-        <source>Игра компьютера</source>
-        <translation>The computer&apos;s game</translation>
-    </message>
-    <message>
-        <source>Нажмите любую клавишу</source>
-        <translation>Press any key</translation>
+        <source>Игра компьютера. Нажмите любую клавишу</source>
+        <translation>The computer&apos;s game. Press any key</translation>
     </message>
     <message>
         <source>Сохранить повтор</source>

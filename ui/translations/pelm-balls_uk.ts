@@ -469,12 +469,8 @@
         <translation>Повтор ×%1, пауза</translation>
     </message>
     <message>
-        <source>Игра компьютера</source>
-        <translation>Гра комп&apos;ютера</translation>
-    </message>
-    <message>
-        <source>Нажмите любую клавишу</source>
-        <translation>Натисніть будь-яку клавішу</translation>
+        <source>Игра компьютера. Нажмите любую клавишу</source>
+        <translation>Гра комп&apos;ютера. Натисніть будь-яку клавішу</translation>
     </message>
     <message>
         <source>Сохранить повтор</source>

@@ -54,14 +54,14 @@ void MainWindow::StartDemo() {
         demoPlate_ = new QLabel(screen_.playfield);
         demoPlate_->setObjectName(QStringLiteral("demoPlate"));
         demoPlate_->setAlignment(Qt::AlignCenter);
+        // See-through, so the well's bottom row still shows under it.
         demoPlate_->setAutoFillBackground(true);
         QPalette palette = demoPlate_->palette();
-        palette.setColor(QPalette::Window, QColor(16, 24, 48));
+        palette.setColor(QPalette::Window, QColor(16, 24, 48, 170));
         palette.setColor(QPalette::WindowText, QColor(240, 240, 240));
         demoPlate_->setPalette(palette);
     }
-    demoPlate_->setText(QCoreApplication::translate("MainWindow", "Игра компьютера") + QLatin1Char('\n') +
-                        QCoreApplication::translate("MainWindow", "Нажмите любую клавишу"));
+    demoPlate_->setText(QCoreApplication::translate("MainWindow", "Игра компьютера. Нажмите любую клавишу"));
     demoPlate_->show();
     // Any key leaves the demo, and reaches neither a command nor the game.
     // Shift, Ctrl, Alt and the like alone are half of a key: Ctrl+N leaves
@@ -119,12 +119,12 @@ bool MainWindow::DemoPress(QWidget* pressed) {
 void MainWindow::ShowDemoState() {
     if (!demo_) return;
     RefreshView();
-    // At the foot of the well, at the zoom shown.
+    // One line at the foot of the well, as the replay's bar, at the zoom shown.
     const QRect field = screen_.playfield->rect();
-    const int height = ZoomedLength(36, zoom_);
+    const int height = ZoomedLength(18, zoom_);
     demoPlate_->setGeometry(field.left(), field.bottom() + 1 - height, field.width(), height);
     QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(ZoomedLength(12, zoom_));
+    font.setPixelSize(ZoomedLength(11, zoom_));
     demoPlate_->setFont(font);
 }
 

@@ -88,7 +88,7 @@ TEST_F(DemoTest, TheMenuItemShowsTheComputersGameMovingOverThePausedGame) {
     EXPECT_FALSE(window.Rules().State().TickRuns());
     ASSERT_NE(window.DemoPlate(), nullptr);
     EXPECT_TRUE(window.DemoPlate()->isVisible());
-    EXPECT_EQ(window.DemoPlate()->text(), QStringLiteral("Игра компьютера\nНажмите любую клавишу"));
+    EXPECT_EQ(window.DemoPlate()->text(), QStringLiteral("Игра компьютера. Нажмите любую клавишу"));
     EXPECT_EQ(window.DemoPlate()->geometry().bottom(), window.Screen().playfield->rect().bottom())
         << "at the foot of the well";
 
