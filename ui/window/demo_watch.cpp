@@ -8,7 +8,7 @@
 namespace pelm {
 
 DemoWatch::DemoWatch(QWidget* window, std::function<bool()> idle, std::function<bool(QWidget* pressed)> press)
-    : window_(window), onIdle_(std::move(idle)), onPress_(std::move(press)) {
+    : QObject(window), window_(window), onIdle_(std::move(idle)), onPress_(std::move(press)) {
     idle_.setSingleShot(true);
     idle_.setTimerType(Qt::PreciseTimer);
     connect(&idle_, &QTimer::timeout, this, [this] {

@@ -19,7 +19,8 @@ namespace pelm {
 class DemoWatch : public QObject {
 public:
     // `idle` returns false when the demo cannot start now (a dialog is open,
-    // the window is minimised): the wait then begins again.
+    // the window is minimised): the wait then begins again. It lives as long
+    // as `window`.
     DemoWatch(QWidget* window, std::function<bool()> idle, std::function<bool(QWidget* pressed)> press);
     ~DemoWatch() override;
     DemoWatch(const DemoWatch&) = delete;

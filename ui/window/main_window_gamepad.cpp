@@ -46,7 +46,8 @@ void MainWindow::UpdatePadPolling() {
 }
 
 void MainWindow::OnGamepad(PadAction action) {
-    demoWatch_->Touched();
+    // The player is there (a pad pulled out says nothing of that).
+    if (action != PadAction::Disconnected) demoWatch_->Touched();
     // A menu or a message box open over the game takes the pad as keys.
     QWidget* dialog = QApplication::activePopupWidget();
     if (dialog == nullptr) dialog = QApplication::activeModalWidget();
@@ -57,7 +58,7 @@ void MainWindow::OnGamepad(PadAction action) {
         return;
     }
     // Any button leaves the demo, and does nothing else.
-    if (Demo() != nullptr) {
+    if (demo_) {
         if (action != PadAction::Disconnected) Handle([this] { LeaveDemo(); });
         return;
     }
