@@ -3,20 +3,25 @@
 // the side panel, or a gamepad button leaves it with the game in play as it
 // was; it starts by itself after the idle wait only when nothing touched the
 // window; its games end without a record and the next one begins.
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "storage/records_table.h"
+#include "storage/replay_file.h"
 #include "tests/ui/window/main_window_fixture.h"
 #include "ui/records/records_panel.h"
 #include "ui/render/paint_box.h"
@@ -210,6 +215,32 @@ TEST_F(DemoTest, ANewGameFromTheMenuLeavesTheDemoFirst) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return window.Rules().State().TickRuns(); }, 3000));
     EXPECT_EQ(window.Demo(), nullptr);
     EXPECT_EQ(window.Rules().State().Piece, first);
+}
+
+// "Сохранить повтор как..." over the demo writes the computer's game so far:
+// the file's replay is the start and the actions of the game shown.
+TEST_F(DemoTest, SaveReplayAsOverTheDemoWritesTheComputersGame) {
+    MainWindow& window = ShownWindow();
+    DemoViewer& demo = StartDemo(window);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return demo.Playing().Recording().events.size() >= 3; }, 10000));
+    const QString path = Dir() + QStringLiteral("computer");
+    QTimer::singleShot(0, [path] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->selectFile(path);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    window.Menus().saveReplayAs->trigger();
+    const ReplayRead read = ReadReplayFile(ReadFile(path + QStringLiteral(".pelmreplay")));
+    ASSERT_TRUE(read.replay) << read.detail;
+    const Replay shown = demo.Playing().Recording();
+    EXPECT_EQ(read.replay->well, shown.well);
+    EXPECT_EQ(read.replay->start, shown.start);
+    ASSERT_GE(read.replay->events.size(), 3u);
+    ASSERT_LE(read.replay->events.size(), shown.events.size());
+    EXPECT_TRUE(std::equal(read.replay->events.begin(), read.replay->events.end(), shown.events.begin()));
+    EXPECT_NE(read.replay->events, window.Rules().Recording().events);
+    EXPECT_EQ(window.Demo(), &demo) << "the demo goes on";
 }
 
 // The demo starts by itself once the window has stood untouched for the idle
