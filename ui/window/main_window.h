@@ -36,9 +36,9 @@
 #include "storage/option_store.h"
 #include "storage/records_table.h"
 #include "ui/render/animated_cursor.h"
-#include "ui/window/demo_viewer.h"
 #include "ui/render/field_painter.h"
 #include "ui/window/bindings.h"
+#include "ui/window/demo_viewer.h"
 #include "ui/window/popup_menus.h"
 #include "ui/render/step_driver.h"
 #include "ui/render/tick_timer.h"
@@ -78,8 +78,8 @@ public:
         std::string openFile;
         // The project's home page; empty leaves "Посетить сайт разработчика" disabled.
         QString homePage = QString::fromUtf8(PELM_HOME_PAGE);
-        // The computer's game ("Показать игру компьютера"): at once once the
-        // window is shown (--demo), or after this long untouched since
+        // The computer's game ("Показать игру компьютера"): shown as soon as
+        // the window is (--demo), else after this long untouched since
         // start-up (0: never); and how its games are played and paced.
         bool startDemo = false;
         int demoIdleMs = 60000;
