@@ -36,7 +36,7 @@ constexpr const char* kQtFlagOptions[] = {"reverse", "testability", "widgetcount
 // The help, line by line: written in Russian, its English in the game's
 // translation (context "CommandLine").
 constexpr const char* kHelp[] = {
-    QT_TRANSLATE_NOOP("CommandLine", "Использование: %1 [--help | --version | ФАЙЛ]"),
+    QT_TRANSLATE_NOOP("CommandLine", "Использование: %1 [--help | --version | --demo | ФАЙЛ]"),
     QT_TRANSLATE_NOOP("CommandLine", "Шарики: столбики из трёх шариков падают в колодец; три шарика одного цвета или"),
     QT_TRANSLATE_NOOP("CommandLine", "больше в ряд, в столбец или по диагонали исчезают."),
     "",
@@ -44,6 +44,7 @@ constexpr const char* kHelp[] = {
     QT_TRANSLATE_NOOP("CommandLine", "  -v, --version   показать версию и выйти"),
     QT_TRANSLATE_NOOP("CommandLine", "  --              дальше только имя файла, даже если оно начинается с '-'"),
     QT_TRANSLATE_NOOP("CommandLine", "  ФАЙЛ            открыть сохранённую игру («Сохранить как...») или повтор"),
+    QT_TRANSLATE_NOOP("CommandLine", "  --demo          начать с игры компьютера; любая клавиша возвращает к своей"),
     QT_TRANSLATE_NOOP("CommandLine", "  --verify-replay ПОВТОР  проиграть повтор без окна и вывести его счёт, уровень"),
     QT_TRANSLATE_NOOP("CommandLine", "                  и число столбиков; выход 0, если он доигран до конца"),
     "",
@@ -133,7 +134,9 @@ CommandLine ParseCommandLine(const std::string& program, const std::vector<std::
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
     const QCommandLineOption verifyReplay(QStringLiteral("verify-replay"), QString(), QStringLiteral("replay"));
+    const QCommandLineOption demo(QStringLiteral("demo"));
     parser.addOption(help);
+    parser.addOption(demo);
     parser.addOption(version);
     parser.addOption(verifyReplay);
     for (const char* name : kQtValueOptions)
@@ -157,6 +160,9 @@ CommandLine ParseCommandLine(const std::string& program, const std::vector<std::
     if (files.size() > 1)
         return Refuse(program, "one saved game at a time ('" + files[1].toLatin1().toStdString() + "')");
     CommandLine line;
+    if (parser.isSet(demo) && parser.isSet(verifyReplay)) return Refuse(program, "the demo, or a replay to verify");
+    if (parser.isSet(demo) && !files.isEmpty())
+        return Refuse(program, "the demo, or a file to open ('" + files[0].toLatin1().toStdString() + "')");
     if (parser.isSet(verifyReplay)) {
         if (!files.isEmpty())
             return Refuse(program,
@@ -166,6 +172,7 @@ CommandLine ParseCommandLine(const std::string& program, const std::vector<std::
         return line;
     }
     if (!files.isEmpty()) line.file = files.front().toLatin1().toStdString();
+    line.demo = parser.isSet(demo);
     line.displayChosen = parser.isSet(QStringLiteral("platform")) || parser.isSet(QStringLiteral("display"));
     return line;
 }

@@ -1,8 +1,9 @@
 // The program's command line, read before any window or display is touched,
 // so --help and --version work on a console with no display.
-//   pelm-balls [--help | --version | --verify-replay REPLAY | Qt's options] [--] [FILE]
+//   pelm-balls [--help | --version | --verify-replay REPLAY | --demo | Qt's options] [--] [FILE]
 // FILE is a saved game (one written by "Сохранить как...") or a replay, which
 // opens once the window is shown; after "--" a name that starts with '-' is a file too.
+// --demo starts with the computer's game shown ("Показать игру компьютера").
 // Qt's standard options (-platform, -style, -qwindowgeometry, ...) are known
 // here and left to QApplication, which takes them from argv. An unknown
 // option, an option without its value, or more than one file is refused with
@@ -23,6 +24,7 @@ struct CommandLine {
     int exitCode = 0;    // for PrintAndExit
     std::string output;  // printed to stdout (exit 0) or stderr (otherwise)
     std::string file;    // for Play: a saved game to open, or empty
+    bool demo = false;   // for Play: the computer's game shows once the window is shown
     // For Play: Qt's -platform or -display names where the window goes, as
     // QT_QPA_PLATFORM or DISPLAY would.
     bool displayChosen = false;

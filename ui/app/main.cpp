@@ -122,6 +122,7 @@ int main(int argc, char* argv[]) {
         QApplication::setWindowIcon(icon);
         pelm::MainWindow::Settings settings;
         settings.openFile = line.file;  // as the system gave it: a name need not be UTF-8
+        settings.startDemo = line.demo;
         window = std::make_unique<pelm::MainWindow>(settings, files);
     });
     if (!created) return 1;

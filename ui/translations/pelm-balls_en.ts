@@ -66,8 +66,8 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Использование: %1 [--help | --version | ФАЙЛ]</source>
-        <translation>Usage: %1 [--help | --version | FILE]</translation>
+        <source>Использование: %1 [--help | --version | --demo | ФАЙЛ]</source>
+        <translation>Usage: %1 [--help | --version | --demo | FILE]</translation>
     </message>
     <message>
         <source>Шарики: столбики из трёх шариков падают в колодец; три шарика одного цвета или</source>
@@ -92,6 +92,10 @@
     <message>
         <source>  ФАЙЛ            открыть сохранённую игру («Сохранить как...») или повтор</source>
         <translation>  FILE            open a saved game (&quot;Save as&quot;, &quot;Сохранить как...&quot;) or a replay</translation>
+    </message>
+    <message>
+        <source>  --demo          начать с игры компьютера; любая клавиша возвращает к своей</source>
+        <translation>  --demo          start with the computer&apos;s game; any key returns to yours</translation>
     </message>
     <message>
         <source>  --verify-replay ПОВТОР  проиграть повтор без окна и вывести его счёт, уровень</source>
@@ -210,6 +214,10 @@
         <translation>Play the same balls</translation>
     </message>
     <message>
+        <source>Показать игру компьютера</source>
+        <translation>Watch the computer play</translation>
+    </message>
+    <message>
         <source>Выход</source>
         <translation>Exit</translation>
     </message>
@@ -283,6 +291,10 @@
     <message>
         <source>Повтор ×%1, пауза</source>
         <translation>Replay ×%1, paused</translation>
+    </message>
+    <message>
+        <source>Игра компьютера. Нажмите любую клавишу</source>
+        <translation>The computer&apos;s game. Press any key</translation>
     </message>
     <message>
         <source>Сохранить повтор</source>

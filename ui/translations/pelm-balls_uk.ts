@@ -66,8 +66,8 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Использование: %1 [--help | --version | ФАЙЛ]</source>
-        <translation>Використання: %1 [--help | --version | ФАЙЛ]</translation>
+        <source>Использование: %1 [--help | --version | --demo | ФАЙЛ]</source>
+        <translation>Використання: %1 [--help | --version | --demo | ФАЙЛ]</translation>
     </message>
     <message>
         <source>Шарики: столбики из трёх шариков падают в колодец; три шарика одного цвета или</source>
@@ -92,6 +92,10 @@
     <message>
         <source>  ФАЙЛ            открыть сохранённую игру («Сохранить как...») или повтор</source>
         <translation>  ФАЙЛ            відкрити збережену гру («Зберегти як...») або повтор</translation>
+    </message>
+    <message>
+        <source>  --demo          начать с игры компьютера; любая клавиша возвращает к своей</source>
+        <translation>  --demo          почати з гри комп&apos;ютера; будь-яка клавіша повертає до своєї</translation>
     </message>
     <message>
         <source>Стандартные параметры Qt тоже принимаются: -platform ИМЯ, -style СТИЛЬ,</source>
@@ -252,6 +256,10 @@
     <message>
         <source>Сыграть те же шарики</source>
         <translation>Зіграти ті самі кульки</translation>
+    </message>
+    <message>
+        <source>Показать игру компьютера</source>
+        <translation>Показати гру комп&apos;ютера</translation>
     </message>
 </context>
 <context>
@@ -459,6 +467,10 @@
     <message>
         <source>Повтор ×%1, пауза</source>
         <translation>Повтор ×%1, пауза</translation>
+    </message>
+    <message>
+        <source>Игра компьютера. Нажмите любую клавишу</source>
+        <translation>Гра комп&apos;ютера. Натисніть будь-яку клавішу</translation>
     </message>
     <message>
         <source>Сохранить повтор</source>

@@ -38,16 +38,19 @@
 #include "ui/render/animated_cursor.h"
 #include "ui/render/field_painter.h"
 #include "ui/window/bindings.h"
+#include "ui/window/demo_viewer.h"
 #include "ui/window/popup_menus.h"
 #include "ui/render/step_driver.h"
 #include "ui/render/tick_timer.h"
 
 class QKeyEvent;
+class QLabel;
 class QProgressBar;
 
 namespace pelm {
 
 class ReplayViewer;
+class DemoWatch;
 class AudioDevice;
 class EffectPlayer;
 class Gamepad;
@@ -75,6 +78,12 @@ public:
         std::string openFile;
         // The project's home page; empty leaves "Посетить сайт разработчика" disabled.
         QString homePage = QString::fromUtf8(PELM_HOME_PAGE);
+        // The computer's game ("Показать игру компьютера"): shown as soon as
+        // the window is (--demo), else after this long untouched since
+        // start-up (0: never); and how its games are played and paced.
+        bool startDemo = false;
+        int demoIdleMs = 60000;
+        DemoSetup demo;
     };
 
     // `files`: where the files are, when settings.appDir is empty. Neither:
@@ -137,6 +146,11 @@ public:
     void OpenGameFile(const std::string& path);
     // Leaves the replay shown (Escape): the game in play shows again, still paused.
     void LeaveReplay();
+    // "Показать игру компьютера": the computer's game over the game in play,
+    // which waits paused (main_window_demo_commands.cpp); any key, a click
+    // on the well or a gamepad button leaves it (LeaveDemo).
+    void OnShowDemo();
+    void LeaveDemo();
     void OnNameConfirmed();
     void OnNameEdited(const QString& text);
     // The options menu's switches (the table's menu switches), as clicked:
@@ -168,6 +182,9 @@ public:
     // The replay shown over the game ("Посмотреть последнюю игру"), or nullptr.
     ReplayViewer* Viewer() { return viewer_.get(); }
     QProgressBar* ReplayBar() { return replayBar_; }
+    // The computer's game shown, or nullptr; its plate at the foot of the well.
+    DemoViewer* Demo() { return demo_.get(); }
+    QLabel* DemoPlate() { return demoPlate_; }
     TickTimer& MainTimer() { return tickTimer_; }
     PopupMenus& Menus() { return *menus_; }
     OptionSwitches& Options() { return *options_; }
@@ -341,7 +358,7 @@ private:
     // Puts the saved game held in `bytes` (a profile file's text) into play.
     void LoadGameFrom(const std::string& bytes);
     // What the playfield, the preview and the counters show: the replay
-    // while one is watched, else the game in play.
+    // while one is watched, the computer's game during the demo, else the game in play.
     const GameState& ShownState() const;
     // "Посмотреть последнюю игру": the last game's replay over the game in
     // play, which is paused; a replay that cannot be read is told why.
@@ -369,6 +386,16 @@ private:
     // + and - change the speed, Escape leaves; no key reaches the game.
     bool ReplayKey(const QKeyEvent& key);
     void ShowReplayState();
+    // The demo: its watch of the player's presses, made with the handlers;
+    // the start after the idle wait (false: not now, the wait begins again);
+    // a mouse press over it (true: it left the demo and goes no further).
+    void WatchForDemo();
+    bool StartDemoWhenIdle();
+    void StartDemo();
+    bool DemoPress(QWidget* pressed);
+    void ShowDemoState();
+    // The time of day in milliseconds, from the system's clock.
+    static uint32_t ClockTimeOfDayMs();
     // Saves the game in play with its replay so far (game.ini's [replay]).
     void SaveGameWithReplay(const std::string& path);
     // Writes a replay file; a failure is told on stderr and ends nothing.
@@ -434,8 +461,11 @@ private:
     std::unique_ptr<ReplayViewer> viewer_;
     std::deque<uint32_t> raceSeeds_;  // the colours' seeds of a replay raced, taken before the clock's
     std::optional<int64_t> raceScore_;  // the score of the replay raced, shown as the one to beat
-    bool recordsBehindReplay_ = false;  // the records panel hid for the replay shown, and comes back after it
+    bool recordsBehindReplay_ = false;  // the records panel hid for the replay or the demo shown, and comes back after it
     QProgressBar* replayBar_ = nullptr;  // where in the replay, its speed, "Пауза"
+    std::unique_ptr<DemoViewer> demo_;   // the computer's game shown
+    DemoWatch* demoWatch_ = nullptr;     // the idle start and the presses that leave the demo
+    QLabel* demoPlate_ = nullptr;        // "Игра компьютера" at the foot of the well
     HelpWindow* help_ = nullptr;         // the help window, made on first use
     QWidget* settingsDialog_ = nullptr;  // the settings dialog, made on first use
     QWidget* keysDialog_ = nullptr;      // the keys dialog, over the settings dialog, made on first use

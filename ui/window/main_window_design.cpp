@@ -23,6 +23,7 @@
 #include "media/options.h"
 #include "ui/window/chrome.h"
 #include "ui/window/chrome_captions.h"
+#include "ui/window/demo_watch.h"
 #include "ui/window/error_report.h"
 #include "ui/window/gamepad.h"
 #include "ui/window/key_preview.h"
@@ -229,6 +230,7 @@ void MainWindow::WireHandlers() {
     connect(menus_->watchLastGame, &QAction::triggered, this, [this] { OnWatchLastGame(); });
     connect(menus_->saveReplayAs, &QAction::triggered, this, [this] { OnSaveReplayAs(); });
     connect(menus_->playSameBalls, &QAction::triggered, this, [this] { OnPlaySameBalls(); });
+    connect(menus_->showDemo, &QAction::triggered, this, [this] { OnShowDemo(); });
     connect(menus_->settings, &QAction::triggered, this, [this] { OnSettings(); });
     connect(menus_->helpContents, &QAction::triggered, this, [this] { OnHelpContents(); });
     connect(menus_->about, &QAction::triggered, this, [this] { OnAbout(); });
@@ -244,6 +246,7 @@ void MainWindow::WireHandlers() {
     connect(screen_.recordsPanel, &RecordsPanel::nameTextChanged, this, [this](const QString& text) { OnNameEdited(text); });
     connect(screen_.recordsPanel, &RecordsPanel::replayRequested, this, [this](int row) { OnWatchRecord(row); });
     BindShortcuts();
+    WatchForDemo();
 }
 
 void MainWindow::Post(std::function<void()> task) {
@@ -354,6 +357,11 @@ void MainWindow::showEvent(QShowEvent* event) {
     if (settings_.openAudio) StartAudioAfterFirstFrame();
     // The saved game named on the command line, once the game is on the screen.
     if (!settings_.openFile.empty()) QTimer::singleShot(0, this, [this] { OpenGameFile(settings_.openFile); });
+    // The computer's game: at once for --demo, else after the idle wait.
+    if (settings_.startDemo)
+        QTimer::singleShot(0, this, [this] { OnShowDemo(); });
+    else
+        demoWatch_->BeginIdleWait(settings_.demoIdleMs);
 }
 
 void MainWindow::changeEvent(QEvent* event) {
@@ -402,8 +410,10 @@ void MainWindow::Handle(const std::function<void()>& handler) {
 void MainWindow::RefreshView() {
     const GameState& state = ShownState();
     // While a replay's columns are raced, the replay's score is the one to beat.
-    const bool racing = raceScore_ && !viewer_;
-    screen_.bestScoreCounter->setText(QString::number(racing ? *raceScore_ : state.BestScore));
+    const bool racing = raceScore_ && !viewer_ && !demo_;
+    // The computer's game is measured against the player's best score.
+    const int64_t best = racing ? *raceScore_ : demo_ ? game_.State().BestScore : state.BestScore;
+    screen_.bestScoreCounter->setText(QString::number(best));
     screen_.levelCounter->setText(QString::number(state.Level));
     screen_.bombsCounter->setText(QString::number(state.Bombs));
     screen_.scoreCounter->setText(QString::number(state.Score));

@@ -25,7 +25,7 @@ void MainWindow::OnTick() {
 }
 
 void MainWindow::OnPlayerAction(const PlayerAction& action) {
-    if (viewer_) return;  // a replay shown over the game: nothing reaches the game
+    if (viewer_ || demo_) return;  // a replay or the demo shown over the game: nothing reaches the game
     Handle([this, action] { game_.Act(action); });
 }
 
@@ -50,12 +50,19 @@ void MainWindow::OnPauseButton() {
             viewer_->SetPaused(!viewer_->Paused());
             return;
         }
+        if (demo_) {
+            LeaveDemo();
+            return;
+        }
         game_.Act({Action::TogglePause});
     });
 }
 
 void MainWindow::OnMinimised() {
-    Handle([this] { game_.Suspend(Suspension::Minimised); });
+    Handle([this] {
+        LeaveDemo();  // nobody watches it
+        game_.Suspend(Suspension::Minimised);
+    });
 }
 
 void MainWindow::OnRestored() {

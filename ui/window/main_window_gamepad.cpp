@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "ui/records/records_panel.h"
+#include "ui/window/demo_watch.h"
 #include "ui/window/gamepad.h"
 
 namespace pelm {
@@ -45,6 +46,8 @@ void MainWindow::UpdatePadPolling() {
 }
 
 void MainWindow::OnGamepad(PadAction action) {
+    // The player is there (a pad pulled out says nothing of that).
+    if (action != PadAction::Disconnected) demoWatch_->Touched();
     // A menu or a message box open over the game takes the pad as keys.
     QWidget* dialog = QApplication::activePopupWidget();
     if (dialog == nullptr) dialog = QApplication::activeModalWidget();
@@ -52,6 +55,11 @@ void MainWindow::OnGamepad(PadAction action) {
         QWidget* focus = QApplication::focusWidget();
         if (const int key = DialogKey(action); key != 0)
             SendKey(focus != nullptr && dialog->isAncestorOf(focus) ? focus : dialog, key);
+        return;
+    }
+    // Any button leaves the demo, and does nothing else.
+    if (demo_) {
+        if (action != PadAction::Disconnected) Handle([this] { LeaveDemo(); });
         return;
     }
 

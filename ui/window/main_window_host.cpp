@@ -84,6 +84,10 @@ uint32_t MainWindow::TimeOfDayMs() {
         raceSeeds_.pop_front();
         return seed;
     }
+    return ClockTimeOfDayMs();
+}
+
+uint32_t MainWindow::ClockTimeOfDayMs() {
     using namespace std::chrono;
     const auto sinceEpoch = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
     return static_cast<uint32_t>(sinceEpoch % (24LL * 60 * 60 * 1000));

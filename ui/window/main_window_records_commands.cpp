@@ -29,6 +29,7 @@ void MainWindow::StartNewGame() {
     // back after it: the new game is the one to see.
     recordsBehindReplay_ = false;
     LeaveReplay();
+    LeaveDemo();
     // It runs under the green lamp, also when the old one was paused or the
     // records were shown over it.
     raceSeeds_.clear();  // a replay raced before gives no more columns

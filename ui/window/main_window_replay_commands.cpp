@@ -54,7 +54,10 @@ std::optional<Replay> MainWindow::ReadKeptReplay(const std::string& path, bool l
     return std::move(read.replay);
 }
 
-const GameState& MainWindow::ShownState() const { return viewer_ ? viewer_->State() : game_.State(); }
+const GameState& MainWindow::ShownState() const {
+    if (viewer_) return viewer_->State();
+    return demo_ ? demo_->State() : game_.State();
+}
 
 void MainWindow::OnWatchLastGame() {
     Handle([this] {
@@ -85,6 +88,7 @@ bool MainWindow::WatchReplayFile(const std::string& path) {
 }
 
 void MainWindow::WatchReplay(Replay replay) {
+    LeaveDemo();
     PauseIfRunning();
     // The records panel covers the well: it steps aside while the replay plays.
     if (screen_.recordsPanel->isVisibleTo(this)) {
@@ -108,7 +112,9 @@ void MainWindow::WatchReplay(Replay replay) {
 
 void MainWindow::OnSaveReplayAs() {
     Handle([this] {
-        const Replay replay = viewer_ ? viewer_->Player().Recorded() : game_.Recording();
+        const Replay replay = viewer_ ? viewer_->Player().Recorded()
+                              : demo_ ? demo_->Playing().Recording()
+                                      : game_.Recording();
         PauseIfRunning();
         RefreshView();
         QFileDialog dialog(this, QCoreApplication::translate("MainWindow", "Сохранить повтор"), QDir::homePath(),
@@ -136,6 +142,12 @@ void MainWindow::OnPlaySameBalls() {
         if (viewer_) {
             const Replay replay = viewer_->Player().Recorded();
             LeaveReplay();
+            PlaySameBalls(replay);
+            return;
+        }
+        if (demo_) {
+            const Replay replay = demo_->Playing().Recording();
+            LeaveDemo();
             PlaySameBalls(replay);
             return;
         }

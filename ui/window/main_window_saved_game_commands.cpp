@@ -70,6 +70,7 @@ void MainWindow::LoadGameFrom(const std::string& bytes) {
     // A replay shown over the old game closes: the opened game is the one to see.
     recordsBehindReplay_ = false;
     LeaveReplay();
+    LeaveDemo();
     raceSeeds_.clear();  // a replay raced before gives no more columns
     raceScore_.reset();
     // The interval before the game's recording begins, so that it starts with it.

@@ -37,6 +37,7 @@ public:
     QAction* watchLastGame = nullptr;     // "Посмотреть последнюю игру"
     QAction* saveReplayAs = nullptr;      // "Сохранить повтор как..."
     QAction* playSameBalls = nullptr;     // "Сыграть те же шарики"
+    QAction* showDemo = nullptr;          // "Показать игру компьютера"
     QAction* exitSeparator = nullptr;
     QAction* exit = nullptr;  // "Выход"
 

@@ -14,7 +14,7 @@
 namespace pelm {
 namespace {
 
-constexpr const char* kUsageStart = "Usage: pelm-balls [--help | --version | FILE]\n";
+constexpr const char* kUsageStart = "Usage: pelm-balls [--help | --version | --demo | FILE]\n";
 
 std::string Refusal(const std::string& why) {
     return "pelm-balls: " + why + "\nTry 'pelm-balls --help' for more information.\n";
@@ -74,6 +74,39 @@ TEST(CommandLine, EachArgumentIsAFileAnOptionOrRefused) {
     }
 }
 
+// --demo starts the window with the computer's game shown; it comes alone,
+// neither with a file to open nor with a replay to verify.
+TEST(CommandLine, DemoStartsTheWindowWithTheComputersGame) {
+    const struct {
+        std::vector<std::string> args;
+        bool plays;
+        bool demo;
+        std::string refusal;
+    } cases[] = {
+        {{"--demo"}, true, true, ""},
+        {{"-demo"}, true, true, ""},
+        {{"-platform", "offscreen", "--demo"}, true, true, ""},
+        {{}, true, false, ""},
+        {{"--demo", "game.ini"}, false, false, Refusal("the demo, or a file to open ('game.ini')")},
+        {{"--demo", "--verify-replay", "g.pelmreplay"}, false, false, Refusal("the demo, or a replay to verify")},
+        {{"--demo=1"}, false, false, Refusal("Unexpected value after '--demo'.")},
+    };
+    for (const auto& c : cases) {
+        std::string shown;
+        for (const std::string& arg : c.args) shown += "[" + arg + "]";
+        SCOPED_TRACE(shown);
+        const CommandLine line = ParseCommandLine("pelm-balls", c.args, Language::English);
+        EXPECT_EQ(line.action, c.plays ? CommandLine::Action::Play : CommandLine::Action::PrintAndExit);
+        EXPECT_EQ(line.demo, c.demo);
+        if (!c.plays) {
+            EXPECT_EQ(line.exitCode, 2);
+            EXPECT_EQ(line.output, c.refusal);
+        }
+    }
+    EXPECT_NE(ParseCommandLine("pelm-balls", {"--help"}, Language::English).output.find("  --demo  "),
+              std::string::npos);
+}
+
 // Qt's standard options are Qt's (QApplication takes them from argv), in each
 // of the forms Qt reads; after "--" everything is a file name.
 TEST(CommandLine, QtsOptionsPassAndADoubleDashEndsTheOptions) {
@@ -125,7 +158,7 @@ TEST(CommandLine, QtsOptionsPassAndADoubleDashEndsTheOptions) {
 TEST(CommandLine, TheHelpSpeaksTheGamesLanguage) {
     const std::string russian = ParseCommandLine("pelm-balls", {"--help"}, Language::Russian).output;
     const std::string english = ParseCommandLine("pelm-balls", {"-h"}, Language::English).output;
-    EXPECT_TRUE(russian.starts_with("Использование: pelm-balls [--help | --version | ФАЙЛ]\n")) << russian;
+    EXPECT_TRUE(russian.starts_with("Использование: pelm-balls [--help | --version | --demo | ФАЙЛ]\n")) << russian;
     EXPECT_TRUE(english.starts_with(kUsageStart)) << english;
     EXPECT_EQ(std::count(russian.begin(), russian.end(), '\n'), std::count(english.begin(), english.end(), '\n'));
     // Cyrillic letters are two bytes starting 0xD0 or 0xD1; the English names

@@ -58,6 +58,7 @@ const std::map<QString, std::array<const char*, 3>>& MenuCaptions() {
         {"watchLastGame", {"Посмотреть последнюю игру", "Watch the last game", "Переглянути останню гру"}},
         {"saveReplayAs", {"Сохранить повтор как...", "Save replay as...", "Зберегти повтор як..."}},
         {"playSameBalls", {"Сыграть те же шарики", "Play the same balls", "Зіграти ті самі кульки"}},
+        {"showDemo", {"Показать игру компьютера", "Watch the computer play", "Показати гру комп'ютера"}},
         {"exit", {"Выход\tCtrl+Q", "Exit\tCtrl+Q", "Вихід\tCtrl+Q"}},
         {"settings", {"Настройки...", "Settings...", "Налаштування..."}},
         {"ballLookItem", {"Вид шариков  ", "Ball look  ", "Вигляд кульок  "}},

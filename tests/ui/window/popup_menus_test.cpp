@@ -67,6 +67,7 @@ TEST_F(MainWindowTest, TheThreeMenusHoldTheirItemsInOrder) {
                                      {"watchLastGame", "Посмотреть последнюю игру", false, false, {}},
                                      {"saveReplayAs", "Сохранить повтор как...", false, false, {}},
                                      {"playSameBalls", "Сыграть те же шарики", false, false, {}},
+                                     {"showDemo", "Показать игру компьютера", false, false, {}},
                                      {"exitSeparator", "", false, false, {}},
                                      {"exit", "Выход", true, false, {}, "Ctrl+Q; Ctrl+Shift+Q"},
                                  });
