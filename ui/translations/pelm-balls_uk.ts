@@ -62,6 +62,10 @@
         <source>Помощь</source>
         <translation>Довідка</translation>
     </message>
+    <message>
+        <source>Грязь</source>
+        <translation>Бруд</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -252,6 +256,14 @@
     <message>
         <source>Сыграть те же шарики</source>
         <translation>Зіграти ті самі кульки</translation>
+    </message>
+    <message>
+        <source>Игра вдвоём...</source>
+        <translation>Гра вдвох...</translation>
+    </message>
+    <message>
+        <source>Выйти из матча</source>
+        <translation>Вийти з матчу</translation>
     </message>
 </context>
 <context>
@@ -482,6 +494,41 @@
     </message>
 </context>
 <context>
+    <name>MatchView</name>
+    <message>
+        <source>Раунд %1</source>
+        <translation>Раунд %1</translation>
+    </message>
+    <message>
+        <source>Конец матча</source>
+        <translation>Кінець матчу</translation>
+    </message>
+    <message>
+        <source>Клавиша: выход</source>
+        <translation>Клавіша: вихід</translation>
+    </message>
+    <message>
+        <source>Раунд окончен</source>
+        <translation>Раунд скінчено</translation>
+    </message>
+    <message>
+        <source>Пауза</source>
+        <translation>Пауза</translation>
+    </message>
+    <message>
+        <source>Esc: выход</source>
+        <translation>Esc: вихід</translation>
+    </message>
+    <message>
+        <source>Победа</source>
+        <translation>Перемога</translation>
+    </message>
+    <message>
+        <source>Поражение</source>
+        <translation>Поразка</translation>
+    </message>
+</context>
+<context>
     <name>pelm::RecordsPanel</name>
     <message>
         <source>Новая игра</source>
@@ -640,6 +687,57 @@
     <message>
         <source>У действия остаётся хотя бы одна клавиша.</source>
         <translation>У дії лишається хоча б одна клавіша.</translation>
+    </message>
+</context>
+<context>
+    <name>pelm::MatchDialog</name>
+    <message>
+        <source>Игра вдвоём</source>
+        <translation>Гра вдвох</translation>
+    </message>
+    <message>
+        <source>Игрок 1</source>
+        <translation>Гравець 1</translation>
+    </message>
+    <message>
+        <source>Игрок 2</source>
+        <translation>Гравець 2</translation>
+    </message>
+    <message>
+        <source>Человек</source>
+        <translation>Людина</translation>
+    </message>
+    <message>
+        <source>Компьютер</source>
+        <translation>Комп'ютер</translation>
+    </message>
+    <message>
+        <source>Новичок</source>
+        <translation>Новачок</translation>
+    </message>
+    <message>
+        <source>Любитель</source>
+        <translation>Аматор</translation>
+    </message>
+    <message>
+        <source>Мастер</source>
+        <translation>Майстер</translation>
+    </message>
+    <message>
+        <source>Играет:</source>
+        <translation>Грає:</translation>
+    </message>
+    <message>
+        <source>Сила:</source>
+        <translation>Сила:</translation>
+    </message>
+    <message>
+        <source>Начать</source>
+        <translation>Почати</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Скасувати</translation>
     </message>
 </context>
 <context>

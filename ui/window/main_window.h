@@ -28,6 +28,7 @@
 #include <utility>
 
 #include "game/game.h"
+#include "game/match.h"
 #include "ui/window/build_info.h"
 #include "game/host.h"
 #include "assets/looks.h"
@@ -48,6 +49,8 @@ class QProgressBar;
 namespace pelm {
 
 class ReplayViewer;
+class MatchSession;
+class MatchView;
 class AudioDevice;
 class EffectPlayer;
 class Gamepad;
@@ -137,6 +140,16 @@ public:
     void OpenGameFile(const std::string& path);
     // Leaves the replay shown (Escape): the game in play shows again, still paused.
     void LeaveReplay();
+    // "Игра вдвоём" (main_window_match_commands.cpp): the dialog that chooses
+    // the sides, then the match in the wider window over the single game,
+    // which waits paused; leaving it ("Выйти из матча", Escape while it
+    // stands, a key after its end) brings the single game back as it was.
+    void OnPlayTogether();
+    void StartMatch(const MatchSetup& setup);
+    void LeaveMatch();
+    // The match in play, or nullptr; and the view that shows it.
+    MatchSession* CurrentMatch() const { return match_.get(); }
+    MatchView* MatchScreen() const { return matchView_; }
     void OnNameConfirmed();
     void OnNameEdited(const QString& text);
     // The options menu's switches (the table's menu switches), as clicked:
@@ -244,6 +257,9 @@ public:
     // full screen's own), and the zoom the screen's available area holds.
     int Zoom() const { return zoom_; }
     int LargestZoom() const;
+    // The zoom to show after the full screen or a match: the stored one as the
+    // screen holds it (the full screen's own in the full screen).
+    int ZoomToShow() const;
     // Ctrl+= / Ctrl+- step the stored zoom, Ctrl+0 sets 100 %.
     void StepZoom(int step);
     // F11: the full screen, the game centred at the largest zoom the screen
@@ -369,6 +385,15 @@ private:
     // + and - change the speed, Escape leaves; no key reaches the game.
     bool ReplayKey(const QKeyEvent& key);
     void ShowReplayState();
+    // The keys during a match: each person side's keyboard half, the pause,
+    // Escape; after the match's end any key leaves it.
+    bool MatchKey(const QKeyEvent& key);
+    // The gamepad in a match: it plays the first person side.
+    void MatchPad(PadAction action);
+    // The match's looks as the window's: the sheet, backdrop, skin and zoom.
+    void ShowMatchLooks();
+    // Menus open over a match hold it; it goes on when the last closes.
+    void HoldMatchForMenus();
     // Saves the game in play with its replay so far (game.ini's [replay]).
     void SaveGameWithReplay(const std::string& path);
     // Writes a replay file; a failure is told on stderr and ends nothing.
@@ -436,6 +461,11 @@ private:
     std::optional<int64_t> raceScore_;  // the score of the replay raced, shown as the one to beat
     bool recordsBehindReplay_ = false;  // the records panel hid for the replay shown, and comes back after it
     QProgressBar* replayBar_ = nullptr;  // where in the replay, its speed, "Пауза"
+    std::unique_ptr<MatchSession> match_;     // a match in play ("Игра вдвоём")
+    MatchView* matchView_ = nullptr;          // its two wells, made with the match
+    std::array<SideSetup, SideCount> lastSides_{SideSetup{}, SideSetup{true, Strength::Amateur}};
+    QPoint placeBeforeMatch_;                 // where the window stood before the match widened it
+    bool recordsBehindMatch_ = false;         // the records panel hid for the match
     HelpWindow* help_ = nullptr;         // the help window, made on first use
     QWidget* settingsDialog_ = nullptr;  // the settings dialog, made on first use
     QWidget* keysDialog_ = nullptr;      // the keys dialog, over the settings dialog, made on first use

@@ -68,6 +68,10 @@ PopupMenus::PopupMenus(QWidget* owner, const std::function<QIcon(ChromePicture)>
     watchLastGame = AddItem(gameMenu, QStringLiteral("watchLastGame"), tr("Посмотреть последнюю игру"));
     saveReplayAs = AddItem(gameMenu, QStringLiteral("saveReplayAs"), tr("Сохранить повтор как..."));
     playSameBalls = AddItem(gameMenu, QStringLiteral("playSameBalls"), tr("Сыграть те же шарики"));
+    matchSeparator = AddSeparator(gameMenu, QStringLiteral("matchSeparator"));
+    playTogether = AddItem(gameMenu, QStringLiteral("playTogether"), tr("Игра вдвоём..."));
+    leaveMatch = AddItem(gameMenu, QStringLiteral("leaveMatch"), tr("Выйти из матча"));
+    leaveMatch->setVisible(false);
     exitSeparator = AddSeparator(gameMenu, QStringLiteral("exitSeparator"));
     exit = AddItem(gameMenu, QStringLiteral("exit"), tr("Выход"), icon(ChromePicture::MenuExit));
 

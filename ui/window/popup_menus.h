@@ -37,6 +37,9 @@ public:
     QAction* watchLastGame = nullptr;     // "Посмотреть последнюю игру"
     QAction* saveReplayAs = nullptr;      // "Сохранить повтор как..."
     QAction* playSameBalls = nullptr;     // "Сыграть те же шарики"
+    QAction* matchSeparator = nullptr;
+    QAction* playTogether = nullptr;  // "Игра вдвоём...": a match of two wells
+    QAction* leaveMatch = nullptr;    // "Выйти из матча": shown only during a match
     QAction* exitSeparator = nullptr;
     QAction* exit = nullptr;  // "Выход"
 
