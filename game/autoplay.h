@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "game/computer_player.h"
@@ -31,7 +32,8 @@ public:
     Autoplay(const Autoplay&) = delete;
     Autoplay& operator=(const Autoplay&) = delete;
 
-    // One clock event and the computer's answer to it. False once over.
+    // One clock event and the computer's answer to it. False once over (also
+    // when this event ended it); nothing happens after that.
     bool Advance();
     // Advance until it is over.
     void PlayToEnd();
@@ -39,9 +41,17 @@ public:
     // Milliseconds a window waits before the next clock event: a step's delay, else the tick's interval.
     int NextDelayMs() const;
 
+    // The game time played so far: every tick's interval and every step's delay.
+    uint64_t ElapsedMs() const;
+
     const Game& Played() const;
     const ComputerPlayer& Player() const;
     Replay Recording() const;
+
+    // `watch` sees each of the computer's actions just before it goes to
+    // Game::Act (Played() still as the computer saw it): the tests' look at
+    // what the computer sends.
+    void WatchActions(std::function<void(const PlayerAction&)> watch);
 
 private:
     struct Impl;

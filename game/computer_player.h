@@ -44,10 +44,16 @@ struct PlayerView {
     bool running = false;   // the tick runs (GameState::TickRuns) and no resolution is in progress
     int64_t bombs = 0;
     int64_t level = 1;
+    int64_t score = 0;          // the next level (and its magic column) comes at each LevelStep
+    int32_t intervalMs = 200;   // the tick's interval: the column falls a row every four ticks
+
+    friend bool operator==(const PlayerView&, const PlayerView&) = default;
 };
 
-// The view of `state`; `resolving`: a resolution is in progress (Game::Resolving).
-PlayerView ViewOf(const GameState& state, bool resolving);
+// The view of `state`; `resolving`: a resolution is in progress (Game::Resolving);
+// `intervalMs`: the tick's interval the host keeps (Host::TimerInterval), which
+// the state does not hold. Pass it: the player times its moves against it.
+PlayerView ViewOf(const GameState& state, bool resolving, int32_t intervalMs = 200);
 
 class ComputerPlayer {
 public:
@@ -81,7 +87,8 @@ private:
 };
 
 // The least game time between two of its actions: a person's fastest key
-// presses for the master, slower hands for the others.
+// presses for the master (50 ms), slower hands for the amateur (120 ms) and
+// the novice (250 ms).
 int32_t MinActionGapMs(Strength strength);
 
 }  // namespace pelm

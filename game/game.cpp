@@ -51,7 +51,11 @@ const GameState& Game::State() const { return impl_->state; }
 GameState& Game::EditState() { return impl_->state; }
 
 void Game::InitialiseAtStartup() { pelm::InitialiseAtStartup(impl_->state, impl_->host, impl_->draws); }
-void Game::ResetGame(int32_t startLevel) { pelm::ResetGame(impl_->state, impl_->host, startLevel); }
+void Game::ResetGame(int32_t startLevel) {
+    pelm::ResetGame(impl_->state, impl_->host, startLevel);
+    impl_->resolution.ResetJunkOrder();
+}
+void Game::LinkVersus(VersusLink* link) { impl_->resolution.LinkVersus(link); }
 void Game::SpawnColumn() {
     pelm::SpawnColumn(impl_->state, impl_->host, impl_->draws);
     impl_->BeginRecording();

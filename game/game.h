@@ -11,6 +11,7 @@
 #include "game/player_action.h"
 #include "game/replay.h"
 #include "game/state.h"
+#include "game/versus_link.h"
 
 namespace pelm {
 
@@ -107,6 +108,11 @@ public:
     void StartFrom(const ReplayWell& well, const ReplayState& start);
     void ApplyRunFlags(uint8_t flags);
     void ApplyLoad(const ReplayState& loaded);
+
+    // One side of a match: `link` carries the junk its chains send and the
+    // junk it takes before each column (game/versus_rules.h). nullptr, the
+    // default, is the single game. The link must outlive the game or be unset.
+    void LinkVersus(VersusLink* link);
 
 private:
     struct Impl;

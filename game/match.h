@@ -33,6 +33,8 @@ inline constexpr int32_t NextRoundDelayMs = 3000;   // the pause between two rou
 struct SideSetup {
     bool computer = false;
     Strength strength = Strength::Amateur;  // for a computer side
+
+    friend bool operator==(const SideSetup&, const SideSetup&) = default;
 };
 
 struct MatchSetup {
@@ -81,15 +83,18 @@ public:
     Match& operator=(const Match&) = delete;
 
     // Runs every clock event of both sides due within the next `ms` of match
-    // time. Nothing runs while paused or once the match is over.
+    // time. Nothing runs while paused or once the match is over, and time
+    // stands still then: Now() stays at the moment the match ended.
     void RunFor(uint64_t ms);
-    // Match time until the next clock event of either side (or the next round).
+    // Match time until the next clock event of either side (or the next
+    // round); 0 once the match is over.
     uint64_t NextDelayMs() const;
     uint64_t Now() const;
 
     // A person's action for `side` now. TogglePause is not a side's: the
     // match pauses as a whole (SetPaused); it is ignored here, as is any
-    // action for a computer side.
+    // action for a computer side, while paused, between two rounds, once the
+    // match is over and in a replay played again.
     void Act(Side side, const PlayerAction& action);
     // Pause, a dialog, the help, an unplugged gamepad: both sides stand still.
     void SetPaused(bool paused);
@@ -107,14 +112,18 @@ public:
 
     // The match so far (a replay played again: the one it plays).
     MatchReplay Recording() const;
+    // The rounds that ended in this play (a replay played again: as it played them).
+    const std::vector<MatchReplay::Round>& PlayedRounds() const;
+    // A replay played again has fed every recorded event (a live match: always true).
+    bool FedEveryEvent() const;
 
 private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };
 
-// Plays `replay` to its end as fast as it goes and tells whether it came to
-// the recorded rounds.
+// Plays `replay` to its end (endMs) as fast as it goes and tells whether it
+// fed every event and came to the recorded rounds.
 bool MatchReplayRunsTrue(const MatchReplay& replay);
 
 }  // namespace pelm

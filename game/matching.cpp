@@ -36,7 +36,8 @@ public:
         for (int32_t i = 1; i <= length; ++i) {
             const int32_t previous = state_.Board[x + (i - 1) * dx][y + (i - 1) * dy];
             const int32_t current = i < length ? state_.Board[x + i * dx][y + i * dy] : EmptyCell;
-            if (current != EmptyCell && current == previous) {
+            // Junk matches nothing, not even junk.
+            if (current != EmptyCell && current != JunkBall && current == previous) {
                 ++run;
                 continue;
             }

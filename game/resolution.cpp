@@ -1,9 +1,11 @@
 #include "game/resolution.h"
 
 #include "game/levels_bombs.h"
+#include "game/junk.h"
 #include "game/lifecycle.h"
 #include "game/matching.h"
 #include "game/settle.h"
+#include "game/versus_rules.h"
 #include "game/well.h"
 
 namespace pelm {
@@ -60,13 +62,7 @@ Resolution::Progress Resolution::Begin(const Job& job) {
             pass_ = 1;
             return StartPass();
         case Job::Kind::BlastColour: BlastColour(state_, host_, job.colour); return Progress::Done;
-        case Job::Kind::EndLanding:
-            if (job.y < 0) {
-                EndGame(state_, host_);
-            } else {
-                SpawnColumn(state_, host_, draws_);
-            }
-            return Progress::Done;
+        case Job::Kind::EndLanding: EndLanding(job.y); return Progress::Done;
     }
     return Progress::Done;
 }
@@ -76,6 +72,7 @@ Resolution::Progress Resolution::Resume(const Job& job) {
     EndAnimation();
     switch (job.kind) {
         case Job::Kind::ClearBombedBall:
+            if (link_ != nullptr) TurnJunkBesideMarks(state_, draws_);
             state_.Board[job.x][job.y] = EmptyCell;
             SettleWell(state_, host_);
             return Progress::Done;
@@ -118,6 +115,7 @@ void Resolution::EndAnimation() {
 
 // Removal, settling, repaint, score and level test of an awarding pass.
 void Resolution::FinishPass() {
+    if (link_ != nullptr) TurnJunkBesideMarks(state_, draws_);
     for (int32_t x = 0; x <= ColCount; ++x) {
         for (int32_t y = 0; y <= RowCount; ++y) {
             if (state_.Marks[x][y] == -1) state_.Board[x][y] = EmptyCell;
@@ -126,6 +124,24 @@ void Resolution::FinishPass() {
     SettleWell(state_, host_);
     host_.PaintField();
     AwardPoints(state_, host_, passPoints_ * pass_);
+    if (link_ != nullptr) {
+        if (const int32_t junk = JunkOfPass(passPoints_, pass_); junk > 0) link_->Sent(junk);
+    }
+}
+
+void Resolution::EndLanding(int32_t landedRow) {
+    if (landedRow < 0) {
+        EndGame(state_, host_);
+        return;
+    }
+    if (link_ != nullptr) {
+        const int32_t junk = link_->TakeJunk(MaxJunkPerDrop);
+        if (junk > 0 && !DropJunk(state_, host_, junk, junkCursor_)) {
+            EndGame(state_, host_);
+            return;
+        }
+    }
+    SpawnColumn(state_, host_, draws_);
 }
 
 }  // namespace pelm

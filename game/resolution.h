@@ -7,6 +7,10 @@
 //   magic landing:  ResolveMatches, BlastColour (when it landed on a ball),
 //                   ResolveMatches, EndLanding
 //   bomb:           ClearBombedBall, ResolveMatches
+//
+// In a match (a VersusLink set) the passes past the first send junk, a clear
+// turns the junk beside it into balls, and EndLanding drops the junk waiting
+// before the next column (game/versus_rules.h).
 #pragma once
 
 #include <cstdint>
@@ -16,6 +20,7 @@
 #include "game/colour_draws.h"
 #include "game/host.h"
 #include "game/state.h"
+#include "game/versus_link.h"
 
 namespace pelm {
 
@@ -24,7 +29,8 @@ struct Job {
         ClearBombedBall,  // ClearThree sounds, one bomb spent, the ball vanishes, the well settles
         ResolveMatches,   // passes 1 .. RowCount until one finds nothing
         BlastColour,      // the magic column's blast of `colour`
-        EndLanding,       // game over when the column landed at row < 0, else the next column
+        EndLanding,       // game over when the column landed at row < 0, else the junk waiting
+                          // drops (game over when it overflows) and the next column comes
     };
     Kind kind;
     int32_t x = 0;               // ClearBombedBall: the cell
@@ -46,6 +52,11 @@ public:
     // A Step() now goes on with the resolution (one was asked for).
     bool StepDue() const { return stepDue_ && !jobs_.empty(); }
 
+    // The other side of a match; nullptr: the single game.
+    void LinkVersus(VersusLink* link) { link_ = link; }
+    // A new game's junk starts at the first column of JunkColumnOrder.
+    void ResetJunkOrder() { junkCursor_ = 0; }
+
 private:
     enum class Progress { Paused, Done };
 
@@ -61,6 +72,7 @@ private:
     Progress ShowFrame(int32_t frame);
     void EndAnimation();
     void FinishPass();
+    void EndLanding(int32_t landedRow);
 
     GameState& state_;
     Host& host_;
@@ -70,6 +82,8 @@ private:
     int32_t pass_ = 0;
     int32_t passPoints_ = 0;
     int32_t frame_ = 0;
+    VersusLink* link_ = nullptr;
+    int32_t junkCursor_ = 0;  // where the next junk ball goes in JunkColumnOrder
 };
 
 }  // namespace pelm

@@ -9,10 +9,16 @@
 
 #include "storage/atomic_file.h"
 #include "storage/profile_text.h"
+#include "storage/replay_words.h"
 #include "storage/write_error.h"
 
 namespace pelm {
 namespace {
+
+using replay_words::Fault;
+using replay_words::Number;
+using replay_words::Split;
+using replay_words::Trimmed;
 
 constexpr int64_t MaxCounter = int64_t{1} << 53;  // a counter's range either way, as the saved game's
 
@@ -84,38 +90,6 @@ std::string EventsText(const std::vector<ReplayEvent>& events) {
 }
 
 // --- reading
-
-class Fault {
-public:
-    explicit Fault(std::string detail) : detail_(std::move(detail)) {}
-    const std::string& Detail() const { return detail_; }
-
-private:
-    std::string detail_;
-};
-
-// The words of a value, split at `sep`.
-std::vector<std::string_view> Split(std::string_view text, char sep) {
-    std::vector<std::string_view> words;
-    size_t start = 0;
-    while (start <= text.size()) {
-        const size_t end = text.find(sep, start);
-        const std::string_view word = text.substr(start, end == std::string_view::npos ? end : end - start);
-        if (!word.empty()) words.push_back(word);
-        if (end == std::string_view::npos) break;
-        start = end + 1;
-    }
-    return words;
-}
-
-template <typename T>
-T Number(std::string_view word, int64_t low, int64_t high, const char* what) {
-    int64_t v = 0;
-    const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), v);
-    if (ec != std::errc() || end != word.data() + word.size() || v < low || v > high)
-        throw Fault(std::string(what) + ": '" + std::string(word.substr(0, 40)) + "' is no number in its range");
-    return static_cast<T>(v);
-}
 
 int32_t CellOf(char c, const char* what) {
     if (c == '.') return EmptyCell;
@@ -217,12 +191,6 @@ std::vector<ReplayEvent> ParseEvents(std::string_view text, uint32_t endClock) {
         events.push_back(e);
     }
     return events;
-}
-
-std::string_view Trimmed(std::string_view v) {
-    while (!v.empty() && (v.back() == '\r' || v.back() == ' ' || v.back() == '\t')) v.remove_suffix(1);
-    while (!v.empty() && (v.front() == ' ' || v.front() == '\t')) v.remove_prefix(1);
-    return v;
 }
 
 ReplayRead ReadKeys(std::string_view bytes, std::string_view section) {

@@ -1,5 +1,5 @@
 // Wells drawn as text for the tests: one string per row, '.' an empty cell,
-// '0' .. '7' a ball of that colour. Pictures are bottom-aligned unless a
+// '0' .. '7' a ball of that colour, '#' junk (JunkBall). Pictures are bottom-aligned unless a
 // first row is given.
 #pragma once
 
@@ -17,13 +17,13 @@ inline void Draw(GameState& state, const std::vector<std::string>& rows, int32_t
         const int32_t y = firstRow + static_cast<int32_t>(r);
         for (size_t c = 0; c < rows[r].size(); ++c) {
             const char ch = rows[r][c];
-            state.Board[c][y] = ch == '.' ? EmptyCell : ch - '0';
+            state.Board[c][y] = ch == '.' ? EmptyCell : ch == '#' ? JunkBall : ch - '0';
         }
     }
 }
 
 // The rows firstRow .. firstRow + count - 1 of `grid`: '.' for `blank`, else
-// the value as a digit ('x' for a mark of -1).
+// the value as a digit ('x' for a mark of -1, '#' for junk).
 inline std::vector<std::string> Rows(const Grid& grid, int32_t count, int32_t blank, int32_t firstRow = -1) {
     if (firstRow < 0) firstRow = RowCount - count;
     std::vector<std::string> rows;
@@ -31,7 +31,7 @@ inline std::vector<std::string> Rows(const Grid& grid, int32_t count, int32_t bl
         std::string row;
         for (int32_t x = 0; x < ColCount; ++x) {
             const int32_t v = grid[x][y];
-            row += v == blank ? '.' : v == -1 ? 'x' : static_cast<char>('0' + v);
+            row += v == blank ? '.' : v == -1 ? 'x' : v == JunkBall ? '#' : static_cast<char>('0' + v);
         }
         rows.push_back(row);
     }
