@@ -4,6 +4,9 @@
 // the single game back as it was.
 #include <QApplication>
 #include <QComboBox>
+#include <QFileDialog>
+#include <QTextBrowser>
+#include <QTextDocument>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPushButton>
@@ -13,9 +16,11 @@
 #include <gtest/gtest.h>
 
 #include "tests/ui/window/main_window_fixture.h"
+#include "storage/match_replay_file.h"
 #include "ui/render/paint_box.h"
 #include "ui/render/shadow_label.h"
 #include "ui/window/chrome.h"
+#include "ui/window/help_window.h"
 #include "ui/window/match_dialog.h"
 #include "ui/window/match_session.h"
 #include "ui/window/match_view.h"
@@ -313,6 +318,63 @@ TEST_F(MatchWindowTest, LeavingTheMatchLeavesTheSingleGameAsItWas) {
         EXPECT_EQ(window.Rules().State().PieceX, before.PieceX - 1);
         window_.reset();
     }
+}
+
+// "Сохранить повтор как..." during a match writes the match's replay, which plays
+// again to the same match; the match waits paused meanwhile.
+TEST_F(MatchWindowTest, SaveReplayAsDuringAMatchWritesTheMatchsReplay) {
+    MainWindow& window = WindowInMatch(TwoPeople());
+    QTest::qWait(250);
+    PressKey(window, Qt::Key_A);
+    QTest::qWait(100);
+    PressKey(window, Qt::Key_Right);
+    const QString path = Dir() + QStringLiteral("match");
+    QTimer::singleShot(0, [path] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->selectFile(path);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    window.Menus().saveReplayAs->trigger();
+    EXPECT_TRUE(window.CurrentMatch()->PlayerPaused());
+    const MatchReplayRead read = ReadMatchReplayFile(ReadFile(path + QStringLiteral(".pelmreplay")));
+    ASSERT_TRUE(read.replay) << read.detail;
+    EXPECT_EQ(read.replay->setup, TwoPeople());
+    ASSERT_EQ(read.replay->events.size(), 2u);
+    EXPECT_EQ(read.replay->events[0].side, Side::Left);
+    EXPECT_EQ(read.replay->events[0].action.action, Action::MoveLeft);
+    EXPECT_EQ(read.replay->events[1].side, Side::Right);
+    EXPECT_EQ(read.replay->events[1].action.action, Action::MoveRight);
+    EXPECT_GE(read.replay->events[1].atMs, read.replay->events[0].atMs + 100);
+    EXPECT_TRUE(MatchReplayRunsTrue(*read.replay));
+    EXPECT_TRUE(messages_.texts.isEmpty());
+}
+
+// The help tells the match's rule beside a small well of balls among junk stones.
+TEST_F(MatchWindowTest, TheHelpShowsJunkInASmallWell) {
+    MainWindow& window = ShownWindow();
+    window.OnHelpContents();
+    ASSERT_NE(window.Help(), nullptr);
+    auto* browser = window.Help()->findChild<QTextBrowser*>(QStringLiteral("HelpBrowser"));
+    ASSERT_NE(browser, nullptr);
+    EXPECT_TRUE(browser->toPlainText().contains(QStringLiteral("Игра вдвоём")));
+    const QImage picture =
+        browser->document()->resource(QTextDocument::ImageResource, QUrl(HelpWindow::JunkWellName())).value<QImage>();
+    const int cell = window.CellSize();
+    ASSERT_EQ(picture.size(), QSize(6 * cell, 4 * cell));
+    // The third row: junk, three balls of colour 4, junk.
+    const auto grey = [&](int col, int row) {
+        for (int y = 0; y < cell; ++y)
+            for (int x = 0; x < cell; ++x) {
+                const QRgb p = picture.pixel(col * cell + x, row * cell + y);
+                if (qRed(p) != qGreen(p) || qGreen(p) != qBlue(p)) return false;
+            }
+        return true;
+    };
+    EXPECT_TRUE(grey(0, 2));
+    EXPECT_TRUE(grey(4, 2));
+    EXPECT_FALSE(grey(1, 2));
+    EXPECT_FALSE(grey(3, 3));
 }
 
 }  // namespace
