@@ -80,6 +80,13 @@ void MatchSession::RunToNow() {
     Schedule();
 }
 
+void MatchSession::Advance(uint64_t ms) {
+    RunToNow();
+    if (!Standing()) match_->RunFor(ms);
+    ShowState();
+    Schedule();
+}
+
 void MatchSession::Schedule() {
     if (Standing()) {
         timer_.stop();

@@ -52,6 +52,9 @@ public:
     // Runs the match up to the wall clock now and waits for its next event
     // (the timer calls it; tests may too).
     void RunToNow();
+    // Runs the match `ms` of match time on at once, as if that much wall time
+    // had passed (nothing runs while it stands).
+    void Advance(uint64_t ms);
     // Shows what the match holds now: counters, plates, the round.
     void ShowState();
 

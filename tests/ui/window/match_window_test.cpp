@@ -320,6 +320,61 @@ TEST_F(MatchWindowTest, LeavingTheMatchLeavesTheSingleGameAsItWas) {
     }
 }
 
+// Between rounds and at the end each well says who won; after the end a key
+// leaves the match (a held one or a modifier alone does not).
+TEST_F(MatchWindowTest, TheWellsTellWhoWonAndAKeyAfterTheEndLeaves) {
+    MatchSetup setup = TwoComputers();
+    setup.startLevel = 10;
+    MainWindow& window = WindowInMatch(setup);
+    MatchSession& match = *window.CurrentMatch();
+    const MatchView& view = *window.MatchScreen();
+    bool roundEndSeen = false;
+    for (int i = 0; i < 2000 && !match.Rules().Over(); ++i) {
+        match.Advance(500);
+        if (match.Rules().RoundOver() && !match.Rules().Over() && !roundEndSeen) {
+            roundEndSeen = true;
+            const QString left = view.Painter(Side::Left)->PlateText();
+            const QString right = view.Painter(Side::Right)->PlateText();
+            EXPECT_TRUE((left == QStringLiteral("Победа") && right == QStringLiteral("Поражение")) ||
+                        (left == QStringLiteral("Поражение") && right == QStringLiteral("Победа")))
+                << left.toStdString() << " / " << right.toStdString();
+            EXPECT_EQ(view.ScoreLabel()->text(), QStringLiteral("%1 : %2")
+                                                     .arg(match.Rules().Wins(Side::Left))
+                                                     .arg(match.Rules().Wins(Side::Right)));
+        }
+    }
+    ASSERT_TRUE(match.Rules().Over());
+    EXPECT_TRUE(roundEndSeen);
+    const Side winner = *match.Rules().Winner();
+    const Side loser = winner == Side::Left ? Side::Right : Side::Left;
+    EXPECT_EQ(match.Rules().Wins(winner), RoundsToWin);
+    EXPECT_EQ(view.Painter(winner)->PlateText(), QStringLiteral("Победа"));
+    EXPECT_EQ(view.Painter(loser)->PlateText(), QStringLiteral("Поражение"));
+    EXPECT_EQ(view.NoteLabel()->text(), QStringLiteral("Конец матча"));
+    QKeyEvent shift(QEvent::KeyPress, Qt::Key_Shift, Qt::NoModifier);
+    QCoreApplication::sendEvent(window.windowHandle(), &shift);
+    QKeyEvent held(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QString(), true);
+    QCoreApplication::sendEvent(window.windowHandle(), &held);
+    ASSERT_NE(window.CurrentMatch(), nullptr);
+    PressKey(window, Qt::Key_Space);
+    EXPECT_EQ(window.CurrentMatch(), nullptr);
+    EXPECT_EQ(window.size(), WindowSizeAt(100));
+}
+
+// The pad plays the first person side; unplugged, it pauses the match.
+TEST_F(MatchWindowTest, ThePadPlaysTheFirstPersonSideAndItsUnplugPauses) {
+    MatchSetup setup = TwoPeople();
+    setup.sides[0] = SideSetup{true, Strength::Novice};
+    MainWindow& window = WindowInMatch(setup);
+    const int32_t x = SideState(window, Side::Right).PieceX;
+    window.OnGamepad(PadAction::Left);
+    EXPECT_EQ(SideState(window, Side::Right).PieceX, x - 1);
+    window.OnGamepad(PadAction::Disconnected);
+    EXPECT_TRUE(window.CurrentMatch()->PlayerPaused());
+    window.OnGamepad(PadAction::Pause);
+    EXPECT_FALSE(window.CurrentMatch()->PlayerPaused());
+}
+
 // "Сохранить повтор как..." during a match writes the match's replay, which plays
 // again to the same match; the match waits paused meanwhile.
 TEST_F(MatchWindowTest, SaveReplayAsDuringAMatchWritesTheMatchsReplay) {
