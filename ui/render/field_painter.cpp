@@ -49,7 +49,7 @@ int FirstCellReaching(int pos, int extent, int cellSize) {
 }
 
 // How much of a ball's light junk keeps, in 256ths: a stone darker than any ball.
-constexpr int JunkLight = 150;
+constexpr int JunkLight = 176;
 
 // Junk's pixel from the same pixel of the eight balls: their mean brightness,
 // grey and darker. The marks differ from colour to colour and fade into the mean.
