@@ -527,6 +527,10 @@
         <source>Поражение</source>
         <translation>Defeat</translation>
     </message>
+    <message>
+        <source>Конец повтора</source>
+        <translation>Replay over</translation>
+    </message>
 </context>
 <context>
     <name>pelm::RecordsPanel</name>

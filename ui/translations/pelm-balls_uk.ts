@@ -527,6 +527,10 @@
         <source>Поражение</source>
         <translation>Поразка</translation>
     </message>
+    <message>
+        <source>Конец повтора</source>
+        <translation>Кінець повтору</translation>
+    </message>
 </context>
 <context>
     <name>pelm::RecordsPanel</name>

@@ -146,6 +146,9 @@ public:
     // stands, a key after its end) brings the single game back as it was.
     void OnPlayTogether();
     void StartMatch(const MatchSetup& setup);
+    // A saved match (a replay file of a match) plays again in the same view;
+    // it stops at its end, and a key then leaves it.
+    void WatchMatch(const MatchReplay& replay);
     void LeaveMatch();
     // The match in play, or nullptr; and the view that shows it.
     MatchSession* CurrentMatch() const { return match_.get(); }
@@ -388,6 +391,8 @@ private:
     // The keys during a match: each person side's keyboard half, the pause,
     // Escape; after the match's end any key leaves it.
     bool MatchKey(const QKeyEvent& key);
+    // A match played (`replay` null) or watched, in the wider window.
+    void ShowMatch(const MatchSetup& setup, const MatchReplay* replay);
     // The gamepad in a match: it plays the first person side.
     void MatchPad(PadAction action);
     // The match's looks as the window's: the sheet, backdrop, skin and zoom.

@@ -49,7 +49,7 @@ void MainWindow::OnPauseButton() {
     Handle([this] {
         // A match pauses as a whole; the game beneath waits as it is.
         if (match_) {
-            if (!match_->Rules().Over()) match_->SetPlayerPaused(!match_->PlayerPaused());
+            if (!match_->Ended()) match_->SetPlayerPaused(!match_->PlayerPaused());
             return;
         }
         // Over a replay the button pauses the replay; the game beneath waits as it is.

@@ -55,7 +55,11 @@ void MainWindow::OnPlayTogether() {
     });
 }
 
-void MainWindow::StartMatch(const MatchSetup& setup) {
+void MainWindow::StartMatch(const MatchSetup& setup) { ShowMatch(setup, nullptr); }
+
+void MainWindow::WatchMatch(const MatchReplay& replay) { ShowMatch(replay.setup, &replay); }
+
+void MainWindow::ShowMatch(const MatchSetup& setup, const MatchReplay* replay) {
     LeaveMatch();
     LeaveReplay();
     // The single game waits paused, as a dialog leaves it.
@@ -77,12 +81,14 @@ void MainWindow::StartMatch(const MatchSetup& setup) {
             if (match_ && match_->Person(side)) match_->Act(side, {Action::Bomb, col, row});
         });
     });
-    match_ = std::make_unique<MatchSession>(
-        setup, *matchView_,
-        [this](Effect effect) {
-            if (effects_) effects_->Play(effect);
-        },
-        [this] { RefreshView(); });
+    const auto play = [this](Effect effect) {
+        if (effects_) effects_->Play(effect);
+    };
+    const auto changed = [this] { RefreshView(); };
+    if (replay != nullptr)
+        match_ = std::make_unique<MatchSession>(*replay, *matchView_, play, changed);
+    else
+        match_ = std::make_unique<MatchSession>(setup, *matchView_, play, changed);
     keyPreview_->Intercept([this](const QKeyEvent& key) { return MatchKey(key); });
     // The wider window, at the zoom the screen holds for it.
     ApplyZoom(ZoomToShow());
@@ -123,7 +129,7 @@ void MainWindow::ShowMatchLooks() {
 bool MainWindow::MatchKey(const QKeyEvent& key) {
     if (!match_) return false;
     // Over: a key (not a held one, nor a modifier alone) leaves.
-    if (match_->Rules().Over()) {
+    if (match_->Ended()) {
         if (key.isAutoRepeat() || IsModifier(key.key())) return true;
         Handle([this] { LeaveMatch(); });
         return true;
@@ -162,7 +168,7 @@ void MainWindow::MatchPad(PadAction action) {
         match_->SetPlayerPaused(true);
         return;
     }
-    if (match_->Rules().Over()) {
+    if (match_->Ended()) {
         if (action == PadAction::Rotate || action == PadAction::Pause) LeaveMatch();
         return;
     }

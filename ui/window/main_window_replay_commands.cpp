@@ -79,7 +79,13 @@ bool MainWindow::WatchReplayFile(const std::string& path) {
     std::string bytes;
     const FileRead file = ReadRegularFile(path, bytes, MaxReplayFileSize);
     if (file != FileRead::Ok || !bytes.starts_with(ReplayFileMark)) return false;
-    ReplayRead read = ReadReplayFile(bytes);
+    // One game's replay, or a match's (a version of its own).
+    AnyReplayRead any = ReadAnyReplayFile(bytes);
+    if (any.match) {
+        WatchMatch(*any.match);
+        return true;
+    }
+    ReplayRead read{std::move(any.game), any.fault, std::move(any.detail)};
     if (!read.replay) {
         ShowMessage(ReplayRefusal(file, read) + QStringLiteral("\n") + ShownPath(path));
         return true;
@@ -89,6 +95,7 @@ bool MainWindow::WatchReplayFile(const std::string& path) {
 }
 
 void MainWindow::WatchReplay(Replay replay) {
+    LeaveMatch();  // one game's replay shows over the single game
     PauseIfRunning();
     // The records panel covers the well: it steps aside while the replay plays.
     if (screen_.recordsPanel->isVisibleTo(this)) {

@@ -48,11 +48,25 @@ QString Said(const char* text) { return QCoreApplication::translate("MatchView",
 
 MatchSession::MatchSession(const MatchSetup& setup, MatchView& view, std::function<void(Effect)> play,
                            std::function<void()> changed)
+    : MatchSession(setup, nullptr, view, std::move(play), std::move(changed)) {}
+
+MatchSession::MatchSession(const MatchReplay& replay, MatchView& view, std::function<void(Effect)> play,
+                           std::function<void()> changed)
+    : MatchSession(replay.setup, &replay, view, std::move(play), std::move(changed)) {}
+
+MatchSession::MatchSession(const MatchSetup& setup, const MatchReplay* replay, MatchView& view,
+                           std::function<void(Effect)> play, std::function<void()> changed)
     : setup_(setup), view_(view), changed_(std::move(changed)), play_(std::move(play)) {
     for (const Side side : {Side::Left, Side::Right})
         outs_[static_cast<size_t>(side)] = std::make_unique<SideOut>(side, view_, play_);
     view_.SetStates([this](Side side) -> const GameState& { return match_->SideGame(side).State(); });
-    match_ = std::make_unique<Match>(setup_, std::array<Host*, SideCount>{outs_[0].get(), outs_[1].get()});
+    const std::array<Host*, SideCount> outs{outs_[0].get(), outs_[1].get()};
+    if (replay != nullptr) {
+        replayEnd_ = replay->endMs;
+        match_ = std::make_unique<Match>(*replay, outs);
+    } else {
+        match_ = std::make_unique<Match>(setup_, outs);
+    }
     timer_.setTimerType(Qt::PreciseTimer);
     timer_.setSingleShot(true);
     connect(&timer_, &QTimer::timeout, this, [this] { RunToNow(); });
@@ -70,11 +84,17 @@ MatchSession::~MatchSession() {
     view_.SetStates(nullptr);
 }
 
-bool MatchSession::Standing() const { return playerPaused_ || holds_ != 0 || match_->Over(); }
+bool MatchSession::Ended() const { return match_->Over() || (replayEnd_ && match_->Now() >= *replayEnd_); }
+
+bool MatchSession::Standing() const { return playerPaused_ || holds_ != 0 || Ended(); }
 
 void MatchSession::RunToNow() {
     const qint64 now = wall_.elapsed();
-    if (!Standing() && now > ranToMs_) match_->RunFor(static_cast<uint64_t>(now - ranToMs_));
+    if (!Standing() && now > ranToMs_) {
+        uint64_t ms = static_cast<uint64_t>(now - ranToMs_);
+        if (replayEnd_) ms = std::min(ms, *replayEnd_ - match_->Now());  // a replay stops at its end
+        match_->RunFor(ms);
+    }
     ranToMs_ = now;
     ShowState();
     Schedule();
@@ -82,7 +102,7 @@ void MatchSession::RunToNow() {
 
 void MatchSession::Advance(uint64_t ms) {
     RunToNow();
-    if (!Standing()) match_->RunFor(ms);
+    if (!Standing()) match_->RunFor(replayEnd_ ? std::min(ms, *replayEnd_ - match_->Now()) : ms);
     ShowState();
     Schedule();
 }
@@ -92,7 +112,9 @@ void MatchSession::Schedule() {
         timer_.stop();
         return;
     }
-    timer_.start(static_cast<int>(std::min(match_->NextDelayMs(), LongestWaitMs)));
+    uint64_t wait = std::min(match_->NextDelayMs(), LongestWaitMs);
+    if (replayEnd_) wait = std::min(wait, *replayEnd_ - match_->Now());
+    timer_.start(static_cast<int>(wait));
 }
 
 void MatchSession::Act(Side side, const PlayerAction& action) {
@@ -144,6 +166,9 @@ void MatchSession::ShowState() {
     if (match.Over()) {
         winner = match.Winner();
         note = Said(QT_TRANSLATE_NOOP("MatchView", "Конец матча"));
+        hint = Said(QT_TRANSLATE_NOOP("MatchView", "Клавиша: выход"));
+    } else if (Ended()) {
+        note = Said(QT_TRANSLATE_NOOP("MatchView", "Конец повтора"));
         hint = Said(QT_TRANSLATE_NOOP("MatchView", "Клавиша: выход"));
     } else if (match.RoundOver()) {
         winner = lastRoundWinner_;

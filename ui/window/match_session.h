@@ -32,13 +32,21 @@ public:
     // is called after every run of the match (the window refreshes its lamp).
     MatchSession(const MatchSetup& setup, MatchView& view, std::function<void(Effect)> play,
                  std::function<void()> changed);
+    // Plays a saved match again on `view`, up to the time it was recorded to;
+    // no side takes keys.
+    MatchSession(const MatchReplay& replay, MatchView& view, std::function<void(Effect)> play,
+                 std::function<void()> changed);
     ~MatchSession() override;
     MatchSession(const MatchSession&) = delete;
     MatchSession& operator=(const MatchSession&) = delete;
 
     const Match& Rules() const { return *match_; }
     const MatchSetup& Setup() const { return setup_; }
-    bool Person(Side side) const { return !setup_.sides[static_cast<size_t>(side)].computer; }
+    bool Person(Side side) const { return !replayEnd_ && !setup_.sides[static_cast<size_t>(side)].computer; }
+    // A replay is shown rather than a match played.
+    bool Replaying() const { return replayEnd_.has_value(); }
+    // The match is over, or the replay has played to its end.
+    bool Ended() const;
 
     // A person's action on its side, at the match's time now; none while paused.
     void Act(Side side, const PlayerAction& action);
@@ -60,6 +68,8 @@ public:
 
 private:
     class SideOut;
+    MatchSession(const MatchSetup& setup, const MatchReplay* replay, MatchView& view,
+                 std::function<void(Effect)> play, std::function<void()> changed);
     void Schedule();
     void ApplyStanding();
 
@@ -77,6 +87,7 @@ private:
     int32_t shownRound_ = 0;
     std::array<int32_t, SideCount> shownWins_{};
     std::optional<Side> lastRoundWinner_;
+    std::optional<uint64_t> replayEnd_;  // a replay's recorded end, in match time
 };
 
 }  // namespace pelm

@@ -403,6 +403,24 @@ TEST_F(MatchWindowTest, SaveReplayAsDuringAMatchWritesTheMatchsReplay) {
     EXPECT_GE(read.replay->events[1].atMs, read.replay->events[0].atMs + 100);
     EXPECT_TRUE(MatchReplayRunsTrue(*read.replay));
     EXPECT_TRUE(messages_.texts.isEmpty());
+
+    // Opened again, it plays in the same view up to where it was saved, and takes no keys.
+    window.LeaveMatch();
+    window.OpenGameFile((path + QStringLiteral(".pelmreplay")).toStdString());
+    ASSERT_NE(window.CurrentMatch(), nullptr);
+    MatchSession& watched = *window.CurrentMatch();
+    EXPECT_TRUE(watched.Replaying());
+    EXPECT_EQ(window.size(), MatchWindowSizeAt(100));
+    const int32_t x = SideState(window, Side::Left).PieceX;
+    PressKey(window, Qt::Key_D);
+    EXPECT_EQ(SideState(window, Side::Left).PieceX, x);
+    watched.Advance(read.replay->endMs + 5000);
+    EXPECT_EQ(watched.Rules().Now(), read.replay->endMs);
+    EXPECT_TRUE(watched.Ended());
+    EXPECT_EQ(window.MatchScreen()->NoteLabel()->text(), QStringLiteral("Конец повтора"));
+    PressKey(window, Qt::Key_D);
+    EXPECT_EQ(window.CurrentMatch(), nullptr);
+    EXPECT_TRUE(messages_.texts.isEmpty());
 }
 
 // The help tells the match's rule beside a small well of balls among junk stones.
