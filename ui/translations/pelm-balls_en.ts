@@ -531,6 +531,38 @@
         <source>Конец повтора</source>
         <translation>Replay over</translation>
     </message>
+    <message>
+        <source>Игрок 1</source>
+        <translation>Player 1</translation>
+    </message>
+    <message>
+        <source>Игрок 2</source>
+        <translation>Player 2</translation>
+    </message>
+    <message>
+        <source>Стакан: %1</source>
+        <translation>Well: %1</translation>
+    </message>
+    <message>
+        <source>Следующая фигура: %1</source>
+        <translation>Next figure: %1</translation>
+    </message>
+    <message>
+        <source>Грязь: %1</source>
+        <translation>Junk: %1</translation>
+    </message>
+    <message>
+        <source>Уровень: %1</source>
+        <translation>Level: %1</translation>
+    </message>
+    <message>
+        <source>Бомбы: %1</source>
+        <translation>Bombs: %1</translation>
+    </message>
+    <message>
+        <source>Очки: %1</source>
+        <translation>Score: %1</translation>
+    </message>
 </context>
 <context>
     <name>pelm::RecordsPanel</name>

@@ -531,6 +531,38 @@
         <source>Конец повтора</source>
         <translation>Кінець повтору</translation>
     </message>
+    <message>
+        <source>Игрок 1</source>
+        <translation>Гравець 1</translation>
+    </message>
+    <message>
+        <source>Игрок 2</source>
+        <translation>Гравець 2</translation>
+    </message>
+    <message>
+        <source>Стакан: %1</source>
+        <translation>Колодязь: %1</translation>
+    </message>
+    <message>
+        <source>Следующая фигура: %1</source>
+        <translation>Наступна фігура: %1</translation>
+    </message>
+    <message>
+        <source>Грязь: %1</source>
+        <translation>Бруд: %1</translation>
+    </message>
+    <message>
+        <source>Уровень: %1</source>
+        <translation>Рівень: %1</translation>
+    </message>
+    <message>
+        <source>Бомбы: %1</source>
+        <translation>Бомби: %1</translation>
+    </message>
+    <message>
+        <source>Очки: %1</source>
+        <translation>Очки: %1</translation>
+    </message>
 </context>
 <context>
     <name>pelm::RecordsPanel</name>

@@ -65,6 +65,11 @@ MatchView::MatchView(QWidget* parent) : QWidget(parent) {
         panel->setObjectName(QStringLiteral("sidePanel"));
         half.panel = MakeSidePanel(panel);
         const auto side = static_cast<Side>(i);
+        // Screen readers read each well and preview as its player's.
+        const QString player = i == 0 ? QCoreApplication::translate("MatchView", "Игрок 1")
+                                      : QCoreApplication::translate("MatchView", "Игрок 2");
+        half.well->setAccessibleName(QCoreApplication::translate("MatchView", "Стакан: %1").arg(player));
+        half.panel.preview->setAccessibleName(QCoreApplication::translate("MatchView", "Следующая фигура: %1").arg(player));
         half.well->SetPartialComposer([this, side] {
             Half& h = halves_[Index(side)];
             return h.painter && stateOf_ ? h.painter->PaintField(stateOf_(side)) : QRect();
@@ -132,7 +137,14 @@ void MatchView::SetOnWellPress(std::function<void(Side, int, int)> onPress) { on
 void MatchView::ShowCounters(Side side, int32_t junk, int64_t level, int64_t bombs, int64_t score) {
     const SidePanelParts& panel = halves_[Index(side)].panel;
     const int64_t values[] = {junk, level, bombs, score};
-    for (size_t i = 0; i < panel.counters.size(); ++i) panel.counters[i]->setText(QString::number(values[i]));
+    // Screen readers read a counter as its caption and number.
+    static const std::array<const char*, 4> captions{
+        QT_TRANSLATE_NOOP("MatchView", "Грязь: %1"), QT_TRANSLATE_NOOP("MatchView", "Уровень: %1"),
+        QT_TRANSLATE_NOOP("MatchView", "Бомбы: %1"), QT_TRANSLATE_NOOP("MatchView", "Очки: %1")};
+    for (size_t i = 0; i < panel.counters.size(); ++i) {
+        panel.counters[i]->setText(QString::number(values[i]));
+        panel.counters[i]->setAccessibleName(QCoreApplication::translate("MatchView", captions[i]).arg(values[i]));
+    }
 }
 
 void MatchView::ShowRound(int32_t round, int32_t leftWins, int32_t rightWins, const QString& note,
