@@ -393,7 +393,7 @@ private:
     bool MatchKey(const QKeyEvent& key);
     // A match played (`replay` null) or watched, in the wider window.
     void ShowMatch(const MatchSetup& setup, const MatchReplay* replay);
-    // The gamepad in a match: it plays the first person side.
+    // The gamepads in a match: the first plays the first person side, a second pad the other.
     void MatchPad(PadAction action);
     // The match's looks as the window's: the sheet, backdrop, skin and zoom.
     void ShowMatchLooks();

@@ -12,6 +12,7 @@
 #include "media/effects.h"
 #include "media/options.h"
 #include "ui/window/chrome.h"
+#include "ui/window/gamepad.h"
 #include "ui/records/records_panel.h"
 #include "ui/render/paint_box.h"
 #include "ui/window/key_preview.h"
@@ -182,9 +183,11 @@ void MainWindow::MatchPad(PadAction action) {
         match_->SetPlayerPaused(!match_->PlayerPaused());
         return;
     }
-    // The pad plays the first person side (a bomb needs its aim: the keys' and mouse's).
+    // Each pad plays a person side, in order: the first pad the first one,
+    // a second pad the second (a bomb needs its aim: the mouse's).
+    int pad = gamepad_->ActingPad();
     for (const Side side : {Side::Left, Side::Right})
-        if (match_->Person(side)) {
+        if (match_->Person(side) && pad-- == 0) {
             if (*bound != Action::Bomb) match_->Act(side, {*bound});
             return;
         }
