@@ -9,8 +9,8 @@
 // records_commands and saved_game_commands (the menu and records panel
 // commands), shortcuts (the keys a player expects), gamepad, looks (ball looks
 // and skins), help_commands (help, about, the home page), options (every
-// option's change, applied and shown) and settings_commands (the settings
-// dialog).
+// option's change, applied and shown), settings_commands (the settings
+// dialog) and match_commands ("Игра вдвоём": a match of two wells).
 #pragma once
 
 #include <QImage>

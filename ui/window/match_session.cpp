@@ -159,7 +159,6 @@ void MatchSession::ShowState() {
         if (match.Wins(side) > shownWins_[i]) lastRoundWinner_ = side;
         shownWins_[i] = match.Wins(side);
     }
-    shownRound_ = match.Round();
     QString note;
     QString hint;
     std::optional<Side> winner;

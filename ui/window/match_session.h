@@ -84,7 +84,6 @@ private:
     qint64 ranToMs_ = 0;  // the wall clock's time the match has run up to
     bool playerPaused_ = false;
     uint8_t holds_ = 0;
-    int32_t shownRound_ = 0;
     std::array<int32_t, SideCount> shownWins_{};
     std::optional<Side> lastRoundWinner_;
     std::optional<uint64_t> replayEnd_;  // a replay's recorded end, in match time
