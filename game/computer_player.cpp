@@ -13,13 +13,13 @@ namespace {
 
 // How each strength plays: its hands, its eyes and its care.
 struct Temper {
-    int32_t gapMs;            // the least game time between two actions
-    int32_t reactMs;          // from a new column's coming in to its first action, at least ...
-    int32_t reactSpreadMs;    // ... and up to this much more
-    uint32_t mistakePerMille; // choices that go to a worse place
-    int32_t mistakeAmong;     // the worse place is one of the best this many
-    bool looksAhead;          // weighs the previewed column too
-    int32_t bombsPerColumn;   // bombs it may throw while one column falls
+    int32_t gapMs;             // the least game time between two actions
+    int32_t reactMs;           // from a new column's coming in to its first action, at least ...
+    int32_t reactSpreadMs;     // ... and up to this much more
+    uint32_t mistakePerMille;  // choices that go to a worse place
+    int32_t mistakeAmong;      // the worse place is one of the best this many
+    bool looksAhead;           // weighs the previewed column too
+    int32_t bombsPerColumn;    // bombs it may throw while one column falls
 };
 
 Temper TemperOf(Strength strength) {
@@ -114,6 +114,7 @@ void ComputerPlayer::Impl::NewColumn() {
 }
 
 std::optional<PlayerAction> ComputerPlayer::Impl::Decide(const PlayerView& view) {
+    // The clock only measures the thinking for Thought(); no choice depends on it.
     const auto started = std::chrono::steady_clock::now();
     std::optional<PlayerAction> bomb;
     if (bombsThisColumn < temper.bombsPerColumn) {

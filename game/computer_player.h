@@ -35,7 +35,7 @@ inline constexpr std::array<std::pair<Strength, std::string_view>, 3> StrengthNa
 // What a person sees of a game: nothing of the colours still to be drawn.
 struct PlayerView {
     std::array<std::array<int8_t, RowCount>, ColCount> well{};  // [x][y]: EmptyCell, a colour, JunkBall
-    Column piece{EmptyCell, EmptyCell, EmptyCell};  // piece[0] == EmptyCell: no column is falling
+    Column piece{EmptyCell, EmptyCell, EmptyCell};              // piece[0] == EmptyCell: no column is falling
     Column nextPiece{EmptyCell, EmptyCell, EmptyCell};
     int32_t pieceX = 0;
     int32_t pieceY = 0;     // row of the top ball
@@ -44,8 +44,8 @@ struct PlayerView {
     bool running = false;   // the tick runs (GameState::TickRuns) and no resolution is in progress
     int64_t bombs = 0;
     int64_t level = 1;
-    int64_t score = 0;          // the next level (and its magic column) comes at each LevelStep
-    int32_t intervalMs = 200;   // the tick's interval: the column falls a row every four ticks
+    int64_t score = 0;         // the next level (and its magic column) comes at each LevelStep
+    int32_t intervalMs = 200;  // the tick's interval: the column falls a row every four ticks
 
     friend bool operator==(const PlayerView&, const PlayerView&) = default;
 };

@@ -90,8 +90,8 @@ struct Match::Impl {
         SideHost host;
         Game game;
         std::optional<ComputerPlayer> player;  // a computer side's, in a match played live
-        std::optional<uint64_t> dueMs;          // the next clock event; none once its game is over
-        uint64_t lastMs = 0;                    // the last clock event (or the round's start)
+        std::optional<uint64_t> dueMs;         // the next clock event; none once its game is over
+        uint64_t lastMs = 0;                   // the last clock event (or the round's start)
     };
 
     Impl(MatchSetup s, std::array<Host*, SideCount> out, std::optional<MatchReplay> replay)
@@ -118,7 +118,7 @@ struct Match::Impl {
 
     MatchSetup setup;
     std::optional<MatchReplay> played;  // the replay played again; none in a live match
-    size_t nextFed = 0;         // its next event to feed
+    size_t nextFed = 0;                 // its next event to feed
     std::array<std::unique_ptr<SidePlay>, SideCount> sides;
     std::array<int32_t, SideCount> pending{};
     std::array<int32_t, SideCount> wins{};
@@ -303,9 +303,7 @@ std::optional<Side> Match::Winner() const {
 
 const std::vector<MatchReplay::Round>& Match::PlayedRounds() const { return impl_->rounds; }
 
-bool Match::FedEveryEvent() const {
-    return !impl_->played || impl_->nextFed == impl_->played->events.size();
-}
+bool Match::FedEveryEvent() const { return !impl_->played || impl_->nextFed == impl_->played->events.size(); }
 
 MatchReplay Match::Recording() const {
     const Impl& m = *impl_;

@@ -8,18 +8,18 @@ namespace pelm {
 namespace {
 
 // The weights of a place's worth.
-constexpr double PointWeight = 10.0;    // each point scored
-constexpr double BombWeight = 8.0;      // each bomb gained
-constexpr double HeightWeight = 1.0;    // each ball left in the well
-constexpr double BumpWeight = 1.0;      // each row of difference between two neighbouring columns
-constexpr double DangerWeight = 1.5;    // the square of the rows a column stands above DangerHeight
+constexpr double PointWeight = 10.0;  // each point scored
+constexpr double BombWeight = 8.0;    // each bomb gained
+constexpr double HeightWeight = 1.0;  // each ball left in the well
+constexpr double BumpWeight = 1.0;    // each row of difference between two neighbouring columns
+constexpr double DangerWeight = 1.5;  // the square of the rows a column stands above DangerHeight
 constexpr int32_t DangerHeight = 7;
-constexpr double PairWeight = 0.5;      // two of one colour side by side
-constexpr double OpenEndWeight = 2.0;   // ... with a free cell the next column can fill to make three
-constexpr double OverflowValue = -1e9;  // the game would be over
-constexpr double BombCost = 15.0;       // what a bomb kept is worth
+constexpr double PairWeight = 1.5;            // two of one colour side by side
+constexpr double OpenEndWeight = 2.0;         // ... with a free cell the next column can fill to make three
+constexpr double OverflowValue = -1e9;        // the game would be over
+constexpr double BombCost = 15.0;             // what a bomb kept is worth
 constexpr int32_t NearlyFull = RowCount - 4;  // the height from which a bomb is thought of
-constexpr int32_t LookAheadPlaces = 6;        // first places weighed again with the next column
+constexpr int32_t LookAheadPlaces = 10;       // first places weighed again with the next column
 
 constexpr std::array<std::array<int32_t, 2>, 4> Directions{{{1, 0}, {0, 1}, {1, 1}, {1, -1}}};
 
@@ -151,8 +151,8 @@ RankedPlaces RankPlaces(const PlayerView& view, int32_t ticksBetweenActions, boo
             const int32_t i = ranked.count++;
             after[i] = well;
             const SimulatedOutcome outcome = LandColumn(after[i], x, landing, view.magic, wellHasRuns);
-            ranked.places[i] = {.x = x, .colours = landing, .value = PlaceValue(outcome, after[i]),
-                                .overflow = outcome.overflow};
+            ranked.places[i] = {
+                .x = x, .colours = landing, .value = PlaceValue(outcome, after[i]), .overflow = outcome.overflow};
             points[i] = outcome.points;
         }
     }

@@ -182,8 +182,8 @@ MatchReplayRead ReadMatchReplayFile(std::string_view bytes) {
     }
     if (*version > MatchReplayVersion) {
         read.fault = ReplayFault::FutureVersion;
-        read.detail = "version " + std::to_string(*version) + ", this game reads up to " +
-                      std::to_string(MatchReplayVersion);
+        read.detail =
+            "version " + std::to_string(*version) + ", this game reads up to " + std::to_string(MatchReplayVersion);
         return read;
     }
     const auto value = [&](std::string_view key) {

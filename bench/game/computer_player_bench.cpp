@@ -51,7 +51,8 @@ PlayerView BusyWell(int32_t intervalMs) {
     constexpr std::array<int32_t, ColCount> heights{10, 12, 11, 13, 10, 11, 12, 10, 13, 11, 12};
     for (auto& column : view.well) column.fill(EmptyCell);
     for (int32_t x = 0; x < ColCount; ++x)
-        for (int32_t y = RowCount - heights[x]; y < RowCount; ++y) view.well[x][y] = static_cast<int8_t>((x + 2 * y) % 5);
+        for (int32_t y = RowCount - heights[x]; y < RowCount; ++y)
+            view.well[x][y] = static_cast<int8_t>((x + 2 * y) % 5);
     view.piece = {0, 3, 1};
     view.nextPiece = {4, 2, 0};
     view.pieceX = ColCount / 2;

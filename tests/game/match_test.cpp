@@ -20,7 +20,6 @@ MatchSetup PersonsSetup(uint32_t seed, int32_t startLevel = 1) {
     return setup;
 }
 
-
 TEST(Match, EachSidesClockEventsComeAtItsOwnInterval) {
     SilentHost left, right;
     Match match(PersonsSetup(7, 3), {&left, &right});  // level 3: a tick every 118 ms

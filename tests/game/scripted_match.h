@@ -35,7 +35,8 @@ public:
         while (!match.Over() && match.Now() < limitMs) {
             match.RunFor(40);
             if (match.RoundOver())
-                resolvingBetweenRounds += match.SideGame(Side::Left).Resolving() || match.SideGame(Side::Right).Resolving();
+                resolvingBetweenRounds +=
+                    match.SideGame(Side::Left).Resolving() || match.SideGame(Side::Right).Resolving();
             for (Side side : {Side::Left, Side::Right}) {
                 if (const std::optional<PlayerAction> action = Next()) match.Act(side, *action);
                 mostPending = std::max(mostPending, match.PendingJunk(side));

@@ -192,7 +192,7 @@ TEST_F(VersusTest, ABombTurnsTheJunkBesideItsBall) {
     Draw(s, {"##.", "#5#", "3#."});
     game.Act({Action::Bomb, 1, 13});
     for (int32_t step = 0; step < 4; ++step) game.Step();  // the vanish's frames 2 .. 5
-    game.Step();                                            // the ball goes, the well settles
+    game.Step();                                           // the ball goes, the well settles
     const std::vector<std::string> after = BoardRows(s, 3);
     EXPECT_EQ(after[0].substr(0, 3), "#..") << "diagonal to the bombed ball: still junk";
     EXPECT_TRUE(IsColour(after[1][0]) && IsColour(after[1][1]) && after[1][2] == '.') << after[1];

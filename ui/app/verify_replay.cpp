@@ -3,8 +3,10 @@
 #include <cerrno>
 #include <cstring>
 
+#include "game/match.h"
 #include "game/replay_player.h"
 #include "game/silent_host.h"
+#include "storage/match_replay_file.h"
 #include "storage/regular_file.h"
 #include "storage/replay_file.h"
 
@@ -22,6 +24,50 @@ std::string Unreadable(FileRead read) {
     return {};
 }
 
+ReplayVerdict VerifyGame(const Replay& replay, const std::string& where) {
+    ReplayVerdict verdict;
+    SilentHost none;
+    ReplayPlayer player(replay, none);
+    const bool ran = player.PlayToEnd();
+    const ReplayEnd end = player.Result();
+    verdict.output = "score " + std::to_string(end.score) + "\nlevel " + std::to_string(end.level) + "\ncolumns " +
+                     std::to_string(end.columns) + "\n";
+    if (ran) {
+        verdict.exitCode = 0;
+    } else {
+        verdict.errors = where + "the replay broke off after " + std::to_string(player.Clock()) + " of " +
+                         std::to_string(replay.end.clock) + " clock events: " + player.Error() + "\n";
+    }
+    return verdict;
+}
+
+std::string SideWord(Side side) { return side == Side::Left ? "left" : "right"; }
+
+// A match: each round as it played (the scores left and right, its winner),
+// then the match's winner ("none" while it was still in play).
+ReplayVerdict VerifyMatch(const MatchReplay& replay, const std::string& where) {
+    ReplayVerdict verdict;
+    SilentHost left;
+    SilentHost right;
+    Match match(replay, {&left, &right});
+    match.RunFor(replay.endMs);
+    int round = 0;
+    for (const MatchReplay::Round& r : match.PlayedRounds()) {
+        verdict.output += "round " + std::to_string(++round) + " left " + std::to_string(r.scores[0]) + " right " +
+                          std::to_string(r.scores[1]) + " winner " + SideWord(r.winner) + "\n";
+    }
+    verdict.output += "winner " + (match.Winner() ? SideWord(*match.Winner()) : std::string("none")) + "\n";
+    if (match.Now() == replay.endMs && match.FedEveryEvent() && match.PlayedRounds() == replay.rounds) {
+        verdict.exitCode = 0;
+    } else {
+        verdict.errors = where +
+                         "the match went otherwise than recorded: " + std::to_string(match.PlayedRounds().size()) +
+                         " of " + std::to_string(replay.rounds.size()) + " rounds as recorded by " +
+                         std::to_string(match.Now()) + " of " + std::to_string(replay.endMs) + " ms\n";
+    }
+    return verdict;
+}
+
 }  // namespace
 
 ReplayVerdict VerifyReplay(const std::string& program, const std::string& path) {
@@ -32,7 +78,7 @@ ReplayVerdict VerifyReplay(const std::string& program, const std::string& path) 
         verdict.errors = where + Unreadable(read) + "\n";
         return verdict;
     }
-    const ReplayRead read = ReadReplayFile(bytes);
+    const AnyReplayRead read = ReadAnyReplayFile(bytes);
     switch (read.fault) {
         case ReplayFault::None: break;
         case ReplayFault::NotAReplay: verdict.errors = where + "not a replay\n"; return verdict;
@@ -41,19 +87,8 @@ ReplayVerdict VerifyReplay(const std::string& program, const std::string& path) 
             return verdict;
         case ReplayFault::Damaged: verdict.errors = where + "a damaged replay (" + read.detail + ")\n"; return verdict;
     }
-    SilentHost none;
-    ReplayPlayer player(*read.replay, none);
-    const bool ran = player.PlayToEnd();
-    const ReplayEnd end = player.Result();
-    verdict.output = "score " + std::to_string(end.score) + "\nlevel " + std::to_string(end.level) + "\ncolumns " +
-                     std::to_string(end.columns) + "\n";
-    if (ran) {
-        verdict.exitCode = 0;
-    } else {
-        verdict.errors = where + "the replay broke off after " + std::to_string(player.Clock()) + " of " +
-                         std::to_string(read.replay->end.clock) + " clock events: " + player.Error() + "\n";
-    }
-    return verdict;
+    if (read.match) return VerifyMatch(*read.match, where);
+    return VerifyGame(*read.game, where);
 }
 
 }  // namespace pelm
