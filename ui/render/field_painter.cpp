@@ -2,9 +2,11 @@
 
 #include <QCoreApplication>
 #include <QFont>
+#include <QFontMetrics>
 #include <QPainter>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 
@@ -17,6 +19,7 @@ namespace pelm {
 namespace {
 
 constexpr int SheetColumns = FieldPainter::SheetColourCount;  // one per colour
+constexpr int PictureColumns = FieldPainter::PictureColumns;  // and junk after them
 constexpr int SheetRows = 6;                                  // the whole ball, then five vanish frames
 
 // A position far outside any buffer, for values that do not fit in an int.
@@ -45,6 +48,42 @@ int FirstCellReaching(int pos, int extent, int cellSize) {
     return std::max(0, (pos - extent + cellSize) / cellSize);
 }
 
+// How much of a ball's light junk keeps, in 256ths: a stone darker than any ball.
+constexpr int JunkLight = 176;
+
+// Junk's pixel from the same pixel of the eight balls: their mean brightness,
+// grey and darker. The marks differ from colour to colour and fade into the mean.
+uint32_t JunkPixel(const std::array<uint32_t, SheetColumns>& balls) {
+    int sum = 0;
+    for (const uint32_t pixel : balls)
+        sum += (static_cast<int>((pixel >> 16) & 0xffu) * 77 + static_cast<int>((pixel >> 8) & 0xffu) * 151 +
+                static_cast<int>(pixel & 0xffu) * 28) >> 8;
+    const auto grey = static_cast<uint32_t>(sum / SheetColumns * JunkLight / 256);
+    return 0xff000000u | grey << 16 | grey << 8 | grey;
+}
+
+}  // namespace
+
+QImage FieldPainter::JunkPicture(const QImage& ballSheet, int frame) {
+    const QImage sheet = ballSheet.convertToFormat(QImage::Format_RGB32);
+    const int w = sheet.width() / SheetColumns;
+    const int h = sheet.height() / SheetRows;
+    QImage junk(w, h, QImage::Format_RGB32);
+    if (frame < 0 || frame >= SheetRows) return junk;
+    for (int y = 0; y < h; ++y) {
+        const auto* line = reinterpret_cast<const uint32_t*>(sheet.constScanLine(frame * sheet.height() / SheetRows + y));
+        auto* out = reinterpret_cast<uint32_t*>(junk.scanLine(y));
+        for (int x = 0; x < w; ++x) {
+            std::array<uint32_t, SheetColumns> balls{};
+            for (int c = 0; c < SheetColumns; ++c) balls[static_cast<size_t>(c)] = line[c * sheet.width() / SheetColumns + x];
+            out[x] = JunkPixel(balls);
+        }
+    }
+    return junk;
+}
+
+namespace {
+
 }  // namespace
 
 FieldPainter::FieldPainter(const QImage& ballSheet, const QImage& backdrop, int zoomPercent) : zoom_(zoomPercent) {
@@ -67,22 +106,30 @@ FieldPainter::FieldPainter(const QImage& ballSheet, const QImage& backdrop, int 
     // Cut the 48 cells once into one packed block: a cell's rows lie one after
     // another, so a copy to a buffer is one memcpy per row.
     const auto cellPixels = static_cast<size_t>(cellWidth_) * static_cast<size_t>(cellHeight_);
-    cells_.resize(cellPixels * SheetColumns * SheetRows);
+    cells_.resize(cellPixels * PictureColumns * SheetRows);
     for (int r = 0; r < SheetRows; ++r) {
         for (int c = 0; c < SheetColumns; ++c) {
             const int left = c * sheet.width() / SheetColumns;
             const int top = r * sheet.height() / SheetRows;
-            uint32_t* cell = cells_.data() + static_cast<size_t>(r * SheetColumns + c) * cellPixels;
+            uint32_t* cell = cells_.data() + static_cast<size_t>(r * PictureColumns + c) * cellPixels;
             for (int y = 0; y < cellHeight_; ++y) {
                 const auto* src = reinterpret_cast<const uint32_t*>(sheet.constScanLine(top + y)) + left;
                 std::memcpy(cell + static_cast<size_t>(y) * cellWidth_, src, sizeof(uint32_t) * cellWidth_);
             }
         }
+        // Junk's picture of this frame, after the eight colours.
+        const uint32_t* row = cells_.data() + static_cast<size_t>(r * PictureColumns) * cellPixels;
+        uint32_t* junk = cells_.data() + static_cast<size_t>(r * PictureColumns + SheetColumns) * cellPixels;
+        for (size_t i = 0; i < cellPixels; ++i) {
+            std::array<uint32_t, SheetColumns> balls{};
+            for (size_t c = 0; c < SheetColumns; ++c) balls[c] = row[c * cellPixels + i];
+            junk[i] = JunkPixel(balls);
+        }
     }
     // The guide's colour of each ball: the average of its whole picture over
     // a ring around the middle, its body, clear of the mark at its centre and
     // of the dark corners.
-    for (int c = 0; c < SheetColumns && cellWidth_ > 0 && cellHeight_ > 0; ++c) {
+    for (int c = 0; c < PictureColumns && cellWidth_ > 0 && cellHeight_ > 0; ++c) {
         const uint32_t* cell = cells_.data() + static_cast<size_t>(c) * cellPixels;
         const double size = std::min(cellWidth_, cellHeight_);
         uint64_t sum[3] = {};
@@ -164,8 +211,8 @@ void FieldPainter::DrawCursor(QImage& buffer, QSize clip, int x, int y) const {
 }
 
 int32_t FieldPainter::PictureOf(int32_t colour, int32_t frame) {
-    if (colour < 0 || colour >= SheetColumns || frame < 0 || frame >= SheetRows) return -1;
-    return frame * SheetColumns + colour;
+    if (colour < 0 || colour >= PictureColumns || frame < 0 || frame >= SheetRows) return -1;
+    return frame * PictureColumns + colour;
 }
 
 void FieldPainter::DrawCell(QImage& buffer, const QRect& clip, int32_t colour, int32_t frame, int x, int y) const {
@@ -253,9 +300,10 @@ QRect FieldPainter::PaintField(const GameState& state, std::optional<QPoint> cur
         }
     }
 
-    if (state.Paused != drawnPaused_) {
+    const QString plate = PlateFor(state);
+    if (plate != drawnPlate_) {
         changed |= PauseOverlayRect(clip, zoom_);
-        drawnPaused_ = state.Paused;
+        drawnPlate_ = plate;
     }
     // The gamepad's cursor goes over everything; only a cell of the well has one.
     std::optional<QPoint> cursor;
@@ -293,7 +341,7 @@ QRect FieldPainter::PaintField(const GameState& state, std::optional<QPoint> cur
         if (cell.picture >= 0) DrawGuide(fieldBuffer_, changed, cell.picture, cell.x, cell.y);
     for (const DrawnCell& cell : column)
         if (cell.picture >= 0)
-            DrawCell(fieldBuffer_, changed, cell.picture % SheetColumns, cell.picture / SheetColumns, cell.x, cell.y);
+            DrawCell(fieldBuffer_, changed, cell.picture % PictureColumns, cell.picture / PictureColumns, cell.x, cell.y);
     const int firstX = FirstCellReaching(changed.left(), cellWidth_, cellSize_);
     const int lastX = std::min(columns - 1, changed.right() / cellSize_);
     const int firstY = FirstCellReaching(changed.top(), cellHeight_, cellSize_);
@@ -302,15 +350,15 @@ QRect FieldPainter::PaintField(const GameState& state, std::optional<QPoint> cur
         const int32_t* drawn = drawnBoard_.data() + static_cast<size_t>(x) * GridSize;
         for (int y = firstY; y <= lastY; ++y)
             if (drawn[y] >= 0)
-                DrawCell(fieldBuffer_, changed, drawn[y] % SheetColumns, drawn[y] / SheetColumns, x * cellSize_,
+                DrawCell(fieldBuffer_, changed, drawn[y] % PictureColumns, drawn[y] / PictureColumns, x * cellSize_,
                          y * cellSize_);
     }
     // The cursor ring, then the pause plate, lie over everything, wherever the
     // recomposed part reaches them (both are opaque: drawing them whole again
     // leaves the rest of them as it was).
     if (cursor && changed.intersects(QRect(*cursor, square))) DrawCursor(fieldBuffer_, clip, cursor->x(), cursor->y());
-    if (state.Paused && changed.intersects(PauseOverlayRect(clip, zoom_)))
-        DrawPauseOverlay(fieldBuffer_, clip, pauseFace_, pauseInk_, zoom_);
+    if (!plate.isEmpty() && changed.intersects(PauseOverlayRect(clip, zoom_)))
+        DrawPauseOverlay(fieldBuffer_, clip, pauseFace_, pauseInk_, zoom_, plate);
     return changed;
 }
 
@@ -324,11 +372,18 @@ void FieldPainter::SetPauseColours(const QColor& face, const QColor& ink) {
     if (face == pauseFace_ && ink == pauseInk_) return;
     pauseFace_ = face;
     pauseInk_ = ink;
-    drawnPaused_ = false;  // a plate on show is drawn again
+    drawnPlate_.clear();  // a plate on show is drawn again
+}
+
+void FieldPainter::SetPlateText(const QString& text) { plateText_ = text; }
+
+QString FieldPainter::PlateFor(const GameState& state) const {
+    if (!plateText_.isEmpty()) return plateText_;
+    return state.Paused ? QCoreApplication::translate("FieldPainter", "Пауза") : QString();
 }
 
 void FieldPainter::DrawPauseOverlay(QImage& buffer, QSize seen, const QColor& face, const QColor& ink,
-                                    int zoomPercent) {
+                                    int zoomPercent, const QString& text) {
     const QRect plate = PauseOverlayRect(seen, zoomPercent);
     if (plate.isEmpty()) return;
     QPainter painter(&buffer);
@@ -348,8 +403,13 @@ void FieldPainter::DrawPauseOverlay(QImage& buffer, QSize seen, const QColor& fa
     font.setPixelSize(ZoomedLength(32, zoomPercent));
     font.setBold(true);
     font.setStyleStrategy(QFont::NoAntialias);
+    const QString words = text.isEmpty() ? QCoreApplication::translate("FieldPainter", "Пауза") : text;
+    // Longer words than "Пауза" stand smaller, inside the rim.
+    const int room = plate.width() - 4 * ZoomedLength(4, zoomPercent);
+    while (font.pixelSize() > 8 && QFontMetrics(font).horizontalAdvance(words) > room)
+        font.setPixelSize(font.pixelSize() - 1);
     painter.setFont(font);
-    painter.drawText(plate, Qt::AlignCenter, QCoreApplication::translate("FieldPainter", "Пауза"));
+    painter.drawText(plate, Qt::AlignCenter, words);
 }
 
 QRect FieldPainter::PaintPreview(const GameState& state) {

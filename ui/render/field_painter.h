@@ -31,6 +31,9 @@ namespace pelm {
 class FieldPainter {
 public:
     static constexpr int SheetColourCount = 8;
+    // The pictures the painter cuts: the sheet's eight colours, then junk
+    // (JunkBall), a grey stone made from them.
+    static constexpr int PictureColumns = SheetColourCount + 1;
 
     // The sheet is a grid of 8 colours (columns) by 6 frames (rows); the
     // backdrop is one picture that covers the playfield. Both are copied.
@@ -75,9 +78,19 @@ public:
     static inline const QColor MainPauseFace{0, 48, 0};
     static inline const QColor MainPauseInk{0, 255, 0};
     static void DrawPauseOverlay(QImage& buffer, QSize seen, const QColor& face = MainPauseFace,
-                                 const QColor& ink = MainPauseInk, int zoomPercent = 100);
+                                 const QColor& ink = MainPauseInk, int zoomPercent = 100, const QString& text = {});
     // The next PaintField draws the plate (while paused) in these colours.
     void SetPauseColours(const QColor& face, const QColor& ink);
+    // Words on the plate whatever the state: a match's "Пауза", "Победа" or
+    // "Поражение" over a well; empty: the plate shows only while State.Paused.
+    void SetPlateText(const QString& text);
+    const QString& PlateText() const { return plateText_; }
+
+    // Junk ("грязь", JunkBall) as the painter draws it: every frame of the
+    // look's balls made grey and darker, one cell (colour, frame) of the sheet
+    // at a time averaged over the eight colours, so no colour's mark shows.
+    // One sheet cell in size; `frame` 0 .. 5 as the sheet's rows.
+    static QImage JunkPicture(const QImage& ballSheet, int frame = 0);
 
     // The landing guide: while on, the cells where the falling column would
     // come to rest (LandingRow) show a faint ring in each ball's colour,
@@ -109,7 +122,9 @@ private:
     void DrawGuide(QImage& buffer, const QRect& clip, int32_t colour, int x, int y) const;
     // The cursor ring around the cell square at (x, y), clipped to `clip`.
     void DrawCursor(QImage& buffer, QSize clip, int x, int y) const;
-    // The sheet cell a value draws, as colour + 8 * frame; -1 for none.
+    // The words of the plate for `state`; empty: no plate.
+    QString PlateFor(const GameState& state) const;
+    // The picture a value draws, as colour + PictureColumns * frame; -1 for none.
     static int32_t PictureOf(int32_t colour, int32_t frame);
     QRect CellRect(int x, int y) const { return {x, y, cellWidth_, cellHeight_}; }
 
@@ -120,7 +135,8 @@ private:
         int y = 0;
     };
     bool drawnOnce_ = false;
-    bool drawnPaused_ = false;
+    QString drawnPlate_;  // the plate's words as drawn last; empty: none
+    QString plateText_;
     QColor pauseFace_ = MainPauseFace;
     QColor pauseInk_ = MainPauseInk;
     DrawnCell drawnColumn_[3];
@@ -128,13 +144,13 @@ private:
     std::optional<QPoint> drawnCursor_;  // its top-left pixel
     bool guideOn_ = false;
     DrawnCell drawnGuide_[3];                       // picture: the ring's colour, -1 for none
-    uint32_t guideColours_[SheetColourCount] = {};  // each ball's colour, the middle of its whole picture
+    uint32_t guideColours_[PictureColumns] = {};  // each ball's colour, the middle of its whole picture
 
     int zoom_ = 100;
     int cellSize_ = 0;
     int cellWidth_ = 0;  // a sheet cell as cut: width / 8 by height / 6
     int cellHeight_ = 0;
-    std::vector<uint32_t> cells_;  // 48 cells, cell (c, r) at (r * 8 + c) * cellWidth_ * cellHeight_
+    std::vector<uint32_t> cells_;  // 54 cells, cell (c, r) at (r * PictureColumns + c) * cellWidth_ * cellHeight_
     QImage backdrop_;
     QImage fieldBuffer_;
     QImage previewBuffer_;

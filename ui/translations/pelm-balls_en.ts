@@ -62,6 +62,10 @@
         <source>Помощь</source>
         <translation>Help</translation>
     </message>
+    <message>
+        <source>Грязь</source>
+        <translation>Junk</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -260,6 +264,14 @@
     <message>
         <source>Открыть файл...</source>
         <translation>Open file...</translation>
+    </message>
+    <message>
+        <source>Игра вдвоём...</source>
+        <translation>Two players...</translation>
+    </message>
+    <message>
+        <source>Выйти из матча</source>
+        <translation>Leave the match</translation>
     </message>
 </context>
 <context>
@@ -494,6 +506,77 @@
     </message>
 </context>
 <context>
+    <name>MatchView</name>
+    <message>
+        <source>Раунд %1</source>
+        <translation>Round %1</translation>
+    </message>
+    <message>
+        <source>Конец матча</source>
+        <translation>Match over</translation>
+    </message>
+    <message>
+        <source>Клавиша: выход</source>
+        <translation>Any key: leave</translation>
+    </message>
+    <message>
+        <source>Раунд окончен</source>
+        <translation>Round over</translation>
+    </message>
+    <message>
+        <source>Пауза</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Esc: выход</source>
+        <translation>Esc: leave</translation>
+    </message>
+    <message>
+        <source>Победа</source>
+        <translation>Victory</translation>
+    </message>
+    <message>
+        <source>Поражение</source>
+        <translation>Defeat</translation>
+    </message>
+    <message>
+        <source>Конец повтора</source>
+        <translation>Replay over</translation>
+    </message>
+    <message>
+        <source>Игрок 1</source>
+        <translation>Player 1</translation>
+    </message>
+    <message>
+        <source>Игрок 2</source>
+        <translation>Player 2</translation>
+    </message>
+    <message>
+        <source>Стакан: %1</source>
+        <translation>Well: %1</translation>
+    </message>
+    <message>
+        <source>Следующая фигура: %1</source>
+        <translation>Next figure: %1</translation>
+    </message>
+    <message>
+        <source>Грязь: %1</source>
+        <translation>Junk: %1</translation>
+    </message>
+    <message>
+        <source>Уровень: %1</source>
+        <translation>Level: %1</translation>
+    </message>
+    <message>
+        <source>Бомбы: %1</source>
+        <translation>Bombs: %1</translation>
+    </message>
+    <message>
+        <source>Очки: %1</source>
+        <translation>Score: %1</translation>
+    </message>
+</context>
+<context>
     <name>pelm::RecordsPanel</name>
     <message>
         <source>Новая игра</source>
@@ -652,6 +735,57 @@
     <message>
         <source>У действия остаётся хотя бы одна клавиша.</source>
         <translation>An action keeps at least one key.</translation>
+    </message>
+</context>
+<context>
+    <name>pelm::MatchDialog</name>
+    <message>
+        <source>Игра вдвоём</source>
+        <translation>Two players</translation>
+    </message>
+    <message>
+        <source>Игрок 1</source>
+        <translation>Player 1</translation>
+    </message>
+    <message>
+        <source>Игрок 2</source>
+        <translation>Player 2</translation>
+    </message>
+    <message>
+        <source>Человек</source>
+        <translation>Person</translation>
+    </message>
+    <message>
+        <source>Компьютер</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>Новичок</source>
+        <translation>Novice</translation>
+    </message>
+    <message>
+        <source>Любитель</source>
+        <translation>Amateur</translation>
+    </message>
+    <message>
+        <source>Мастер</source>
+        <translation>Master</translation>
+    </message>
+    <message>
+        <source>Играет:</source>
+        <translation>Played by:</translation>
+    </message>
+    <message>
+        <source>Сила:</source>
+        <translation>Strength:</translation>
+    </message>
+    <message>
+        <source>Начать</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>

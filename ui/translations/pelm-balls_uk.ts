@@ -62,6 +62,10 @@
         <source>Помощь</source>
         <translation>Довідка</translation>
     </message>
+    <message>
+        <source>Грязь</source>
+        <translation>Бруд</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -260,6 +264,12 @@
     <message>
         <source>Показать игру компьютера</source>
         <translation>Показати гру комп&apos;ютера</translation>
+        <source>Игра вдвоём...</source>
+        <translation>Гра вдвох...</translation>
+    </message>
+    <message>
+        <source>Выйти из матча</source>
+        <translation>Вийти з матчу</translation>
     </message>
 </context>
 <context>
@@ -494,6 +504,77 @@
     </message>
 </context>
 <context>
+    <name>MatchView</name>
+    <message>
+        <source>Раунд %1</source>
+        <translation>Раунд %1</translation>
+    </message>
+    <message>
+        <source>Конец матча</source>
+        <translation>Кінець матчу</translation>
+    </message>
+    <message>
+        <source>Клавиша: выход</source>
+        <translation>Клавіша: вихід</translation>
+    </message>
+    <message>
+        <source>Раунд окончен</source>
+        <translation>Раунд скінчено</translation>
+    </message>
+    <message>
+        <source>Пауза</source>
+        <translation>Пауза</translation>
+    </message>
+    <message>
+        <source>Esc: выход</source>
+        <translation>Esc: вихід</translation>
+    </message>
+    <message>
+        <source>Победа</source>
+        <translation>Перемога</translation>
+    </message>
+    <message>
+        <source>Поражение</source>
+        <translation>Поразка</translation>
+    </message>
+    <message>
+        <source>Конец повтора</source>
+        <translation>Кінець повтору</translation>
+    </message>
+    <message>
+        <source>Игрок 1</source>
+        <translation>Гравець 1</translation>
+    </message>
+    <message>
+        <source>Игрок 2</source>
+        <translation>Гравець 2</translation>
+    </message>
+    <message>
+        <source>Стакан: %1</source>
+        <translation>Колодязь: %1</translation>
+    </message>
+    <message>
+        <source>Следующая фигура: %1</source>
+        <translation>Наступна фігура: %1</translation>
+    </message>
+    <message>
+        <source>Грязь: %1</source>
+        <translation>Бруд: %1</translation>
+    </message>
+    <message>
+        <source>Уровень: %1</source>
+        <translation>Рівень: %1</translation>
+    </message>
+    <message>
+        <source>Бомбы: %1</source>
+        <translation>Бомби: %1</translation>
+    </message>
+    <message>
+        <source>Очки: %1</source>
+        <translation>Очки: %1</translation>
+    </message>
+</context>
+<context>
     <name>pelm::RecordsPanel</name>
     <message>
         <source>Новая игра</source>
@@ -652,6 +733,57 @@
     <message>
         <source>У действия остаётся хотя бы одна клавиша.</source>
         <translation>У дії лишається хоча б одна клавіша.</translation>
+    </message>
+</context>
+<context>
+    <name>pelm::MatchDialog</name>
+    <message>
+        <source>Игра вдвоём</source>
+        <translation>Гра вдвох</translation>
+    </message>
+    <message>
+        <source>Игрок 1</source>
+        <translation>Гравець 1</translation>
+    </message>
+    <message>
+        <source>Игрок 2</source>
+        <translation>Гравець 2</translation>
+    </message>
+    <message>
+        <source>Человек</source>
+        <translation>Людина</translation>
+    </message>
+    <message>
+        <source>Компьютер</source>
+        <translation>Комп'ютер</translation>
+    </message>
+    <message>
+        <source>Новичок</source>
+        <translation>Новачок</translation>
+    </message>
+    <message>
+        <source>Любитель</source>
+        <translation>Аматор</translation>
+    </message>
+    <message>
+        <source>Мастер</source>
+        <translation>Майстер</translation>
+    </message>
+    <message>
+        <source>Играет:</source>
+        <translation>Грає:</translation>
+    </message>
+    <message>
+        <source>Сила:</source>
+        <translation>Сила:</translation>
+    </message>
+    <message>
+        <source>Начать</source>
+        <translation>Почати</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Скасувати</translation>
     </message>
 </context>
 <context>

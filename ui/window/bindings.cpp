@@ -15,6 +15,17 @@ std::vector<Binding> DefaultBindings() {
     };
 }
 
+std::vector<Binding> MatchSideBindings(Side side) {
+    const bool left = side == Side::Left;
+    return {
+        {Action::MoveLeft, {QKeySequence(left ? Qt::Key_A : Qt::Key_Left)}, {}},
+        {Action::MoveRight, {QKeySequence(left ? Qt::Key_D : Qt::Key_Right)}, {}},
+        {Action::Rotate, {QKeySequence(left ? Qt::Key_W : Qt::Key_Up)}, {}},
+        {Action::StepDown, {QKeySequence(left ? Qt::Key_S : Qt::Key_Down)}, {}},
+        {Action::Bomb, {}, {}, true},
+    };
+}
+
 Bindings::Bindings(std::vector<Binding> rows) : rows_(std::move(rows)) {}
 
 std::optional<Action> Bindings::ForKey(QKeyCombination press) const {

@@ -17,6 +17,7 @@
 #include <optional>
 #include <vector>
 
+#include "game/match.h"
 #include "game/player_action.h"
 #include "ui/window/pad_action.h"
 
@@ -33,6 +34,11 @@ struct Binding {
 // Pause; the gamepad's D-pad or stick, A or Y, Start; a bomb by a click on
 // the ball, or the pad's bomb cursor.
 std::vector<Binding> DefaultBindings();
+// A person's side of a match ("Игра вдвоём"), one keyboard half each: the
+// left side A and D to move, W to turn, S to drop; the right side the
+// arrows; and a click on that side's well for a bomb. The pause is the
+// match's (P, Pause, Escape), no side's.
+std::vector<Binding> MatchSideBindings(Side side);
 
 class Bindings {
 public:

@@ -53,10 +53,10 @@ Ink InkOf(CaptionInk ink, Skin skin) {
 
 QString CaptionText(const CaptionPlace& place) { return QCoreApplication::translate(kCaptionsContext, place.text); }
 
-QFont CaptionFont(CaptionGroup group) {
+QFont CaptionFont(CaptionGroup group, const CaptionWords& words) {
     double size = 1000;
     for (const CaptionPlace& place : kCaptionPlaces)
-        if (place.group == group) size = std::min(size, FitSize(CaptionText(place), place.fitWidth, place.maxSize));
+        if (place.group == group) size = std::min(size, FitSize(words(place), place.fitWidth, place.maxSize));
     return BoldFace(size);
 }
 
@@ -65,16 +65,16 @@ bool HasCaptions(ChromePicture picture) {
                        [picture](const CaptionPlace& place) { return place.picture == picture; });
 }
 
-void PaintCaptions(QPaintDevice& canvas, ChromePicture picture, Skin skin, double z) {
+void PaintCaptions(QPaintDevice& canvas, ChromePicture picture, Skin skin, double z, const CaptionWords& words) {
     QPainter painter(&canvas);
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     painter.scale(z, z);
     for (const CaptionPlace& place : kCaptionPlaces) {
         if (place.picture != picture) continue;
-        const QString text = CaptionText(place);
+        const QString text = words(place);
         const Ink ink = InkOf(place.ink, skin);
-        painter.setFont(CaptionFont(place.group));
+        painter.setFont(CaptionFont(place.group, words));
         // engraved: a one-pixel shadow under the ink
         painter.setPen(ink.shadow);
         painter.drawText(place.box.translated(ink.shadowOffset), Qt::AlignCenter, text);
@@ -83,10 +83,10 @@ void PaintCaptions(QPaintDevice& canvas, ChromePicture picture, Skin skin, doubl
     }
 }
 
-QImage CaptionedPicture(ChromePicture picture, Skin skin, int zoomPercent) {
+QImage CaptionedPicture(ChromePicture picture, Skin skin, int zoomPercent, const CaptionWords& words) {
     QImage image =
         LoadPicture(QString::fromStdString(ZoomedPictureName(ChromePictureName(picture, skin), zoomPercent)));
-    if (HasCaptions(picture)) PaintCaptions(image, picture, skin, zoomPercent / 100.0);
+    if (HasCaptions(picture)) PaintCaptions(image, picture, skin, zoomPercent / 100.0, words);
     return image;
 }
 

@@ -15,6 +15,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 
 #include "assets/chrome_pictures.h"
 #include "assets/looks.h"
@@ -87,17 +88,22 @@ inline constexpr std::array<CaptionPlace, 14> kCaptionPlaces{{
 
 // The caption's words in the language in use.
 QString CaptionText(const CaptionPlace& place);
+// What a caption says where it is painted: its own words (CaptionText), or
+// others in its place (a match's counters say "Грязь" for "Рекорд").
+using CaptionWords = std::function<QString(const CaptionPlace&)>;
 // The font of a group in the language in use, at the picture's own size.
-QFont CaptionFont(CaptionGroup group);
+QFont CaptionFont(CaptionGroup group, const CaptionWords& words = CaptionText);
 // Whether `picture` carries words.
 bool HasCaptions(ChromePicture picture);
 
 // Paints the words of `picture` in `skin`'s inks onto `canvas`, which holds
 // its plate `z` times its own size from the top-left corner (the painter is
 // scaled by `z`, so the words stay as sharp as the screen allows).
-void PaintCaptions(QPaintDevice& canvas, ChromePicture picture, Skin skin, double z = 1);
+void PaintCaptions(QPaintDevice& canvas, ChromePicture picture, Skin skin, double z = 1,
+                   const CaptionWords& words = CaptionText);
 // The picture as the window shows it at a zoom: its plate drawn for the zoom
 // with its words.
-QImage CaptionedPicture(ChromePicture picture, Skin skin, int zoomPercent = kBaseZoom);
+QImage CaptionedPicture(ChromePicture picture, Skin skin, int zoomPercent = kBaseZoom,
+                        const CaptionWords& words = CaptionText);
 
 }  // namespace pelm

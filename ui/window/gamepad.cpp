@@ -30,7 +30,7 @@ RepeatTiming Gamepad::KeyboardRepeat() {
 }
 
 Gamepad::Gamepad(std::function<void(PadAction)> onAction, RepeatTiming repeat)
-    : onAction_(std::move(onAction)), repeat_(repeat) {
+    : onAction_(std::move(onAction)), repeatTiming_(repeat) {
     clock_.start();
     now_ = [this] { return clock_.elapsed(); };
     timer_.setTimerType(Qt::CoarseTimer);
@@ -47,14 +47,14 @@ Gamepad::Gamepad(std::function<void(PadAction)> onAction, RepeatTiming repeat)
 
 Gamepad::~Gamepad() {
     timer_.stop();
-    for (const Pad& pad : pads_) SDL_GameControllerClose(pad.controller);
+    for (const auto& pad : pads_) SDL_GameControllerClose(pad->controller);
     pads_.clear();
     if (available_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
 QString Gamepad::ConnectedPadName() const {
     if (pads_.empty()) return {};
-    const char* name = SDL_GameControllerName(pads_.front().controller);
+    const char* name = SDL_GameControllerName(pads_.front()->controller);
     return name != nullptr ? QString::fromUtf8(name) : QStringLiteral("Gamepad");
 }
 
@@ -84,29 +84,30 @@ void Gamepad::OpenDevice(int deviceIndex) {
     SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex);
     if (controller == nullptr) return;
     const int32_t instance = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
-    const bool known =
-        std::any_of(pads_.begin(), pads_.end(), [instance](const Pad& pad) { return pad.instance == instance; });
-    if (known) {
+    if (PadOf(instance)) {
         SDL_GameControllerClose(controller);  // SDL counts opens: drop the second
         return;
     }
-    pads_.push_back({instance, controller});
+    auto pad = std::make_shared<Pad>(repeatTiming_);
+    pad->instance = instance;
+    pad->controller = controller;
+    pads_.push_back(std::move(pad));
     if (padsChanged_) padsChanged_();
 }
 
 void Gamepad::CloseDevice(int32_t instance) {
-    const auto it =
-        std::find_if(pads_.begin(), pads_.end(), [instance](const Pad& pad) { return pad.instance == instance; });
-    if (it == pads_.end()) return;
-    SDL_GameControllerClose(it->controller);
-    pads_.erase(it);
+    const std::shared_ptr<Pad> pad = PadOf(instance);
+    if (!pad) return;
+    const int index = IndexOf(*pad);
+    SDL_GameControllerClose(pad->controller);
+    pads_.erase(pads_.begin() + index);
     // Whatever was held on it is let go without acting: no bomb, no repeat.
-    for (auto& source : held_)
+    for (auto& source : pad->held)
         for (bool& h : source) h = false;
-    shoulder_[0] = shoulder_[1] = false;
-    repeat_.ReleaseAll();
+    pad->shoulder[0] = pad->shoulder[1] = false;
+    pad->repeat.ReleaseAll();
     if (padsChanged_) padsChanged_();
-    Emit(PadAction::Disconnected);
+    Emit(PadAction::Disconnected, index);
 }
 
 void Gamepad::Poll() {
@@ -133,12 +134,14 @@ void Gamepad::Poll() {
              std::count(removed.begin(), removed.end(), e.cbutton.which) > 0);
         if (!fromRemoved) HandleEvent(e, now);
     }
-    for (const size_t channel : repeat_.Due(now)) {
-        static constexpr PadAction Steps[] = {PadAction::Left,  PadAction::Right,   PadAction::Up,
-                                              PadAction::Down,  PadAction::AimLeft, PadAction::AimRight,
-                                              PadAction::AimUp, PadAction::AimDown};
-        Emit(Steps[channel]);
-    }
+    const std::vector<std::shared_ptr<Pad>> pads = pads_;
+    for (const auto& pad : pads)
+        for (const size_t channel : pad->repeat.Due(now)) {
+            static constexpr PadAction Steps[] = {PadAction::Left,  PadAction::Right,   PadAction::Up,
+                                                  PadAction::Down,  PadAction::AimLeft, PadAction::AimRight,
+                                                  PadAction::AimUp, PadAction::AimDown};
+            Emit(Steps[channel], IndexOf(*pad));
+        }
     Reschedule();
 }
 
@@ -146,56 +149,62 @@ void Gamepad::HandleEvent(const SDL_Event& event, int64_t now) {
     switch (event.type) {
         case SDL_CONTROLLERDEVICEADDED: OpenDevice(event.cdevice.which); return;
         case SDL_CONTROLLERDEVICEREMOVED: CloseDevice(event.cdevice.which); return;
-        case SDL_CONTROLLERAXISMOTION:
+        case SDL_CONTROLLERAXISMOTION: {
+            const std::shared_ptr<Pad> pad = PadOf(event.caxis.which);
+            if (!pad) return;
             switch (event.caxis.axis) {
-                case SDL_CONTROLLER_AXIS_LEFTX: Stick(LeftStick, false, event.caxis.value, now); return;
-                case SDL_CONTROLLER_AXIS_LEFTY: Stick(LeftStick, true, event.caxis.value, now); return;
-                case SDL_CONTROLLER_AXIS_RIGHTX: Stick(RightStick, false, event.caxis.value, now); return;
-                case SDL_CONTROLLER_AXIS_RIGHTY: Stick(RightStick, true, event.caxis.value, now); return;
+                case SDL_CONTROLLER_AXIS_LEFTX: Stick(*pad, LeftStick, false, event.caxis.value, now); return;
+                case SDL_CONTROLLER_AXIS_LEFTY: Stick(*pad, LeftStick, true, event.caxis.value, now); return;
+                case SDL_CONTROLLER_AXIS_RIGHTX: Stick(*pad, RightStick, false, event.caxis.value, now); return;
+                case SDL_CONTROLLER_AXIS_RIGHTY: Stick(*pad, RightStick, true, event.caxis.value, now); return;
                 default: return;
             }
+        }
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP: break;
         default: return;  // joystick-level news and anything else SDL queues
     }
 
+    const std::shared_ptr<Pad> pad = PadOf(event.cbutton.which);
+    if (!pad) return;
+    const int index = IndexOf(*pad);
     const bool down = event.type == SDL_CONTROLLERBUTTONDOWN;
     switch (event.cbutton.button) {
-        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: held_[Dpad][DirLeft] = down; break;
-        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: held_[Dpad][DirRight] = down; break;
-        case SDL_CONTROLLER_BUTTON_DPAD_UP: held_[Dpad][DirUp] = down; break;
-        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: held_[Dpad][DirDown] = down; break;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: pad->held[Dpad][DirLeft] = down; break;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: pad->held[Dpad][DirRight] = down; break;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP: pad->held[Dpad][DirUp] = down; break;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: pad->held[Dpad][DirDown] = down; break;
         case SDL_CONTROLLER_BUTTON_A:
         case SDL_CONTROLLER_BUTTON_Y:
-            if (down) Emit(PadAction::Rotate);
+            if (down) Emit(PadAction::Rotate, index);
             return;
         case SDL_CONTROLLER_BUTTON_B:
-            if (down) Emit(PadAction::Cancel);
+            if (down) Emit(PadAction::Cancel, index);
             return;
         case SDL_CONTROLLER_BUTTON_START:
-            if (down) Emit(PadAction::Pause);
+            if (down) Emit(PadAction::Pause, index);
             return;
         case SDL_CONTROLLER_BUTTON_BACK:
-            if (down) Emit(PadAction::Menu);
+            if (down) Emit(PadAction::Menu, index);
             return;
         case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
         case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: {
-            const bool aimingBefore = shoulder_[0] || shoulder_[1];
-            shoulder_[event.cbutton.button == SDL_CONTROLLER_BUTTON_LEFTSHOULDER ? 0 : 1] = down;
-            const bool aiming = shoulder_[0] || shoulder_[1];
-            if (aiming && !aimingBefore) Emit(PadAction::AimShow);
+            const bool aimingBefore = pad->shoulder[0] || pad->shoulder[1];
+            pad->shoulder[event.cbutton.button == SDL_CONTROLLER_BUTTON_LEFTSHOULDER ? 0 : 1] = down;
+            const bool aiming = pad->shoulder[0] || pad->shoulder[1];
+            if (aiming && !aimingBefore) Emit(PadAction::AimShow, index);
             // The D-pad changes from the column to the cursor and back.
-            UpdateChannels(now);
-            if (!aiming && aimingBefore) Emit(PadAction::AimFire);
+            UpdateChannels(*pad, now);
+            if (!aiming && aimingBefore) Emit(PadAction::AimFire, IndexOf(*pad));
             return;
         }
         default: return;
     }
-    UpdateChannels(now);
+    UpdateChannels(*pad, now);
 }
 
-void Gamepad::Stick(Source source, bool vertical, int16_t value, int64_t now) {
-    bool* h = held_[source];
+void Gamepad::Stick(Pad& pad, Source source, bool vertical, int16_t value, int64_t now) {
+    bool* h = pad.held[source];
     const size_t less = vertical ? DirUp : DirLeft;
     const size_t more = vertical ? DirDown : DirRight;
     // Past half way it is pushed; below a quarter it is let go; between, it stays.
@@ -203,28 +212,44 @@ void Gamepad::Stick(Source source, bool vertical, int16_t value, int64_t now) {
     if (value > -StickRelease) h[less] = false;
     if (value >= StickPress) h[more] = true;
     if (value < StickRelease) h[more] = false;
-    UpdateChannels(now);
+    UpdateChannels(pad, now);
 }
 
-void Gamepad::UpdateChannels(int64_t now) {
-    const bool aiming = shoulder_[0] || shoulder_[1];
+void Gamepad::UpdateChannels(Pad& pad, int64_t now) {
+    const bool aiming = pad.shoulder[0] || pad.shoulder[1];
     for (size_t d = 0; d < DirectionCount; ++d) {
-        const bool moveHeld = held_[LeftStick][d] || (held_[Dpad][d] && !aiming);
-        const bool aimHeld = aiming && (held_[RightStick][d] || held_[Dpad][d]);
-        if (repeat_.Set(MoveLeft + d, moveHeld, now)) {
+        const bool moveHeld = pad.held[LeftStick][d] || (pad.held[Dpad][d] && !aiming);
+        const bool aimHeld = aiming && (pad.held[RightStick][d] || pad.held[Dpad][d]);
+        if (pad.repeat.Set(MoveLeft + d, moveHeld, now)) {
             static constexpr PadAction Moves[] = {PadAction::Left, PadAction::Right, PadAction::Up, PadAction::Down};
-            Emit(Moves[d]);
+            Emit(Moves[d], IndexOf(pad));
         }
-        if (repeat_.Set(AimL + d, aimHeld, now)) {
+        if (pad.repeat.Set(AimL + d, aimHeld, now)) {
             static constexpr PadAction Aims[] = {PadAction::AimLeft, PadAction::AimRight, PadAction::AimUp,
                                                  PadAction::AimDown};
-            Emit(Aims[d]);
+            Emit(Aims[d], IndexOf(pad));
         }
     }
 }
 
-void Gamepad::Emit(PadAction action) {
-    if (onAction_) onAction_(action);
+std::shared_ptr<Gamepad::Pad> Gamepad::PadOf(int32_t instance) const {
+    for (const auto& pad : pads_)
+        if (pad->instance == instance) return pad;
+    return nullptr;
+}
+
+int Gamepad::IndexOf(const Pad& pad) const {
+    for (size_t i = 0; i < pads_.size(); ++i)
+        if (pads_[i].get() == &pad) return static_cast<int>(i);
+    return -1;  // closed meanwhile
+}
+
+void Gamepad::Emit(PadAction action, int pad) {
+    if (pad < 0 || !onAction_) return;  // a pad closed while its event was handled acts no more
+    const int before = actingPad_;
+    actingPad_ = pad;
+    onAction_(action);
+    actingPad_ = before;
 }
 
 }  // namespace pelm

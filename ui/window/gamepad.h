@@ -12,7 +12,9 @@
 //                       AimFire when the last shoulder is released
 //   pad unplugged       Disconnected
 //
-// Pads plugged in before or during play are opened as they appear. The events
+// Pads plugged in before or during play are opened as they appear; each is
+// read on its own (what one holds is not the other's), and ActingPad tells
+// whose reading an action is (a match gives each person side its pad). The events
 // are read by a timer whose pace PadPollInterval sets from what the window
 // reports with SetGameState.
 #pragma once
@@ -24,6 +26,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -48,6 +51,11 @@ public:
     bool Connected() const { return !pads_.empty(); }
     // The name of the pad in use (the first one connected); empty without one.
     QString ConnectedPadName() const;
+    // Pads connected now.
+    int PadCount() const { return static_cast<int>(pads_.size()); }
+    // While an action is handled: the pad it came from, 0 for the first
+    // connected, 1 for the next, ... (an unplugged pad: the place it had).
+    int ActingPad() const { return actingPad_; }
     // Called after a pad is opened or closed (the settings show its name).
     void OnPadsChanged(std::function<void()> changed) { padsChanged_ = std::move(changed); }
 
@@ -67,23 +75,32 @@ public:
     static RepeatTiming KeyboardRepeat();
 
 private:
-    struct Pad {
-        int32_t instance = -1;
-        _SDL_GameController* controller = nullptr;
-    };
     // Direction channels: the column's (D-pad and left stick) and the cursor's.
     enum Channel : size_t { MoveLeft, MoveRight, MoveUp, MoveDown, AimL, AimR, AimU, AimD, ChannelCount };
     enum Source : size_t { Dpad, LeftStick, RightStick, SourceCount };
     enum Direction : size_t { DirLeft, DirRight, DirUp, DirDown, DirectionCount };
+    // One pad and what it holds. Shared while an event of it is handled: a
+    // handler's message box may poll again and close it meanwhile.
+    struct Pad {
+        explicit Pad(RepeatTiming timing) : repeat(timing) {}
+        int32_t instance = -1;
+        _SDL_GameController* controller = nullptr;
+        bool held[SourceCount][DirectionCount] = {};
+        bool shoulder[2] = {};  // left, right
+        PadRepeat<ChannelCount> repeat;
+    };
 
     void OpenDevice(int deviceIndex);
     void CloseDevice(int32_t instance);
     void HandleEvent(const SDL_Event& event, int64_t now);
-    void Stick(Source source, bool vertical, int16_t value, int64_t now);
-    // Works out the channels from the held sources and emits the fresh presses.
-    void UpdateChannels(int64_t now);
+    void Stick(Pad& pad, Source source, bool vertical, int16_t value, int64_t now);
+    // Works out the pad's channels from its held sources and emits the fresh presses.
+    void UpdateChannels(Pad& pad, int64_t now);
     void Reschedule();
-    void Emit(PadAction action);
+    // The pad of an SDL instance, or null.
+    std::shared_ptr<Pad> PadOf(int32_t instance) const;
+    int IndexOf(const Pad& pad) const;
+    void Emit(PadAction action, int pad);
 
     std::function<void(PadAction)> onAction_;
     std::function<int64_t()> now_;
@@ -91,14 +108,13 @@ private:
     QElapsedTimer clock_;
     QTimer timer_;
     bool available_ = false;
-    std::vector<Pad> pads_;
+    std::vector<std::shared_ptr<Pad>> pads_;
+    RepeatTiming repeatTiming_;
+    int actingPad_ = 0;
     bool gameRunning_ = false;
     int tickMs_ = 200;
     int polls_ = 0;
 
-    bool held_[SourceCount][DirectionCount] = {};
-    bool shoulder_[2] = {};  // left, right
-    PadRepeat<ChannelCount> repeat_;
 };
 
 }  // namespace pelm

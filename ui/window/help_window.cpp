@@ -11,6 +11,13 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <array>
+#include <cmath>
+#include <memory>
+#include <string_view>
+
+#include "game/state.h"
+#include "ui/render/field_painter.h"
 #include "ui/window/language.h"
 
 namespace pelm {
@@ -68,6 +75,31 @@ HelpWindow::HelpWindow(const QImage& sheet, const GameFiles& files, QWidget* par
     ShowBallsOf(sheet);
 }
 
+QImage HelpWindow::JunkWell(const QImage& sheet) {
+    // The lowest rows of six columns: J junk, a digit a colour, . empty. The
+    // run of three in the middle row would clear and turn the junk beside it.
+    constexpr std::array<std::string_view, 4> rows{
+        "......",
+        "J..J..",
+        "J444JJ",
+        "2JJ1J3",
+    };
+    const int cell = static_cast<int>(std::lround(sheet.width() / 8.0));
+    QImage backdrop(cell * ColCount, cell * RowCount, QImage::Format_RGB32);
+    backdrop.fill(Qt::black);
+    FieldPainter painter(sheet, backdrop);
+    auto state = std::make_unique<GameState>();
+    const int top = RowCount - static_cast<int>(rows.size());
+    for (size_t y = 0; y < rows.size(); ++y)
+        for (size_t x = 0; x < rows[y].size(); ++x) {
+            const char c = rows[y][x];
+            state->Board[x][static_cast<size_t>(top) + y] = c == 'J' ? JunkBall : c == '.' ? EmptyCell : c - '0';
+        }
+    painter.PaintField(*state);
+    return painter.FieldBuffer().copy(0, top * cell, static_cast<int>(rows[0].size()) * cell,
+                                      static_cast<int>(rows.size()) * cell);
+}
+
 void HelpWindow::ShowBallsOf(const QImage& sheet) {
     // The pictures go into the document before the page that names them;
     // setting the page again lays it out with the new ones.
@@ -76,6 +108,7 @@ void HelpWindow::ShowBallsOf(const QImage& sheet) {
         document->addResource(QTextDocument::ImageResource, QUrl(BallName(colour)), SheetCell(sheet, colour, 0));
     for (int frame = 1; frame < 6; ++frame)
         document->addResource(QTextDocument::ImageResource, QUrl(VanishName(frame)), SheetCell(sheet, 0, frame));
+    document->addResource(QTextDocument::ImageResource, QUrl(JunkWellName()), JunkWell(sheet));
     const int scrolled = browser_->verticalScrollBar()->value();
     browser_->setHtml(page_);
     browser_->verticalScrollBar()->setValue(scrolled);

@@ -28,6 +28,11 @@ public:
     // "vanish-F.png" is colour 0 in vanish frame F (F 1..5).
     static QString BallName(int colour) { return QStringLiteral("ball-%1.png").arg(colour); }
     static QString VanishName(int frame) { return QStringLiteral("vanish-%1.png").arg(frame); }
+    // "junk-well.png": the foot of a match's well, balls among junk ("Игра вдвоём").
+    static QString JunkWellName() { return QStringLiteral("junk-well.png"); }
+    // That picture: the playfield's painter over a black backdrop, the
+    // sheet's balls and its junk stones (made from the balls at run time).
+    static QImage JunkWell(const QImage& sheet);
 
     // `page` with its marks @PLAYER_FOLDER@, @PLAYER_MUSIC@ and @DATA_FOLDER@
     // replaced by the folders of `files`.

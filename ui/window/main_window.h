@@ -9,8 +9,8 @@
 // records_commands and saved_game_commands (the menu and records panel
 // commands), shortcuts (the keys a player expects), gamepad, looks (ball looks
 // and skins), help_commands (help, about, the home page), options (every
-// option's change, applied and shown) and settings_commands (the settings
-// dialog).
+// option's change, applied and shown), settings_commands (the settings
+// dialog) and match_commands ("Игра вдвоём": a match of two wells).
 #pragma once
 
 #include <QImage>
@@ -28,6 +28,7 @@
 #include <utility>
 
 #include "game/game.h"
+#include "game/match.h"
 #include "ui/window/build_info.h"
 #include "game/host.h"
 #include "assets/looks.h"
@@ -51,6 +52,8 @@ namespace pelm {
 
 class ReplayViewer;
 class DemoWatch;
+class MatchSession;
+class MatchView;
 class AudioDevice;
 class EffectPlayer;
 class Gamepad;
@@ -151,6 +154,19 @@ public:
     // on the well or a gamepad button leaves it (LeaveDemo).
     void OnShowDemo();
     void LeaveDemo();
+    // "Игра вдвоём" (main_window_match_commands.cpp): the dialog that chooses
+    // the sides, then the match in the wider window over the single game,
+    // which waits paused; leaving it ("Выйти из матча", Escape while it
+    // stands, a key after its end) brings the single game back as it was.
+    void OnPlayTogether();
+    void StartMatch(const MatchSetup& setup);
+    // A saved match (a replay file of a match) plays again in the same view;
+    // it stops at its end, and a key then leaves it.
+    void WatchMatch(const MatchReplay& replay);
+    void LeaveMatch();
+    // The match in play, or nullptr; and the view that shows it.
+    MatchSession* CurrentMatch() const { return match_.get(); }
+    MatchView* MatchScreen() const { return matchView_; }
     void OnNameConfirmed();
     void OnNameEdited(const QString& text);
     // The options menu's switches (the table's menu switches), as clicked:
@@ -261,6 +277,9 @@ public:
     // full screen's own), and the zoom the screen's available area holds.
     int Zoom() const { return zoom_; }
     int LargestZoom() const;
+    // The zoom to show after the full screen or a match: the stored one as the
+    // screen holds it (the full screen's own in the full screen).
+    int ZoomToShow() const;
     // Ctrl+= / Ctrl+- step the stored zoom, Ctrl+0 sets 100 %.
     void StepZoom(int step);
     // F11: the full screen, the game centred at the largest zoom the screen
@@ -396,6 +415,17 @@ private:
     void ShowDemoState();
     // The time of day in milliseconds, from the system's clock.
     static uint32_t ClockTimeOfDayMs();
+    // The keys during a match: each person side's keyboard half, the pause,
+    // Escape; after the match's end any key leaves it.
+    bool MatchKey(const QKeyEvent& key);
+    // A match played (`replay` null) or watched, in the wider window.
+    void ShowMatch(const MatchSetup& setup, const MatchReplay* replay);
+    // The gamepads in a match: the first plays the first person side, a second pad the other.
+    void MatchPad(PadAction action);
+    // The match's looks as the window's: the sheet, backdrop, skin and zoom.
+    void ShowMatchLooks();
+    // Menus open over a match hold it; it goes on when the last closes.
+    void HoldMatchForMenus();
     // Saves the game in play with its replay so far (game.ini's [replay]).
     void SaveGameWithReplay(const std::string& path);
     // Writes a replay file; a failure is told on stderr and ends nothing.
@@ -466,6 +496,11 @@ private:
     std::unique_ptr<DemoViewer> demo_;   // the computer's game shown
     DemoWatch* demoWatch_ = nullptr;     // the idle start and the presses that leave the demo
     QLabel* demoPlate_ = nullptr;        // "Игра компьютера" at the foot of the well
+    std::unique_ptr<MatchSession> match_;     // a match in play ("Игра вдвоём")
+    MatchView* matchView_ = nullptr;          // its two wells, made with the match
+    std::array<SideSetup, SideCount> lastSides_{SideSetup{}, SideSetup{true, Strength::Amateur}};
+    QPoint placeBeforeMatch_;                 // where the window stood before the match widened it
+    bool recordsBehindMatch_ = false;         // the records panel hid for the match
     HelpWindow* help_ = nullptr;         // the help window, made on first use
     QWidget* settingsDialog_ = nullptr;  // the settings dialog, made on first use
     QWidget* keysDialog_ = nullptr;      // the keys dialog, over the settings dialog, made on first use

@@ -35,7 +35,7 @@ bool MainWindow::StartDemoWhenIdle() {
     if (!isVisible() || minimised_ || QApplication::activeModalWidget() != nullptr ||
         QApplication::activePopupWidget() != nullptr)
         return false;
-    if (!viewer_ && !demo_) Handle([this] { StartDemo(); });
+    if (!viewer_ && !demo_ && !match_) Handle([this] { StartDemo(); });
     return true;
 }
 

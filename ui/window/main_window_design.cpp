@@ -28,7 +28,10 @@
 #include "ui/window/gamepad.h"
 #include "ui/window/key_preview.h"
 #include "ui/window/menu_point.h"
+#include "ui/window/match_session.h"
+#include "ui/window/match_view.h"
 #include "ui/window/replay_viewer.h"
+#include "ui/window/side_panel.h"
 #include "ui/window/window_on_screen.h"
 #include "ui/window/window_zoom.h"
 #include "ui/render/paint_box.h"
@@ -41,20 +44,6 @@ namespace {
 // Sizes of the window's design, before start-up fits it to the playfield.
 constexpr int DesignWidth = 499;
 constexpr int DesignHeight = 585;
-
-// The counters' boxes on the side panel (100 %), their font and shadow.
-struct CounterDesign {
-    const char* name;
-    QRect box;
-    const char* text;
-};
-const std::array<CounterDesign, 4> kCounterDesign{{
-    {"bestScoreCounter", {88, 12, 45, 21}, "100"},
-    {"levelCounter", {88, 52, 49, 21}, "1"},
-    {"bombsCounter", {88, 92, 49, 21}, "3"},
-    {"scoreCounter", {88, 132, 49, 21}, "0"},
-}};
-constexpr int CounterFontPixels = 13;
 
 const QColor Silver(192, 192, 192);
 const QColor WindowColour(0, 48, 0);
@@ -157,24 +146,16 @@ void MainWindow::BuildTitleBar() {
 
 void MainWindow::BuildSidePanel() {
     screen_.sidePanel = MakePanel(QStringLiteral("sidePanel"), stage_, Silver);
-    screen_.counterPlates = MakePicture(QStringLiteral("counterPlates"), screen_.sidePanel);
-    screen_.ballKey = MakePicture(QStringLiteral("ballKey"), screen_.sidePanel);
-    screen_.sideFiller = MakePicture(QStringLiteral("sideFiller"), screen_.sidePanel, true);
-    screen_.nextRail = MakePicture(QStringLiteral("nextRail"), screen_.sidePanel);
-    screen_.nextFrame = MakePicture(QStringLiteral("nextFrame"), screen_.sidePanel);
-    screen_.sideFoot = MakePicture(QStringLiteral("sideFoot"), screen_.sidePanel);
-    screen_.preview = new PaintBox(screen_.sidePanel);
-    screen_.preview->setObjectName(QStringLiteral("preview"));
-
-    for (size_t i = 0; i < kCounterDesign.size(); ++i) {
-        auto* label = new ShadowLabel(screen_.sidePanel);
-        label->setObjectName(QString::fromLatin1(kCounterDesign[i].name));
-        label->setColours(CounterText, CounterShadow);
-        label->setAlignment(Qt::AlignCenter);
-        label->setShrinkToFit(true);  // a hand-edited save may hold any number
-        label->setText(QString::fromLatin1(kCounterDesign[i].text));
-        counters_[i] = label;
-    }
+    const SidePanelParts parts = MakeSidePanel(screen_.sidePanel);
+    screen_.counterPlates = parts.counterPlates;
+    screen_.ballKey = parts.ballKey;
+    screen_.sideFiller = parts.sideFiller;
+    screen_.nextRail = parts.nextRail;
+    screen_.nextFrame = parts.nextFrame;
+    screen_.sideFoot = parts.sideFoot;
+    screen_.preview = parts.preview;
+    counters_ = parts.counters;
+    for (ShadowLabel* label : counters_) label->setColours(CounterText, CounterShadow);
     screen_.bestScoreCounter = counters_[0];
     screen_.levelCounter = counters_[1];
     screen_.bombsCounter = counters_[2];
@@ -231,6 +212,9 @@ void MainWindow::WireHandlers() {
     connect(menus_->saveReplayAs, &QAction::triggered, this, [this] { OnSaveReplayAs(); });
     connect(menus_->playSameBalls, &QAction::triggered, this, [this] { OnPlaySameBalls(); });
     connect(menus_->showDemo, &QAction::triggered, this, [this] { OnShowDemo(); });
+    connect(menus_->playTogether, &QAction::triggered, this, [this] { OnPlayTogether(); });
+    connect(menus_->leaveMatch, &QAction::triggered, this, [this] { Handle([this] { LeaveMatch(); }); });
+    HoldMatchForMenus();
     connect(menus_->settings, &QAction::triggered, this, [this] { OnSettings(); });
     connect(menus_->helpContents, &QAction::triggered, this, [this] { OnHelpContents(); });
     connect(menus_->about, &QAction::triggered, this, [this] { OnAbout(); });
@@ -281,27 +265,17 @@ void MainWindow::Relayout() {
     const int fillerLeft = screen_.caption->geometry().right() + 1;
     screen_.titleFillerRight->setGeometry(fillerLeft, 0, std::max(0, screen_.titleEnd->x() - fillerLeft), top);
 
+    // A match's two wells take the whole width between the bars.
+    if (matchView_ != nullptr) matchView_->setGeometry(0, top, w, middle);
     screen_.leftBorder->setGeometry(0, top, left, middle);
     screen_.playfield->setGeometry(left, top, playfieldWidth_, middle);
     const int panelLeft = left + playfieldWidth_;
-    screen_.sidePanel->setGeometry(panelLeft, top, std::max(0, w - panelLeft), middle);
-    const int pw = screen_.sidePanel->width();
-    screen_.counterPlates->setGeometry(0, 0, pw, z(164));
-    screen_.ballKey->setGeometry(0, z(164), pw, z(206) - z(164));
-    screen_.sideFoot->setGeometry(0, middle - z(36), pw, z(36));
-    screen_.nextFrame->setGeometry(0, middle - z(258), pw, z(258) - z(36));
-    screen_.nextRail->setGeometry(0, middle - z(283), pw, z(283) - z(258));
-    screen_.sideFiller->setGeometry(0, z(206), pw, std::max(0, screen_.nextRail->y() - z(206)));
-    // The preview in the well of its frame's picture, one cell wide.
+    screen_.sidePanel->setGeometry(panelLeft, top, z(kSidePanelWidth), middle);
+    // The preview one cell wide.
     const QSize previewSize = painter_ ? painter_->PreviewArea() : QSize(z(33), z(FieldPainter::PreviewHeight));
-    screen_.preview->setGeometry(z(60), screen_.nextFrame->y() + z(83), previewSize.width(), previewSize.height());
-    QFont counterFont(QStringLiteral("DejaVu Sans"));
-    counterFont.setPixelSize(z(CounterFontPixels));
-    for (size_t i = 0; i < kCounterDesign.size(); ++i) {
-        counters_[i]->setGeometry(ZoomedRect(kCounterDesign[i].box, zoom));
-        counters_[i]->setFont(counterFont);
-        counters_[i]->setShadowOffset(-z(1), z(1));  // one pixel to the lower left
-    }
+    PlaceSidePanel({screen_.sidePanel, screen_.counterPlates, screen_.ballKey, screen_.sideFiller, screen_.nextRail,
+                    screen_.nextFrame, screen_.sideFoot, screen_.preview, counters_},
+                   zoom, previewSize);
 
     screen_.bottomBar->setGeometry(0, h - bottom, w, bottom);
     screen_.bottomEnd->setGeometry(0, 0, z(19), bottom);
@@ -318,7 +292,9 @@ void MainWindow::FitToZoom() {
     // A playfield of ColCount x RowCount cells of the painter's sheet, the chrome around it.
     const int cell = painter_->CellSize();
     playfieldWidth_ = cell * ColCount;
-    const QSize size(z(kLeftBorderWidth) + playfieldWidth_ + z(kSidePanelWidth),
+    const int single = z(kLeftBorderWidth) + playfieldWidth_ + z(kSidePanelWidth);
+    // A match stands two of them either side of its strip.
+    const QSize size(matchView_ != nullptr ? 2 * single + z(kMatchMiddleWidth) : single,
                      z(kTopBarHeight) + cell * RowCount + z(kBottomBarHeight));
     stage_->resize(size);
     // The rounded outline.
@@ -427,15 +403,17 @@ void MainWindow::RefreshView() {
         screen_.bestScoreCounter->setAccessibleName(
             QCoreApplication::translate("MainWindow", "Счёт повтора, который нужно побить: %1")
                 .arg(screen_.bestScoreCounter->text()));
-    // The red lamp: paused by the player (also behind a suspension or after the game's end).
-    if (state.Paused != lampRedShown_) {
-        lampRedShown_ = state.Paused;
+    // The red lamp: paused by the player (also behind a suspension or after the game's end);
+    // in a match, the match's pause.
+    const bool paused = match_ ? match_->PlayerPaused() : state.Paused;
+    if (paused != lampRedShown_) {
+        lampRedShown_ = paused;
         screen_.gameMenuButton->SetPicture(lampRedShown_ ? lampRed_ : lampGreen_);
         screen_.gameMenuButton->setAccessibleDescription(lampRedShown_
                                               ? QCoreApplication::translate("MainWindow", "Меню игры; игра на паузе")
                                               : QCoreApplication::translate("MainWindow", "Меню игры; игра идёт"));
         // The well shows "Пауза" over the board while paused.
-        if (painter_) PaintField();
+        if (painter_ && !match_) PaintField();
     }
 }
 

@@ -2,6 +2,7 @@
 // the tick, keys, the mouse over the playfield, the pause button, and the
 // window being minimised or restored.
 #include "ui/window/main_window.h"
+#include "ui/window/match_session.h"
 #include "ui/window/replay_viewer.h"
 
 #include <algorithm>
@@ -25,7 +26,8 @@ void MainWindow::OnTick() {
 }
 
 void MainWindow::OnPlayerAction(const PlayerAction& action) {
-    if (viewer_ || demo_) return;  // a replay or the demo shown over the game: nothing reaches the game
+    // A replay or the demo shown over the game, or a match: nothing reaches the game.
+    if (viewer_ || demo_ || match_) return;
     Handle([this, action] { game_.Act(action); });
 }
 
@@ -45,6 +47,11 @@ void MainWindow::OnPlayfieldHover(int x, int y) {
 
 void MainWindow::OnPauseButton() {
     Handle([this] {
+        // A match pauses as a whole; the game beneath waits as it is.
+        if (match_) {
+            if (!match_->Ended()) match_->SetPlayerPaused(!match_->PlayerPaused());
+            return;
+        }
         // Over a replay the button pauses the replay; the game beneath waits as it is.
         if (viewer_) {
             viewer_->SetPaused(!viewer_->Paused());
@@ -62,11 +69,15 @@ void MainWindow::OnMinimised() {
     Handle([this] {
         LeaveDemo();  // nobody watches it
         game_.Suspend(Suspension::Minimised);
+        if (match_) match_->SetHeld(MatchSession::Hold::Minimised, true);
     });
 }
 
 void MainWindow::OnRestored() {
-    Handle([this] { game_.Resume(Suspension::Minimised); });
+    Handle([this] {
+        game_.Resume(Suspension::Minimised);
+        if (match_) match_->SetHeld(MatchSession::Hold::Minimised, false);
+    });
 }
 
 }  // namespace pelm

@@ -4,6 +4,7 @@
 // the cursor's cell), the rest is the window's. An open menu or message box
 // takes the pad as the keys it stands for.
 #include "ui/window/main_window.h"
+#include "ui/window/match_session.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -42,7 +43,12 @@ void SendKey(QWidget* target, int key) {
 }  // namespace
 
 void MainWindow::UpdatePadPolling() {
-    if (gamepad_) gamepad_->SetGameState(tickTimer_.Enabled(), tickTimer_.Interval());
+    if (!gamepad_) return;
+    // A match in play reads the pad at the pace of a level-one tick.
+    if (match_)
+        gamepad_->SetGameState(!match_->Standing(), 200);
+    else
+        gamepad_->SetGameState(tickTimer_.Enabled(), tickTimer_.Interval());
 }
 
 void MainWindow::OnGamepad(PadAction action) {
@@ -63,6 +69,11 @@ void MainWindow::OnGamepad(PadAction action) {
         return;
     }
 
+    if (match_) {
+        MatchPad(action);
+        UpdatePadPolling();
+        return;
+    }
     // What stands for a player action goes through the controls table.
     if (const std::optional<Action> bound = bindings_.ForPad(action)) {
         switch (*bound) {

@@ -2,6 +2,7 @@
 // dialog ("О программе...") and the project's home page ("Посетить сайт
 // разработчика").
 #include "ui/window/main_window.h"
+#include "ui/window/match_session.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -80,6 +81,7 @@ QDialog* MakeAboutDialog(QWidget* parent) {
 void MainWindow::PauseIfRunning() {
     // As the pause toggle pauses: the red lamp, and the toggle resumes it.
     if (game_.State().TickRuns()) game_.Act({Action::TogglePause});
+    if (match_) match_->SetPlayerPaused(true);
 }
 
 void MainWindow::OnHelpContents() {

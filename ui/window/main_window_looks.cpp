@@ -54,6 +54,7 @@ void MainWindow::ApplyBallLook(BallLook look) {
     screen_.playfield->ShowNow();
     screen_.preview->ShowNow();
     if (help_ != nullptr) help_->ShowBallsOf(sheet);
+    ShowMatchLooks();
 }
 
 void MainWindow::ApplySkin(Skin skin) {
@@ -112,6 +113,7 @@ void MainWindow::ApplySkin(Skin skin) {
         }
         menu->update();
     }
+    ShowMatchLooks();
     update();
 }
 

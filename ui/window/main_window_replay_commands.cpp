@@ -12,16 +12,20 @@
 
 #include "storage/records_table.h"
 #include "storage/regular_file.h"
+#include "storage/match_replay_file.h"
 #include "storage/replay_file.h"
 #include "ui/records/records_panel.h"
 #include "ui/render/paint_box.h"
 #include "ui/window/error_report.h"
 #include "ui/window/key_preview.h"
 #include "ui/window/main_window.h"
+#include "ui/window/match_session.h"
 #include "ui/window/replay_viewer.h"
 #include "ui/window/saved_game_file.h"
 
 #include <exception>
+#include <functional>
+#include <string>
 
 namespace pelm {
 namespace {
@@ -78,7 +82,13 @@ bool MainWindow::WatchReplayFile(const std::string& path) {
     std::string bytes;
     const FileRead file = ReadRegularFile(path, bytes, MaxReplayFileSize);
     if (file != FileRead::Ok || !bytes.starts_with(ReplayFileMark)) return false;
-    ReplayRead read = ReadReplayFile(bytes);
+    // One game's replay, or a match's (a version of its own).
+    AnyReplayRead any = ReadAnyReplayFile(bytes);
+    if (any.match) {
+        WatchMatch(*any.match);
+        return true;
+    }
+    ReplayRead read{std::move(any.game), any.fault, std::move(any.detail)};
     if (!read.replay) {
         ShowMessage(ReplayRefusal(file, read) + QStringLiteral("\n") + ShownPath(path));
         return true;
@@ -89,6 +99,7 @@ bool MainWindow::WatchReplayFile(const std::string& path) {
 
 void MainWindow::WatchReplay(Replay replay) {
     LeaveDemo();
+    LeaveMatch();  // one game's replay shows over the single game
     PauseIfRunning();
     // The records panel covers the well: it steps aside while the replay plays.
     if (screen_.recordsPanel->isVisibleTo(this)) {
@@ -112,9 +123,16 @@ void MainWindow::WatchReplay(Replay replay) {
 
 void MainWindow::OnSaveReplayAs() {
     Handle([this] {
-        const Replay replay = viewer_ ? viewer_->Player().Recorded()
-                              : demo_ ? demo_->Playing().Recording()
-                                      : game_.Recording();
+        // During a match, the match's replay; else the replay shown, the
+        // computer's game shown, or the game in play's.
+        std::function<void(const std::string&)> save;
+        if (match_) {
+            save = [replay = match_->Rules().Recording()](const std::string& path) { SaveMatchReplayFile(path, replay); };
+        } else {
+            save = [replay = viewer_ ? viewer_->Player().Recorded()
+                             : demo_ ? demo_->Playing().Recording()
+                                     : game_.Recording()](const std::string& path) { SaveReplayFile(path, replay); };
+        }
         PauseIfRunning();
         RefreshView();
         QFileDialog dialog(this, QCoreApplication::translate("MainWindow", "Сохранить повтор"), QDir::homePath(),
@@ -128,7 +146,7 @@ void MainWindow::OnSaveReplayAs() {
         if (!path.endsWith(QStringLiteral(".pelmreplay"), Qt::CaseInsensitive)) path += QStringLiteral(".pelmreplay");
         QString failure;
         try {
-            SaveReplayFile(QFile::encodeName(path).toStdString(), replay);
+            save(QFile::encodeName(path).toStdString());
             return;
         } catch (const std::exception& error) {
             failure = ErrorText(error);

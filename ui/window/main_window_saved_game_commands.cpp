@@ -97,6 +97,7 @@ void MainWindow::OpenSavedGame(const std::string& path, bool named) {
     // that holds no game leaves the game in progress as it is.
     Handle([this, path, named] {
         if (named && WatchReplayFile(path)) return;  // a replay shows over the game, which stays
+        LeaveMatch();  // a saved game opened during a match is the single game's
         game_.WhenIdle([this, path, named] {
             Handle([this, path, named] {
                 if (const std::optional<std::string> bytes = ReadSavedGame(path, named)) LoadGameFrom(*bytes);

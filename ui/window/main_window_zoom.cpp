@@ -2,6 +2,7 @@
 // or 300 %, its pictures drawn for the zoom (each zoom's set decoded the first
 // time it is shown), and F11's full screen with the game centred on black.
 #include "ui/window/main_window.h"
+#include "ui/window/match_session.h"
 
 #include <QComboBox>
 #include <QPainter>
@@ -23,7 +24,7 @@ namespace pelm {
 namespace {
 
 // The stored zoom in percent.
-int StoredZoom(OptionSwitches& options) {
+int StoredZoom(const OptionSwitches& options) {
     const auto index =
         static_cast<size_t>(std::clamp(options.Get<int>(Option::Zoom), 0, static_cast<int>(kZooms.size()) - 1));
     return kZooms.at(index);
@@ -42,7 +43,13 @@ QImage MainWindow::LoadZoomed(const std::string& name) const {
 
 int MainWindow::LargestZoom() const {
     const QScreen* shown = screen();
-    return shown != nullptr ? LargestZoomFitting(shown->availableGeometry().size()) : kBaseZoom;
+    return shown != nullptr ? LargestZoomFitting(shown->availableGeometry().size(), match_ != nullptr) : kBaseZoom;
+}
+
+int MainWindow::ZoomToShow() const {
+    const QScreen* shown = screen();
+    if (fullScreen_ && shown != nullptr) return LargestZoomFitting(shown->geometry().size(), match_ != nullptr);
+    return std::min(StoredZoom(*options_), LargestZoom());
 }
 
 void MainWindow::StepZoom(int step) {
@@ -90,13 +97,13 @@ void MainWindow::ToggleFullScreen() {
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         clearMask();
         const QScreen* shown = screen();
-        ApplyZoom(shown != nullptr ? LargestZoomFitting(shown->geometry().size()) : zoom_);
+        ApplyZoom(shown != nullptr ? LargestZoomFitting(shown->geometry().size(), match_ != nullptr) : zoom_);
         showFullScreen();
     } else {
         fullScreen_ = false;
         showNormal();
         // Back to the player's zoom (as the screen holds it) and place.
-        ApplyZoom(std::min(StoredZoom(*options_), LargestZoom()));
+        ApplyZoom(ZoomToShow());
         move(placeBeforeFullScreen_);
         // For a moment the window keeps to its place against the window
         // manager's own placing (a Wayland compositor places windows itself).
@@ -127,6 +134,11 @@ void MainWindow::moveEvent(QMoveEvent* event) {
 void MainWindow::OnEscape() {
     if (fullScreen_)
         Handle([this] { ToggleFullScreen(); });
+    else if (match_)
+        Handle([this] {
+            if (match_->Standing()) LeaveMatch();
+            else match_->SetPlayerPaused(true);
+        });
     else
         OnPauseButton();
 }

@@ -69,6 +69,10 @@ PopupMenus::PopupMenus(QWidget* owner, const std::function<QIcon(ChromePicture)>
     saveReplayAs = AddItem(gameMenu, QStringLiteral("saveReplayAs"), tr("Сохранить повтор как..."));
     playSameBalls = AddItem(gameMenu, QStringLiteral("playSameBalls"), tr("Сыграть те же шарики"));
     showDemo = AddItem(gameMenu, QStringLiteral("showDemo"), tr("Показать игру компьютера"));
+    matchSeparator = AddSeparator(gameMenu, QStringLiteral("matchSeparator"));
+    playTogether = AddItem(gameMenu, QStringLiteral("playTogether"), tr("Игра вдвоём..."));
+    leaveMatch = AddItem(gameMenu, QStringLiteral("leaveMatch"), tr("Выйти из матча"));
+    leaveMatch->setVisible(false);
     exitSeparator = AddSeparator(gameMenu, QStringLiteral("exitSeparator"));
     exit = AddItem(gameMenu, QStringLiteral("exit"), tr("Выход"), icon(ChromePicture::MenuExit));
 

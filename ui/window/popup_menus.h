@@ -38,6 +38,9 @@ public:
     QAction* saveReplayAs = nullptr;      // "Сохранить повтор как..."
     QAction* playSameBalls = nullptr;     // "Сыграть те же шарики"
     QAction* showDemo = nullptr;          // "Показать игру компьютера"
+    QAction* matchSeparator = nullptr;
+    QAction* playTogether = nullptr;  // "Игра вдвоём...": a match of two wells
+    QAction* leaveMatch = nullptr;    // "Выйти из матча": shown only during a match
     QAction* exitSeparator = nullptr;
     QAction* exit = nullptr;  // "Выход"
 

@@ -13,10 +13,15 @@ QSize WindowSizeAt(int zoomPercent) {
             ZoomedLength(kTopBarHeight, zoomPercent) + cell * RowCount + ZoomedLength(kBottomBarHeight, zoomPercent)};
 }
 
-int LargestZoomFitting(QSize available) {
+QSize MatchWindowSizeAt(int zoomPercent) {
+    const QSize one = WindowSizeAt(zoomPercent);
+    return {2 * one.width() + ZoomedLength(kMatchMiddleWidth, zoomPercent), one.height()};
+}
+
+int LargestZoomFitting(QSize available, bool match) {
     int largest = kBaseZoom;
     for (const int zoom : kZooms) {
-        const QSize size = WindowSizeAt(zoom);
+        const QSize size = match ? MatchWindowSizeAt(zoom) : WindowSizeAt(zoom);
         if (size.width() <= available.width() && size.height() <= available.height()) largest = zoom;
     }
     return largest;

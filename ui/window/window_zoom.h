@@ -18,12 +18,19 @@ inline constexpr int kTopBarHeight = 23;
 inline constexpr int kBottomBarHeight = 40;
 inline constexpr int kLeftBorderWidth = 20;
 inline constexpr int kSidePanelWidth = 154;
+// In a match ("Игра вдвоём") the two wells, each with its border and side
+// panel, stand either side of a strip this wide that shows the round's score.
+inline constexpr int kMatchMiddleWidth = 100;
 
 // The window's one size at `zoomPercent` (100: 537 x 558, 200: 1074 x 1116).
 QSize WindowSizeAt(int zoomPercent);
+// The window's size during a match: two wells' width and the strip between
+// (100: 1174 x 558).
+QSize MatchWindowSizeAt(int zoomPercent);
 // The largest zoom whose window fits inside `available` (a screen's available
 // geometry, or the whole screen for the full screen); 100 % when none does.
-int LargestZoomFitting(QSize available);
+// `match`: the match's wider window.
+int LargestZoomFitting(QSize available, bool match = false);
 // `wanted` when the screen holds it, else the largest zoom it holds.
 int FittingZoom(int wanted, QSize available);
 // The zoom before or after `zoomPercent` in the list of zooms; the same at either end.

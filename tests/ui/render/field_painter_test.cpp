@@ -248,7 +248,7 @@ TEST_F(FieldPainterTest, ValuesWithoutPictureDrawNothing) {
         int32_t colour;
         int32_t frame;
     };
-    const Case cases[] = {{8, 0}, {-2, 0}, {100, 0},       {INT32_MIN, 0}, {INT32_MAX, 0}, {0, 6},
+    const Case cases[] = {{JunkBall + 1, 0}, {-2, 0}, {100, 0},       {INT32_MIN, 0}, {INT32_MAX, 0}, {0, 6},
                           {3, 6}, {3, -1}, {3, INT32_MAX}, {3, INT32_MIN}, {-1, 2}};
     for (const Case& c : cases) {
         state = GameState();
@@ -267,6 +267,35 @@ TEST_F(FieldPainterTest, ValuesWithoutPictureDrawNothing) {
         painter.PaintPreview(state);
         EXPECT_EQ(FirstPixelNot(painter.PreviewBuffer(), {Cell, 109}, Black), std::nullopt)
             << "next colour " << c.colour;
+    }
+}
+
+// Junk is a stone of no colour: each pixel grey, darker than the mean of the
+// eight balls' pixels there, in every frame; its picture is JunkPicture's.
+TEST_F(FieldPainterTest, JunkIsAGreyStoneDarkerThanTheBalls) {
+    for (int frame = 0; frame < 6; ++frame) {
+        SCOPED_TRACE(frame);
+        state = GameState();
+        state.Board[3][7] = JunkBall;
+        state.Frames[3][7] = frame;
+        painter.PaintField(state);
+        int meanBall = 0;
+        for (int c = 0; c < 8; ++c) meanBall += qGray(CellColour(c, frame));
+        meanBall /= 8;
+        const QImage junk = FieldPainter::JunkPicture(test::MakeSheet(), frame);
+        ASSERT_EQ(junk.size(), QSize(Cell, Cell));
+        for (int y = 0; y < Cell; ++y)
+            for (int x = 0; x < Cell; ++x) {
+                const QRgb pixel = FieldAt(3 * Cell + x, 7 * Cell + y);
+                ASSERT_EQ(qRed(pixel), qGreen(pixel)) << x << ", " << y;
+                ASSERT_EQ(qGreen(pixel), qBlue(pixel)) << x << ", " << y;
+                ASSERT_GT(qRed(pixel), 0);
+                ASSERT_LT(qRed(pixel), meanBall);
+                ASSERT_EQ(pixel, junk.pixel(x, y));
+            }
+        // Only its own square.
+        EXPECT_EQ(FieldAt(2 * Cell + Cell / 2, 7 * Cell + Cell / 2), Black);
+        EXPECT_EQ(FieldAt(3 * Cell + Cell / 2, 6 * Cell + Cell / 2), Black);
     }
 }
 

@@ -22,6 +22,7 @@
 #include "ui/render/shadow_label.h"
 #include "ui/window/gamepad.h"
 #include "ui/window/pad_timing.h"
+#include "ui/window/match_session.h"
 #include "ui/window/popup_menus.h"
 
 namespace pelm::test {
@@ -271,10 +272,11 @@ protected:
         s.TickPhase = 0;
         return window;
     }
-    void Press(MainWindow& window, SDL_GameControllerButton button) {
-        pad_.Button(button, true);
+    void Press(MainWindow& window, SDL_GameControllerButton button) { Press(pad_, window, button); }
+    static void Press(VirtualPad& pad, MainWindow& window, SDL_GameControllerButton button) {
+        pad.Button(button, true);
         window.Pad().Poll();
-        pad_.Button(button, false);
+        pad.Button(button, false);
         window.Pad().Poll();
     }
     VirtualPad pad_;
@@ -506,6 +508,36 @@ TEST_F(GamepadWindowTest, PausedWithNoPadThePadIsLeftAlone) {
     VirtualPad later;
     EXPECT_TRUE(QTest::qWaitFor([&] { return window.Pad().Connected(); }, 3000));
     EXPECT_EQ(window.Pad().PollInterval(), PadPollWhileConnectedMs);
+}
+
+// Two pads are read apart: in a match of two people the first pad plays the
+// left side and the second the right, each moving only its own column; what
+// one pad holds does not stop the other.
+TEST_F(GamepadWindowTest, TwoPadsPlayTheTwoPersonSidesOfAMatch) {
+    ASSERT_TRUE(pad_.Plugged()) << SDL_GetError();
+    VirtualPad second;
+    ASSERT_TRUE(second.Plugged()) << SDL_GetError();
+    MainWindow& window = MakeWindow();
+    window.Pad().Poll();
+    ASSERT_EQ(window.Pad().PadCount(), 2);
+    window.StartMatch(MatchSetup{});
+    const auto x = [&window](Side side) { return window.CurrentMatch()->Rules().SideGame(side).State().PieceX; };
+    const int32_t left = x(Side::Left);
+    const int32_t right = x(Side::Right);
+    pad_.Button(SDL_CONTROLLER_BUTTON_DPAD_LEFT, true);  // held on the first pad
+    window.Pad().Poll();
+    EXPECT_EQ(x(Side::Left), left - 1);
+    EXPECT_EQ(x(Side::Right), right);
+    Press(second, window, SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+    EXPECT_EQ(x(Side::Right), right + 1);
+    EXPECT_EQ(x(Side::Left), left - 1) << "the first pad's held left did not repeat on the second's press";
+    pad_.Button(SDL_CONTROLLER_BUTTON_DPAD_LEFT, false);
+    window.Pad().Poll();
+    // The second pad unplugged pauses the match.
+    second.Unplug();
+    window.Pad().Poll();
+    EXPECT_EQ(window.Pad().PadCount(), 1);
+    EXPECT_TRUE(window.CurrentMatch()->PlayerPaused());
 }
 
 }  // namespace

@@ -5,8 +5,10 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QFileDialog>
+#include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -33,6 +35,9 @@
 #include "ui/window/chrome.h"
 #include "ui/window/chrome_captions.h"
 #include "ui/window/help_window.h"
+#include "ui/window/match_dialog.h"
+#include "ui/window/match_session.h"
+#include "ui/window/match_view.h"
 #include "ui/window/language.h"
 
 namespace pelm::test {
@@ -109,6 +114,11 @@ QStringList RussianTextsIn(QWidget* root) {
         if (const auto* browser = qobject_cast<const QTextBrowser*>(widget))
             check(browser, QStringLiteral("document"), browser->toPlainText());
         if (const auto* menu = qobject_cast<const QMenu*>(widget)) check(menu, QStringLiteral("title"), menu->title());
+        if (const auto* box = qobject_cast<const QGroupBox*>(widget)) check(box, QStringLiteral("title"), box->title());
+        // (the settings' list of languages names each in its own words, Russian as "Русский")
+        if (const auto* combo = qobject_cast<const QComboBox*>(widget);
+            combo != nullptr && combo->objectName() != QStringLiteral("LanguageChoice"))
+            for (int i = 0; i < combo->count(); ++i) check(combo, QStringLiteral("item"), combo->itemText(i));
         // the counters and the records table draw their own text (no Q_OBJECT: no qobject_cast)
         if (const auto* label = dynamic_cast<const ShadowLabel*>(widget))
             check(label, QStringLiteral("text"), label->text());
@@ -230,6 +240,25 @@ TEST_F(LanguageWindowTest, TranslatedWindowLeavesNoRussianText) {
     window.OnShowRecords();
     const QStringList russian = RussianTextsIn(&window);
     EXPECT_TRUE(russian.isEmpty()) << russian.join(QLatin1Char('\n')).toStdString();
+}
+
+// A match and its dialog in the language: no Russian left, the plates and
+// the strip's words translated.
+TEST_F(LanguageWindowTest, TranslatedMatchLeavesNoRussianText) {
+    if (Expected() == Language::Russian) GTEST_SKIP() << "the Russian window is Russian";
+    MainWindow& window = MakeWindow();
+    window.show();
+    MatchSetup setup;
+    setup.sides[1].computer = true;
+    window.StartMatch(setup);
+    window.CurrentMatch()->SetPlayerPaused(true);
+    EXPECT_EQ(window.MatchScreen()->Painter(Side::Left)->PlateText(), Said("Пауза", "Pause", "Пауза"));
+    EXPECT_EQ(window.MatchScreen()->RoundLabel()->text(), Said("Раунд 1", "Round 1", "Раунд 1"));
+    const QStringList russian = RussianTextsIn(&window);
+    EXPECT_TRUE(russian.isEmpty()) << russian.join(QLatin1Char('\n')).toStdString();
+    MatchDialog dialog({}, &window);
+    const QStringList inDialog = RussianTextsIn(&dialog);
+    EXPECT_TRUE(inDialog.isEmpty()) << inDialog.join(QLatin1Char('\n')).toStdString();
 }
 
 // The windows the menus open: the help page, the about and settings dialogs

@@ -68,6 +68,9 @@ TEST_F(MainWindowTest, TheThreeMenusHoldTheirItemsInOrder) {
                                      {"saveReplayAs", "Сохранить повтор как...", false, false, {}},
                                      {"playSameBalls", "Сыграть те же шарики", false, false, {}},
                                      {"showDemo", "Показать игру компьютера", false, false, {}},
+                                     {"matchSeparator", "", false, false, {}},
+                                     {"playTogether", "Игра вдвоём...", false, false, {}},
+                                     {"leaveMatch", "Выйти из матча", false, false, {}},
                                      {"exitSeparator", "", false, false, {}},
                                      {"exit", "Выход", true, false, {}, "Ctrl+Q; Ctrl+Shift+Q"},
                                  });

@@ -46,6 +46,31 @@ TEST(WindowZoom, TheLargestZoomThatFitsTheScreenIsTheLimit) {
     }
 }
 
+// A match's window: two single windows' width and the strip between; a
+// screen may hold a smaller zoom for it than for the single game.
+TEST(WindowZoom, AMatchsWiderWindowFitsAtItsOwnLargestZoom) {
+    const struct {
+        int zoom;
+        QSize size;
+    } sizes[] = {{100, {1174, 558}}, {150, {1772, 844}}, {200, {2348, 1116}}, {300, {3522, 1674}}};
+    for (const auto& c : sizes) {
+        SCOPED_TRACE(c.zoom);
+        EXPECT_EQ(MatchWindowSizeAt(c.zoom), c.size);
+    }
+    const struct {
+        QSize available;
+        int single, match;
+    } screens[] = {
+        {{1366, 738}, 100, 100}, {{1920, 1050}, 150, 150}, {{1920, 1200}, 200, 150}, {{1771, 1200}, 200, 100},
+        {{2560, 1400}, 200, 200}, {{3521, 2100}, 300, 200}, {{3840, 2100}, 300, 300},
+    };
+    for (const auto& c : screens) {
+        SCOPED_TRACE(std::to_string(c.available.width()) + " x " + std::to_string(c.available.height()));
+        EXPECT_EQ(LargestZoomFitting(c.available), c.single);
+        EXPECT_EQ(LargestZoomFitting(c.available, true), c.match);
+    }
+}
+
 TEST(WindowZoom, StepsStopAtBothEnds) {
     EXPECT_EQ(StepZoom(100, +1), 150);
     EXPECT_EQ(StepZoom(150, +1), 200);
