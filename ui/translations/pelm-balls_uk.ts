@@ -264,6 +264,8 @@
     <message>
         <source>Показать игру компьютера</source>
         <translation>Показати гру комп&apos;ютера</translation>
+    </message>
+    <message>
         <source>Игра вдвоём...</source>
         <translation>Гра вдвох...</translation>
     </message>
