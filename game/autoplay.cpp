@@ -2,27 +2,18 @@
 
 #include <utility>
 
+#include "game/clocked_relay.h"
+
 namespace pelm {
 
 namespace {
 
-// The host of a game with no window: what it shows and sounds goes to `out`;
-// the tick's interval and the step's delay are kept for the clock; the time
-// of day, which seeds the colours, comes from a small generator of its own.
-class Relay : public Host {
+// The computer's game with no window: the time of day, which seeds the
+// colours, comes from a small generator of its own.
+class Relay : public ClockedRelay {
 public:
-    Relay(Host& out, uint32_t seed) : out_(out), seedState_(seed) {}
+    Relay(Host& out, uint32_t seed) : ClockedRelay(out), seedState_(seed) {}
 
-    void PaintField() override { out_.PaintField(); }
-    void PaintPreview() override { out_.PaintPreview(); }
-    void PlayEffect(Effect effect) override { out_.PlayEffect(effect); }
-    void SetTimerEnabled(bool) override {}
-    uint16_t TimerInterval() const override { return interval_; }
-    void SetTimerInterval(uint16_t ms) override { interval_ = ms == 0 ? 1000 : ms; }
-    void ScheduleStep(int delayMs) override { stepDelay_ = delayMs; }
-    void GameOver() override {}
-    void SetCursorSlot(int) override {}
-    std::optional<int64_t> ReadBestScore() override { return std::nullopt; }
     uint32_t TimeOfDayMs() override {
         // A step of a 32-bit mixing generator, brought into a day's milliseconds.
         seedState_ += 0x9E3779B9u;
@@ -33,13 +24,8 @@ public:
         return z % 86400000u;
     }
 
-    int StepDelay() const { return stepDelay_; }
-
 private:
-    Host& out_;
     uint32_t seedState_;
-    uint16_t interval_ = 200;
-    int stepDelay_ = ClearDelay;
 };
 
 // The computer's own choices are seeded apart from the colours.

@@ -2,40 +2,28 @@
 
 #include <utility>
 
+#include "game/clocked_relay.h"
 #include "game/silent_host.h"
 
 namespace pelm {
 
-class ReplayPlayer::Relay : public Host {
+// The colours come from the recorded seeds, in order.
+class ReplayPlayer::Relay : public ClockedRelay {
 public:
-    Relay(Host& out, const std::vector<uint32_t>& seeds) : out_(out), seeds_(seeds) {}
+    Relay(Host& out, const std::vector<uint32_t>& seeds) : ClockedRelay(out), seeds_(seeds) {}
 
-    void PaintField() override { out_.PaintField(); }
-    void PaintPreview() override { out_.PaintPreview(); }
-    void PlayEffect(Effect effect) override { out_.PlayEffect(effect); }
-    void SetTimerEnabled(bool) override {}
-    uint16_t TimerInterval() const override { return interval_; }
-    void SetTimerInterval(uint16_t ms) override { interval_ = ms == 0 ? 1000 : ms; }
-    void ScheduleStep(int delayMs) override { stepDelay_ = delayMs; }
-    void GameOver() override {}
-    void SetCursorSlot(int) override {}
-    std::optional<int64_t> ReadBestScore() override { return std::nullopt; }
     uint32_t TimeOfDayMs() override {
         if (nextSeed_ < seeds_.size()) return seeds_[nextSeed_++];
         outOfSeeds_ = true;
         return 0;
     }
 
-    int StepDelay() const { return stepDelay_; }
     bool OutOfSeeds() const { return outOfSeeds_; }
     bool AllSeedsUsed() const { return nextSeed_ == seeds_.size(); }
 
 private:
-    Host& out_;
     const std::vector<uint32_t>& seeds_;
     size_t nextSeed_ = 0;
-    uint16_t interval_ = 200;
-    int stepDelay_ = ClearDelay;
     bool outOfSeeds_ = false;
 };
 

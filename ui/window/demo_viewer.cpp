@@ -3,28 +3,13 @@
 #include <algorithm>
 #include <utility>
 
-#include "game/silent_host.h"
 
 namespace pelm {
 
-// Only the playfield, the preview and the sounds reach the window (the
-// computer's game hands on nothing else): the end of the computer's game
-// enters no record and writes no replay, and the window's timer, steps and
-// cursor stay with the game in play.
-class DemoViewer::Relay : public SilentHost {
-public:
-    explicit Relay(Host& window) : window_(window) {}
-    void PaintField() override { window_.PaintField(); }
-    void PaintPreview() override { window_.PaintPreview(); }
-    void PlayEffect(Effect effect) override { window_.PlayEffect(effect); }
-
-private:
-    Host& window_;
-};
 
 DemoViewer::DemoViewer(const DemoSetup& setup, uint32_t seed, Host& window, std::function<void()> changed,
                        QObject* parent)
-    : QObject(parent), setup_(setup), seed_(seed), relay_(std::make_unique<Relay>(window)), changed_(std::move(changed)) {
+    : QObject(parent), setup_(setup), seed_(seed), relay_(window), changed_(std::move(changed)) {
     timer_.setSingleShot(true);
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, [this] {
@@ -46,11 +31,11 @@ void DemoViewer::StartGame() {
     // The ended game stays shown while the new one is set up (its paints
     // come before it is the one shown), then the new one shows whole.
     auto next = std::make_unique<Autoplay>(
-        Autoplay::Setup{setup_.strength, seed_, setup_.startLevel, setup_.columnLimit}, *relay_);
+        Autoplay::Setup{setup_.strength, seed_, setup_.startLevel, setup_.columnLimit}, relay_);
     autoplay_ = std::move(next);
     ++gamesStarted_;
-    relay_->PaintField();
-    relay_->PaintPreview();
+    relay_.PaintField();
+    relay_.PaintPreview();
     if (changed_) changed_();
 }
 

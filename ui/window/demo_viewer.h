@@ -15,6 +15,7 @@
 
 #include "game/autoplay.h"
 #include "game/host.h"
+#include "ui/window/shown_game_relay.h"
 
 namespace pelm {
 
@@ -46,7 +47,6 @@ public:
     bool BetweenGames() const { return autoplay_->Over(); }
 
 private:
-    class Relay;
     void StartGame();
     void Advance();
     void Schedule();
@@ -54,7 +54,7 @@ private:
     DemoSetup setup_;
     uint32_t seed_;
     int gamesStarted_ = 0;
-    std::unique_ptr<Relay> relay_;
+    ShownGameRelay relay_;
     std::unique_ptr<Autoplay> autoplay_;
     std::function<void()> changed_;
     QTimer timer_;

@@ -2,6 +2,8 @@
 
 #include <QKeyEvent>
 
+#include "ui/window/modifier_keys.h"
+
 namespace pelm {
 
 KeyCapture::KeyCapture(QWidget* parent) : QPushButton(parent) {
@@ -31,18 +33,11 @@ bool KeyCapture::event(QEvent* event) {
         event->accept();
         if (event->type() == QEvent::ShortcutOverride) return true;
         const auto* press = static_cast<QKeyEvent*>(event);
+        // A modifier alone, or no key: still waiting for the key itself.
+        if (IsModifierKey(press->key())) return true;
         switch (press->key()) {
-            case Qt::Key_Shift:
-            case Qt::Key_Control:
-            case Qt::Key_Alt:
-            case Qt::Key_AltGr:
-            case Qt::Key_Meta:
-            case Qt::Key_Super_L:
-            case Qt::Key_Super_R:
-            case Qt::Key_CapsLock:
-            case Qt::Key_NumLock:
             case Qt::Key_unknown:
-            case 0: return true;  // still waiting for the key itself
+            case 0: return true;
             case Qt::Key_Escape: Wait(false); return true;
             case Qt::Key_Backspace:
                 Wait(false);

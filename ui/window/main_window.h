@@ -404,6 +404,9 @@ private:
     // The keys while a replay is shown: Space or P pause, Right steps,
     // + and - change the speed, Escape leaves; no key reaches the game.
     bool ReplayKey(const QKeyEvent& key);
+    // A replay or the demo has left: the game in play shows again, and the
+    // records panel that stepped aside for it comes back as it was.
+    void ShowGameInPlayAgain();
     void ShowReplayState();
     // The demo: its watch of the player's presses, made with the handlers;
     // the start after the idle wait (false: not now, the wait begins again);

@@ -18,6 +18,7 @@
 #include "ui/window/demo_watch.h"
 #include "ui/window/key_preview.h"
 #include "ui/window/main_window.h"
+#include "ui/window/modifier_keys.h"
 
 namespace pelm {
 
@@ -67,16 +68,7 @@ void MainWindow::StartDemo() {
     // Shift, Ctrl, Alt and the like alone are half of a key: Ctrl+N leaves
     // the demo as one press, and Alt+Tab to another window leaves it playing.
     keyPreview_->Intercept([this](const QKeyEvent& key) {
-        switch (key.key()) {
-            case Qt::Key_Shift:
-            case Qt::Key_Control:
-            case Qt::Key_Alt:
-            case Qt::Key_AltGr:
-            case Qt::Key_Meta:
-            case Qt::Key_Super_L:
-            case Qt::Key_Super_R: return false;
-            default: break;
-        }
+        if (IsModifierKey(key.key())) return false;
         Handle([this] { LeaveDemo(); });
         return true;
     });
@@ -90,16 +82,7 @@ void MainWindow::LeaveDemo() {
     demo_.reset();
     keyPreview_->Intercept(nullptr);
     if (demoPlate_ != nullptr) demoPlate_->hide();
-    // The records panel comes back as it was, its name field ready for typing.
-    if (recordsBehindReplay_) {
-        recordsBehindReplay_ = false;
-        screen_.recordsPanel->show();
-        screen_.recordsPanel->raise();
-        screen_.recordsPanel->Name()->setFocus(Qt::OtherFocusReason);
-    }
-    PaintField();
-    PaintPreview();
-    RefreshView();
+    ShowGameInPlayAgain();
 }
 
 bool MainWindow::DemoPress(QWidget* pressed) {

@@ -20,6 +20,7 @@
 #include "ui/window/match_dialog.h"
 #include "ui/window/match_session.h"
 #include "ui/window/match_view.h"
+#include "ui/window/modifier_keys.h"
 #include "ui/window/replay_viewer.h"
 
 namespace pelm {
@@ -29,11 +30,6 @@ namespace {
 std::vector<QAction*> SingleGameItems(const PopupMenus& menus) {
     return {menus.newGame,      menus.openGame,      menus.openFile,     menus.saveGame, menus.saveGameAs,
             menus.watchLastGame, menus.playSameBalls, menus.showDemo,   menus.playTogether, menus.records};
-}
-
-bool IsModifier(int key) {
-    return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_Meta ||
-           key == Qt::Key_AltGr || key == Qt::Key_CapsLock || key == Qt::Key_NumLock;
 }
 
 }  // namespace
@@ -132,7 +128,7 @@ bool MainWindow::MatchKey(const QKeyEvent& key) {
     if (!match_) return false;
     // Over: a key (not a held one, nor a modifier alone) leaves.
     if (match_->Ended()) {
-        if (key.isAutoRepeat() || IsModifier(key.key())) return true;
+        if (key.isAutoRepeat() || IsModifierKey(key.key())) return true;
         Handle([this] { LeaveMatch(); });
         return true;
     }

@@ -197,6 +197,10 @@ void MainWindow::LeaveReplay() {
     viewer_.reset();
     keyPreview_->Intercept(nullptr);
     if (replayBar_ != nullptr) replayBar_->hide();
+    ShowGameInPlayAgain();
+}
+
+void MainWindow::ShowGameInPlayAgain() {
     // The records panel comes back as it was, its name field ready for typing.
     if (recordsBehindReplay_) {
         recordsBehindReplay_ = false;

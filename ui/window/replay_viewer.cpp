@@ -5,7 +5,6 @@
 #include <cmath>
 #include <utility>
 
-#include "game/silent_host.h"
 
 namespace pelm {
 
@@ -13,23 +12,11 @@ namespace {
 constexpr std::array<double, 5> kSpeeds{0.5, 1.0, 2.0, 4.0, 8.0};
 }
 
-// Only the playfield, the preview and the sounds reach the window: its timer,
-// its steps, its cursor and its records stay with the game in play.
-class ReplayViewer::Relay : public SilentHost {
-public:
-    explicit Relay(Host& window) : window_(window) {}
-    void PaintField() override { window_.PaintField(); }
-    void PaintPreview() override { window_.PaintPreview(); }
-    void PlayEffect(Effect effect) override { window_.PlayEffect(effect); }
-
-private:
-    Host& window_;
-};
 
 ReplayViewer::ReplayViewer(Replay replay, Host& window, std::function<void()> changed, QObject* parent)
     : QObject(parent),
-      relay_(std::make_unique<Relay>(window)),
-      player_(std::make_unique<ReplayPlayer>(std::move(replay), *relay_)),
+      relay_(window),
+      player_(std::make_unique<ReplayPlayer>(std::move(replay), relay_)),
       changed_(std::move(changed)) {
     timer_.setSingleShot(true);
     timer_.setTimerType(Qt::PreciseTimer);

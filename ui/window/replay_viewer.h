@@ -12,6 +12,7 @@
 
 #include "game/host.h"
 #include "game/replay_player.h"
+#include "ui/window/shown_game_relay.h"
 
 namespace pelm {
 
@@ -37,11 +38,10 @@ public:
     double Progress() const;
 
 private:
-    class Relay;
     void Advance();
     void Schedule();
 
-    std::unique_ptr<Relay> relay_;
+    ShownGameRelay relay_;
     std::unique_ptr<ReplayPlayer> player_;
     std::function<void()> changed_;
     QTimer timer_;
