@@ -27,8 +27,8 @@ namespace pelm {
 
 enum class Side : uint8_t { Left = 0, Right = 1 };
 inline constexpr int32_t SideCount = 2;
-inline constexpr int32_t RoundsToWin = 2;           // best of three
-inline constexpr int32_t NextRoundDelayMs = 3000;   // the pause between two rounds
+inline constexpr int32_t RoundsToWin = 2;          // best of three
+inline constexpr int32_t NextRoundDelayMs = 3000;  // the pause between two rounds
 
 struct SideSetup {
     bool computer = false;

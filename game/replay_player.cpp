@@ -105,7 +105,6 @@ ReplayEnd ReplayPlayer::Result() const {
             .well = CaptureWell(s)};
 }
 
-
 bool ReplayLeadsTo(const Replay& replay, const GameState& loaded, uint16_t interval) {
     SilentHost silent;
     ReplayPlayer player(replay, silent);

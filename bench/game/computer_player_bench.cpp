@@ -36,7 +36,8 @@ void BM_ComputerPlays(benchmark::State& bench) {
                 const auto spent = std::chrono::steady_clock::now() - started;
                 if (game.Player().Thought().decisions != chosen) {
                     chosen = game.Player().Thought().decisions;
-                    thinkingNs += static_cast<double>(std::chrono::duration_cast<std::chrono::nanoseconds>(spent).count());
+                    thinkingNs +=
+                        static_cast<double>(std::chrono::duration_cast<std::chrono::nanoseconds>(spent).count());
                 }
                 if (!more) break;
             } while (true);

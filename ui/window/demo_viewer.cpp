@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-
 namespace pelm {
-
 
 DemoViewer::DemoViewer(const DemoSetup& setup, uint32_t seed, Host& window, std::function<void()> changed,
                        QObject* parent)

@@ -24,9 +24,9 @@ namespace pelm {
 struct DemoSetup {
     Strength strength = Strength::Master;
     int32_t startLevel = 1;
-    uint32_t columnLimit = 0;      // a game stops after this many columns landed; 0: only at its end
+    uint32_t columnLimit = 0;        // a game stops after this many columns landed; 0: only at its end
     int pauseBetweenGamesMs = 3000;  // the ended game stays on the screen this long
-    int speed = 1;                  // the clock events (not the pause) come this many times quicker
+    int speed = 1;                   // the clock events (not the pause) come this many times quicker
 };
 
 class DemoViewer : public QObject {

@@ -28,8 +28,8 @@ namespace {
 
 // The game menu's items that act on the single game: they wait for the match's end.
 std::vector<QAction*> SingleGameItems(const PopupMenus& menus) {
-    return {menus.newGame,      menus.openGame,      menus.openFile,     menus.saveGame, menus.saveGameAs,
-            menus.watchLastGame, menus.playSameBalls, menus.showDemo,   menus.playTogether, menus.records};
+    return {menus.newGame,       menus.openGame,      menus.openFile, menus.saveGame,     menus.saveGameAs,
+            menus.watchLastGame, menus.playSameBalls, menus.showDemo, menus.playTogether, menus.records};
 }
 
 }  // namespace
@@ -45,8 +45,8 @@ void MainWindow::OnPlayTogether() {
         MatchSetup setup;
         setup.sides = lastSides_;
         using namespace std::chrono;
-        setup.seed = static_cast<uint32_t>(
-            duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count() & 0xffffffffu);
+        setup.seed = static_cast<uint32_t>(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count() &
+                                           0xffffffffu);
         setup.startLevel = options_->Get<int>(Option::StartLevel);
         StartMatch(setup);
     });
@@ -68,8 +68,8 @@ void MainWindow::ShowMatch(const MatchSetup& setup, const MatchReplay* replay) {
     }
     placeBeforeMatch_ = pos();
     matchView_ = new MatchView(stage_);
-    for (QWidget* single : {static_cast<QWidget*>(screen_.leftBorder), static_cast<QWidget*>(screen_.playfield),
-                            screen_.sidePanel})
+    for (QWidget* single :
+         {static_cast<QWidget*>(screen_.leftBorder), static_cast<QWidget*>(screen_.playfield), screen_.sidePanel})
         single->hide();
     matchView_->show();
     for (QAction* item : SingleGameItems(*menus_)) item->setEnabled(false);
@@ -100,8 +100,8 @@ void MainWindow::LeaveMatch() {
     keyPreview_->Intercept(nullptr);
     delete matchView_;
     matchView_ = nullptr;
-    for (QWidget* single : {static_cast<QWidget*>(screen_.leftBorder), static_cast<QWidget*>(screen_.playfield),
-                            screen_.sidePanel})
+    for (QWidget* single :
+         {static_cast<QWidget*>(screen_.leftBorder), static_cast<QWidget*>(screen_.playfield), screen_.sidePanel})
         single->show();
     for (QAction* item : SingleGameItems(*menus_)) item->setEnabled(true);
     menus_->leaveMatch->setVisible(false);

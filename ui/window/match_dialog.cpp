@@ -39,10 +39,12 @@ MatchDialog::MatchDialog(const std::array<SideSetup, SideCount>& sides, QWidget*
         strength->addItem(tr("Новичок"));
         strength->addItem(tr("Любитель"));
         strength->addItem(tr("Мастер"));
-        strength->setCurrentIndex(static_cast<int>(
-            std::find(kStrengths.begin(), kStrengths.end(), sides[i].strength) - kStrengths.begin()) % 3);
+        strength->setCurrentIndex(
+            static_cast<int>(std::find(kStrengths.begin(), kStrengths.end(), sides[i].strength) - kStrengths.begin()) %
+            3);
         strength->setEnabled(sides[i].computer);
-        connect(who, &QComboBox::currentIndexChanged, strength, [strength](int index) { strength->setEnabled(index == 1); });
+        connect(who, &QComboBox::currentIndexChanged, strength,
+                [strength](int index) { strength->setEnabled(index == 1); });
         form->addRow(tr("Играет:"), who);
         form->addRow(tr("Сила:"), strength);
         row->addWidget(box);

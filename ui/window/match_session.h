@@ -68,8 +68,8 @@ public:
 
 private:
     class SideOut;
-    MatchSession(const MatchSetup& setup, const MatchReplay* replay, MatchView& view,
-                 std::function<void(Effect)> play, std::function<void()> changed);
+    MatchSession(const MatchSetup& setup, const MatchReplay* replay, MatchView& view, std::function<void(Effect)> play,
+                 std::function<void()> changed);
     void Schedule();
     void ApplyStanding();
 

@@ -69,7 +69,8 @@ MatchView::MatchView(QWidget* parent) : QWidget(parent) {
         const QString player = i == 0 ? QCoreApplication::translate("MatchView", "Игрок 1")
                                       : QCoreApplication::translate("MatchView", "Игрок 2");
         half.well->setAccessibleName(QCoreApplication::translate("MatchView", "Стакан: %1").arg(player));
-        half.panel.preview->setAccessibleName(QCoreApplication::translate("MatchView", "Следующая фигура: %1").arg(player));
+        half.panel.preview->setAccessibleName(
+            QCoreApplication::translate("MatchView", "Следующая фигура: %1").arg(player));
         half.well->SetPartialComposer([this, side] {
             Half& h = halves_[Index(side)];
             return h.painter && stateOf_ ? h.painter->PaintField(stateOf_(side)) : QRect();

@@ -155,7 +155,8 @@ TEST_F(DemoTest, AClickOnTheWellOrThePanelLeavesTheDemoTheBarsDoNot) {
         QPoint at;  // in the widget; null: its middle
         bool leaves;
     } cases[] = {
-        {"the well's landed ball", [&] { return window.Screen().playfield; }, QPoint(cell / 2, (RowCount - 1) * cell + cell / 2), true},
+        {"the well's landed ball", [&] { return window.Screen().playfield; },
+         QPoint(cell / 2, (RowCount - 1) * cell + cell / 2), true},
         {"the counters", [&] { return window.Screen().counterPlates; }, QPoint(), true},
         {"the preview", [&] { return window.Screen().preview; }, QPoint(), true},
         {"the pause button", [&] { return window.Screen().pauseButton; }, QPoint(), true},

@@ -118,8 +118,8 @@ TEST_F(MatchWindowTest, EachKeyboardHalfReachesOnlyItsSide) {
         bool turned;  // its colours turned
     };
     const Case cases[] = {
-        {Qt::Key_A, Side::Left, -1, false},  {Qt::Key_D, Side::Left, +1, false},
-        {Qt::Key_W, Side::Left, 0, true},    {Qt::Key_Left, Side::Right, -1, false},
+        {Qt::Key_A, Side::Left, -1, false},      {Qt::Key_D, Side::Left, +1, false},
+        {Qt::Key_W, Side::Left, 0, true},        {Qt::Key_Left, Side::Right, -1, false},
         {Qt::Key_Right, Side::Right, +1, false}, {Qt::Key_Up, Side::Right, 0, true},
     };
     for (const Case& c : cases) {
@@ -133,7 +133,8 @@ TEST_F(MatchWindowTest, EachKeyboardHalfReachesOnlyItsSide) {
         const GameState& after = SideState(window, c.side);
         EXPECT_EQ(after.PieceX, before.PieceX + c.dx);
         if (c.turned)
-            EXPECT_EQ(after.Piece, (Column{before.Piece[1], before.Piece[2], before.Piece[0]}));  // the top one to the bottom
+            EXPECT_EQ(after.Piece,
+                      (Column{before.Piece[1], before.Piece[2], before.Piece[0]}));  // the top one to the bottom
         else
             EXPECT_EQ(after.Piece, before.Piece);
         EXPECT_EQ(SideState(window, other).PieceX, otherBefore.PieceX);
@@ -285,7 +286,8 @@ TEST_F(MatchWindowTest, LeavingTheMatchLeavesTheSingleGameAsItWas) {
         std::function<void(MainWindow&)> leave;
     } ways[] = {
         {"the menu item", [](MainWindow& w) { w.Menus().leaveMatch->trigger(); }},
-        {"Escape twice", [](MainWindow& w) {
+        {"Escape twice",
+         [](MainWindow& w) {
              PressKey(w, Qt::Key_Escape);  // pauses
              EXPECT_NE(w.CurrentMatch(), nullptr);
              PressKey(w, Qt::Key_Escape);  // leaves
@@ -338,9 +340,9 @@ TEST_F(MatchWindowTest, TheWellsTellWhoWonAndAKeyAfterTheEndLeaves) {
             EXPECT_TRUE((left == QStringLiteral("Победа") && right == QStringLiteral("Поражение")) ||
                         (left == QStringLiteral("Поражение") && right == QStringLiteral("Победа")))
                 << left.toStdString() << " / " << right.toStdString();
-            EXPECT_EQ(view.ScoreLabel()->text(), QStringLiteral("%1 : %2")
-                                                     .arg(match.Rules().Wins(Side::Left))
-                                                     .arg(match.Rules().Wins(Side::Right)));
+            EXPECT_EQ(
+                view.ScoreLabel()->text(),
+                QStringLiteral("%1 : %2").arg(match.Rules().Wins(Side::Left)).arg(match.Rules().Wins(Side::Right)));
         }
     }
     ASSERT_TRUE(match.Rules().Over());
