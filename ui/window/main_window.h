@@ -449,10 +449,12 @@ private:
     QImage LoadZoomed(const std::string& name) const;
     // A window that a larger zoom took past the screen's free area moves back into it.
     void KeepOnScreen();
-    // The window's state, place or size changed: just back from the full
-    // screen, it goes back to its place (a window manager may place it anew
-    // as it leaves the full screen, after the window's own move).
-    void NoticeFullScreenLeft();
+    // The window takes `place` and keeps to it for a moment: a window manager
+    // may place it anew after the window's own move as it leaves the full
+    // screen or changes its size for a match. KeepHeldPlace, as the window's
+    // state, place or size changes, puts it back there meanwhile.
+    void HoldPlace(QPoint place);
+    void KeepHeldPlace();
     // The settings dialog's zooms that the screen cannot hold are greyed.
     void GreyZoomsBeyondScreen();
 
@@ -484,7 +486,8 @@ private:
     int zoom_ = kBaseZoom;           // the zoom shown
     bool fullScreen_ = false;
     QPoint placeBeforeFullScreen_;   // where the window stood before the full screen
-    int placeTries_ = 0;             // moves left to put it back there as the window manager leaves the full screen
+    QPoint heldPlace_;               // where the window keeps to for a moment (HoldPlace)
+    int placeTries_ = 0;             // moves left to put it back there
 
     std::unique_ptr<PopupMenus> menus_;
     WindowDragger* dragger_ = nullptr;

@@ -321,7 +321,7 @@ void MainWindow::FitToZoom() {
 void MainWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     Relayout();
-    NoticeFullScreenLeft();
+    KeepHeldPlace();
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
@@ -352,7 +352,7 @@ void MainWindow::changeEvent(QEvent* event) {
         return;
     }
     if (event->type() != QEvent::WindowStateChange) return;
-    NoticeFullScreenLeft();
+    KeepHeldPlace();
     const bool minimised = windowState().testFlag(Qt::WindowMinimized);
     if (minimised && !minimised_) {
         minimised_ = true;

@@ -90,6 +90,7 @@ void MainWindow::ShowMatch(const MatchSetup& setup, const MatchReplay* replay) {
     keyPreview_->Intercept([this](const QKeyEvent& key) { return MatchKey(key); });
     // The wider window, at the zoom the screen holds for it.
     ApplyZoom(ZoomToShow());
+    if (!fullScreen_) HoldPlace(pos());
     if (minimised_) match_->SetHeld(MatchSession::Hold::Minimised, true);
     UpdatePadPolling();
 }
@@ -107,7 +108,7 @@ void MainWindow::LeaveMatch() {
     menus_->leaveMatch->setVisible(false);
     // The single game's size, zoom and place, as before the match.
     ApplyZoom(ZoomToShow());
-    if (!fullScreen_) move(placeBeforeMatch_);
+    if (!fullScreen_) HoldPlace(placeBeforeMatch_);
     if (recordsBehindMatch_) {
         recordsBehindMatch_ = false;
         screen_.recordsPanel->show();

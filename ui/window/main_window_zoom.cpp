@@ -104,31 +104,36 @@ void MainWindow::ToggleFullScreen() {
         showNormal();
         // Back to the player's zoom (as the screen holds it) and place.
         ApplyZoom(ZoomToShow());
-        move(placeBeforeFullScreen_);
-        // For a moment the window keeps to its place against the window
-        // manager's own placing (a Wayland compositor places windows itself).
-        placeTries_ = OnWayland() ? 0 : 3;
-        QTimer::singleShot(1500, this, [this] { placeTries_ = 0; });
-        QTimer::singleShot(300, this, [this] {
-            if (placeTries_ > 0 && !fullScreen_) {
-                move(placeBeforeFullScreen_ + QPoint(1, 0));
-                move(placeBeforeFullScreen_);
-            }
-        });
+        HoldPlace(placeBeforeFullScreen_);
     }
     Relayout();
 }
 
-void MainWindow::NoticeFullScreenLeft() {
+void MainWindow::HoldPlace(QPoint place) {
+    heldPlace_ = place;
+    move(place);
+    // For a moment the window keeps to its place against the window
+    // manager's own placing (a Wayland compositor places windows itself).
+    placeTries_ = OnWayland() ? 0 : 3;
+    QTimer::singleShot(1500, this, [this] { placeTries_ = 0; });
+    QTimer::singleShot(300, this, [this] {
+        if (placeTries_ > 0 && !fullScreen_) {
+            move(heldPlace_ + QPoint(1, 0));
+            move(heldPlace_);
+        }
+    });
+}
+
+void MainWindow::KeepHeldPlace() {
     if (fullScreen_ || placeTries_ <= 0 || windowState().testFlag(Qt::WindowFullScreen)) return;
-    if (pos() == placeBeforeFullScreen_) return;
+    if (pos() == heldPlace_) return;
     --placeTries_;
-    move(placeBeforeFullScreen_);
+    move(heldPlace_);
 }
 
 void MainWindow::moveEvent(QMoveEvent* event) {
     QWidget::moveEvent(event);
-    NoticeFullScreenLeft();
+    KeepHeldPlace();
 }
 
 void MainWindow::OnEscape() {
