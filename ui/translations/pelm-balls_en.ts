@@ -188,93 +188,6 @@
     </message>
 </context>
 <context>
-    <name>PopupMenus</name>
-    <message>
-        <source>Новая</source>
-        <translation>New</translation>
-    </message>
-    <message>
-        <source>Открыть...</source>
-        <translation>Open...</translation>
-    </message>
-    <message>
-        <source>Сохранить</source>
-        <translation>Save</translation>
-    </message>
-    <message>
-        <source>Сохранить как...</source>
-        <translation>Save as...</translation>
-    </message>
-    <message>
-        <source>Посмотреть последнюю игру</source>
-        <translation>Watch the last game</translation>
-    </message>
-    <message>
-        <source>Сохранить повтор как...</source>
-        <translation>Save replay as...</translation>
-    </message>
-    <message>
-        <source>Сыграть те же шарики</source>
-        <translation>Play the same balls</translation>
-    </message>
-    <message>
-        <source>Показать игру компьютера</source>
-        <translation>Watch the computer play</translation>
-    </message>
-    <message>
-        <source>Выход</source>
-        <translation>Exit</translation>
-    </message>
-    <message>
-        <source>Настройки...</source>
-        <translation>Settings...</translation>
-    </message>
-    <message>
-        <source>Вид шариков</source>
-        <translation>Ball look</translation>
-    </message>
-    <message>
-        <source>Скин</source>
-        <translation>Skin</translation>
-    </message>
-    <message>
-        <source>Звук</source>
-        <translation>Sound</translation>
-    </message>
-    <message>
-        <source>Музыка</source>
-        <translation>Music</translation>
-    </message>
-    <message>
-        <source>Рекорды...</source>
-        <translation>Records...</translation>
-    </message>
-    <message>
-        <source>Содержание</source>
-        <translation>Contents</translation>
-    </message>
-    <message>
-        <source>О программе...</source>
-        <translation>About...</translation>
-    </message>
-    <message>
-        <source>Посетить сайт разработчика</source>
-        <translation>Visit the developer&apos;s website</translation>
-    </message>
-    <message>
-        <source>Открыть файл...</source>
-        <translation>Open file...</translation>
-    </message>
-    <message>
-        <source>Игра вдвоём...</source>
-        <translation>Two players...</translation>
-    </message>
-    <message>
-        <source>Выйти из матча</source>
-        <translation>Leave the match</translation>
-    </message>
-</context>
-<context>
     <name>MainWindow</name>
     <message>
         <source>Нет сохранённой игры</source>
@@ -575,52 +488,96 @@
         <source>Очки: %1</source>
         <translation>Score: %1</translation>
     </message>
+    <message>
+        <source>Очки сыгранных раундов: %1</source>
+        <translation>Scores of the rounds played: %1</translation>
+    </message>
 </context>
 <context>
-    <name>pelm::RecordsPanel</name>
+    <name>PopupMenus</name>
     <message>
-        <source>Новая игра</source>
-        <translation>New game</translation>
+        <source>Новая</source>
+        <translation>New</translation>
     </message>
     <message>
-        <source>Вернуться к игре</source>
-        <translation>Back to the game</translation>
+        <source>Открыть...</source>
+        <translation>Open...</translation>
     </message>
     <message>
-        <source>Ваше имя</source>
-        <translation>Your name</translation>
+        <source>Сохранить</source>
+        <translation>Save</translation>
     </message>
     <message>
-        <source>Имя</source>
-        <translation>Name</translation>
+        <source>Сохранить как...</source>
+        <translation>Save as...</translation>
     </message>
     <message>
-        <source>Имя для таблицы рекордов</source>
-        <translation>Name for the records table</translation>
+        <source>Посмотреть последнюю игру</source>
+        <translation>Watch the last game</translation>
     </message>
     <message>
-        <source>Новая игра или возврат к игре</source>
-        <translation>New game or back to the game</translation>
+        <source>Сохранить повтор как...</source>
+        <translation>Save replay as...</translation>
     </message>
     <message>
-        <source>Место %1: %2</source>
-        <translation>Place %1: %2</translation>
+        <source>Сыграть те же шарики</source>
+        <translation>Play the same balls</translation>
     </message>
     <message>
-        <source>%1 (ур. %2)</source>
-        <translation>%1 (lvl %2)</translation>
+        <source>Показать игру компьютера</source>
+        <translation>Watch the computer play</translation>
     </message>
     <message>
-        <source>Очки: %1</source>
-        <translation>Score: %1</translation>
+        <source>Выход</source>
+        <translation>Exit</translation>
     </message>
     <message>
-        <source>Повтор: посмотреть эту игру</source>
-        <translation>Replay: watch this game</translation>
+        <source>Настройки...</source>
+        <translation>Settings...</translation>
     </message>
     <message>
-        <source>Щелчок показывает повтор этой игры</source>
-        <translation>A click shows this game&apos;s replay</translation>
+        <source>Вид шариков</source>
+        <translation>Ball look</translation>
+    </message>
+    <message>
+        <source>Скин</source>
+        <translation>Skin</translation>
+    </message>
+    <message>
+        <source>Звук</source>
+        <translation>Sound</translation>
+    </message>
+    <message>
+        <source>Музыка</source>
+        <translation>Music</translation>
+    </message>
+    <message>
+        <source>Рекорды...</source>
+        <translation>Records...</translation>
+    </message>
+    <message>
+        <source>Содержание</source>
+        <translation>Contents</translation>
+    </message>
+    <message>
+        <source>О программе...</source>
+        <translation>About...</translation>
+    </message>
+    <message>
+        <source>Посетить сайт разработчика</source>
+        <translation>Visit the developer&apos;s website</translation>
+    </message>
+    <message>
+        <source>Открыть файл...</source>
+        <translation>Open file...</translation>
+    </message>
+    <message>
+        <source>Игра вдвоём...</source>
+        <translation>Two players...</translation>
+    </message>
+    <message>
+        <source>Выйти из матча</source>
+        <translation>Leave the match</translation>
     </message>
 </context>
 <context>
@@ -718,7 +675,7 @@
     </message>
     <message>
         <source>%1 — клавиша команды окна, её нельзя назначить.</source>
-        <translation>%1 is a key of the window's commands and cannot be assigned.</translation>
+        <translation>%1 is a key of the window&apos;s commands and cannot be assigned.</translation>
     </message>
     <message>
         <source>%1 была у действия «%2»: теперь у него %3.</source>
@@ -786,6 +743,53 @@
     <message>
         <source>Отмена</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>pelm::RecordsPanel</name>
+    <message>
+        <source>Новая игра</source>
+        <translation>New game</translation>
+    </message>
+    <message>
+        <source>Вернуться к игре</source>
+        <translation>Back to the game</translation>
+    </message>
+    <message>
+        <source>Ваше имя</source>
+        <translation>Your name</translation>
+    </message>
+    <message>
+        <source>Имя</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Имя для таблицы рекордов</source>
+        <translation>Name for the records table</translation>
+    </message>
+    <message>
+        <source>Новая игра или возврат к игре</source>
+        <translation>New game or back to the game</translation>
+    </message>
+    <message>
+        <source>Место %1: %2</source>
+        <translation>Place %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 (ур. %2)</source>
+        <translation>%1 (lvl %2)</translation>
+    </message>
+    <message>
+        <source>Очки: %1</source>
+        <translation>Score: %1</translation>
+    </message>
+    <message>
+        <source>Повтор: посмотреть эту игру</source>
+        <translation>Replay: watch this game</translation>
+    </message>
+    <message>
+        <source>Щелчок показывает повтор этой игры</source>
+        <translation>A click shows this game&apos;s replay</translation>
     </message>
 </context>
 <context>

@@ -188,93 +188,6 @@
     </message>
 </context>
 <context>
-    <name>PopupMenus</name>
-    <message>
-        <source>Новая</source>
-        <translation>Нова</translation>
-    </message>
-    <message>
-        <source>Открыть...</source>
-        <translation>Відкрити...</translation>
-    </message>
-    <message>
-        <source>Сохранить</source>
-        <translation>Зберегти</translation>
-    </message>
-    <message>
-        <source>Сохранить как...</source>
-        <translation>Зберегти як...</translation>
-    </message>
-    <message>
-        <source>Выход</source>
-        <translation>Вихід</translation>
-    </message>
-    <message>
-        <source>Настройки...</source>
-        <translation>Налаштування...</translation>
-    </message>
-    <message>
-        <source>Вид шариков</source>
-        <translation>Вигляд кульок</translation>
-    </message>
-    <message>
-        <source>Скин</source>
-        <translation>Скін</translation>
-    </message>
-    <message>
-        <source>Звук</source>
-        <translation>Звук</translation>
-    </message>
-    <message>
-        <source>Музыка</source>
-        <translation>Музика</translation>
-    </message>
-    <message>
-        <source>Рекорды...</source>
-        <translation>Рекорди...</translation>
-    </message>
-    <message>
-        <source>Содержание</source>
-        <translation>Зміст</translation>
-    </message>
-    <message>
-        <source>О программе...</source>
-        <translation>Про програму...</translation>
-    </message>
-    <message>
-        <source>Посетить сайт разработчика</source>
-        <translation>Відвідати сайт розробника</translation>
-    </message>
-    <message>
-        <source>Открыть файл...</source>
-        <translation>Відкрити файл...</translation>
-    </message>
-    <message>
-        <source>Посмотреть последнюю игру</source>
-        <translation>Переглянути останню гру</translation>
-    </message>
-    <message>
-        <source>Сохранить повтор как...</source>
-        <translation>Зберегти повтор як...</translation>
-    </message>
-    <message>
-        <source>Сыграть те же шарики</source>
-        <translation>Зіграти ті самі кульки</translation>
-    </message>
-    <message>
-        <source>Показать игру компьютера</source>
-        <translation>Показати гру комп&apos;ютера</translation>
-    </message>
-    <message>
-        <source>Игра вдвоём...</source>
-        <translation>Гра вдвох...</translation>
-    </message>
-    <message>
-        <source>Выйти из матча</source>
-        <translation>Вийти з матчу</translation>
-    </message>
-</context>
-<context>
     <name>MainWindow</name>
     <message>
         <source>Нет сохранённой игры</source>
@@ -575,52 +488,96 @@
         <source>Очки: %1</source>
         <translation>Очки: %1</translation>
     </message>
+    <message>
+        <source>Очки сыгранных раундов: %1</source>
+        <translation>Очки зіграних раундів: %1</translation>
+    </message>
 </context>
 <context>
-    <name>pelm::RecordsPanel</name>
+    <name>PopupMenus</name>
     <message>
-        <source>Новая игра</source>
-        <translation>Нова гра</translation>
+        <source>Новая</source>
+        <translation>Нова</translation>
     </message>
     <message>
-        <source>Вернуться к игре</source>
-        <translation>Повернутися до гри</translation>
+        <source>Открыть...</source>
+        <translation>Відкрити...</translation>
     </message>
     <message>
-        <source>Ваше имя</source>
-        <translation>Ваше ім&apos;я</translation>
+        <source>Сохранить</source>
+        <translation>Зберегти</translation>
     </message>
     <message>
-        <source>Имя</source>
-        <translation>Ім&apos;я</translation>
+        <source>Сохранить как...</source>
+        <translation>Зберегти як...</translation>
     </message>
     <message>
-        <source>Имя для таблицы рекордов</source>
-        <translation>Ім&apos;я для таблиці рекордів</translation>
+        <source>Выход</source>
+        <translation>Вихід</translation>
     </message>
     <message>
-        <source>Новая игра или возврат к игре</source>
-        <translation>Нова гра або повернення до гри</translation>
+        <source>Настройки...</source>
+        <translation>Налаштування...</translation>
     </message>
     <message>
-        <source>Место %1: %2</source>
-        <translation>Місце %1: %2</translation>
+        <source>Вид шариков</source>
+        <translation>Вигляд кульок</translation>
     </message>
     <message>
-        <source>%1 (ур. %2)</source>
-        <translation>%1 (рів. %2)</translation>
+        <source>Скин</source>
+        <translation>Скін</translation>
     </message>
     <message>
-        <source>Очки: %1</source>
-        <translation>Очки: %1</translation>
+        <source>Звук</source>
+        <translation>Звук</translation>
     </message>
     <message>
-        <source>Повтор: посмотреть эту игру</source>
-        <translation>Повтор: переглянути цю гру</translation>
+        <source>Музыка</source>
+        <translation>Музика</translation>
     </message>
     <message>
-        <source>Щелчок показывает повтор этой игры</source>
-        <translation>Клацання показує повтор цієї гри</translation>
+        <source>Рекорды...</source>
+        <translation>Рекорди...</translation>
+    </message>
+    <message>
+        <source>Содержание</source>
+        <translation>Зміст</translation>
+    </message>
+    <message>
+        <source>О программе...</source>
+        <translation>Про програму...</translation>
+    </message>
+    <message>
+        <source>Посетить сайт разработчика</source>
+        <translation>Відвідати сайт розробника</translation>
+    </message>
+    <message>
+        <source>Открыть файл...</source>
+        <translation>Відкрити файл...</translation>
+    </message>
+    <message>
+        <source>Посмотреть последнюю игру</source>
+        <translation>Переглянути останню гру</translation>
+    </message>
+    <message>
+        <source>Сохранить повтор как...</source>
+        <translation>Зберегти повтор як...</translation>
+    </message>
+    <message>
+        <source>Сыграть те же шарики</source>
+        <translation>Зіграти ті самі кульки</translation>
+    </message>
+    <message>
+        <source>Показать игру компьютера</source>
+        <translation>Показати гру комп&apos;ютера</translation>
+    </message>
+    <message>
+        <source>Игра вдвоём...</source>
+        <translation>Гра вдвох...</translation>
+    </message>
+    <message>
+        <source>Выйти из матча</source>
+        <translation>Вийти з матчу</translation>
     </message>
 </context>
 <context>
@@ -757,7 +714,7 @@
     </message>
     <message>
         <source>Компьютер</source>
-        <translation>Комп'ютер</translation>
+        <translation>Комп&apos;ютер</translation>
     </message>
     <message>
         <source>Новичок</source>
@@ -786,6 +743,53 @@
     <message>
         <source>Отмена</source>
         <translation>Скасувати</translation>
+    </message>
+</context>
+<context>
+    <name>pelm::RecordsPanel</name>
+    <message>
+        <source>Новая игра</source>
+        <translation>Нова гра</translation>
+    </message>
+    <message>
+        <source>Вернуться к игре</source>
+        <translation>Повернутися до гри</translation>
+    </message>
+    <message>
+        <source>Ваше имя</source>
+        <translation>Ваше ім&apos;я</translation>
+    </message>
+    <message>
+        <source>Имя</source>
+        <translation>Ім&apos;я</translation>
+    </message>
+    <message>
+        <source>Имя для таблицы рекордов</source>
+        <translation>Ім&apos;я для таблиці рекордів</translation>
+    </message>
+    <message>
+        <source>Новая игра или возврат к игре</source>
+        <translation>Нова гра або повернення до гри</translation>
+    </message>
+    <message>
+        <source>Место %1: %2</source>
+        <translation>Місце %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 (ур. %2)</source>
+        <translation>%1 (рів. %2)</translation>
+    </message>
+    <message>
+        <source>Очки: %1</source>
+        <translation>Очки: %1</translation>
+    </message>
+    <message>
+        <source>Повтор: посмотреть эту игру</source>
+        <translation>Повтор: переглянути цю гру</translation>
+    </message>
+    <message>
+        <source>Щелчок показывает повтор этой игры</source>
+        <translation>Клацання показує повтор цієї гри</translation>
     </message>
 </context>
 <context>

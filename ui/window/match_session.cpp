@@ -186,6 +186,7 @@ void MatchSession::ShowState() {
         view_.SetPlate(side, plate);
     }
     view_.ShowRound(match.Round(), match.Wins(Side::Left), match.Wins(Side::Right), note, hint);
+    view_.ShowPlayedRounds(match.PlayedRounds());
     if (changed_) changed_();
 }
 

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFont>
 #include <QPalette>
+#include <QStringList>
 #include <QResizeEvent>
 
 #include <algorithm>
@@ -47,6 +48,8 @@ constexpr int ScoreHeight = 44;
 constexpr int NoteTop = 130;
 constexpr int NoteHeight = 20;
 constexpr int HintTop = 150;
+constexpr int RoundsTop = 180;
+constexpr int RoundsHeight = 3 * 18;  // a line a round
 
 }  // namespace
 
@@ -92,6 +95,8 @@ MatchView::MatchView(QWidget* parent) : QWidget(parent) {
     scoreLabel_ = MakeLabel(QStringLiteral("matchScore"), middle_);
     noteLabel_ = MakeLabel(QStringLiteral("matchNote"), middle_);
     hintLabel_ = MakeLabel(QStringLiteral("matchHint"), middle_);
+    roundsLabel_ = MakeLabel(QStringLiteral("matchRounds"), middle_);
+    roundsLabel_->setShrinkToFit(false);  // a line a round, each short enough
 }
 
 const FieldPainter* MatchView::Painter(Side side) const {
@@ -122,7 +127,7 @@ void MatchView::ApplyLooks(const QImage& sheet, const QImage& backdrop, Skin ski
             counter->setColours(ToColour(colours.counterText), ToColour(colours.counterShadow));
     }
     middle_->SetPicture(picture(ChromePicture::PanelFiller));
-    for (ShadowLabel* label : {roundLabel_, scoreLabel_, noteLabel_, hintLabel_})
+    for (ShadowLabel* label : {roundLabel_, scoreLabel_, noteLabel_, hintLabel_, roundsLabel_})
         label->setColours(ToColour(colours.counterText), ToColour(colours.counterShadow));
     Relayout();
     for (const Side side : {Side::Left, Side::Right}) {
@@ -154,6 +159,15 @@ void MatchView::ShowRound(int32_t round, int32_t leftWins, int32_t rightWins, co
     scoreLabel_->setText(QStringLiteral("%1 : %2").arg(leftWins).arg(rightWins));
     noteLabel_->setText(note);
     hintLabel_->setText(hint);
+}
+
+void MatchView::ShowPlayedRounds(const std::vector<MatchReplay::Round>& rounds) {
+    QStringList lines;
+    for (const MatchReplay::Round& round : rounds)
+        lines << QStringLiteral("%1 : %2").arg(round.scores[0]).arg(round.scores[1]);
+    roundsLabel_->setText(lines.join(QLatin1Char('\n')));
+    roundsLabel_->setAccessibleName(
+        QCoreApplication::translate("MatchView", "Очки сыгранных раундов: %1").arg(lines.join(QStringLiteral(", "))));
 }
 
 void MatchView::SetPlate(Side side, const QString& text) {
@@ -202,6 +216,7 @@ void MatchView::Relayout() {
         {scoreLabel_, ScoreTop, ScoreHeight, 30},
         {noteLabel_, NoteTop, NoteHeight, 12},
         {hintLabel_, HintTop, NoteHeight, 11},
+        {roundsLabel_, RoundsTop, RoundsHeight, 12},
     };
     for (const auto& band : bands) {
         font.setPixelSize(z(band.pixels));

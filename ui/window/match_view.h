@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "assets/looks.h"
 #include "game/match.h"
@@ -45,6 +46,8 @@ public:
     // The strip between the wells: the round in play, the rounds won, and two
     // lines below (what happens, what a key does then).
     void ShowRound(int32_t round, int32_t leftWins, int32_t rightWins, const QString& note, const QString& hint);
+    // The scores of the rounds played, one line a round, left : right.
+    void ShowPlayedRounds(const std::vector<MatchReplay::Round>& rounds);
     // The plate over a side's well ("Пауза", "Победа", ...); empty: none.
     void SetPlate(Side side, const QString& text);
     // Paints a side's well or preview now.
@@ -58,6 +61,7 @@ public:
     ShadowLabel* RoundLabel() const { return roundLabel_; }
     ShadowLabel* ScoreLabel() const { return scoreLabel_; }
     ShadowLabel* NoteLabel() const { return noteLabel_; }
+    ShadowLabel* PlayedRoundsLabel() const { return roundsLabel_; }
     ShadowLabel* HintLabel() const { return hintLabel_; }
 
 protected:
@@ -80,6 +84,7 @@ private:
     ShadowLabel* scoreLabel_ = nullptr;
     ShadowLabel* noteLabel_ = nullptr;
     ShadowLabel* hintLabel_ = nullptr;
+    ShadowLabel* roundsLabel_ = nullptr;  // the rounds played, their scores
     std::function<const GameState&(Side)> stateOf_;
     std::function<void(Side, int, int)> onPress_;
     int zoom_ = 100;

@@ -353,6 +353,12 @@ TEST_F(MatchWindowTest, TheWellsTellWhoWonAndAKeyAfterTheEndLeaves) {
     EXPECT_EQ(view.Painter(winner)->PlateText(), QStringLiteral("Победа"));
     EXPECT_EQ(view.Painter(loser)->PlateText(), QStringLiteral("Поражение"));
     EXPECT_EQ(view.NoteLabel()->text(), QStringLiteral("Конец матча"));
+    // The strip lists every round's scores, left : right, a line a round.
+    QStringList rounds;
+    for (const MatchReplay::Round& round : match.Rules().PlayedRounds())
+        rounds << QStringLiteral("%1 : %2").arg(round.scores[0]).arg(round.scores[1]);
+    ASSERT_GE(rounds.size(), RoundsToWin);
+    EXPECT_EQ(view.PlayedRoundsLabel()->text(), rounds.join(QLatin1Char('\n')));
     QKeyEvent shift(QEvent::KeyPress, Qt::Key_Shift, Qt::NoModifier);
     QCoreApplication::sendEvent(window.windowHandle(), &shift);
     QKeyEvent held(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QString(), true);
