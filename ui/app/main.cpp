@@ -4,7 +4,6 @@
 // signal (kill, Ctrl+C, hang-up), which closes it the same way. A FILE given
 // on the command line is a saved game that opens once the window is shown.
 #include <QApplication>
-#include <QIcon>
 
 #include <chrono>
 #include <cstdio>
@@ -116,10 +115,6 @@ int main(int argc, char* argv[]) {
         QCoreApplication::exit(0);
     });
     const bool created = pelm::RunHandler([&] {
-        QIcon icon;
-        for (const int size : {16, 24, 32, 48, 64, 128, 256})
-            icon.addFile(QStringLiteral(":/icons/pelm-balls-%1.png").arg(size), QSize(size, size));
-        QApplication::setWindowIcon(icon);
         pelm::MainWindow::Settings settings;
         settings.openFile = line.file;  // as the system gave it: a name need not be UTF-8
         settings.startDemo = line.demo;

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "ui/window/message_box.h"
+#include "ui/window/program_icon.h"
 
 namespace pelm {
 namespace {
@@ -37,6 +38,8 @@ BeforeMessageBoxFunction& CurrentBeforeBox() {
 void ShowMessage(const QString& text) {
     // Copies: the box may run handlers that swap the functions meanwhile.
     if (const BeforeMessageBoxFunction before = CurrentBeforeBox()) before();
+    // A box of the start-up may open before the window has set the icon.
+    SetProgramIcon();
     const MessageBoxFunction function = CurrentMessageBox();
     function(text);
 }

@@ -35,7 +35,11 @@ Gamepad::Gamepad(std::function<void(PadAction)> onAction, RepeatTiming repeat)
     now_ = [this] { return clock_.elapsed(); };
     timer_.setTimerType(Qt::CoarseTimer);
     connect(&timer_, &QTimer::timeout, this, [this] { Poll(); });
+}
 
+void Gamepad::Open() {
+    if (opened_) return;
+    opened_ = true;
     // SDL would otherwise take SIGINT and SIGTERM, which the window handles.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) return;

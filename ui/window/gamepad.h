@@ -41,11 +41,16 @@ namespace pelm {
 
 class Gamepad : public QObject {
 public:
+    // Reads no pad until Open().
     explicit Gamepad(std::function<void(PadAction)> onAction, RepeatTiming repeat = RepeatTiming());
     ~Gamepad() override;
     Gamepad(const Gamepad&) = delete;
     Gamepad& operator=(const Gamepad&) = delete;
 
+    // Starts SDL's game-controller layer and opens the pads plugged in; once.
+    // Starting it takes milliseconds (the device scan, SDL's session-bus
+    // connection), so the window does it after its first frame.
+    void Open();
     // SDL's game-controller layer started; without it there is never a pad.
     bool Available() const { return available_; }
     bool Connected() const { return !pads_.empty(); }
@@ -108,6 +113,7 @@ private:
     QElapsedTimer clock_;
     QTimer timer_;
     bool available_ = false;
+    bool opened_ = false;
     std::vector<std::shared_ptr<Pad>> pads_;
     RepeatTiming repeatTiming_;
     int actingPad_ = 0;

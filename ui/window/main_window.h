@@ -328,8 +328,9 @@ private:
     void StartAudio();
     // The window is back from a minimise: the game resumes as it was.
     void NoticeRestore();
-    // StartAudio once the first frame of the playfield has been painted.
-    void StartAudioAfterFirstFrame();
+    // Opens the gamepad and (with openAudio) runs StartAudio once the first
+    // frame of the playfield has been painted.
+    void OpenDevicesAfterFirstFrame();
     void SaveOnClose();
     // Writes the records merged with the file (RecordsTable::SaveMerged). A
     // failure is reported once (on stderr at a close on a signal, there

@@ -330,7 +330,7 @@ void MainWindow::showEvent(QShowEvent* event) {
     audioStarted_ = true;
     // Centred on the screen, where the window system lets a window place itself.
     if (QScreen* screen = this->screen(); screen && !OnWayland()) move(screen->geometry().center() - rect().center());
-    if (settings_.openAudio) StartAudioAfterFirstFrame();
+    OpenDevicesAfterFirstFrame();
     // The saved game named on the command line, once the game is on the screen.
     if (!settings_.openFile.empty()) QTimer::singleShot(0, this, [this] { OpenGameFile(settings_.openFile); });
     // The computer's game: at once for --demo, else after the idle wait.

@@ -27,6 +27,7 @@
 #include "storage/saved_game.h"
 #include "game/replay_player.h"
 #include "ui/window/error_report.h"
+#include "ui/window/program_icon.h"
 #include "ui/window/saved_game_file.h"
 
 namespace pelm {
@@ -51,6 +52,7 @@ std::optional<std::string> ReadSavedGame(const std::string& path, bool named) {
 
 // Asks whether the saved game in `path` replaces the game in progress.
 bool AskToReplace(QWidget* parent, const std::string& path) {
+    SetProgramIcon();  // a file named on the command line may ask before the first frame
     QMessageBox box(QMessageBox::Question, QGuiApplication::applicationDisplayName(),
                     QCoreApplication::translate("MainWindow", "Открыть сохранённую игру вместо текущей?") +
                         QLatin1Char('\n') + ShownPath(path),

@@ -25,6 +25,8 @@
 #include "storage/regular_file.h"
 #include "ui/window/chrome.h"
 #include "ui/window/error_report.h"
+#include "ui/window/gamepad.h"
+#include "ui/window/program_icon.h"
 #include "ui/window/stored_bindings.h"
 #include "ui/render/paint_box.h"
 #include "ui/records/records_panel.h"
@@ -180,10 +182,15 @@ private:
 
 }  // namespace
 
-void MainWindow::StartAudioAfterFirstFrame() {
-    // Opening the output loads the sound libraries and the effects: the
-    // player sees the well first.
-    new AfterFirstExpose(this, [this] { StartAudio(); });
+void MainWindow::OpenDevicesAfterFirstFrame() {
+    // The program's icon (its pictures decoded and sent to the window system),
+    // the gamepad's device scan and the sound output (its libraries and
+    // effects) wait for the first frame: the player sees the well first.
+    new AfterFirstExpose(this, [this] {
+        SetProgramIcon();
+        Handle([this] { gamepad_->Open(); });
+        if (settings_.openAudio) StartAudio();
+    });
 }
 
 void MainWindow::StartAudio() {

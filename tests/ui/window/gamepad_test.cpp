@@ -117,6 +117,7 @@ protected:
             },
             RepeatTiming{500, 40});
         pad_->SetClock([this] { return now_; });
+        pad_->Open();
         ASSERT_TRUE(pad_->Available());
         ASSERT_TRUE(virtual_.Plugged()) << SDL_GetError();
         pad_->Poll();
@@ -262,8 +263,15 @@ TEST_F(GamepadActionsTest, UnpluggingLetsGoOfEverythingWithoutFiring) {
 // The window played with the pad.
 class GamepadWindowTest : public MainWindowTest {
 protected:
+    // The window as the player gets it: shown, its pad layer started after
+    // the first frame.
+    MainWindow& OpenWindow() {
+        MainWindow& window = ShownWindow();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window.Pad().Available(); }, 3000));
+        return window;
+    }
     MainWindow& MakePlayingWindow() {
-        MainWindow& window = MakeWindow();
+        MainWindow& window = OpenWindow();
         GameState& s = window.Rules().EditState();
         s.Piece = {1, 2, 3};
         s.PieceX = 5;
@@ -284,7 +292,7 @@ protected:
 
 TEST_F(GamepadWindowTest, APadPluggedInIsFoundAndNamed) {
     pad_.Unplug();
-    MainWindow& window = MakeWindow();
+    MainWindow& window = OpenWindow();
     EXPECT_FALSE(window.Pad().Connected());
     EXPECT_TRUE(window.Pad().ConnectedPadName().isEmpty());
     VirtualPad later;  // plugged in during play
@@ -298,7 +306,7 @@ TEST_F(GamepadWindowTest, APadPluggedInIsFoundAndNamed) {
 // The settings name the pad in use when they open and as pads come and go.
 TEST_F(GamepadWindowTest, TheSettingsNameThePadAsItComesAndGoes) {
     ASSERT_TRUE(pad_.Plugged()) << SDL_GetError();
-    MainWindow& window = MakeWindow();
+    MainWindow& window = OpenWindow();
     window.Menus().settings->trigger();
     ASSERT_NE(window.SettingsWindow(), nullptr);
     auto* name = window.SettingsWindow()->findChild<QLabel*>(QStringLiteral("PadName"));
@@ -315,8 +323,22 @@ TEST_F(GamepadWindowTest, TheSettingsNameThePadAsItComesAndGoes) {
 
 TEST_F(GamepadWindowTest, APadPluggedInBeforeStartIsFound) {
     ASSERT_TRUE(pad_.Plugged()) << SDL_GetError();
-    MainWindow& window = MakeWindow();
+    MainWindow& window = OpenWindow();
     EXPECT_TRUE(window.Pad().Connected());
+}
+
+// The pad layer's device scan waits for the first frame, and then starts
+// without any action of the player's.
+TEST_F(GamepadWindowTest, ThePadIsOpenedOnceTheWindowHasShownItsFirstFrame) {
+    ASSERT_TRUE(pad_.Plugged()) << SDL_GetError();
+    MainWindow& window = MakeWindow();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(window.Pad().Available()) << "started before the window was shown";
+    EXPECT_FALSE(window.Pad().Connected());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.Pad().Connected(); }, 3000));
+    EXPECT_EQ(window.Pad().PollInterval(), PadPollWhileConnectedMs) << "read at the pace of a connected pad";
 }
 
 TEST_F(GamepadWindowTest, MovesRotationAndDropGoThroughTheRulesOfTheKeys) {
@@ -517,7 +539,7 @@ TEST_F(GamepadWindowTest, TwoPadsPlayTheTwoPersonSidesOfAMatch) {
     ASSERT_TRUE(pad_.Plugged()) << SDL_GetError();
     VirtualPad second;
     ASSERT_TRUE(second.Plugged()) << SDL_GetError();
-    MainWindow& window = MakeWindow();
+    MainWindow& window = OpenWindow();
     window.Pad().Poll();
     ASSERT_EQ(window.Pad().PadCount(), 2);
     window.StartMatch(MatchSetup{});

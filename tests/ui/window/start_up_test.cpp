@@ -1,6 +1,8 @@
 // Start-up: the window's size and the first frame (every element's picture
 // at its place), the counters, the cursor file, and the rule that no tick reaches the game before start-up ends.
+#include <QApplication>
 #include <QFile>
+#include <QIcon>
 #include <QPainter>
 #include <QTest>
 
@@ -142,6 +144,28 @@ TEST_F(MainWindowTest, EveryElementShowsItsPictureAtItsPlaceAfterStartUp) {
     window.OnShowRecords();
     ASSERT_TRUE(window.Screen().recordsPanel->isVisibleTo(&window));
     ExpectShows(Rgb(window.grab().toImage()), window.mask(), playfield, Rgb(window.Screen().recordsPanel->grab().toImage()));
+}
+
+// The program's icon comes after the window's first frame, at every size the
+// desktop may ask for; a message box of the start-up, which may open before
+// that frame, sets it first.
+TEST_F(MainWindowTest, TheProgramIconComesAfterTheFirstFrameOrWithAMessageBox) {
+    const QList<QSize> sizes{{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}};
+    QApplication::setWindowIcon(QIcon());
+    MainWindow& window = MakeWindow();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(QApplication::windowIcon().isNull()) << "set before the window was shown";
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitFor([] { return !QApplication::windowIcon().isNull(); }, 3000));
+    EXPECT_EQ(window.windowIcon().availableSizes(), sizes);
+    for (const QSize& size : sizes) EXPECT_EQ(window.windowIcon().pixmap(size).size(), size);
+
+    QApplication::setWindowIcon(QIcon());
+    const CaughtMessages messages;
+    ShowMessage(QStringLiteral("Cursor not loaded"));
+    ASSERT_EQ(messages.texts.size(), 1);
+    EXPECT_EQ(QApplication::windowIcon().availableSizes(), sizes);
 }
 
 TEST_F(MainWindowTest, CountersShowTheGamesNumbersAfterEveryHandler) {
