@@ -225,12 +225,7 @@ TEST_F(DemoTest, SaveReplayAsOverTheDemoWritesTheComputersGame) {
     DemoViewer& demo = StartDemo(window);
     ASSERT_TRUE(QTest::qWaitFor([&] { return demo.Playing().Recording().events.size() >= 3; }, 10000));
     const QString path = Dir() + QStringLiteral("computer");
-    QTimer::singleShot(0, [path] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        dialog->selectFile(path);
-        QMetaObject::invokeMethod(dialog, "accept");
-    });
+    ChooseInFileDialog(path);
     window.Menus().saveReplayAs->trigger();
     const ReplayRead read = ReadReplayFile(ReadFile(path + QStringLiteral(".pelmreplay")));
     ASSERT_TRUE(read.replay) << read.detail;

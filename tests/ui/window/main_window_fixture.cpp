@@ -1,9 +1,11 @@
 #include "tests/ui/window/main_window_fixture.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QImage>
 #include <QStyleOptionMenuItem>
 #include <QTest>
+#include <QTimer>
 
 #include <utility>
 #include <vector>
@@ -30,6 +32,16 @@ public:
 };
 
 }  // namespace
+
+void ChooseInFileDialog(const QString& path, std::function<void(QFileDialog&)> look) {
+    QTimer::singleShot(0, [path, look = std::move(look)] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        if (look) look(*dialog);
+        dialog->selectFile(path);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+}
 
 QMap<const QAction*, QString> ShownItems(QMenu* menu) {
     ItemTextRecorder recorder;

@@ -2,6 +2,7 @@
 // of shown, and no sound output.
 #pragma once
 
+#include <QFileDialog>
 #include <QMap>
 #include <QMenu>
 #include <QString>
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -42,6 +44,10 @@ void WriteCursorFile(const QString& dir);
 // Writes text as a file (ASCII content).
 void WriteFile(const QString& path, const std::string& text);
 std::string ReadFile(const QString& path);
+
+// As soon as a file dialog opens (the next time the event loop runs): `look`
+// sees it, then `path` is chosen in it and it is accepted.
+void ChooseInFileDialog(const QString& path, std::function<void(QFileDialog&)> look = {});
 
 // What each item of `menu` shows, as the menu hands it to its style to paint:
 // the caption, then, after a tab, the key shown at the item's right edge.

@@ -392,12 +392,7 @@ TEST_F(MatchWindowTest, SaveReplayAsDuringAMatchWritesTheMatchsReplay) {
     QTest::qWait(100);
     PressKey(window, Qt::Key_Right);
     const QString path = Dir() + QStringLiteral("match");
-    QTimer::singleShot(0, [path] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        dialog->selectFile(path);
-        QMetaObject::invokeMethod(dialog, "accept");
-    });
+    ChooseInFileDialog(path);
     window.Menus().saveReplayAs->trigger();
     EXPECT_TRUE(window.CurrentMatch()->PlayerPaused());
     const MatchReplayRead read = ReadMatchReplayFile(ReadFile(path + QStringLiteral(".pelmreplay")));

@@ -299,12 +299,8 @@ class SaveAsTest : public MenuItemsTest {
 protected:
     // Chooses `name` in the save dialog as soon as it shows.
     void ChooseInSaveDialog(const QString& name) {
-        QTimer::singleShot(0, [name] {
-            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            ASSERT_NE(dialog, nullptr);
-            EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
-            dialog->selectFile(name);
-            QMetaObject::invokeMethod(dialog, "accept");
+        ChooseInFileDialog(name, [](QFileDialog& dialog) {
+            EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptSave);
         });
     }
     QString SaveDistinctGame(const QString& name) {

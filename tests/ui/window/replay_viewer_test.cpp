@@ -136,12 +136,8 @@ TEST_F(ReplayViewerTest, SaveReplayAsWritesTheGamesReplayWhichOpensAgain) {
     }
     const Replay recorded = game.Recording();
     const QString path = Dir() + QStringLiteral("mine");
-    QTimer::singleShot(0, [path] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        EXPECT_EQ(dialog->objectName(), QStringLiteral("SaveReplayDialog"));
-        dialog->selectFile(path);
-        QMetaObject::invokeMethod(dialog, "accept");
+    ChooseInFileDialog(path, [](QFileDialog& dialog) {
+        EXPECT_EQ(dialog.objectName(), QStringLiteral("SaveReplayDialog"));
     });
     window.Menus().saveReplayAs->trigger();
     EXPECT_TRUE(game.State().Paused) << "the game waits for the dialog and after it";
