@@ -507,6 +507,7 @@ private:
     MatchView* matchView_ = nullptr;          // its two wells, made with the match
     std::array<SideSetup, SideCount> lastSides_{SideSetup{}, SideSetup{true, Strength::Amateur}};
     QPoint placeBeforeMatch_;                 // where the window stood before the match widened it
+    QPoint placeInMatch_;                     // and where the wider window stood at the match's start
     bool recordsBehindMatch_ = false;         // the records panel hid for the match
     HelpWindow* help_ = nullptr;         // the help window, made on first use
     QWidget* settingsDialog_ = nullptr;  // the settings dialog, made on first use

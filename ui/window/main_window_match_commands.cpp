@@ -91,6 +91,7 @@ void MainWindow::ShowMatch(const MatchSetup& setup, const MatchReplay* replay) {
     // The wider window, at the zoom the screen holds for it.
     ApplyZoom(ZoomToShow());
     if (!fullScreen_) HoldPlace(pos());
+    placeInMatch_ = pos();
     if (minimised_) match_->SetHeld(MatchSession::Hold::Minimised, true);
     UpdatePadPolling();
 }
@@ -108,7 +109,8 @@ void MainWindow::LeaveMatch() {
     menus_->leaveMatch->setVisible(false);
     // The single game's size, zoom and place, as before the match.
     ApplyZoom(ZoomToShow());
-    if (!fullScreen_) HoldPlace(placeBeforeMatch_);
+    // Where it stood, moved as far as the player dragged the wider window.
+    if (!fullScreen_) HoldPlace(placeBeforeMatch_ + (pos() - placeInMatch_));
     if (recordsBehindMatch_) {
         recordsBehindMatch_ = false;
         screen_.recordsPanel->show();

@@ -9,6 +9,7 @@
 #include <QPaintEvent>
 #include <QScreen>
 #include <QStandardItemModel>
+#include <QGuiApplication>
 #include <QTimer>
 
 #include <algorithm>
@@ -126,6 +127,11 @@ void MainWindow::HoldPlace(QPoint place) {
 
 void MainWindow::KeepHeldPlace() {
     if (fullScreen_ || placeTries_ <= 0 || windowState().testFlag(Qt::WindowFullScreen)) return;
+    // The player drags the window (a button is held): the place is theirs now.
+    if (QGuiApplication::mouseButtons() != Qt::NoButton) {
+        placeTries_ = 0;
+        return;
+    }
     if (pos() == heldPlace_) return;
     --placeTries_;
     move(heldPlace_);

@@ -251,6 +251,20 @@ TEST_F(MatchWindowTest, TheWindowIsWiderInAMatchAndBackToItsSizeAfter) {
     EXPECT_EQ(window.MatchScreen(), nullptr);
 }
 
+// The wider window dragged during a match: the single one comes back moved as far.
+TEST_F(MatchWindowTest, LeavingADraggedMatchKeepsTheDrag) {
+    MainWindow& window = ShownWindow();
+    const QPoint place = window.pos();
+    window.StartMatch(TwoComputers());
+    QTest::qWait(1600);  // past the moment the widened window keeps to its place
+    const QPoint dragged = window.pos() + QPoint(40, 30);
+    window.move(dragged);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.pos() == dragged; }, 2000))
+        << window.pos().x() << "," << window.pos().y() << " " << place.x() << "," << place.y();
+    window.LeaveMatch();
+    EXPECT_EQ(window.pos(), place + QPoint(40, 30));
+}
+
 // Junk in a match's well is drawn as a grey stone, darker than the balls.
 TEST_F(MatchWindowTest, JunkIsPaintedGrey) {
     MainWindow& window = WindowInMatch(TwoPeople());
