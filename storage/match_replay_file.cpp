@@ -13,8 +13,11 @@
 namespace pelm {
 namespace {
 
+using replay_words::ActionOfLetter;
+using replay_words::BombCell;
 using replay_words::Fault;
 using replay_words::Number;
+using replay_words::ReadBombCell;
 using replay_words::Split;
 using replay_words::Trimmed;
 
@@ -30,16 +33,9 @@ std::string_view SideName(const SideSetup& side) {
     return PersonName;
 }
 
+// One game's letters, small for the left side and capital for the right.
 char ActionLetter(Action a, Side side) {
-    char letter = 'l';
-    switch (a) {
-        case Action::MoveLeft: letter = 'l'; break;
-        case Action::MoveRight: letter = 'r'; break;
-        case Action::Rotate: letter = 't'; break;
-        case Action::StepDown: letter = 'd'; break;
-        case Action::TogglePause: letter = 'p'; break;  // never recorded in a match
-        case Action::Bomb: letter = 'b'; break;
-    }
+    const char letter = replay_words::ActionLetter(a);
     return side == Side::Right ? static_cast<char>(std::toupper(static_cast<unsigned char>(letter))) : letter;
 }
 
@@ -89,20 +85,14 @@ std::vector<MatchEvent> ParseEvents(std::string_view text, uint64_t endMs) {
         const char letter = word[digits];
         const std::string_view rest = word.substr(digits + 1);
         MatchEvent e{.atMs = at, .side = std::isupper(static_cast<unsigned char>(letter)) ? Side::Right : Side::Left};
-        switch (std::tolower(static_cast<unsigned char>(letter))) {
-            case 'l': e.action = {Action::MoveLeft}; break;
-            case 'r': e.action = {Action::MoveRight}; break;
-            case 't': e.action = {Action::Rotate}; break;
-            case 'd': e.action = {Action::StepDown}; break;
-            case 'b': {
-                const size_t dot = rest.find('.');
-                if (dot == std::string_view::npos) throw Fault("events: a bomb with no cell");
-                e.action = {Action::Bomb, Number<int32_t>(rest.substr(0, dot), -1, ColCount - 1, "events"),
-                            Number<int32_t>(rest.substr(dot + 1), -1, RowCount - 1, "events")};
-                if ((e.action.col < 0) != (e.action.row < 0)) throw Fault("events: a bomb half outside the well");
-                break;
-            }
-            default: throw bad();
+        // The pause is the whole match's, never a side's action.
+        const std::optional<Action> action =
+            ActionOfLetter(static_cast<char>(std::tolower(static_cast<unsigned char>(letter))));
+        if (!action || *action == Action::TogglePause) throw bad();
+        e.action = {*action};
+        if (*action == Action::Bomb) {
+            const BombCell cell = ReadBombCell(rest);
+            e.action = {Action::Bomb, cell.col, cell.row};
         }
         if (e.action.action != Action::Bomb && !rest.empty()) throw bad();
         events.push_back(e);

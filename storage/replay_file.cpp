@@ -15,8 +15,12 @@
 namespace pelm {
 namespace {
 
+using replay_words::ActionLetter;
+using replay_words::ActionOfLetter;
+using replay_words::BombCell;
 using replay_words::Fault;
 using replay_words::Number;
+using replay_words::ReadBombCell;
 using replay_words::Split;
 using replay_words::Trimmed;
 
@@ -55,18 +59,6 @@ std::string StateText(const ReplayState& s) {
                       s.level, s.bombs, s.bestScore, int64_t{s.startLevel}, int64_t{s.interval}})
         Add(out, v);
     return out;
-}
-
-char ActionLetter(Action a) {
-    switch (a) {
-        case Action::MoveLeft: return 'l';
-        case Action::MoveRight: return 'r';
-        case Action::Rotate: return 't';
-        case Action::StepDown: return 'd';
-        case Action::TogglePause: return 'p';
-        case Action::Bomb: return 'b';
-    }
-    return '?';
 }
 
 std::string EventsText(const std::vector<ReplayEvent>& events) {
@@ -163,30 +155,23 @@ std::vector<ReplayEvent> ParseEvents(std::string_view text, uint32_t endClock) {
             if (!rest.empty()) throw Fault("events: '" + std::string(word.substr(0, 40)) + "'");
             e.action = a;
         };
-        switch (letter) {
-            case 'l': actOnly(Action::MoveLeft); break;
-            case 'r': actOnly(Action::MoveRight); break;
-            case 't': actOnly(Action::Rotate); break;
-            case 'd': actOnly(Action::StepDown); break;
-            case 'p': actOnly(Action::TogglePause); break;
-            case 'b': {
+        if (const std::optional<Action> action = ActionOfLetter(letter)) {
+            if (*action == Action::Bomb) {
+                const BombCell cell = ReadBombCell(rest);
                 e.action = Action::Bomb;
-                const size_t dot = rest.find('.');
-                if (dot == std::string_view::npos) throw Fault("events: a bomb with no cell");
-                e.col = Number<int8_t>(rest.substr(0, dot), -1, ColCount - 1, "events");
-                e.row = Number<int8_t>(rest.substr(dot + 1), -1, RowCount - 1, "events");
-                if ((e.col < 0) != (e.row < 0)) throw Fault("events: a bomb half outside the well");
-                break;
+                e.col = static_cast<int8_t>(cell.col);
+                e.row = static_cast<int8_t>(cell.row);
+            } else {
+                actOnly(*action);
             }
-            case 'f':
-                e.kind = ReplayEvent::Kind::RunFlags;
-                e.flags = Number<uint8_t>(rest, 0, AllRunFlags, "events");
-                break;
-            case 'L':
-                if (!rest.empty()) throw Fault("events: '" + std::string(word.substr(0, 40)) + "'");
-                e.kind = ReplayEvent::Kind::Load;
-                break;
-            default: throw Fault("events: '" + std::string(word.substr(0, 40)) + "'");
+        } else if (letter == 'f') {
+            e.kind = ReplayEvent::Kind::RunFlags;
+            e.flags = Number<uint8_t>(rest, 0, AllRunFlags, "events");
+        } else if (letter == 'L') {
+            if (!rest.empty()) throw Fault("events: '" + std::string(word.substr(0, 40)) + "'");
+            e.kind = ReplayEvent::Kind::Load;
+        } else {
+            throw Fault("events: '" + std::string(word.substr(0, 40)) + "'");
         }
         events.push_back(e);
     }

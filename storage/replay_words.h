@@ -3,12 +3,17 @@
 // range, and the fault that names the key a damaged file fails at.
 #pragma once
 
+#include <array>
 #include <charconv>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "game/player_action.h"
+#include "game/state.h"
 
 namespace pelm::replay_words {
 
@@ -51,6 +56,44 @@ inline std::string_view Trimmed(std::string_view v) {
     while (!v.empty() && (v.back() == '\r' || v.back() == ' ' || v.back() == '\t')) v.remove_suffix(1);
     while (!v.empty() && (v.front() == ' ' || v.front() == '\t')) v.remove_prefix(1);
     return v;
+}
+
+// The letter of each action in an event word ("3l": left after 3): one
+// table for both files' writers and readers; a letter, once given, never changes.
+inline constexpr std::array<std::pair<Action, char>, 6> ActionLetters{{
+    {Action::MoveLeft, 'l'},
+    {Action::MoveRight, 'r'},
+    {Action::Rotate, 't'},
+    {Action::StepDown, 'd'},
+    {Action::TogglePause, 'p'},
+    {Action::Bomb, 'b'},
+}};
+
+constexpr char ActionLetter(Action action) {
+    for (const auto& [a, letter] : ActionLetters)
+        if (a == action) return letter;
+    return '?';
+}
+
+constexpr std::optional<Action> ActionOfLetter(char letter) {
+    for (const auto& [a, l] : ActionLetters)
+        if (l == letter) return a;
+    return std::nullopt;
+}
+
+// A bomb's cell after its letter, "4.14" (-1.-1 for one outside the well);
+// else a Fault.
+struct BombCell {
+    int32_t col = -1;
+    int32_t row = -1;
+};
+inline BombCell ReadBombCell(std::string_view rest) {
+    const size_t dot = rest.find('.');
+    if (dot == std::string_view::npos) throw Fault("events: a bomb with no cell");
+    const BombCell cell{Number<int32_t>(rest.substr(0, dot), -1, ColCount - 1, "events"),
+                        Number<int32_t>(rest.substr(dot + 1), -1, RowCount - 1, "events")};
+    if ((cell.col < 0) != (cell.row < 0)) throw Fault("events: a bomb half outside the well");
+    return cell;
 }
 
 }  // namespace pelm::replay_words
