@@ -16,12 +16,15 @@
 #include <system_error>
 #include <vector>
 
+#include "assets/pictures_ahead.h"
 #include "storage/game_files.h"
 #include "ui/window/error_report.h"
 #include "ui/window/language.h"
 #include "ui/window/main_window.h"
+#include "ui/window/pictures_at_start.h"
 #include "ui/app/command_line.h"
 #include "ui/app/display_check.h"
+#include "ui/app/fonts_ahead.h"
 #if PELM_TEST_HOOKS
 #include "ui/app/measure_hooks.h"
 #endif
@@ -82,6 +85,11 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "%s\n", missing->c_str());
         return 1;
     }
+    // While the toolkit connects to the display and loads its plugins, two
+    // threads get ahead with what the window needs first: the font
+    // configuration, and the pictures of the look, skin and zoom stored.
+    pelm::FontsAhead fontsAhead;
+    pelm::PicturesAhead picturesAhead(pelm::PicturesAtStart(files.Options()));
     // X11's shared-memory image put waits for the server on every repaint; our repaints are a few cells.
     // Measured under Xvfb (scripts/measure-window.sh): with shared memory the tick at the fastest
     // levels' 2 ms runs 0.2-0.5 ms longer, while the private memory it saves (the backing store's
@@ -100,6 +108,8 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral(PELM_APP_ID));
     // The language before any window text is made.
     pelm::UseLanguage(language);
+
+    fontsAhead.Wait();
 
     std::unique_ptr<pelm::MainWindow> window;
     // The records are written by the window's close (failures go to stderr),
@@ -120,6 +130,9 @@ int main(int argc, char* argv[]) {
         settings.startDemo = line.demo;
         window = std::make_unique<pelm::MainWindow>(settings, files);
     });
+    // What the window did not ask for goes now: a smaller zoom than the
+    // stored one, because the screen is smaller.
+    picturesAhead.Forget();
     if (!created) return 1;
     if (signalBeforeWindow) {
         window->CloseOnSignal();
