@@ -1,6 +1,7 @@
 #include "media/audio_device.h"
 
 #include "media/mixer_library.h"
+#include "media/sdl_library.h"
 
 #include <SDL.h>
 
@@ -26,7 +27,7 @@ Gate gate;
 // SDL_mixer does not say which device it opened; it is the one open device.
 SDL_AudioDeviceID OpenDevice() {
     for (SDL_AudioDeviceID id = 1; id <= 16; ++id)
-        if (SDL_GetAudioDeviceStatus(id) != SDL_AUDIO_STOPPED) return id;
+        if (LoadedSdl()->GetAudioDeviceStatus(id) != SDL_AUDIO_STOPPED) return id;
     return 0;
 }
 
@@ -38,7 +39,7 @@ void OnChannelFinished(int) {
 void Unpark() {
     if (!gate.asleep) return;
     gate.asleep = false;
-    SDL_UnlockAudioDevice(gate.device);
+    LoadedSdl()->UnlockAudioDevice(gate.device);
 }
 
 }  // namespace
@@ -57,7 +58,7 @@ void SleepAudioIfSilent() {
     if (gate.device == 0 || gate.asleep) return;
     const MixerLibrary* mixer = OpenMixer();
     if (mixer == nullptr || mixer->Playing(-1) != 0 || mixer->PlayingMusic() != 0) return;
-    SDL_LockAudioDevice(gate.device);
+    LoadedSdl()->LockAudioDevice(gate.device);
     gate.asleep = true;
 }
 
@@ -74,17 +75,17 @@ AudioDevice::AudioDevice(Poster poster) {
 }
 
 void AudioDevice::Open() {
-    // Without the library there is no mixer to open, on any driver.
-    if (LoadMixer() == nullptr) return;
+    // Without the libraries there is no mixer to open, on any driver.
+    if (LoadSdl() == nullptr || LoadMixer() == nullptr) return;
     if (TryOpen()) {
-        const char* driver = SDL_GetCurrentAudioDriver();
+        const char* driver = LoadedSdl()->GetCurrentAudioDriver();
         realSound_ = driver != nullptr && std::strcmp(driver, "dummy") != 0 && std::strcmp(driver, "disk") != 0;
         return;
     }
     // No device: go on in silence. The override beats an SDL_AUDIODRIVER
     // variable that names a driver which cannot open here.
     Close();
-    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    LoadedSdl()->SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     if (!TryOpen()) Close();
     realSound_ = false;
 }
@@ -108,8 +109,9 @@ void AudioDevice::AbandonAtExit() {
 bool AudioDevice::TryOpen() {
     // SDL would take SIGINT and SIGTERM for an event queue the game never
     // reads, and the game could then not be stopped: the window handles them.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    const SdlLibrary& sdl = *LoadedSdl();
+    sdl.SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (sdl.InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     subsystemUp_ = true;
     // No change allowed: the mixer keeps this format and SDL converts for a
     // device that wants another.
@@ -138,7 +140,7 @@ void AudioDevice::Close() {
     // Unloads the decoders that music files may have pulled in.
     mixer->Quit();
     if (subsystemUp_) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        LoadedSdl()->QuitSubSystem(SDL_INIT_AUDIO);
         subsystemUp_ = false;
     }
 }

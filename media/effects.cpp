@@ -2,6 +2,7 @@
 
 #include "media/audio_device.h"
 #include "media/mixer_library.h"
+#include "media/sdl_library.h"
 
 #include <SDL.h>
 
@@ -32,7 +33,7 @@ bool EffectPlayer::Register(Effect effect, std::span<const std::byte> wave) {
     // Before the output has loaded the mixer there is nothing to decode with.
     const MixerLibrary* mixer = LoadedMixer();
     if (mixer == nullptr || Slot(effect) >= chunks_.size() || wave.empty() || wave.size() > INT_MAX) return false;
-    SDL_RWops* source = SDL_RWFromConstMem(wave.data(), static_cast<int>(wave.size()));
+    SDL_RWops* source = LoadedSdl()->RWFromConstMem(wave.data(), static_cast<int>(wave.size()));
     if (source == nullptr) return false;
     // freesrc = 1: the mixer closes the source whatever happens.
     ChunkPtr chunk(mixer->LoadWAV_RW(source, 1));

@@ -2,6 +2,7 @@
 
 #include "media/audio_device.h"
 #include "media/mixer_library.h"
+#include "media/sdl_library.h"
 #include "media/wave_header_check.h"
 
 #include <SDL.h>
@@ -82,7 +83,7 @@ Mix_Music* LoadTrack(const MixerLibrary& mixer, const std::filesystem::path& pat
         ::close(fd);
         return nullptr;
     }
-    SDL_RWops* source = SDL_RWFromFP(stream, SDL_TRUE);
+    SDL_RWops* source = LoadedSdl()->RWFromFP(stream, SDL_TRUE);
     if (source == nullptr) {
         std::fclose(stream);
         return nullptr;

@@ -1,11 +1,12 @@
 // The mixer's library is loaded by the sound output's open, after the
 // window's first frame, and by nothing before it; a machine where it does not
-// load plays the game in silence. This program does not link the mixer, so
+// load, or where SDL does not, plays the game in silence. This program does not link the mixer, so
 // the process maps it only when the game's own loader loads it.
 #include "media/audio_device.h"
 #include "media/effects.h"
 #include "media/mixer_library.h"
 #include "media/music_player.h"
+#include "media/sdl_library.h"
 
 #include "tests/media/media_test_support.h"
 
@@ -103,8 +104,10 @@ TEST_F(MixerLoadingTest, NothingButTheOutputsOpenLoadsTheLibrary) {
 
 struct FailedLoad {
     const char* name;
-    const char* library;  // what the loader is told to load
-    const char* said;     // what stderr must say about it
+    const char* mixer;  // what the mixer's loader is told to load
+    const char* sdl;    // and SDL's
+    const char* line;   // how stderr says it
+    const char* said;   // and what it must say about it
 };
 
 void PrintTo(const FailedLoad& c, std::ostream* out) { *out << c.name; }
@@ -112,12 +115,16 @@ void PrintTo(const FailedLoad& c, std::ostream* out) { *out << c.name; }
 class MixerLoadFailureTest : public MixerLoadingTest, public ::testing::WithParamInterface<FailedLoad> {
 protected:
     // The next test finds the real library again.
-    void TearDown() override { pelm::UseMixerLibraryForTests(pelm::kMixerLibraryName); }
+    void TearDown() override {
+        pelm::UseMixerLibraryForTests(pelm::kMixerLibraryName);
+        pelm::UseSdlLibraryForTests(pelm::kSdlLibraryName);
+    }
 };
 
 TEST_P(MixerLoadFailureTest, TheGamePlaysInSilenceAndSaysWhyOnce) {
     const bool mappedBefore = MixerMapped();  // by an earlier test of this process
-    pelm::UseMixerLibraryForTests(GetParam().library);
+    pelm::UseMixerLibraryForTests(GetParam().mixer);
+    pelm::UseSdlLibraryForTests(GetParam().sdl);
     pelm::EffectPlayer effects;
     pelm::MusicPlayer music(Tracks(), queue_.Poster());
     testing::internal::CaptureStderr();
@@ -156,7 +163,7 @@ TEST_P(MixerLoadFailureTest, TheGamePlaysInSilenceAndSaysWhyOnce) {
         EXPECT_FALSE(device.MixerOpen());
     }
     const std::string said = testing::internal::GetCapturedStderr();
-    const std::string line = std::string("pelm-balls: no sound: ");
+    const std::string line = GetParam().line;
     ASSERT_NE(said.find(line), std::string::npos) << said;
     EXPECT_EQ(said.find(line, said.find(line) + 1), std::string::npos) << "said more than once:\n" << said;
     EXPECT_NE(said.find(GetParam().said), std::string::npos) << said;
@@ -166,9 +173,17 @@ TEST_P(MixerLoadFailureTest, TheGamePlaysInSilenceAndSaysWhyOnce) {
 
 INSTANTIATE_TEST_SUITE_P(Libraries, MixerLoadFailureTest,
                          ::testing::Values(FailedLoad{"Missing", "/nonexistent/libSDL2_mixer-2.0.so.0",
+                                                      pelm::kSdlLibraryName, "pelm-balls: no sound: ",
                                                       "/nonexistent/libSDL2_mixer"},
                                            // A library that loads but is no mixer.
-                                           FailedLoad{"NoMixerInside", "libSDL2-2.0.so.0", "has no Mix_"}),
+                                           FailedLoad{"NoMixerInside", "libSDL2-2.0.so.0", pelm::kSdlLibraryName,
+                                                      "pelm-balls: no sound: ", "has no Mix_"},
+                                           // Without SDL the mixer is not even tried.
+                                           FailedLoad{"MissingSdl", pelm::kMixerLibraryName,
+                                                      "/nonexistent/libSDL2-2.0.so.0",
+                                                      "pelm-balls: no sound and no gamepad: ", "/nonexistent/libSDL2-2.0"},
+                                           FailedLoad{"NoSdlInside", pelm::kMixerLibraryName, "libjpeg.so.62",
+                                                      "pelm-balls: no sound and no gamepad: ", "has no SDL_"}),
                          [](const auto& test) { return std::string(test.param.name); });
 
 #endif

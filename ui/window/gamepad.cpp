@@ -3,7 +3,7 @@
 #include <QGuiApplication>
 #include <QStyleHints>
 
-#include <SDL.h>
+#include "media/sdl_library.h"
 
 #include <algorithm>
 #include <utility>
@@ -40,25 +40,29 @@ Gamepad::Gamepad(std::function<void(PadAction)> onAction, RepeatTiming repeat)
 void Gamepad::Open() {
     if (opened_) return;
     opened_ = true;
+    // Without SDL (it has said why) there is no pad to read.
+    const SdlLibrary* sdl = LoadSdl();
+    if (sdl == nullptr) return;
     // SDL would otherwise take SIGINT and SIGTERM, which the window handles.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) return;
+    sdl->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (sdl->InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) return;
     available_ = true;
-    SDL_GameControllerEventState(SDL_ENABLE);
+    sdl->GameControllerEventState(SDL_ENABLE);
     // Pads already plugged in; their "added" events that follow find them open.
-    for (int i = 0; i < SDL_NumJoysticks(); ++i) OpenDevice(i);
+    for (int i = 0; i < sdl->NumJoysticks(); ++i) OpenDevice(i);
 }
 
 Gamepad::~Gamepad() {
     timer_.stop();
-    for (const auto& pad : pads_) SDL_GameControllerClose(pad->controller);
+    // Open pads and the subsystem mean that SDL has loaded.
+    for (const auto& pad : pads_) LoadedSdl()->GameControllerClose(pad->controller);
     pads_.clear();
-    if (available_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    if (available_) LoadedSdl()->QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
 QString Gamepad::ConnectedPadName() const {
     if (pads_.empty()) return {};
-    const char* name = SDL_GameControllerName(pads_.front()->controller);
+    const char* name = LoadedSdl()->GameControllerName(pads_.front()->controller);
     return name != nullptr ? QString::fromUtf8(name) : QStringLiteral("Gamepad");
 }
 
@@ -84,12 +88,13 @@ void Gamepad::Reschedule() {
 }
 
 void Gamepad::OpenDevice(int deviceIndex) {
-    if (!SDL_IsGameController(deviceIndex)) return;
-    SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex);
+    const SdlLibrary& sdl = *LoadedSdl();  // only once the subsystem is up
+    if (!sdl.IsGameController(deviceIndex)) return;
+    SDL_GameController* controller = sdl.GameControllerOpen(deviceIndex);
     if (controller == nullptr) return;
-    const int32_t instance = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
+    const int32_t instance = sdl.JoystickInstanceID(sdl.GameControllerGetJoystick(controller));
     if (PadOf(instance)) {
-        SDL_GameControllerClose(controller);  // SDL counts opens: drop the second
+        sdl.GameControllerClose(controller);  // SDL counts opens: drop the second
         return;
     }
     auto pad = std::make_shared<Pad>(repeatTiming_);
@@ -103,7 +108,7 @@ void Gamepad::CloseDevice(int32_t instance) {
     const std::shared_ptr<Pad> pad = PadOf(instance);
     if (!pad) return;
     const int index = IndexOf(*pad);
-    SDL_GameControllerClose(pad->controller);
+    LoadedSdl()->GameControllerClose(pad->controller);
     pads_.erase(pads_.begin() + index);
     // Whatever was held on it is let go without acting: no bomb, no repeat.
     for (auto& source : pad->held)
@@ -125,7 +130,7 @@ void Gamepad::Poll() {
     // joystick and device news, which are let go.
     std::vector<SDL_Event> events;
     SDL_Event event;
-    while (SDL_PollEvent(&event) != 0) events.push_back(event);
+    while (LoadedSdl()->PollEvent(&event) != 0) events.push_back(event);
     // A pad pulled out first "lets go" of everything it held, then goes: those
     // releases are no player's, and a shoulder let go that way must not fire.
     std::vector<SDL_JoystickID> removed;

@@ -18,6 +18,7 @@
 
 #include "assets/jpeg_decoder.h"
 #include "media/mixer_library.h"
+#include "media/sdl_library.h"
 #include "ui/window/help_window.h"
 
 namespace pelm {
@@ -26,15 +27,17 @@ namespace {
 QString VersionOf(const SDL_version& v) { return QStringLiteral("%1.%2.%3").arg(v.major).arg(v.minor).arg(v.patch); }
 
 // The libraries as loaded now, not as built against: what the player runs.
-// The mixer's is known once the sound output has loaded it ("?" on a
-// machine without it).
+// SDL loads here if neither the gamepad nor the sound has loaded it yet; the
+// mixer's is known once the sound output has loaded it ("?" on a machine
+// without them).
 QString LibraryVersions() {
     SDL_version sdl{};
-    SDL_GetVersion(&sdl);
+    const SdlLibrary* sdlLibrary = LoadSdl();
+    if (sdlLibrary != nullptr) sdlLibrary->GetVersion(&sdl);
     const MixerLibrary* library = LoadedMixer();
     const SDL_version* mixer = library != nullptr ? library->Linked_Version() : nullptr;
     return QStringLiteral("Qt %1<br>SDL2 %2<br>SDL2_mixer %3<br>%4")
-        .arg(QString::fromLatin1(qVersion()), VersionOf(sdl), mixer ? VersionOf(*mixer) : QStringLiteral("?"),
+        .arg(QString::fromLatin1(qVersion()), sdlLibrary != nullptr ? VersionOf(sdl) : QStringLiteral("?"), mixer ? VersionOf(*mixer) : QStringLiteral("?"),
              JpegLibraryVersion().toHtmlEscaped());
 }
 

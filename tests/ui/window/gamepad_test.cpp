@@ -20,6 +20,7 @@
 #include "ui/records/records_panel.h"
 #include "ui/render/paint_box.h"
 #include "ui/render/shadow_label.h"
+#include "media/sdl_library.h"
 #include "ui/window/gamepad.h"
 #include "ui/window/pad_timing.h"
 #include "ui/window/match_session.h"
@@ -105,6 +106,29 @@ TEST(PadRepeat, StepsAtThePressAfterTheDelayThenAtTheRate) {
     EXPECT_TRUE(repeat.Set(0, true, 6000)) << "a new press";
     EXPECT_EQ(repeat.Due(6100), std::vector<size_t>{}) << "the delay starts again";
 }
+
+#if PELM_TEST_HOOKS
+// Where SDL does not load there is no pad to read: nothing opens, nothing
+// polls, and the game goes on.
+TEST(GamepadWithoutSdl, IsNeverAvailable) {
+    UseSdlLibraryForTests("/nonexistent/libSDL2-2.0.so.0");
+    testing::internal::CaptureStderr();
+    {
+        std::vector<PadAction> actions;
+        Gamepad pad([&](PadAction a) { actions.push_back(a); });
+        pad.Open();
+        pad.Poll();
+        pad.SetGameState(true, 200);
+        EXPECT_FALSE(pad.Available());
+        EXPECT_FALSE(pad.Connected());
+        EXPECT_EQ(pad.PollInterval(), std::nullopt);
+        EXPECT_TRUE(actions.empty());
+    }
+    const std::string said = testing::internal::GetCapturedStderr();
+    UseSdlLibraryForTests(kSdlLibraryName);
+    EXPECT_NE(said.find("pelm-balls: no sound and no gamepad: /nonexistent/libSDL2"), std::string::npos) << said;
+}
+#endif
 
 // The pad class alone: which action each control gives.
 class GamepadActionsTest : public ::testing::Test {
