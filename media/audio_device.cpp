@@ -58,16 +58,14 @@ bool MixerIsOpen() { return OpenMixer() != nullptr; }
 void WakeAudio() { Unpark(); }
 
 void SleepAudioIfSilent() {
-    if (gate.device == 0) return;
-    SleepEffectOutputIfSilent();
-    if (gate.asleep) return;
+    if (gate.device == 0 || gate.asleep) return;
     const MixerLibrary* mixer = OpenMixer();
     if (mixer == nullptr || mixer->Playing(-1) != 0 || mixer->PlayingMusic() != 0) return;
     LoadedSdl()->LockAudioDevice(gate.device);
     gate.asleep = true;
 }
 
-bool AudioAsleep() { return gate.asleep && (!EffectOutputOpen() || EffectOutputAsleep()); }
+bool AudioAsleep() { return gate.asleep && (!EffectOutputOpen() || EffectOutputResting()); }
 
 AudioDevice::AudioDevice(Poster poster) {
     Open();
@@ -127,7 +125,7 @@ bool AudioDevice::TryOpen(bool twoOutputs) {
     // that device, and the mixer's open below then fails at once ("already
     // open"), where a mixer opened first would have to be closed again and
     // that waits for its thread's long buffer.
-    if (twoOutputs && !OpenEffectOutput(kFrequency, kChannels, kEffectBufferFrames, &OnEffectEnded)) return false;
+    if (twoOutputs && !OpenEffectOutput(kFrequency, kChannels, kEffectBufferFrames, kEffectRest, &OnEffectEnded)) return false;
     // No change allowed: the mixer keeps this format and SDL converts for a
     // device that wants another.
     if (LoadedMixer()->OpenAudioDevice(kFrequency, AUDIO_S16SYS, kChannels,

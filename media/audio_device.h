@@ -1,6 +1,7 @@
 // The sound output of the game, open for as long as the object lives.
 #pragma once
 
+#include <chrono>
 #include <functional>
 
 namespace pelm {
@@ -20,9 +21,9 @@ public:
     // Hands a task to the UI thread and returns at once (as MusicPlayer's).
     using Poster = std::function<void(std::function<void()>)>;
 
-    // With a poster, the outputs sleep while nothing sounds on them: SDL's
-    // audio thread otherwise wakes for every buffer (43 times a second on one
-    // output) to mix silence. The players wake it before they start anything; the end of an
+    // With a poster, the mixer's output sleeps while nothing sounds on it:
+    // SDL's audio thread otherwise wakes for every buffer (43 times a second
+    // on one output) to mix silence. The effects' own output rests by itself. The players wake it before they start anything; the end of an
     // effect, reported on the audio thread, is posted to the UI thread, which
     // then lets it sleep again if nothing else plays. Without a poster the
     // output never sleeps.
@@ -55,10 +56,13 @@ public:
     // event.
     static constexpr int kBufferFrames = 512;
     // Two outputs: the effects' buffer keeps an effect within 12 ms, less
-    // than a frame; the music's wakes its thread about 5 times a second, and
-    // a track starts, stops or changes its volume up to 186 ms late.
+    // than a frame; the music's wakes its thread about 3 times a second (6
+    // on PulseAudio), and a track starts, stops or changes its volume up to
+    // 372 ms late. The effects' output rests (closes) once no effect has
+    // sounded for a second (media/effect_output.h).
     static constexpr int kEffectBufferFrames = 256;
-    static constexpr int kMusicBufferFrames = 4096;
+    static constexpr int kMusicBufferFrames = 8192;
+    static constexpr std::chrono::milliseconds kEffectRest{1000};
 
     // For the program's exit: halts all sound and leaves the sleeping audio
     // thread to the end of the process instead of waiting for it to drain
@@ -86,13 +90,13 @@ const MixerLibrary* OpenMixer();
 
 // UI thread. Wakes the mixer's sleeping output; the players call it before
 // they start a track, or an effect when the effects have no output of their
-// own (that one wakes through WakeEffectOutput). Does nothing when it is
+// own (that one opens again as an effect starts). Does nothing when it is
 // awake or not open.
 void WakeAudio();
-// UI thread. Lets each output sleep when it may (an AudioDevice with a
-// poster) and nothing sounds on it.
+// UI thread. Lets the mixer's output sleep when it may (an AudioDevice with
+// a poster) and nothing sounds on it.
 void SleepAudioIfSilent();
-// Every output sleeps now.
+// Every output sleeps now (the effects' own one rests).
 bool AudioAsleep();
 
 }  // namespace pelm

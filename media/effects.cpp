@@ -65,10 +65,8 @@ void EffectPlayer::Play(Effect effect) {
     if (chunk == nullptr || mixer == nullptr) return;
     if (EffectOutputOpen()) {
         // The effects' own output: the mixer's stays asleep without music.
-        WakeEffectOutput();
         SetEffectOutputVolume(volume_);
-        StartEffectOutput(Samples(*chunk));
-        lastStarted_ = effect;
+        if (StartEffectOutput(Samples(*chunk))) lastStarted_ = effect;
         return;
     }
     WakeAudio();

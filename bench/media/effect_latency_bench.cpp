@@ -2,8 +2,11 @@
 // sound as it leaves the output's callback (after that the sound server's own
 // buffer adds its latency, the same for both ways of playing).
 //
-//   FromSleep: nothing sounds before, the output sleeps (for longer than the
-//              longest buffer, so its thread has stopped).
+//   AfterQuiet: nothing has sounded for a quarter of a second (longer than
+//              the longest buffer): the mixer's output sleeps, the effects'
+//              own one is still open.
+//   FromRest:  nothing has sounded for two seconds: the effects' own output
+//              has closed and opens again for the effect.
 //   Awake:     an effect of silence sounds and keeps the output running; the
 //              effect is played at a varying point of its buffer.
 //
@@ -134,14 +137,14 @@ void Report(benchmark::State& state, std::vector<double> seconds, const pelm::Au
 #endif
 }
 
-void BM_EffectLatencyFromSleep(benchmark::State& state) {
+void EffectLatencyAfter(benchmark::State& state, std::chrono::microseconds quiet) {
     Rig rig;
     std::vector<double> seconds;
     int step = 0;
     for (auto _ : state) {
         rig.Silence();
         rig.UntilAsleep();
-        rig.Pump(std::chrono::microseconds(250000 + 1700 * (step++ % 17)));
+        rig.Pump(quiet + std::chrono::microseconds(1700 * (step++ % 17)));
         const double s = rig.Measure();
         state.SetIterationTime(s);
         seconds.push_back(s);
@@ -164,7 +167,11 @@ void BM_EffectLatencyAwake(benchmark::State& state) {
     Report(state, seconds, rig.device);
 }
 
-BENCHMARK(BM_EffectLatencyFromSleep)->UseManualTime()->Iterations(60)->Unit(benchmark::kMillisecond);
+void BM_EffectLatencyAfterQuiet(benchmark::State& state) { EffectLatencyAfter(state, 250ms); }
+void BM_EffectLatencyFromRest(benchmark::State& state) { EffectLatencyAfter(state, 2000ms); }
+
+BENCHMARK(BM_EffectLatencyAfterQuiet)->UseManualTime()->Iterations(60)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EffectLatencyFromRest)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EffectLatencyAwake)->UseManualTime()->Iterations(200)->Unit(benchmark::kMillisecond);
 
 }  // namespace
