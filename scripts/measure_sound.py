@@ -1,5 +1,6 @@
 """The game's sound outputs on a sound server: CPU and wake-ups paused and in
-play with the music on and off, and which threads wake.
+play with the music on and off, which threads wake, and the close (SIGTERM)
+to the exit.
 
 Run by scripts/measure-sound.sh inside Xvfb with a private PulseAudio; see
 there. Every figure is the median of a few runs.
@@ -60,8 +61,10 @@ def run(state, music):
     time.sleep(SAMPLE_S)
     after = threads(proc.pid)
     seconds = time.monotonic() - t0
+    start = time.monotonic()
     proc.send_signal(signal.SIGTERM)
     proc.wait()
+    close_ms = (time.monotonic() - start) * 1000
     cpu = switches = 0
     by_name = {}
     for tid, (name, c1, s1) in after.items():
@@ -69,7 +72,8 @@ def run(state, music):
         cpu += c1 - c0
         switches += s1 - s0
         by_name[name] = by_name.get(name, 0) + (s1 - s0) / seconds
-    return {"cpu": cpu / 1e9 / seconds * 100, "wakeups": switches / seconds, "threads": by_name}
+    return {"cpu": cpu / 1e9 / seconds * 100, "wakeups": switches / seconds, "close": close_ms,
+            "threads": by_name}
 
 
 def main():
@@ -78,13 +82,14 @@ def main():
         results = [run(state, music) for _ in range(RUNS)]
         cpu = statistics.median(r["cpu"] for r in results)
         wakeups = statistics.median(r["wakeups"] for r in results)
+        close = statistics.median(r["close"] for r in results)
         names = sorted({n for r in results for n in r["threads"]})
         busy = {n: statistics.median(r["threads"].get(n, 0) for r in results) for n in names}
         top = ", ".join(f"{n} {w:.1f}" for n, w in sorted(busy.items(), key=lambda x: -x[1])[:5] if w >= 0.5)
-        rows.append((f"{state}, music {'on' if music else 'off'}", cpu, wakeups, top))
-    print(f"{'state (median of runs)':22} {'CPU %':>7} {'wake-ups/s':>11}  threads' wake-ups/s")
-    for name, cpu, wakeups, top in rows:
-        print(f"{name:22} {cpu:7.3f} {wakeups:11.1f}  {top}")
+        rows.append((f"{state}, music {'on' if music else 'off'}", cpu, wakeups, close, top))
+    print(f"{'state (median of runs)':22} {'CPU %':>7} {'wake-ups/s':>11} {'close ms':>9}  threads' wake-ups/s")
+    for name, cpu, wakeups, close, top in rows:
+        print(f"{name:22} {cpu:7.3f} {wakeups:11.1f} {close:9.1f}  {top}")
 
 
 main()

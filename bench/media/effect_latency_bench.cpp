@@ -85,7 +85,6 @@ struct Rig {
         effects.Play(Effect::ClearThree);
         const auto end = Clock::now() + 5s;
         while (effects.Playing() && Clock::now() < end) Pump(1ms);
-        UntilAsleep();
     }
     ~Rig() {
         Mix_SetPostMix(nullptr, nullptr);
@@ -99,9 +98,9 @@ struct Rig {
         do queue.RunPending();
         while (Clock::now() < end && (std::this_thread::sleep_for(200us), true));
     }
-    void UntilAsleep() {
+    void UntilQuiet() {
         const auto end = Clock::now() + 3s;
-        while (!pelm::AudioAsleep() && Clock::now() < end) Pump(1ms);
+        while (effects.Playing() && Clock::now() < end) Pump(1ms);
     }
     // Plays the tone and waits for it: seconds from Play to the sound.
     double Measure() {
@@ -143,7 +142,7 @@ void EffectLatencyAfter(benchmark::State& state, std::chrono::microseconds quiet
     int step = 0;
     for (auto _ : state) {
         rig.Silence();
-        rig.UntilAsleep();
+        rig.UntilQuiet();
         rig.Pump(quiet + std::chrono::microseconds(1700 * (step++ % 17)));
         const double s = rig.Measure();
         state.SetIterationTime(s);
