@@ -39,6 +39,12 @@ void OnEffectEnded() {
 }
 void OnChannelFinished(int) { OnEffectEnded(); }
 
+// SDL's silent and file drivers give one device only; a driver that gives
+// one in some other way is found by trying (TryOpen).
+bool OneDeviceDriver(const char* driver) {
+    return driver != nullptr && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "disk") == 0);
+}
+
 void Unpark() {
     if (!gate.asleep) return;
     gate.asleep = false;
@@ -84,7 +90,7 @@ void AudioDevice::Open() {
     if (LoadSdl() == nullptr || LoadMixer() == nullptr) return;
     if (TryOpen(true) || TryOpen(false)) {
         const char* driver = LoadedSdl()->GetCurrentAudioDriver();
-        realSound_ = driver != nullptr && std::strcmp(driver, "dummy") != 0 && std::strcmp(driver, "disk") != 0;
+        realSound_ = driver != nullptr && !OneDeviceDriver(driver);
         return;
     }
     // No device: go on in silence. The override beats an SDL_AUDIODRIVER
@@ -124,8 +130,11 @@ bool AudioDevice::TryOpen(bool twoOutputs) {
     // The effects' output first: on a driver with one device only it takes
     // that device, and the mixer's open below then fails at once ("already
     // open"), where a mixer opened first would have to be closed again and
-    // that waits for its thread's long buffer.
-    if (twoOutputs && !OpenEffectOutput(kFrequency, kChannels, kEffectBufferFrames, kEffectRest, &OnEffectEnded)) return false;
+    // that waits for its thread's long buffer. Not tried where the driver is
+    // known to give one: the close costs some 33 ms on the silent driver.
+    if (twoOutputs && OneDeviceDriver(sdl.GetCurrentAudioDriver())) return false;
+    if (twoOutputs && !OpenEffectOutput(kFrequency, kChannels, kEffectBufferFrames, kEffectRest, &OnEffectEnded))
+        return false;
     // No change allowed: the mixer keeps this format and SDL converts for a
     // device that wants another.
     if (LoadedMixer()->OpenAudioDevice(kFrequency, AUDIO_S16SYS, kChannels,

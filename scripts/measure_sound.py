@@ -56,10 +56,15 @@ def run(state, music):
         if line.startswith(word):
             break
     time.sleep(1.5)
+    # The effects' output's thread ends when it rests and a new one starts
+    # with the next effect: the threads are read every 20 ms, each one's last
+    # reading kept, so a thread that ends in between loses 20 ms at most.
     before = threads(proc.pid)
+    after = dict(before)
     t0 = time.monotonic()
-    time.sleep(SAMPLE_S)
-    after = threads(proc.pid)
+    while time.monotonic() - t0 < SAMPLE_S:
+        time.sleep(0.02)
+        after.update(threads(proc.pid))
     seconds = time.monotonic() - t0
     start = time.monotonic()
     proc.send_signal(signal.SIGTERM)

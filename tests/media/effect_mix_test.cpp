@@ -116,8 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(VolumeCase{128, 128, {32767, -32768, 1, -1}, {32767, -32768, 1, -1}},
                       VolumeCase{64, 64, {1000, -1000, 3, -3, 32767, -32768}, {500, -500, 1, -1, 16383, -16384}},
                       VolumeCase{1, 1, {32767, -32768, 127, -129}, {255, -256, 0, -1}},
-                      VolumeCase{0, 0, {32767, -32768, 5}, {0, 0, 0}},
-                      VolumeCase{200, 128, {-7, 7}, {-7, 7}},
+                      VolumeCase{0, 0, {32767, -32768, 5}, {0, 0, 0}}, VolumeCase{200, 128, {-7, 7}, {-7, 7}},
                       VolumeCase{-5, 0, {-7, 7}, {0, 0}}));
 
 TEST(EffectMixTest, ANewEffectCutsOffTheOneSoundingFromItsFirstSample) {
