@@ -19,6 +19,9 @@ grep -qa PELM_MEASURE_TICKS "$bin/pelm-balls" ||
 work=$(mktemp -d)
 cleanup_path "$work"
 cp -r "$bin" "$work/bin"
+# The fresh copy's pages are dirty in the page cache until written back, and
+# /proc/PID/smaps counts a mapped dirty file page as private dirty: write them first.
+sync "$work/bin/pelm-balls"
 rm -f "$work/bin/scores.ini" "$work/bin/options.ini" "$work/bin/game.ini"
 unset QT_QPA_PLATFORM
 build=$(cd "$bin/.." && pwd)

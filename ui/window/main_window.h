@@ -363,8 +363,9 @@ private:
     void ApplySkin(Skin skin);
     // The playfield's "Пауза" plate in the skin's colours.
     void ColourPausePlate();
-    // The look's sheet, decoded the first time it is chosen and kept.
-    const QImage& SheetOf(BallLook look);
+    // The look's sheet at the zoom, decoded anew at each call: the painters
+    // cut what they need from it and nothing keeps it beside them.
+    QImage SheetOf(BallLook look) const;
     // The ticks of the two submenus from the current look and skin.
     void TickLookAndSkin();
     // Reads the file at `path` and loads the saved game in it once no
@@ -474,7 +475,6 @@ private:
     RecordsTable records_;
     CursorSlots cursors_;
     std::optional<FieldPainter> painter_;
-    std::array<std::array<QImage, kZooms.size()>, kBallLooks.size()> sheets_;  // decoded once per look and zoom, when first shown
     BallLook ballLook_ = BallLook::First;
     Skin skin_ = Skin::Main;
     QImage lampGreen_;  // the game button's picture while the game runs
