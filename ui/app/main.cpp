@@ -47,15 +47,14 @@ std::filesystem::path ExecutableFolder(const char* argv0) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    // The heap's two settings for a program that idles with a few pictures:
-    // a block of 128 KiB or more always gets pages of its own, given back
-    // when it is freed (glibc would otherwise raise that limit to the largest
+    // A block of 128 KiB or more always gets pages of its own, given back
+    // when it is freed: glibc would otherwise raise that limit to the largest
     // block freed so far, the 600 x 600 backdrop decoded for the start-up, and
-    // keep the later ones in the heap), and the few threads (the X events, the
-    // bus, the sound, Qt's painting helpers) share one arena instead of
-    // touching one each. Measured paused after start-up: about 0.25 MB less.
+    // keep the later ones in the heap. Measured paused after start-up: about
+    // 0.2 MB less. (One arena for all threads saved another 0.04 MB but made
+    // the threads that decode ahead at start-up wait for the main thread's
+    // heap.)
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
-    mallopt(M_ARENA_MAX, 1);
     // Before anything that takes time: a kill, Ctrl+C or hang-up during the
     // start-up closes the game as cleanly as one later on.
     pelm::CatchQuitSignals();
