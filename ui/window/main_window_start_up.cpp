@@ -34,9 +34,8 @@
 namespace pelm {
 
 void MainWindow::StartUp() {
-    // The records panel's label rows were made with the design, with no row
-    // highlighted. Then the folders of every file the game keeps: beside the
-    // executable when the game's data lies there, else the player's data folder.
+    // The folders of every file the game keeps: beside the executable when
+    // the game's data lies there, else the player's data folder.
     if (!settings_.appDir.isEmpty())
         files_ = GameFiles::Portable(QFile::encodeName(settings_.appDir).toStdString());
     else if (!files_)
@@ -48,7 +47,6 @@ void MainWindow::StartUp() {
         records_.LoadRecords(files_->Scores());
     } catch (...) {
     }
-    screen_.recordsPanel->ShowTable(records_);
     // The players, the playlist of the Music folder, and the music and
     // sound switches read from options.ini. The first track starts once the
     // sound output is open, right after the window is shown.

@@ -139,11 +139,11 @@ TEST_F(MainWindowTest, EveryElementShowsItsPictureAtItsPlaceAfterStartUp) {
     EXPECT_EQ(AreaInWindow(*window.Screen().bottomBar, window), QRect(0, 518, 537, 40));
 
     // The records panel, hidden at first, covers the playfield exactly.
-    EXPECT_EQ(AreaInWindow(*window.Screen().recordsPanel, window), playfield);
-    EXPECT_FALSE(window.Screen().recordsPanel->isVisibleTo(&window));
+    EXPECT_EQ(AreaInWindow(window.RecordsScreen(), window), playfield);
+    EXPECT_FALSE(window.RecordsScreen().isVisibleTo(&window));
     window.OnShowRecords();
-    ASSERT_TRUE(window.Screen().recordsPanel->isVisibleTo(&window));
-    ExpectShows(Rgb(window.grab().toImage()), window.mask(), playfield, Rgb(window.Screen().recordsPanel->grab().toImage()));
+    ASSERT_TRUE(window.RecordsScreen().isVisibleTo(&window));
+    ExpectShows(Rgb(window.grab().toImage()), window.mask(), playfield, Rgb(window.RecordsScreen().grab().toImage()));
 }
 
 // The program's icon comes after the window's first frame, at every size the
