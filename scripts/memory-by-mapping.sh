@@ -9,17 +9,11 @@
 # empty window is taken from the build folder that holds it)
 set -euo pipefail
 . "$(dirname "$0")/lib/x-server.sh"
+. "$(dirname "$0")/lib/scratch-bin.sh"
 
 bin=${1:-build/bin}
-grep -qa PELM_MEASURE_IDLE "$bin/pelm-balls" ||
-  { echo "memory-by-mapping: $bin/pelm-balls has no measuring hooks: build it with -DPELM_TEST_HOOKS=ON" >&2; exit 1; }
-work=$(mktemp -d)
-cleanup_path "$work"
-cp -r "$bin" "$work/bin"
-# The fresh copy's pages are dirty in the page cache until written back, and
-# /proc/PID/smaps counts a mapped dirty file page as private dirty: write them first.
-sync "$work/bin/pelm-balls"
-rm -f "$work/bin/scores.ini" "$work/bin/options.ini" "$work/bin/game.ini"
+scratch_bin memory-by-mapping "$bin"
+work=$scratch_dir
 build=$(cd "$bin/.." && pwd)
 unset QT_QPA_PLATFORM
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} QT_XCB_NO_MITSHM=1

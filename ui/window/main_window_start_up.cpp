@@ -9,6 +9,8 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <malloc.h>
+
 #include <cstring>
 #include <filesystem>
 #include <span>
@@ -188,6 +190,9 @@ void MainWindow::OpenDevicesAfterFirstFrame() {
         SetProgramIcon();
         Handle([this] { gamepad_->Open(); });
         if (settings_.openAudio) StartAudio();
+        // What the start-up's threads and its pictures decoded ahead left free
+        // in the heaps goes back to the system.
+        malloc_trim(0);
     });
 }
 
