@@ -68,7 +68,15 @@ void MainWindow::StartUp() {
     const Skin storedSkin = kSkins.at(static_cast<size_t>(options_->Get<int>(Option::Skin)));
     // The stored zoom, as far as the screen holds it.
     zoom_ = std::min(kZooms.at(static_cast<size_t>(options_->Get<int>(Option::Zoom))), LargestZoom());
-    // The chrome's pictures, each decoded once: the skin's, drawn for the zoom.
+    // The rules: an empty Board, the clock's seed and the first next column.
+    game_.InitialiseAtStartup();
+    // The cell size follows the sprite sheet; the painter works it out and
+    // keeps only what it shows of the two pictures. It comes before the
+    // skin, whose words are still being painted ahead meanwhile.
+    painter_.emplace(SheetOf(ballLook_), LoadZoomed("backdrop"), zoom_);
+    painter_->SetLandingGuide(options_->Get<bool>(Option::LandingGuide));
+    // The chrome's pictures, each decoded once: the skin's, drawn for the
+    // zoom; the skin also colours the painter's pause plate.
     ApplySkin(storedSkin);
     TickLookAndSkin();
     // The ball cursor. Only a plain file is read: a FIFO or a link to a
@@ -82,13 +90,6 @@ void MainWindow::StartUp() {
         if (cursor) cursors_.SetBallCursor(*cursor);
         if (!cursors_.HasBallCursor()) ShowMessage(QStringLiteral("Cursor not loaded"));
     }
-    // The rules: an empty Board, the clock's seed and the first next column.
-    game_.InitialiseAtStartup();
-    // The cell size follows the sprite sheet; the painter works it out and
-    // keeps only what it shows of the two pictures.
-    painter_.emplace(SheetOf(ballLook_), LoadZoomed("backdrop"), zoom_);
-    painter_->SetLandingGuide(options_->Get<bool>(Option::LandingGuide));
-    ColourPausePlate();
     // The children cover the whole window: it never fills a background.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAutoFillBackground(false);
