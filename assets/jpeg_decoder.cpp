@@ -31,6 +31,21 @@ extern "C" void OnJpegMessage(j_common_ptr info, int level) {
     if (level < 0) OnJpegError(info);
 }
 
+// The rows are written straight in the layout of QImage::Format_RGB32 (a
+// 32-bit 0xffRRGGBB a pixel) where libjpeg-turbo can, with the unused byte set
+// to 0xff: no second picture in RGB888 to convert, and no conversion spread
+// over Qt's pool of threads. The colours are the same as through JCS_RGB.
+#if defined(JCS_EXTENSIONS) && Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+constexpr J_COLOR_SPACE kOutputSpace = JCS_EXT_BGRX;
+constexpr bool kRowsAreRgb32 = true;
+#elif defined(JCS_EXTENSIONS)
+constexpr J_COLOR_SPACE kOutputSpace = JCS_EXT_XRGB;
+constexpr bool kRowsAreRgb32 = true;
+#else
+constexpr J_COLOR_SPACE kOutputSpace = JCS_RGB;
+constexpr bool kRowsAreRgb32 = false;
+#endif
+
 struct Decoder {
     jpeg_decompress_struct info;
     ErrorManager errors;
@@ -42,7 +57,7 @@ bool ReadHeader(Decoder& d, const unsigned char* data, unsigned long size) {
     jpeg_create_decompress(&d.info);
     jpeg_mem_src(&d.info, data, size);
     jpeg_read_header(&d.info, TRUE);
-    d.info.out_color_space = JCS_RGB;
+    d.info.out_color_space = kOutputSpace;
     jpeg_start_decompress(&d.info);
     return true;
 }
@@ -86,14 +101,16 @@ QImage DecodeJpeg(QByteArrayView data) {
     if (!ReadHeader(d, bytes, static_cast<unsigned long>(data.size()))) {
         throw JpegError(std::string("JPEG picture does not decode: ") + d.errors.message);
     }
-    if (d.info.output_components != 3) {
+    if (d.info.output_components != (kRowsAreRgb32 ? 4 : 3)) {
         throw JpegError("JPEG picture does not decode to RGB");
     }
-    QImage image(static_cast<int>(d.info.output_width), static_cast<int>(d.info.output_height), QImage::Format_RGB888);
+    QImage image(static_cast<int>(d.info.output_width), static_cast<int>(d.info.output_height),
+                 kRowsAreRgb32 ? QImage::Format_RGB32 : QImage::Format_RGB888);
     if (image.isNull()) throw JpegError("JPEG picture is too large");
     if (!ReadRows(d, image.bits(), static_cast<std::size_t>(image.bytesPerLine()))) {
         throw JpegError(std::string("JPEG picture does not decode: ") + d.errors.message);
     }
+    if constexpr (kRowsAreRgb32) return image;
     return image.convertToFormat(QImage::Format_RGB32);
 }
 

@@ -15,27 +15,23 @@ std::atomic<PicturesAhead*> current{nullptr};
 
 }  // namespace
 
-PicturesAhead* CurrentPicturesAhead() { return current.load(std::memory_order_acquire); }
-
-PicturesAhead::PicturesAhead(std::vector<std::string> names) {
+ImagesAhead::ImagesAhead(std::vector<std::string> names, Make make) : make_(std::move(make)) {
     for (std::string& name : names) {
         QString wanted = QString::fromStdString(name);
-        // A name listed twice is decoded once.
+        // A name listed twice is made once.
         const bool listed = std::any_of(entries_.begin(), entries_.end(),
                                         [&](const Entry& entry) { return entry.name == wanted; });
         if (!listed) entries_.push_back(Entry{std::move(wanted), {}, false, false});
     }
-    current.store(this, std::memory_order_release);
-    thread_ = std::thread([this] { Decode(); });
+    thread_ = std::thread([this] { MakeAll(); });
 }
 
-PicturesAhead::~PicturesAhead() {
-    current.store(nullptr, std::memory_order_release);
+ImagesAhead::~ImagesAhead() {
     Forget();
     thread_.join();
 }
 
-void PicturesAhead::Decode() {
+void ImagesAhead::MakeAll() {
     for (std::size_t i = 0;; ++i) {
         QString name;
         {
@@ -45,9 +41,9 @@ void PicturesAhead::Decode() {
         }
         QImage image;
         try {
-            image = DecodeEmbeddedPicture(name);
+            image = make_(name);
         } catch (const std::exception&) {
-            // Left null: the window decodes it itself and says what is wrong.
+            // Left null: whoever asks makes it and says what is wrong.
         }
         {
             std::lock_guard lock(mutex_);
@@ -55,11 +51,11 @@ void PicturesAhead::Decode() {
             entries_[i].image = std::move(image);
             entries_[i].done = true;
         }
-        decoded_.notify_all();
+        made_.notify_all();
     }
 }
 
-std::optional<QImage> PicturesAhead::Find(const QString& name) {
+std::optional<QImage> ImagesAhead::Find(const QString& name) {
     std::unique_lock lock(mutex_);
     if (stop_) return std::nullopt;
     const auto entry =
@@ -68,7 +64,7 @@ std::optional<QImage> PicturesAhead::Find(const QString& name) {
         ++counts_.missed;
         return std::nullopt;
     }
-    decoded_.wait(lock, [&] { return entry->done || stop_; });
+    made_.wait(lock, [&] { return entry->done || stop_; });
     if (stop_) return std::nullopt;
     if (entry->image.isNull()) {
         ++counts_.missed;
@@ -79,7 +75,7 @@ std::optional<QImage> PicturesAhead::Find(const QString& name) {
     return entry->image;
 }
 
-void PicturesAhead::Forget() {
+void ImagesAhead::Forget() {
     {
         std::lock_guard lock(mutex_);
         if (stop_) return;
@@ -89,12 +85,24 @@ void PicturesAhead::Forget() {
             entry.image = QImage();
         }
     }
-    decoded_.notify_all();
+    made_.notify_all();
 }
 
-PicturesAhead::Counts PicturesAhead::Tally() const {
+ImagesAhead::Counts ImagesAhead::Tally() const {
     std::lock_guard lock(mutex_);
     return counts_;
 }
+
+PicturesAhead::PicturesAhead(std::vector<std::string> names)
+    : ImagesAhead(std::move(names), [](const QString& name) { return DecodeEmbeddedPicture(name); }) {
+    current.store(this, std::memory_order_release);
+}
+
+PicturesAhead::~PicturesAhead() {
+    current.store(nullptr, std::memory_order_release);
+    Forget();
+}
+
+PicturesAhead* CurrentPicturesAhead() { return current.load(std::memory_order_acquire); }
 
 }  // namespace pelm

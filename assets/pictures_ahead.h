@@ -1,13 +1,13 @@
-// Pictures decoded ahead, on a thread of their own, while the program is still
-// starting (connecting to the display, loading its plugins): the window then
-// takes them instead of decoding them itself.
+// Pictures made ahead, on a thread of their own, while the program is still
+// starting (connecting to the display, loading its plugins, making the
+// window's widgets): the window then takes them instead of making them itself.
 #pragma once
 
 #include <QImage>
 #include <QString>
 
 #include <condition_variable>
-#include <memory>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -16,32 +16,34 @@
 
 namespace pelm {
 
-// While one of these lives, LoadPicture asks it first. One at a time.
-class PicturesAhead {
+class ImagesAhead {
 public:
-    // Starts decoding the embedded pictures `names` (as LoadPicture names
-    // them), in their order.
-    explicit PicturesAhead(std::vector<std::string> names);
-    // Waits for the picture being decoded, not for the rest.
-    ~PicturesAhead();
-    PicturesAhead(const PicturesAhead&) = delete;
-    PicturesAhead& operator=(const PicturesAhead&) = delete;
+    // Makes the picture of a name; a null image (or an exception) when it
+    // cannot, and whoever asks then makes it itself and says why.
+    using Make = std::function<QImage(const QString& name)>;
 
-    // Any thread. The picture `name` when it is one of those decoded ahead
-    // and not forgotten, once it is done; nothing for any other name and for
-    // one that did not decode (LoadPicture then decodes it and reports why).
+    // Starts making the pictures `names`, in their order.
+    ImagesAhead(std::vector<std::string> names, Make make);
+    // Waits for the picture being made, not for the rest.
+    ~ImagesAhead();
+    ImagesAhead(const ImagesAhead&) = delete;
+    ImagesAhead& operator=(const ImagesAhead&) = delete;
+
+    // Any thread. The picture `name` when it is one of those made ahead and
+    // not forgotten, once it is done; nothing for any other name and for one
+    // that could not be made.
     std::optional<QImage> Find(const QString& name);
 
-    // Lets go of every picture decoded ahead (what the window took stays
-    // with it) and of those still to come: once the window is up.
+    // Lets go of every picture made ahead (what was taken stays with whoever
+    // took it) and of those still to come: once the window is up.
     void Forget();
 
     // What was asked of it before Forget: pictures found, and names it did
-    // not hold or could not decode.
+    // not hold or could not make.
     struct Counts {
         int found = 0;
         int missed = 0;
-        int neverAsked = 0;  // decoded ahead, forgotten without being asked for
+        int neverAsked = 0;  // made ahead, forgotten without being asked for
     };
     Counts Tally() const;
 
@@ -52,14 +54,26 @@ private:
         bool done = false;
         bool asked = false;
     };
-    void Decode();
+    void MakeAll();
 
+    Make make_;
     mutable std::mutex mutex_;
-    std::condition_variable decoded_;
+    std::condition_variable made_;
     std::vector<Entry> entries_;
     bool stop_ = false;
     Counts counts_;
     std::thread thread_;
+};
+
+// The embedded pictures decoded ahead: while one of these lives, LoadPicture
+// asks it first. One at a time.
+class PicturesAhead : public ImagesAhead {
+public:
+    // The pictures as LoadPicture names them.
+    explicit PicturesAhead(std::vector<std::string> names);
+    ~PicturesAhead();
+    PicturesAhead(const PicturesAhead&) = delete;
+    PicturesAhead& operator=(const PicturesAhead&) = delete;
 };
 
 // The PicturesAhead that lives now, or nullptr.

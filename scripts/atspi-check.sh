@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Reads the real game's accessible tree over AT-SPI, as a screen reader does,
-# under Xvfb with a private session bus, and checks that the picture buttons,
-# the counters and the records panel's fields carry their names.
+# under Xvfb with a private session bus, and checks that the picture buttons
+# and the counters carry their names; then opens "Рекорды..." from the options
+# menu (found and chosen through the tree) and checks the records panel's
+# name field the same way.
 #   scripts/atspi-check.sh bin-folder
 set -euo pipefail
 . "$(dirname "$0")/lib/x-server.sh"
@@ -31,7 +33,7 @@ helper_start env -C "$work/bin" ./pelm-balls >"$work/game.log" 2>&1
 
 status=0
 timeout 120 /usr/bin/python3 - "$work/tree.txt" <<'PY' || status=$?
-import sys, time
+import subprocess, sys, time
 import pyatspi
 
 def walk(acc, depth, out):
@@ -57,13 +59,53 @@ with open(sys.argv[1], "w") as f:
         f.write("  " * depth + f"{role}: {name!r} {description!r}\n")
 names = {name for _, _, name, _ in out}
 wanted = ["Шарики", "Игра", "Пауза", "Опции", "Помощь", "Свернуть", "Закрыть", "Стакан",
-          "Следующая фигура", "Рекорд: 0", "Уровень: 1", "Бомбы: 3", "Очки: 0", "Имя"]
+          "Следующая фигура", "Рекорд: 0", "Уровень: 1", "Бомбы: 3", "Очки: 0"]
 missing = [w for w in wanted if w not in names]
-described = [name for _, _, name, description in out if name in ("Игра", "Пауза", "Имя") and description]
+described = [name for _, _, name, description in out if name in ("Игра", "Пауза") and description]
 if missing:
     sys.exit(f"atspi-check: no accessible element named {missing}")
-if len(described) < 3:
-    sys.exit("atspi-check: the buttons and the name field have no descriptions")
+if len(described) < 2:
+    sys.exit("atspi-check: the buttons have no descriptions")
+
+def find(acc, name, role=None):
+    if acc is None:
+        return None
+    if (acc.name or "") == name and (role is None or acc.getRoleName() == role):
+        return acc
+    for i in range(acc.childCount):
+        found = find(acc.getChildAtIndex(i), name, role)
+        if found is not None:
+            return found
+    return None
+
+def wait_for(name, role=None):
+    deadline = time.monotonic() + 30
+    while time.monotonic() < deadline:
+        found = find(app, name, role)
+        if found is not None:
+            return found
+        time.sleep(0.25)
+    seen = []
+    walk(app, 0, seen)
+    sys.exit(f"atspi-check: {name!r} never appeared in the tree: " + repr([(r, n) for _, r, n, _ in seen if n]))
+
+# The options button where the tree says it is, clicked as a player would.
+button = find(app, "Опции")
+box = button.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+subprocess.run(["xdotool", "mousemove", str(box.x + box.width // 2), str(box.y + box.height // 2), "click", "1"],
+               check=True)
+# "Рекорды..." is the menu's last item: Up from the top comes round to it.
+time.sleep(0.5)
+subprocess.run(["xdotool", "key", "--delay", "100", "Up", "Return"], check=True)
+field = wait_for("Имя")
+if not (field.description or ""):
+    sys.exit("atspi-check: the name field has no description")
+out = []
+walk(app, 0, out)
+with open(sys.argv[1], "a") as f:
+    f.write("-- with the records shown --\n")
+    for depth, role, name, description in out:
+        f.write("  " * depth + f"{role}: {name!r} {description!r}\n")
 print(f"atspi-check: {len(out)} accessible elements, every expected name present")
 PY
 if [ "$status" != 0 ]; then

@@ -13,16 +13,13 @@
 #   (default: build/bin and build/bench/media/pelm_effect_latency_bench)
 set -euo pipefail
 . "$(dirname "$0")/lib/x-server.sh"
+. "$(dirname "$0")/lib/scratch-bin.sh"
 . "$(dirname "$0")/lib/sound-server.sh"
 
 bin=${1:-build/bin}
 bench=${2:-$(cd "$bin/.." && pwd)/bench/media/pelm_effect_latency_bench}
-grep -qa PELM_MEASURE_TICKS "$bin/pelm-balls" ||
-  { echo "measure-sound: $bin/pelm-balls has no measuring hooks: build it with -DPELM_TEST_HOOKS=ON" >&2; exit 1; }
-work=$(mktemp -d)
-cleanup_path "$work"
-cp -r "$bin" "$work/bin"
-rm -f "$work/bin/scores.ini" "$work/bin/options.ini" "$work/bin/game.ini"
+scratch_bin measure-sound "$bin"
+work=$scratch_dir
 unset QT_QPA_PLATFORM
 scripts=$(cd "$(dirname "$0")" && pwd)
 x_server_start 1024x768x24

@@ -12,14 +12,11 @@
 # benchmarks are taken from the build folder that holds it)
 set -euo pipefail
 . "$(dirname "$0")/lib/x-server.sh"
+. "$(dirname "$0")/lib/scratch-bin.sh"
 
 bin=${1:-build/bin}
-grep -qa PELM_MEASURE_TICKS "$bin/pelm-balls" ||
-  { echo "measure-window: $bin/pelm-balls has no measuring hooks: build it with -DPELM_TEST_HOOKS=ON" >&2; exit 1; }
-work=$(mktemp -d)
-cleanup_path "$work"
-cp -r "$bin" "$work/bin"
-rm -f "$work/bin/scores.ini" "$work/bin/options.ini" "$work/bin/game.ini"
+scratch_bin measure-window "$bin"
+work=$scratch_dir
 unset QT_QPA_PLATFORM
 build=$(cd "$bin/.." && pwd)
 scripts=$(cd "$(dirname "$0")" && pwd)

@@ -5,6 +5,8 @@
 // on the command line is a saved game that opens once the window is shown.
 #include <QApplication>
 
+#include <malloc.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -20,6 +22,7 @@
 #include "storage/game_files.h"
 #include "ui/window/error_report.h"
 #include "ui/window/language.h"
+#include "ui/window/captions_ahead.h"
 #include "ui/window/main_window.h"
 #include "ui/window/pictures_at_start.h"
 #include "ui/app/command_line.h"
@@ -45,6 +48,14 @@ std::filesystem::path ExecutableFolder(const char* argv0) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    // A block of 128 KiB or more always gets pages of its own, given back
+    // when it is freed: glibc would otherwise raise that limit to the largest
+    // block freed so far, the 600 x 600 backdrop decoded for the start-up, and
+    // keep the later ones in the heap. Measured paused after start-up: about
+    // 0.2 MB less. (One arena for all threads saved another 0.04 MB but made
+    // the threads that decode ahead at start-up wait for the main thread's
+    // heap.)
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     // Before anything that takes time: a kill, Ctrl+C or hang-up during the
     // start-up closes the game as cleanly as one later on.
     pelm::CatchQuitSignals();
@@ -89,7 +100,8 @@ int main(int argc, char* argv[]) {
     // threads get ahead with what the window needs first: the font
     // configuration, and the pictures of the look, skin and zoom stored.
     pelm::FontsAhead fontsAhead;
-    pelm::PicturesAhead picturesAhead(pelm::PicturesAtStart(files.Options()));
+    const pelm::StoredLooks looks = pelm::ReadStoredLooks(files.Options());
+    pelm::PicturesAhead picturesAhead(pelm::PicturesAtStart(looks));
     // X11's shared-memory image put waits for the server on every repaint; our repaints are a few cells.
     // Measured under Xvfb (scripts/measure-window.sh): with shared memory the tick at the fastest
     // levels' 2 ms runs 0.2-0.5 ms longer, while the private memory it saves (the backing store's
@@ -108,8 +120,10 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral(PELM_APP_ID));
     // The language before any window text is made.
     pelm::UseLanguage(language);
-
     fontsAhead.Wait();
+    // The chrome's words in that language, painted while the window's
+    // widgets are made.
+    pelm::CaptionsAhead captionsAhead(looks.skin, looks.zoomPercent);
 
     std::unique_ptr<pelm::MainWindow> window;
     // The records are written by the window's close (failures go to stderr),
@@ -133,6 +147,7 @@ int main(int argc, char* argv[]) {
     // What the window did not ask for goes now: a smaller zoom than the
     // stored one, because the screen is smaller.
     picturesAhead.Forget();
+    captionsAhead.Forget();
     if (!created) return 1;
     if (signalBeforeWindow) {
         window->CloseOnSignal();

@@ -8,7 +8,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "ui/window/main_window.h"
@@ -21,6 +23,18 @@ using Clock = std::chrono::steady_clock;
 
 double MsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// The shared objects this process has mapped now (/proc/self/maps).
+std::size_t SharedObjectsMapped() {
+    std::ifstream maps("/proc/self/maps");
+    std::set<std::string> objects;
+    std::string line;
+    while (std::getline(maps, line)) {
+        const std::size_t path = line.find('/');
+        if (path != std::string::npos && line.find(".so", path) != std::string::npos) objects.insert(line.substr(path));
+    }
+    return objects.size();
 }
 
 // Quits once the first paint of the playfield has reached the screen.
@@ -37,12 +51,14 @@ protected:
             // sound's start) may run before the line below. "at" is the
             // monotonic clock in ns, for a script that started the program.
             const Clock::time_point painted = Clock::now();
-            QTimer::singleShot(0, this, [this, painted] {
+            const std::size_t objects = SharedObjectsMapped();
+            QTimer::singleShot(0, this, [this, painted, objects] {
                 std::printf(
                     "first frame after %.1f ms at %lld\n",
                     std::chrono::duration<double, std::milli>(painted - start_).count(),
                     static_cast<long long>(
                         std::chrono::duration_cast<std::chrono::nanoseconds>(painted.time_since_epoch()).count()));
+                std::printf("shared objects mapped at the first frame: %zu\n", objects);
                 std::fflush(stdout);
                 QCoreApplication::exit(0);
             });

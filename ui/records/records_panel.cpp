@@ -52,7 +52,7 @@ const QColor Silver(192, 192, 192);
 const QColor White(255, 255, 255);
 
 QFont PixelFont(int pixels) {
-    QFont font(QStringLiteral("MS Sans Serif"));
+    QFont font(QStringLiteral("DejaVu Sans"));
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixels);
     return font;

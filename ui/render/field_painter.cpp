@@ -84,7 +84,28 @@ QImage FieldPainter::JunkPicture(const QImage& ballSheet, int frame) {
 
 namespace {
 
+// The one colour (as Format_RGB32 holds it) of every pixel of `part`, if there is one.
+std::optional<uint32_t> OneColour(const QImage& picture, const QRect& part) {
+    if (part.isEmpty()) return std::nullopt;
+    const QImage rgb = picture.format() == QImage::Format_RGB32 ? picture : picture.copy(part).convertToFormat(QImage::Format_RGB32);
+    const QPoint from = picture.format() == QImage::Format_RGB32 ? part.topLeft() : QPoint(0, 0);
+    const uint32_t first = reinterpret_cast<const uint32_t*>(rgb.constScanLine(from.y()))[from.x()];
+    for (int y = 0; y < part.height(); ++y) {
+        const auto* line = reinterpret_cast<const uint32_t*>(rgb.constScanLine(from.y() + y)) + from.x();
+        if (!std::all_of(line, line + part.width(), [first](uint32_t pixel) { return pixel == first; }))
+            return std::nullopt;
+    }
+    return first;
+}
+
 }  // namespace
+
+QImage FieldPainter::Backdrop() const {
+    if (!backdropFill_) return backdrop_;
+    QImage backdrop(backdropSize_, QImage::Format_RGB32);
+    backdrop.fill(*backdropFill_);
+    return backdrop;
+}
 
 FieldPainter::FieldPainter(const QImage& ballSheet, const QImage& backdrop, int zoomPercent) : zoom_(zoomPercent) {
     const QImage sheet = ballSheet.convertToFormat(QImage::Format_RGB32);
@@ -97,11 +118,22 @@ FieldPainter::FieldPainter(const QImage& ballSheet, const QImage& backdrop, int 
     // Only the top-left part of the backdrop is ever seen: keep that much, and
     // make each buffer the size of its seen part (363 x 495 and 33 x 109, not
     // two more copies of the whole picture).
+    // A backdrop of one colour is kept as that colour: the game's well is
+    // plain black, and its 363 x 495 picture would be one more buffer's worth.
     const QRect whole = backdrop.rect();
-    backdrop_ = backdrop.copy(QRect(QPoint(0, 0), fieldArea_.expandedTo(previewArea_)) & whole)
-                    .convertToFormat(QImage::Format_RGB32);
-    fieldBuffer_ = backdrop_.copy(QRect(QPoint(0, 0), fieldArea_) & whole);
-    previewBuffer_ = backdrop_.copy(QRect(QPoint(0, 0), previewArea_) & whole);
+    const QRect seen = QRect(QPoint(0, 0), fieldArea_.expandedTo(previewArea_)) & whole;
+    backdropSize_ = seen.size();
+    backdropFill_ = OneColour(backdrop, seen);
+    if (!backdropFill_) backdrop_ = backdrop.copy(seen).convertToFormat(QImage::Format_RGB32);
+    const auto bufferOf = [&](QSize area) {
+        const QRect part = QRect(QPoint(0, 0), area) & whole;
+        if (!backdropFill_) return backdrop_.copy(part);
+        QImage buffer(part.size(), QImage::Format_RGB32);
+        buffer.fill(*backdropFill_);
+        return buffer;
+    };
+    fieldBuffer_ = bufferOf(fieldArea_);
+    previewBuffer_ = bufferOf(previewArea_);
 
     // Cut the 48 cells once into one packed block: a cell's rows lie one after
     // another, so a copy to a buffer is one memcpy per row.
@@ -180,11 +212,16 @@ void FieldPainter::DrawGuide(QImage& buffer, const QRect& clip, int32_t colour, 
 }
 
 void FieldPainter::DrawBackdrop(QImage& buffer, const QRect& area) const {
-    const QRect part = area & QRect(QPoint(0, 0), backdrop_.size());
+    const QRect part = area & QRect(QPoint(0, 0), backdropSize_);
     if (part.isEmpty()) return;
     uchar* dst = buffer.bits();
-    const uchar* src = backdrop_.constBits();
     const auto dstStride = buffer.bytesPerLine();
+    if (backdropFill_) {
+        for (int y = part.top(); y <= part.bottom(); ++y)
+            std::fill_n(reinterpret_cast<uint32_t*>(dst + y * dstStride) + part.left(), part.width(), *backdropFill_);
+        return;
+    }
+    const uchar* src = backdrop_.constBits();
     const auto srcStride = backdrop_.bytesPerLine();
     const auto left = static_cast<qsizetype>(part.left()) * 4;
     const size_t bytes = sizeof(uint32_t) * static_cast<size_t>(part.width());

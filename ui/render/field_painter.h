@@ -50,8 +50,9 @@ public:
     QSize PreviewArea() const { return previewArea_; }
     static constexpr int PreviewHeight = 109;
 
-    // The seen top-left part of the backdrop.
-    const QImage& Backdrop() const { return backdrop_; }
+    // The seen top-left part of the backdrop (made anew from its colour when
+    // the painter keeps only that, see backdropFill_).
+    QImage Backdrop() const;
     const QImage& FieldBuffer() const { return fieldBuffer_; }
     const QImage& PreviewBuffer() const { return previewBuffer_; }
 
@@ -151,7 +152,11 @@ private:
     int cellWidth_ = 0;  // a sheet cell as cut: width / 8 by height / 6
     int cellHeight_ = 0;
     std::vector<uint32_t> cells_;  // 54 cells, cell (c, r) at (r * PictureColumns + c) * cellWidth_ * cellHeight_
+    // The seen part of the backdrop; when all of it is one colour (the game's
+    // black well), only that colour and the size are kept, and backdrop_ is null.
     QImage backdrop_;
+    std::optional<uint32_t> backdropFill_;
+    QSize backdropSize_;
     QImage fieldBuffer_;
     QImage previewBuffer_;
     QSize fieldArea_;

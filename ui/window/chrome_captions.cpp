@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "assets/pictures.h"
+#include "ui/window/captions_ahead.h"
 
 namespace pelm {
 namespace {
@@ -83,9 +84,21 @@ void PaintCaptions(QPaintDevice& canvas, ChromePicture picture, Skin skin, doubl
     }
 }
 
+std::string CaptionedPictureName(ChromePicture picture, Skin skin, int zoomPercent) {
+    return ZoomedPictureName(ChromePictureName(picture, skin), zoomPercent);
+}
+
+QImage CaptionedPicture(ChromePicture picture, Skin skin, int zoomPercent) {
+    CaptionsAhead* ahead = HasCaptions(picture) ? CurrentCaptionsAhead() : nullptr;
+    if (ahead != nullptr)
+        if (std::optional<QImage> image =
+                ahead->Find(QString::fromStdString(CaptionedPictureName(picture, skin, zoomPercent))))
+            return *std::move(image);
+    return CaptionedPicture(picture, skin, zoomPercent, CaptionText);
+}
+
 QImage CaptionedPicture(ChromePicture picture, Skin skin, int zoomPercent, const CaptionWords& words) {
-    QImage image =
-        LoadPicture(QString::fromStdString(ZoomedPictureName(ChromePictureName(picture, skin), zoomPercent)));
+    QImage image = LoadPicture(QString::fromStdString(CaptionedPictureName(picture, skin, zoomPercent)));
     if (HasCaptions(picture)) PaintCaptions(image, picture, skin, zoomPercent / 100.0, words);
     return image;
 }

@@ -102,8 +102,12 @@ bool HasCaptions(ChromePicture picture);
 void PaintCaptions(QPaintDevice& canvas, ChromePicture picture, Skin skin, double z = 1,
                    const CaptionWords& words = CaptionText);
 // The picture as the window shows it at a zoom: its plate drawn for the zoom
-// with its words.
-QImage CaptionedPicture(ChromePicture picture, Skin skin, int zoomPercent = kBaseZoom,
-                        const CaptionWords& words = CaptionText);
+// with its words; in the language in use, taken from the captions painted
+// ahead when they hold it (captions_ahead.h).
+QImage CaptionedPicture(ChromePicture picture, Skin skin, int zoomPercent = kBaseZoom);
+QImage CaptionedPicture(ChromePicture picture, Skin skin, int zoomPercent, const CaptionWords& words);
+// The name of the plate a picture is painted on (the picture as LoadPicture
+// names it at the skin and zoom).
+std::string CaptionedPictureName(ChromePicture picture, Skin skin, int zoomPercent);
 
 }  // namespace pelm

@@ -268,9 +268,17 @@ public:
         PictureBox* pauseButton = nullptr;  // the pause toggle
         PictureBox* optionsMenuButton = nullptr;  // the options menu's button
         PictureBox* helpMenuButton = nullptr;  // the help menu's button
-        RecordsPanel* recordsPanel = nullptr;  // the records table and name field, over the playfield
+        // the records table and name field, over the playfield; made the
+        // first time it is needed (RecordsScreen())
+        RecordsPanel* recordsPanel = nullptr;
     };
     const Elements& Screen() const { return screen_; }
+    // The records panel, hidden until a game ends or the records are asked
+    // for, is made then: its fonts, rows and name field cost the start-up
+    // some milliseconds before the first frame, which never shows it.
+    RecordsPanel& RecordsScreen();
+    // The panel is made and shown.
+    bool RecordsShown() const;
 
     // The zoom ("Масштаб", main_window_zoom.cpp): the window's zoom in percent
     // as shown now (the stored choice, or less when the screen holds less; the
@@ -349,6 +357,10 @@ private:
     // "Вернуться к игре" does: the panel hides and their suspension ends. The
     // panel shown after a game stays; only a new game closes it.
     void EndRecordsOnDemand();
+    // Hides the records panel when it has been made.
+    void HideRecords();
+    // Lays the panel over the playfield at the zoom shown.
+    void PlaceRecords();
     // The gamepad's reading pace follows the game's timer.
     void UpdatePadPolling();
     // What the window does as an option changes, before it is stored (the
@@ -363,8 +375,9 @@ private:
     void ApplySkin(Skin skin);
     // The playfield's "Пауза" plate in the skin's colours.
     void ColourPausePlate();
-    // The look's sheet, decoded the first time it is chosen and kept.
-    const QImage& SheetOf(BallLook look);
+    // The look's sheet at the zoom, decoded anew at each call: the painters
+    // cut what they need from it and nothing keeps it beside them.
+    QImage SheetOf(BallLook look) const;
     // The ticks of the two submenus from the current look and skin.
     void TickLookAndSkin();
     // Reads the file at `path` and loads the saved game in it once no
@@ -474,7 +487,6 @@ private:
     RecordsTable records_;
     CursorSlots cursors_;
     std::optional<FieldPainter> painter_;
-    std::array<std::array<QImage, kZooms.size()>, kBallLooks.size()> sheets_;  // decoded once per look and zoom, when first shown
     BallLook ballLook_ = BallLook::First;
     Skin skin_ = Skin::Main;
     QImage lampGreen_;  // the game button's picture while the game runs

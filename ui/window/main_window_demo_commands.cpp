@@ -45,7 +45,7 @@ void MainWindow::StartDemo() {
     LeaveReplay();
     PauseIfRunning();
     // The records panel covers the well: it steps aside while the demo plays.
-    if (screen_.recordsPanel->isVisibleTo(this)) {
+    if (RecordsShown()) {
         screen_.recordsPanel->hide();
         recordsBehindReplay_ = true;
     }

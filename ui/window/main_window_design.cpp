@@ -114,9 +114,6 @@ void MainWindow::BuildDesign() {
     BuildSidePanel();
     BuildBottomBar();
 
-    screen_.recordsPanel = new RecordsPanel(stage_);
-    screen_.recordsPanel->setObjectName(QStringLiteral("recordsPanel"));
-    screen_.recordsPanel->hide();
     menus_ = std::make_unique<PopupMenus>(this, MenuIcon);
     dragger_ = new WindowDragger(this);
     for (QWidget* handle : {static_cast<QWidget*>(screen_.caption), static_cast<QWidget*>(screen_.titleFillerLeft), static_cast<QWidget*>(screen_.titleFillerRight),
@@ -226,9 +223,6 @@ void MainWindow::WireHandlers() {
         connect(menus_->lookItems[i], &QAction::triggered, this, [this, look = kBallLooks[i]] { SetBallLook(look); });
     for (size_t i = 0; i < kSkins.size(); ++i)
         connect(menus_->skinItems[i], &QAction::triggered, this, [this, skin = kSkins[i]] { SetSkin(skin); });
-    connect(screen_.recordsPanel, &RecordsPanel::buttonActivated, this, [this] { OnNameConfirmed(); });
-    connect(screen_.recordsPanel, &RecordsPanel::nameTextChanged, this, [this](const QString& text) { OnNameEdited(text); });
-    connect(screen_.recordsPanel, &RecordsPanel::replayRequested, this, [this](int row) { OnWatchRecord(row); });
     BindShortcuts();
     WatchForDemo();
 }
@@ -313,9 +307,7 @@ void MainWindow::FitToZoom() {
     // the rounded outline, which the see-through window shows as its shape.
     for (QWidget* bar : {screen_.titleBar, screen_.bottomBar}) ClipToOutline(bar, outline);
     // The records panel lies exactly over the playfield.
-    screen_.recordsPanel->setGeometry(screen_.playfield->geometry());
-    screen_.recordsPanel->SetZoom(zoom_);
-    screen_.recordsPanel->raise();
+    if (screen_.recordsPanel != nullptr) PlaceRecords();
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
@@ -437,7 +429,6 @@ void MainWindow::NameForScreenReaders() {
          QT_TRANSLATE_NOOP("MainWindow", "Игровое поле; щелчок по шарику бросает бомбу")},
         {screen_.preview, QT_TRANSLATE_NOOP("MainWindow", "Следующая фигура"),
          QT_TRANSLATE_NOOP("MainWindow", "Столбик, который упадёт следующим")},
-        {screen_.recordsPanel, QT_TRANSLATE_NOOP("MainWindow", "Рекорды"), QT_TRANSLATE_NOOP("MainWindow", "Таблица рекордов")},
         {menus_->gameMenu, QT_TRANSLATE_NOOP("MainWindow", "Игра"), QT_TRANSLATE_NOOP("MainWindow", "Меню игры")},
         {menus_->optionsMenu, QT_TRANSLATE_NOOP("MainWindow", "Опции"), QT_TRANSLATE_NOOP("MainWindow", "Меню опций")},
         {menus_->helpMenu, QT_TRANSLATE_NOOP("MainWindow", "Помощь"), QT_TRANSLATE_NOOP("MainWindow", "Меню справки")},

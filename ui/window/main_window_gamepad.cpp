@@ -79,7 +79,7 @@ void MainWindow::OnGamepad(PadAction action) {
         switch (*bound) {
             case Action::Rotate:
                 // In the records panel A confirms the name as it stands, as Enter does.
-                if (screen_.recordsPanel->isVisibleTo(this))
+                if (RecordsShown())
                     OnNameConfirmed();
                 else
                     OnPlayerAction({Action::Rotate});

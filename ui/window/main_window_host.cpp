@@ -36,10 +36,10 @@ void MainWindow::ScheduleStep(int delayMs) { steps_.Schedule(delayMs); }
 
 void MainWindow::GameOver() {
     // The rules have drawn the well and stopped the tick.
-    screen_.recordsPanel->ShowAfterGameOver();
+    RecordsScreen().ShowAfterGameOver();
     const auto showTable = [this] {
-        screen_.recordsPanel->ShowTable(records_);
-        if (records_.RecordSlot() != NoRecordSlot) screen_.recordsPanel->HighlightRow(records_.RecordSlot());
+        RecordsScreen().ShowTable(records_);
+        if (records_.RecordSlot() != NoRecordSlot) RecordsScreen().HighlightRow(records_.RecordSlot());
     };
     // The game's replay: always as the last game's, and for a record as the
     // row's own, named by when it ended and its score.
@@ -49,7 +49,7 @@ void MainWindow::GameOver() {
         "record-" + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HHmmss")).toStdString() + "-" +
         CounterText(game_.State().Score) + std::string(ReplayExtension);
     const bool entered = records_
-                             .EnterScore(CounterText(game_.State().Score), screen_.recordsPanel->NameText(),
+                             .EnterScore(CounterText(game_.State().Score), RecordsScreen().NameText(),
                                          game_.State().StartLevel, recordReplay)
                              .has_value();
     showTable();

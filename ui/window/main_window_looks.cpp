@@ -32,15 +32,10 @@ void MainWindow::SetBallLook(BallLook look) { SetOption(Option::BallLook, static
 
 void MainWindow::SetSkin(Skin skin) { SetOption(Option::Skin, static_cast<int>(skin)); }
 
-const QImage& MainWindow::SheetOf(BallLook look) {
-    const auto zoom = static_cast<size_t>(std::find(kZooms.begin(), kZooms.end(), zoom_) - kZooms.begin());
-    QImage& sheet = sheets_.at(static_cast<size_t>(look)).at(zoom);
-    if (sheet.isNull()) sheet = LoadZoomed(BallSheetName(look));
-    return sheet;
-}
+QImage MainWindow::SheetOf(BallLook look) const { return LoadZoomed(BallSheetName(look)); }
 
 void MainWindow::ApplyBallLook(BallLook look) {
-    const QImage& sheet = SheetOf(look);
+    const QImage sheet = SheetOf(look);
     ballLook_ = look;
     // Every look's sheet has the same grid, so the cell size and the layout
     // stay; the painter is made again over the new sheet and paints anew.

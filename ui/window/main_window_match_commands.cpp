@@ -62,7 +62,7 @@ void MainWindow::ShowMatch(const MatchSetup& setup, const MatchReplay* replay) {
     LeaveDemo();
     // The single game waits paused, as a dialog leaves it.
     PauseIfRunning();
-    if (screen_.recordsPanel->isVisibleTo(this)) {
+    if (RecordsShown()) {
         screen_.recordsPanel->hide();
         recordsBehindMatch_ = true;
     }
@@ -113,8 +113,8 @@ void MainWindow::LeaveMatch() {
     if (!fullScreen_) HoldPlace(placeBeforeMatch_ + (pos() - placeInMatch_));
     if (recordsBehindMatch_) {
         recordsBehindMatch_ = false;
-        screen_.recordsPanel->show();
-        screen_.recordsPanel->raise();
+        RecordsScreen().show();
+        RecordsScreen().raise();
     }
     PaintField();
     PaintPreview();

@@ -1,8 +1,10 @@
 // The records table's commands: a new game (from the menu or the records
-// panel's button), showing the panel, renaming the new record's holder, and
+// panel's button), making the panel when it is first needed and showing it, renaming the new record's holder, and
 // writing the table (merged with what other running games wrote) at a game's
 // end, at a new game and when the window closes.
 #include "ui/window/main_window.h"
+
+#include <QCoreApplication>
 
 #include <filesystem>
 #include <system_error>
@@ -10,7 +12,9 @@
 #include "media/music_player.h"
 #include "media/options.h"
 #include "ui/window/error_report.h"
+#include "ui/window/key_preview.h"
 #include "ui/records/records_panel.h"
+#include "ui/render/paint_box.h"
 
 namespace pelm {
 
@@ -24,7 +28,7 @@ void MainWindow::StartNewGame() {
     }
     // A table that cannot be written does not hold the next game back.
     StoreRecords();
-    screen_.recordsPanel->hide();
+    HideRecords();
     // A replay shown over the old game closes, and the panel does not come
     // back after it: the new game is the one to see.
     recordsBehindReplay_ = false;
@@ -40,9 +44,41 @@ void MainWindow::StartNewGame() {
     if (options_->Music()) music_->RestartFromFirst();
 }
 
+RecordsPanel& MainWindow::RecordsScreen() {
+    if (screen_.recordsPanel != nullptr) return *screen_.recordsPanel;
+    auto* panel = new RecordsPanel(stage_);
+    screen_.recordsPanel = panel;
+    panel->setObjectName(QStringLiteral("recordsPanel"));
+    panel->hide();
+    panel->setAccessibleName(QCoreApplication::translate("MainWindow", "Рекорды"));
+    panel->setAccessibleDescription(QCoreApplication::translate("MainWindow", "Таблица рекордов"));
+    panel->ShowTable(records_);
+    PlaceRecords();
+    connect(panel, &RecordsPanel::buttonActivated, this, [this] { OnNameConfirmed(); });
+    connect(panel, &RecordsPanel::nameTextChanged, this, [this](const QString& text) { OnNameEdited(text); });
+    connect(panel, &RecordsPanel::replayRequested, this, [this](int row) { OnWatchRecord(row); });
+    // Keys typed into the name field are the field's, not the game's.
+    keyPreview_->LeaveKeysTo(panel->Name());
+    return *panel;
+}
+
+bool MainWindow::RecordsShown() const {
+    return screen_.recordsPanel != nullptr && screen_.recordsPanel->isVisibleTo(this);
+}
+
+void MainWindow::HideRecords() {
+    if (screen_.recordsPanel != nullptr) screen_.recordsPanel->hide();
+}
+
+void MainWindow::PlaceRecords() {
+    screen_.recordsPanel->setGeometry(screen_.playfield->geometry());
+    screen_.recordsPanel->SetZoom(zoom_);
+    screen_.recordsPanel->raise();
+}
+
 void MainWindow::EndRecordsOnDemand() {
     if (!(game_.State().SuspendedFor & static_cast<uint8_t>(Suspension::RecordsShown))) return;
-    screen_.recordsPanel->hide();
+    HideRecords();
     recordsBehindReplay_ = false;
     game_.Resume(Suspension::RecordsShown);
 }
@@ -54,19 +90,18 @@ void MainWindow::OnNewGame() {
 void MainWindow::OnShowRecords() {
     Handle([this] {
         game_.Suspend(Suspension::RecordsShown);
-        screen_.recordsPanel->ShowOnDemand();
+        RecordsScreen().ShowOnDemand();
     });
 }
 
 void MainWindow::OnNameConfirmed() {
     Handle([this] {
-        if (screen_.recordsPanel->IsNewGameMode()) {
-            records_.ApplyNameBeforeNewGame(screen_.recordsPanel->NameText(),
-                                            RecordsPanel::DefaultName().toStdString());
-            screen_.recordsPanel->ShowTable(records_);
+        if (RecordsScreen().IsNewGameMode()) {
+            records_.ApplyNameBeforeNewGame(RecordsScreen().NameText(), RecordsPanel::DefaultName().toStdString());
+            RecordsScreen().ShowTable(records_);
             StartNewGame();
         } else {
-            screen_.recordsPanel->hide();
+            HideRecords();
         }
         game_.Resume(Suspension::RecordsShown);
     });
@@ -75,7 +110,7 @@ void MainWindow::OnNameConfirmed() {
 void MainWindow::OnNameEdited(const QString& text) {
     Handle([this, &text] {
         records_.Rename(text.toStdString());
-        screen_.recordsPanel->ShowTable(records_);
+        RecordsScreen().ShowTable(records_);
     });
 }
 

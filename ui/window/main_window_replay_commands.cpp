@@ -102,7 +102,7 @@ void MainWindow::WatchReplay(Replay replay) {
     LeaveMatch();  // one game's replay shows over the single game
     PauseIfRunning();
     // The records panel covers the well: it steps aside while the replay plays.
-    if (screen_.recordsPanel->isVisibleTo(this)) {
+    if (RecordsShown()) {
         screen_.recordsPanel->hide();
         recordsBehindReplay_ = true;
     }
@@ -178,7 +178,7 @@ void MainWindow::PlaySameBalls(const Replay& replay) {
     game_.WhenIdle([this, replay] {
         Handle([this, replay] {
             StoreRecords();
-            screen_.recordsPanel->hide();
+            HideRecords();
             recordsBehindReplay_ = false;
             ReplayState start = replay.start;
             // Our best score, and it runs at once (under a minimised window, from the restore on).
@@ -204,9 +204,9 @@ void MainWindow::ShowGameInPlayAgain() {
     // The records panel comes back as it was, its name field ready for typing.
     if (recordsBehindReplay_) {
         recordsBehindReplay_ = false;
-        screen_.recordsPanel->show();
-        screen_.recordsPanel->raise();
-        screen_.recordsPanel->Name()->setFocus(Qt::OtherFocusReason);
+        RecordsScreen().show();
+        RecordsScreen().raise();
+        RecordsScreen().Name()->setFocus(Qt::OtherFocusReason);
     }
     PaintField();
     PaintPreview();

@@ -77,7 +77,6 @@ void MainWindow::BindShortcuts() {
         shortcut.command->setShortcutVisibleInContextMenu(true);
         keyPreview_->AddCommand(shortcut.command);
     }
-    keyPreview_->LeaveKeysTo(screen_.recordsPanel->Name());
 }
 
 }  // namespace pelm

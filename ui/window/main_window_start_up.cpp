@@ -9,6 +9,8 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <malloc.h>
+
 #include <cstring>
 #include <filesystem>
 #include <span>
@@ -34,9 +36,8 @@
 namespace pelm {
 
 void MainWindow::StartUp() {
-    // The records panel's label rows were made with the design, with no row
-    // highlighted. Then the folders of every file the game keeps: beside the
-    // executable when the game's data lies there, else the player's data folder.
+    // The folders of every file the game keeps: beside the executable when
+    // the game's data lies there, else the player's data folder.
     if (!settings_.appDir.isEmpty())
         files_ = GameFiles::Portable(QFile::encodeName(settings_.appDir).toStdString());
     else if (!files_)
@@ -48,7 +49,6 @@ void MainWindow::StartUp() {
         records_.LoadRecords(files_->Scores());
     } catch (...) {
     }
-    screen_.recordsPanel->ShowTable(records_);
     // The players, the playlist of the Music folder, and the music and
     // sound switches read from options.ini. The first track starts once the
     // sound output is open, right after the window is shown.
@@ -68,7 +68,15 @@ void MainWindow::StartUp() {
     const Skin storedSkin = kSkins.at(static_cast<size_t>(options_->Get<int>(Option::Skin)));
     // The stored zoom, as far as the screen holds it.
     zoom_ = std::min(kZooms.at(static_cast<size_t>(options_->Get<int>(Option::Zoom))), LargestZoom());
-    // The chrome's pictures, each decoded once: the skin's, drawn for the zoom.
+    // The rules: an empty Board, the clock's seed and the first next column.
+    game_.InitialiseAtStartup();
+    // The cell size follows the sprite sheet; the painter works it out and
+    // keeps only what it shows of the two pictures. It comes before the
+    // skin, whose words are still being painted ahead meanwhile.
+    painter_.emplace(SheetOf(ballLook_), LoadZoomed("backdrop"), zoom_);
+    painter_->SetLandingGuide(options_->Get<bool>(Option::LandingGuide));
+    // The chrome's pictures, each decoded once: the skin's, drawn for the
+    // zoom; the skin also colours the painter's pause plate.
     ApplySkin(storedSkin);
     TickLookAndSkin();
     // The ball cursor. Only a plain file is read: a FIFO or a link to a
@@ -82,13 +90,6 @@ void MainWindow::StartUp() {
         if (cursor) cursors_.SetBallCursor(*cursor);
         if (!cursors_.HasBallCursor()) ShowMessage(QStringLiteral("Cursor not loaded"));
     }
-    // The rules: an empty Board, the clock's seed and the first next column.
-    game_.InitialiseAtStartup();
-    // The cell size follows the sprite sheet; the painter works it out and
-    // keeps only what it shows of the two pictures.
-    painter_.emplace(SheetOf(ballLook_), LoadZoomed("backdrop"), zoom_);
-    painter_->SetLandingGuide(options_->Get<bool>(Option::LandingGuide));
-    ColourPausePlate();
     // The children cover the whole window: it never fills a background.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAutoFillBackground(false);
@@ -190,6 +191,9 @@ void MainWindow::OpenDevicesAfterFirstFrame() {
         SetProgramIcon();
         Handle([this] { gamepad_->Open(); });
         if (settings_.openAudio) StartAudio();
+        // What the start-up's threads and its pictures decoded ahead left free
+        // in the heaps goes back to the system.
+        malloc_trim(0);
     });
 }
 

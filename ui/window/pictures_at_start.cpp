@@ -27,14 +27,18 @@ std::vector<std::string> PicturesAtStart(BallLook look, Skin skin, int zoomPerce
     return names;
 }
 
-std::vector<std::string> PicturesAtStart(const std::string& optionsPath) {
+StoredLooks ReadStoredLooks(const std::string& optionsPath) {
     OptionStore options(optionsPath);
     options.Load();
     const auto item = [&](Option option, std::size_t count) {
         return static_cast<std::size_t>(std::clamp(options.Get<int>(option), 0, static_cast<int>(count) - 1));
     };
-    return PicturesAtStart(kBallLooks.at(item(Option::BallLook, kBallLooks.size())),
-                           kSkins.at(item(Option::Skin, kSkins.size())), kZooms.at(item(Option::Zoom, kZooms.size())));
+    return {kBallLooks.at(item(Option::BallLook, kBallLooks.size())), kSkins.at(item(Option::Skin, kSkins.size())),
+            kZooms.at(item(Option::Zoom, kZooms.size()))};
+}
+
+std::vector<std::string> PicturesAtStart(const StoredLooks& looks) {
+    return PicturesAtStart(looks.look, looks.skin, looks.zoomPercent);
 }
 
 }  // namespace pelm

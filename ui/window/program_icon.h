@@ -5,7 +5,19 @@
 // sets it first.
 #pragma once
 
+#include <QIcon>
+#include <QList>
+#include <QSize>
+
 namespace pelm {
+
+// The sizes the program's icon is drawn at, smallest first.
+QList<QSize> ProgramIconSizes();
+
+// The icon: each size's picture is decoded when the window system or a
+// dialog asks for it and is not kept (the window system keeps its own copy of
+// what it was sent), so the icon holds only the names of its pictures.
+QIcon ProgramIcon();
 
 // Sets the icon of every window of the program, unless it is set already.
 void SetProgramIcon();

@@ -450,11 +450,27 @@ TEST_F(FieldPainterTest, CursorMovesAreReported) {
 // reach it. A plain painter that follows the rules word for word (the whole
 // backdrop, the whole 100 x 100 grid, QPainter copies) must give the same seen
 // pixels, on random wells, for the game's sheet and for sheets whose cells are
-// not CellSize square, and for a backdrop smaller than the playfield.
+// not CellSize square, for a backdrop smaller than the playfield, and for a
+// backdrop of one colour (the game's black well), which the painter keeps as
+// that colour alone, and one that is one colour but for a single pixel.
 struct ReferenceCase {
     QSize sheet;
     QSize backdrop;
+    enum class Ground { Noise, OneColour, OnePixelOff } ground = Ground::Noise;
 };
+
+QImage MakeBackdrop(const ReferenceCase& c) {
+    if (c.ground == ReferenceCase::Ground::Noise)
+        return test::MakeNoiseBackdrop(c.backdrop.width(), c.backdrop.height(), 7);
+    QImage backdrop(c.backdrop, QImage::Format_RGB32);
+    backdrop.fill(qRgb(20, 40, 120));
+    // The last pixel the field shows: a painter that judged the ground by
+    // fewer pixels would paint it blue.
+    if (c.ground == ReferenceCase::Ground::OnePixelOff)
+        backdrop.setPixel(std::min(FieldW, c.backdrop.width()) - 1, std::min(FieldH, c.backdrop.height()) - 1,
+                          qRgb(200, 10, 10));
+    return backdrop;
+}
 
 class FieldPainterReferenceTest : public ::testing::TestWithParam<ReferenceCase> {};
 
@@ -513,8 +529,12 @@ std::optional<QPoint> FirstDifference(const QImage& a, const QImage& b, QRect ar
 TEST_P(FieldPainterReferenceTest, SeenPixelsEqualAPlainFullPaint) {
     const ReferenceCase param = GetParam();
     const QImage sheet = test::MakeSheet(param.sheet.width(), param.sheet.height());
-    const QImage backdrop = test::MakeNoiseBackdrop(param.backdrop.width(), param.backdrop.height(), 7);
+    const QImage backdrop = MakeBackdrop(param);
     FieldPainter painter(sheet, backdrop);
+    // The seen part of the backdrop, whichever way the painter keeps it.
+    const QRect kept(QPoint(0, 0), painter.Backdrop().size());
+    ASSERT_EQ(kept.size(), painter.FieldArea().boundedTo(backdrop.size()));
+    ASSERT_EQ(FirstDifference(painter.Backdrop(), backdrop, kept), std::nullopt);
     const QSize seen(std::min(painter.FieldArea().width(), backdrop.width()),
                      std::min(painter.FieldArea().height(), backdrop.height()));
     std::mt19937 random(42);
@@ -760,12 +780,18 @@ INSTANTIATE_TEST_SUITE_P(Sheets, FieldPainterReferenceTest,
                          ::testing::Values(ReferenceCase{{264, 198}, {600, 600}},
                                            ReferenceCase{{268, 210}, {600, 600}},   // cells 33 x 35, CellSize 34
                                            ReferenceCase{{261, 180}, {600, 600}},   // cells 32 x 30, CellSize 33
-                                           ReferenceCase{{264, 198}, {300, 250}}),  // backdrop smaller than the field
+                                           ReferenceCase{{264, 198}, {300, 250}},   // backdrop smaller than the field
+                                           ReferenceCase{{264, 198}, {600, 600}, ReferenceCase::Ground::OneColour},
+                                           ReferenceCase{{264, 198}, {300, 250}, ReferenceCase::Ground::OneColour},
+                                           ReferenceCase{{264, 198}, {600, 600}, ReferenceCase::Ground::OnePixelOff}),
                          [](const ::testing::TestParamInfo<ReferenceCase>& param) {
                              const ReferenceCase& c = param.param;
+                             const char* ground = c.ground == ReferenceCase::Ground::Noise       ? ""
+                                                  : c.ground == ReferenceCase::Ground::OneColour ? "_oneColour"
+                                                                                                  : "_onePixelOff";
                              return "sheet" + std::to_string(c.sheet.width()) + "x" + std::to_string(c.sheet.height()) +
                                     "_backdrop" + std::to_string(c.backdrop.width()) + "x" +
-                                    std::to_string(c.backdrop.height());
+                                    std::to_string(c.backdrop.height()) + ground;
                          });
 
 }  // namespace

@@ -307,7 +307,7 @@ TEST_F(DemoTest, TheComputersGameEndsWithoutARecordAndTheNextOneBegins) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return demo.BetweenGames(); }, 120000)) << "the computer's game never ended";
     EXPECT_TRUE(demo.State().Over);
     EXPECT_GT(demo.State().Score, 0) << "a score the table would take";
-    EXPECT_FALSE(window.Screen().recordsPanel->isVisible());
+    EXPECT_FALSE(window.RecordsScreen().isVisible());
     EXPECT_EQ(ReadFile(Dir() + QStringLiteral("scores.ini")), scores);
     EXPECT_FALSE(QFile::exists(Dir() + QStringLiteral("replays/last-game.pelmreplay")));
     EXPECT_FALSE(QFile::exists(Dir() + QStringLiteral("game.ini")));

@@ -499,13 +499,13 @@ TEST_F(GamepadWindowTest, AConfirmsTheNameInTheRecordsPanel) {
     MainWindow& window = MakePlayingWindow();
     window.Rules().EditState().Score = 250;
     window.GameOver();
-    ASSERT_TRUE(window.Screen().recordsPanel->isVisibleTo(&window));
-    ASSERT_TRUE(window.Screen().recordsPanel->IsNewGameMode());
+    ASSERT_TRUE(window.RecordsScreen().isVisibleTo(&window));
+    ASSERT_TRUE(window.RecordsScreen().IsNewGameMode());
     const int row = window.Records().RecordSlot();
     ASSERT_LT(row, NoRecordSlot);
     const std::string name = window.Records().Row(row).name;
     Press(window, SDL_CONTROLLER_BUTTON_A);
-    EXPECT_FALSE(window.Screen().recordsPanel->isVisibleTo(&window));
+    EXPECT_FALSE(window.RecordsScreen().isVisibleTo(&window));
     EXPECT_TRUE(window.MainTimer().Enabled()) << "the next game runs";
     EXPECT_EQ(window.Rules().State().Score, 0);
     EXPECT_EQ(window.Records().Row(row).name, name) << "the name as it stood";

@@ -46,8 +46,8 @@ TEST_F(MainWindowTest, InstalledTheGameReadsTheInstallAndWritesOnlyThePlayersFol
     for (int y = 0; y < RowCount; ++y) window->Rules().EditState().Board[5][y] = y % 2;
     window->Rules().EditState().Score = 250;
     window->SetTimerInterval(5);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window->Screen().recordsPanel->isVisibleTo(window.get()); }, 3000));
-    window->Screen().recordsPanel->Name()->setText(QStringLiteral("Ann"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->RecordsScreen().isVisibleTo(window.get()); }, 3000));
+    window->RecordsScreen().Name()->setText(QStringLiteral("Ann"));
     window->close();
 
     EXPECT_EQ(ProfileFile((player + QStringLiteral("scores.ini")).toStdString()).ReadString("names", "0", ""), "Ann");

@@ -96,7 +96,7 @@ TEST_F(MainWindowTest, KeysReachTheGameWhileTheNameFieldHasTheFocus) {
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     window.OnShowRecords();  // records on demand: the game stops, the name field gets the focus
-    NameField* name = window.Screen().recordsPanel->Name();
+    NameField* name = window.RecordsScreen().Name();
     ASSERT_EQ(window.focusWidget(), name);
     ASSERT_FALSE(window.MainTimer().Enabled());
     name->setCursorPosition(static_cast<int>(name->text().size()));

@@ -163,18 +163,18 @@ TEST_F(LanguageWindowTest, MenusSpeakTheLanguage) {
 
 TEST_F(LanguageWindowTest, RecordsPanelSpeaksTheLanguage) {
     MainWindow& window = MakeWindow();
-    EXPECT_EQ(window.Screen().recordsPanel->Name()->text(), Said("Ваше имя", "Your name", "Ваше ім'я"));
+    EXPECT_EQ(window.RecordsScreen().Name()->text(), Said("Ваше имя", "Your name", "Ваше ім'я"));
     if (Expected() == Language::Russian) {
-        EXPECT_EQ(window.Screen().recordsPanel->Name()->text().toStdString(), DefaultPlayerName);
+        EXPECT_EQ(window.RecordsScreen().Name()->text().toStdString(), DefaultPlayerName);
     }
     window.OnShowRecords();
-    EXPECT_EQ(window.Screen().recordsPanel->Button()->text(),
+    EXPECT_EQ(window.RecordsScreen().Button()->text(),
               Said("Вернуться к игре", "Back to the game", "Повернутися до гри"));
-    EXPECT_FALSE(window.Screen().recordsPanel->IsNewGameMode());
+    EXPECT_FALSE(window.RecordsScreen().IsNewGameMode());
     window.OnNameConfirmed();
-    window.Screen().recordsPanel->ShowAfterGameOver();
-    EXPECT_EQ(window.Screen().recordsPanel->Button()->text(), Said("Новая игра", "New game", "Нова гра"));
-    EXPECT_TRUE(window.Screen().recordsPanel->IsNewGameMode());
+    window.RecordsScreen().ShowAfterGameOver();
+    EXPECT_EQ(window.RecordsScreen().Button()->text(), Said("Новая игра", "New game", "Нова гра"));
+    EXPECT_TRUE(window.RecordsScreen().IsNewGameMode());
 }
 
 TEST_F(LanguageWindowTest, MessageSpeaksTheLanguage) {

@@ -717,8 +717,8 @@ TEST_F(MenuItemsTest, ShortcutsLeaveTheNameFieldAlone) {
     MainWindow& window = ShownWindow();
     QWindow* handle = window.windowHandle();
     window.OnShowRecords();  // records on demand: the name field has the focus
-    ASSERT_EQ(window.focusWidget(), window.Screen().recordsPanel->Name());
-    window.Screen().recordsPanel->Name()->clear();
+    ASSERT_EQ(window.focusWidget(), window.RecordsScreen().Name());
+    window.RecordsScreen().Name()->clear();
     // The panel stopped the game without the pause lamp; Pause (no shortcut)
     // lights it, and the game stays stopped behind the panel.
     QTest::keyClick(handle, Qt::Key_Pause);
@@ -738,7 +738,7 @@ TEST_F(MenuItemsTest, ShortcutsLeaveTheNameFieldAlone) {
     }
     QTest::keyClick(handle, Qt::Key_Left);  // reaches the game, which stands behind the panel
 
-    EXPECT_EQ(window.Screen().recordsPanel->Name()->text(), QStringLiteral("pop"));
+    EXPECT_EQ(window.RecordsScreen().Name()->text(), QStringLiteral("pop"));
     EXPECT_FALSE(window.MainTimer().Enabled());
     EXPECT_TRUE(window.Rules().State().Paused) << "neither P nor Escape toggled it";
     EXPECT_EQ(window.Help(), nullptr);
@@ -782,12 +782,12 @@ TEST_F(MenuItemsTest, ScreenReadersReadTheButtonsCountersMenusAndFields) {
         {window.Menus().gameMenu, "Игра"},
         {window.Menus().optionsMenu, "Опции"},
         {window.Menus().helpMenu, "Помощь"},
-        {window.Screen().recordsPanel->Name(), "Имя"},
-        {window.Screen().recordsPanel->Button(), "Новая игра"},
+        {window.RecordsScreen().Name(), "Имя"},
+        {window.RecordsScreen().Button(), "Новая игра"},
     };
     for (const auto& c : cases) EXPECT_EQ(NameOf(c.object), QString::fromUtf8(c.name)) << c.name;
     EXPECT_EQ(NameOf(window.Screen().bestScoreCounter), QStringLiteral("Рекорд: ") + window.Screen().bestScoreCounter->text());
-    EXPECT_EQ(NameOf(window.Screen().recordsPanel->ScoreLabel(0)), QStringLiteral("Очки: ") + window.Screen().recordsPanel->ScoreLabel(0)->text());
+    EXPECT_EQ(NameOf(window.RecordsScreen().ScoreLabel(0)), QStringLiteral("Очки: ") + window.RecordsScreen().ScoreLabel(0)->text());
     for (QWidget* button : {static_cast<QWidget*>(window.Screen().gameMenuButton), static_cast<QWidget*>(window.Screen().pauseButton)})
         EXPECT_FALSE(QAccessible::queryAccessibleInterface(button)->text(QAccessible::Description).isEmpty());
 

@@ -46,14 +46,14 @@ protected:
         FillColumnFive(window.Rules().EditState());
         window.Rules().EditState().Score = score;
         window.SetTimerInterval(5);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return window.Screen().recordsPanel->isVisibleTo(&window); }, 3000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window.RecordsScreen().isVisibleTo(&window); }, 3000));
         return window;
     }
 };
 
 TEST_F(RecordsFlowTest, GameOverEntersTheScoreAndShowsThePanel) {
     MainWindow& window = PlayToGameOver(250);
-    RecordsPanel& panel = *window.Screen().recordsPanel;
+    RecordsPanel& panel = window.RecordsScreen();
     EXPECT_FALSE(window.MainTimer().Enabled());
     EXPECT_TRUE(panel.IsNewGameMode());
     EXPECT_EQ(window.Records().RecordSlot(), 2);
@@ -84,10 +84,10 @@ TEST_F(RecordsFlowTest, EnterOrTheNewGameCommandSaveTheTableAndStartTheNextGame)
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         if (c.typed) {
-            NameField* name = window.Screen().recordsPanel->Name();
+            NameField* name = window.RecordsScreen().Name();
             name->selectAll();
             QTest::keyClicks(name, QString::fromUtf8(c.typed));
-            EXPECT_EQ(window.Screen().recordsPanel->NameLabel(2)->text(), QString::fromUtf8(c.typed));  // follows the typing
+            EXPECT_EQ(window.RecordsScreen().NameLabel(2)->text(), QString::fromUtf8(c.typed));  // follows the typing
         }
 
         if (c.enter)
@@ -95,7 +95,7 @@ TEST_F(RecordsFlowTest, EnterOrTheNewGameCommandSaveTheTableAndStartTheNextGame)
         else
             window.OnNewGame();
 
-        EXPECT_FALSE(window.Screen().recordsPanel->isVisibleTo(&window));
+        EXPECT_FALSE(window.RecordsScreen().isVisibleTo(&window));
         EXPECT_TRUE(window.MainTimer().Enabled());
         const GameState& state = window.Rules().EditState();
         EXPECT_EQ(state.Board[5][14], EmptyCell);
@@ -117,8 +117,8 @@ TEST_F(RecordsFlowTest, EnterOrTheNewGameCommandSaveTheTableAndStartTheNextGame)
 TEST_F(RecordsFlowTest, ALongNameIsSavedWhole) {
     MainWindow& window = PlayToGameOver(250);
     const QString longName = QString(300, QLatin1Char('N'));
-    window.Screen().recordsPanel->Name()->setText(longName);
-    EXPECT_LT(window.Screen().recordsPanel->NameLabel(2)->geometry().right(), window.Screen().recordsPanel->ScoreLabel(2)->x());
+    window.RecordsScreen().Name()->setText(longName);
+    EXPECT_LT(window.RecordsScreen().NameLabel(2)->geometry().right(), window.RecordsScreen().ScoreLabel(2)->x());
     window.OnNameConfirmed();
     const ProfileFile file((Dir() + QStringLiteral("scores.ini")).toStdString());
     EXPECT_EQ(file.ReadString("names", "2", ""), longName.toStdString());
@@ -145,7 +145,7 @@ TEST_F(RecordsFlowTest, NewGameChosenDuringTheLastLandingStartsAfterTheGameOver)
     window.OnNewGame();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !window.Rules().Resolving(); }, 3000));
 
-    EXPECT_FALSE(window.Screen().recordsPanel->isVisibleTo(&window));
+    EXPECT_FALSE(window.RecordsScreen().isVisibleTo(&window));
     EXPECT_TRUE(window.MainTimer().Enabled());
     EXPECT_FALSE(state.Over);
     EXPECT_NE(state.Piece[0], EmptyCell);
@@ -178,8 +178,8 @@ TEST_F(MainWindowTest, RecordsOnDemandStopTheGameAndTheButtonReturnsToIt) {
         SCOPED_TRACE(c.name);
         MainWindow& window = MakeWindow();
         window.OnShowRecords();
-        EXPECT_TRUE(window.Screen().recordsPanel->isVisibleTo(&window));
-        EXPECT_FALSE(window.Screen().recordsPanel->IsNewGameMode());
+        EXPECT_TRUE(window.RecordsScreen().isVisibleTo(&window));
+        EXPECT_FALSE(window.RecordsScreen().IsNewGameMode());
         EXPECT_FALSE(window.MainTimer().Enabled());
         const GameState before = window.Rules().State();
         c.meanwhile(window);
@@ -187,7 +187,7 @@ TEST_F(MainWindowTest, RecordsOnDemandStopTheGameAndTheButtonReturnsToIt) {
 
         window.OnNameConfirmed();
 
-        EXPECT_FALSE(window.Screen().recordsPanel->isVisibleTo(&window));
+        EXPECT_FALSE(window.RecordsScreen().isVisibleTo(&window));
         EXPECT_TRUE(window.MainTimer().Enabled());
         EXPECT_FALSE(window.Rules().State().Paused);
         EXPECT_EQ(window.Rules().State().Piece, before.Piece);  // the same game goes on
@@ -217,7 +217,7 @@ TEST_F(MainWindowTest, ANewOrLoadedGameEndsTheRecordsShownOnDemand) {
 
         (window.*c.run)();
 
-        EXPECT_FALSE(window.Screen().recordsPanel->isVisibleTo(&window));
+        EXPECT_FALSE(window.RecordsScreen().isVisibleTo(&window));
         EXPECT_TRUE(window.MainTimer().Enabled());
         EXPECT_FALSE(window.Rules().State().Paused);
         window.OnMinimiseButton();
@@ -270,7 +270,7 @@ TEST_F(RecordsFlowTest, LoadingBehindTheGameOverPanelKeepsTheTickStopped) {
     EXPECT_EQ(window.Screen().scoreCounter->text(), QStringLiteral("77"));
     EXPECT_EQ(window.MainTimer().Interval(), 70);
     EXPECT_FALSE(window.MainTimer().Enabled());
-    EXPECT_TRUE(window.Screen().recordsPanel->isVisibleTo(&window));
+    EXPECT_TRUE(window.RecordsScreen().isVisibleTo(&window));
     QTest::qWait(300);  // several intervals of 70 ms: no tick may move anything
     EXPECT_EQ(state.PieceY, 2);
     EXPECT_EQ(state.TickPhase, 0);
@@ -279,7 +279,7 @@ TEST_F(RecordsFlowTest, LoadingBehindTheGameOverPanelKeepsTheTickStopped) {
     // toggle lets it run; then it plays on as any game does.
     window.OnShowRecords();
     window.OnNameConfirmed();
-    EXPECT_FALSE(window.Screen().recordsPanel->isVisibleTo(&window));
+    EXPECT_FALSE(window.RecordsScreen().isVisibleTo(&window));
     EXPECT_FALSE(window.MainTimer().Enabled());
     window.OnPauseButton();
     EXPECT_TRUE(window.MainTimer().Enabled());
@@ -300,7 +300,7 @@ TEST_F(RecordsFlowTest, AFinishedGameLoadedAgainEntersItsScoreOnce) {
         QFile::remove(Dir() + QStringLiteral("game.ini"));
         MainWindow& window = PlayToGameOver(250);
         GameState& state = window.Rules().EditState();
-        ASSERT_EQ(window.Screen().recordsPanel->ScoreLabel(2)->text(), QStringLiteral("250"));
+        ASSERT_EQ(window.RecordsScreen().ScoreLabel(2)->text(), QStringLiteral("250"));
         window.OnSaveGame();
         ASSERT_TRUE(QFile::exists(Dir() + QStringLiteral("game.ini")));
         if (c.newGameFirst) {
@@ -313,11 +313,11 @@ TEST_F(RecordsFlowTest, AFinishedGameLoadedAgainEntersItsScoreOnce) {
 
         // The saved interval is 5 ms: a second landing would come at once.
         EXPECT_FALSE(
-            QTest::qWaitFor([&] { return window.Screen().recordsPanel->ScoreLabel(3)->text() == QStringLiteral("250"); }, 1500));
+            QTest::qWaitFor([&] { return window.RecordsScreen().ScoreLabel(3)->text() == QStringLiteral("250"); }, 1500));
         EXPECT_TRUE(state.Over);
         EXPECT_FALSE(window.MainTimer().Enabled());
         EXPECT_EQ(state.Board[5][0], 0);  // the finished well is in view
-        EXPECT_EQ(window.Screen().recordsPanel->isVisibleTo(&window), !c.newGameFirst);
+        EXPECT_EQ(window.RecordsScreen().isVisibleTo(&window), !c.newGameFirst);
         int entries = 0;
         for (int row = 0; row < RecordRowCount; ++row) entries += window.Records().Row(row).score == "250";
         EXPECT_EQ(entries, 1);

@@ -55,7 +55,7 @@ void PlayToGameOver(MainWindow& window, int64_t score) {
     for (int y = 0; y < RowCount; ++y) state.Board[5][y] = y % 2;
     state.Score = score;
     window.SetTimerInterval(5);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.Screen().recordsPanel->isVisibleTo(&window); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.RecordsScreen().isVisibleTo(&window); }, 3000));
 }
 
 // What the program writes to stderr while it lives.
@@ -103,7 +103,7 @@ TEST_F(RecordsKeepingTest, AFinishedGamesRecordIsStoredBeforeItsNameIsGiven) {
     PlayToGameOver(window, 250);
     EXPECT_EQ(FileRows(Scores()), std::vector<std::string>{"Ваше имя 250"});
 
-    NameField* name = window.Screen().recordsPanel->Name();
+    NameField* name = window.RecordsScreen().Name();
     name->selectAll();
     QTest::keyClicks(name, QStringLiteral("Ann"));
     QTest::keyClick(window.windowHandle(), Qt::Key_Return);
@@ -131,11 +131,11 @@ TEST_F(RecordsKeepingTest, AnotherGamesRecordsStayThroughThisWindowsSaves) {
         if (c.when == 0) AnotherGameStores(Scores(), "900", "Bob");
         PlayToGameOver(window, 250);
         if (c.when == 0) {
-            EXPECT_EQ(window.Screen().recordsPanel->NameLabel(0)->text(), QStringLiteral("Bob"));
+            EXPECT_EQ(window.RecordsScreen().NameLabel(0)->text(), QStringLiteral("Bob"));
             EXPECT_EQ(window.Records().RecordSlot(), 1) << "the new row among the others'";
         }
         if (c.when == 1) AnotherGameStores(Scores(), "900", "Bob");
-        window.Screen().recordsPanel->Name()->setText(QStringLiteral("Ann"));
+        window.RecordsScreen().Name()->setText(QStringLiteral("Ann"));
         window.OnNameConfirmed();
         if (c.when == 2) AnotherGameStores(Scores(), "900", "Bob");
         window.close();
@@ -201,9 +201,9 @@ TEST_F(RecordsKeepingTest, AFolderThatTakesNoWritesIsToldOnceAndTheGamesGoOn) {
         };
         for (const auto& command : newGameCommands) {
             PlayToGameOver(*window, 250);
-            EXPECT_EQ(window->Screen().recordsPanel->ScoreLabel(0)->text(), QStringLiteral("250")) << "the table shows it all the same";
+            EXPECT_EQ(window->RecordsScreen().ScoreLabel(0)->text(), QStringLiteral("250")) << "the table shows it all the same";
             command(*window);
-            EXPECT_FALSE(window->Screen().recordsPanel->isVisibleTo(window.get()));
+            EXPECT_FALSE(window->RecordsScreen().isVisibleTo(window.get()));
             EXPECT_TRUE(window->MainTimer().Enabled()) << "the next game runs";
             EXPECT_EQ(window->Rules().State().Score, 0);
         }

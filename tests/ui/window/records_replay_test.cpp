@@ -48,7 +48,7 @@ TEST_F(RecordsReplayTest, ARowsReplayPlaysWithThePanelAsideAndThePanelComesBack)
     PutTable(replay);
     MainWindow& window = ShownWindow();
     QWindow* keys = window.windowHandle();
-    RecordsPanel& panel = *window.Screen().recordsPanel;
+    RecordsPanel& panel = window.RecordsScreen();
     window.OnShowRecords();
     panel.Name()->setText(QStringLiteral("Аня"));
     ASSERT_TRUE(panel.isVisible());

@@ -42,7 +42,7 @@ TEST_F(ReplayKeepingTest, AGameOverKeepsTheLastGameAndTheRecordsReplay) {
     for (int y = 0; y < RowCount; ++y) state.Board[5][y] = y % 2;  // the next column cannot enter
     state.Score = 250;
     window.SetTimerInterval(5);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.Screen().recordsPanel->isVisibleTo(&window); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.RecordsScreen().isVisibleTo(&window); }, 3000));
 
     const Replay recorded = window.Rules().Recording();
     EXPECT_TRUE(recorded.end.over);

@@ -47,7 +47,7 @@ TEST_F(StartLevelAndGuideTest, TheStartingLevelIsTheNextNewGamesAndItsRecordSays
     for (int y = 0; y < RowCount; ++y) window.Rules().EditState().Board[5][y] = y % 2;
     window.Rules().EditState().Score = 250;
     window.SetTimerInterval(5);
-    RecordsPanel& panel = *window.Screen().recordsPanel;
+    RecordsPanel& panel = window.RecordsScreen();
     ASSERT_TRUE(QTest::qWaitFor([&] { return panel.isVisibleTo(&window); }, 3000));
     const int slot = window.Records().RecordSlot();
     ASSERT_NE(slot, NoRecordSlot);

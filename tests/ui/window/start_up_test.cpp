@@ -139,11 +139,11 @@ TEST_F(MainWindowTest, EveryElementShowsItsPictureAtItsPlaceAfterStartUp) {
     EXPECT_EQ(AreaInWindow(*window.Screen().bottomBar, window), QRect(0, 518, 537, 40));
 
     // The records panel, hidden at first, covers the playfield exactly.
-    EXPECT_EQ(AreaInWindow(*window.Screen().recordsPanel, window), playfield);
-    EXPECT_FALSE(window.Screen().recordsPanel->isVisibleTo(&window));
+    EXPECT_EQ(AreaInWindow(window.RecordsScreen(), window), playfield);
+    EXPECT_FALSE(window.RecordsScreen().isVisibleTo(&window));
     window.OnShowRecords();
-    ASSERT_TRUE(window.Screen().recordsPanel->isVisibleTo(&window));
-    ExpectShows(Rgb(window.grab().toImage()), window.mask(), playfield, Rgb(window.Screen().recordsPanel->grab().toImage()));
+    ASSERT_TRUE(window.RecordsScreen().isVisibleTo(&window));
+    ExpectShows(Rgb(window.grab().toImage()), window.mask(), playfield, Rgb(window.RecordsScreen().grab().toImage()));
 }
 
 // The program's icon comes after the window's first frame, at every size the
@@ -166,6 +166,30 @@ TEST_F(MainWindowTest, TheProgramIconComesAfterTheFirstFrameOrWithAMessageBox) {
     ShowMessage(QStringLiteral("Cursor not loaded"));
     ASSERT_EQ(messages.texts.size(), 1);
     EXPECT_EQ(QApplication::windowIcon().availableSizes(), sizes);
+}
+
+// The records panel is hidden at start-up, so it is made only when it is
+// first shown: over the playfield, with the table as read, its name field
+// named for screen readers and taking the keys typed.
+TEST_F(MainWindowTest, TheRecordsPanelIsMadeWhenTheRecordsAreFirstShown) {
+    WriteFile(Dir() + QStringLiteral("scores.ini"), "[names]\r\n0=Ann\r\n[scores]\r\n0=250\r\n");
+    MainWindow& window = ShownWindow();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.Screen().recordsPanel, nullptr) << "made for the first frame";
+    EXPECT_FALSE(window.RecordsShown());
+    window.OnShowRecords();
+    ASSERT_NE(window.Screen().recordsPanel, nullptr);
+    RecordsPanel& panel = *window.Screen().recordsPanel;
+    EXPECT_TRUE(window.RecordsShown());
+    EXPECT_EQ(panel.geometry(), window.Screen().playfield->geometry());
+    EXPECT_EQ(panel.NameLabel(0)->text(), QStringLiteral("Ann"));
+    EXPECT_EQ(panel.ScoreLabel(0)->text(), QStringLiteral("250"));
+    EXPECT_EQ(panel.accessibleName(), QStringLiteral("Рекорды"));
+    EXPECT_EQ(panel.Name()->accessibleName(), QStringLiteral("Имя"));
+    ASSERT_EQ(window.focusWidget(), panel.Name());
+    QTest::keyClicks(panel.Name(), QStringLiteral("p"));
+    EXPECT_EQ(panel.Name()->text(), QStringLiteral("p")) << "a key of the game's own (P pauses) is the field's";
+    EXPECT_EQ(&window.RecordsScreen(), &panel) << "made once";
 }
 
 TEST_F(MainWindowTest, CountersShowTheGamesNumbersAfterEveryHandler) {

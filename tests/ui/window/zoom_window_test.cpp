@@ -58,7 +58,7 @@ TEST_F(ZoomWindowTest, EachZoomGivesTheWindowItsOneSizeAndIsStored) {
         EXPECT_EQ(window.maximumSize(), c.size);
         // The playfield is 11 x 15 cells of the zoom's sheet, the records panel over it.
         EXPECT_EQ(window.Screen().playfield->size(), QSize(11 * window.CellSize(), 15 * window.CellSize()));
-        EXPECT_EQ(window.Screen().recordsPanel->geometry(), window.Screen().playfield->geometry());
+        EXPECT_EQ(window.RecordsScreen().geometry(), window.Screen().playfield->geometry());
         EXPECT_NE(OptionsText().find("zoom=" + std::to_string(c.zoom) + "\r\n"), std::string::npos) << OptionsText();
         // Read back by the next start.
         MainWindow& again = ShownWindow();
@@ -82,16 +82,16 @@ TEST_F(ZoomWindowTest, At200PercentTheWindowIs1074By1116AndTheFrameIsThe100Perce
     const QImage small = Frame(window);
     ASSERT_EQ(small.size(), QSize(537, 558));
     // What the frame does not show now: the records panel's name field and its font.
-    const QRect name = window.Screen().recordsPanel->Name()->geometry();
-    const int namePixels = window.Screen().recordsPanel->Name()->font().pixelSize();
+    const QRect name = window.RecordsScreen().Name()->geometry();
+    const int namePixels = window.RecordsScreen().Name()->font().pixelSize();
     window.SetOption(Option::Zoom, IndexOf(200));
     QCoreApplication::processEvents();
     ASSERT_EQ(window.size(), QSize(1074, 1116));
     const QImage large = Frame(window);
     ASSERT_EQ(large.size(), QSize(1074, 1116));
-    EXPECT_EQ(window.Screen().recordsPanel->Name()->geometry(),
+    EXPECT_EQ(window.RecordsScreen().Name()->geometry(),
               QRect(2 * name.x(), 2 * name.y(), 2 * name.width(), 2 * name.height()));
-    EXPECT_EQ(window.Screen().recordsPanel->Name()->font().pixelSize(), 2 * namePixels);
+    EXPECT_EQ(window.RecordsScreen().Name()->font().pixelSize(), 2 * namePixels);
     if (const char* keep = std::getenv("PELM_KEEP_FRAMES")) {
         small.save(QString::fromLocal8Bit(keep) + QStringLiteral("/frame-100.png"));
         large.save(QString::fromLocal8Bit(keep) + QStringLiteral("/frame-200.png"));
