@@ -96,7 +96,8 @@ void WakeAudio();
 // UI thread. Lets the mixer's output sleep when it may (an AudioDevice with
 // a poster) and nothing sounds on it.
 void SleepAudioIfSilent();
-// Every output sleeps now (the effects' own one rests).
+// Every output sleeps now: the mixer's, and the effects' own one rests
+// (which it does a second after its last effect).
 bool AudioAsleep();
 
 }  // namespace pelm

@@ -21,7 +21,7 @@ struct Output {
     // The device and the rest: taken by the UI thread and the rest thread.
     std::mutex deviceMutex;
     std::condition_variable quietChanged;
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wanted{};  // the format, the buffer and the callback asked for
     SDL_AudioDeviceID device = 0;
     bool exists = false;
     bool ending = false;  // the rest thread is to end
@@ -67,7 +67,7 @@ bool Sounding() {
 // deviceMutex held.
 bool OpenDeviceLocked() {
     if (output.device != 0) return true;
-    SDL_AudioSpec want = output.spec;
+    SDL_AudioSpec want = output.wanted;
     const SDL_AudioDeviceID device = LoadedSdl()->OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
     if (device == 0) return false;
     output.device = device;
@@ -130,7 +130,7 @@ bool OpenEffectOutput(int frequency, int channels, int bufferFrames, std::chrono
         std::lock_guard lock(output.deviceMutex);
         // No change allowed: the effects are decoded in this format, and SDL
         // converts for a device that wants another.
-        output.spec = want;
+        output.wanted = want;
         if (!OpenDeviceLocked()) return false;
         output.exists = true;
         output.ending = false;
