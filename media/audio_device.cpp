@@ -1,5 +1,6 @@
 #include "media/audio_device.h"
 
+#include "media/effect_output.h"
 #include "media/mixer_library.h"
 #include "media/sdl_library.h"
 
@@ -24,16 +25,24 @@ struct Gate {
 };
 Gate gate;
 
-// SDL_mixer does not say which device it opened; it is the one open device.
+// SDL_mixer does not say which device it opened; it is the one open device
+// that the effects' own output is not.
 SDL_AudioDeviceID OpenDevice() {
     for (SDL_AudioDeviceID id = 1; id <= 16; ++id)
-        if (LoadedSdl()->GetAudioDeviceStatus(id) != SDL_AUDIO_STOPPED) return id;
+        if (id != EffectOutputDevice() && LoadedSdl()->GetAudioDeviceStatus(id) != SDL_AUDIO_STOPPED) return id;
     return 0;
 }
 
-// Audio thread (or inside Mix_HaltChannel): an effect ended.
-void OnChannelFinished(int) {
+// Audio thread (or inside a halt): an effect ended, on either output.
+void OnEffectEnded() {
     if (gate.poster) gate.poster([] { SleepAudioIfSilent(); });
+}
+void OnChannelFinished(int) { OnEffectEnded(); }
+
+// SDL's silent and file drivers give one device only; a driver that gives
+// one in some other way is found by trying (TryOpen).
+bool OneDeviceDriver(const char* driver) {
+    return driver != nullptr && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "disk") == 0);
 }
 
 void Unpark() {
@@ -62,7 +71,7 @@ void SleepAudioIfSilent() {
     gate.asleep = true;
 }
 
-bool AudioAsleep() { return gate.asleep; }
+bool AudioAsleep() { return gate.asleep && (!EffectOutputOpen() || EffectOutputResting()); }
 
 AudioDevice::AudioDevice(Poster poster) {
     Open();
@@ -74,19 +83,21 @@ AudioDevice::AudioDevice(Poster poster) {
     SleepAudioIfSilent();
 }
 
+bool AudioDevice::TwoOutputs() const { return EffectOutputOpen(); }
+
 void AudioDevice::Open() {
     // Without the libraries there is no mixer to open, on any driver.
     if (LoadSdl() == nullptr || LoadMixer() == nullptr) return;
-    if (TryOpen()) {
+    if (TryOpen(true) || TryOpen(false)) {
         const char* driver = LoadedSdl()->GetCurrentAudioDriver();
-        realSound_ = driver != nullptr && std::strcmp(driver, "dummy") != 0 && std::strcmp(driver, "disk") != 0;
+        realSound_ = driver != nullptr && !OneDeviceDriver(driver);
         return;
     }
     // No device: go on in silence. The override beats an SDL_AUDIODRIVER
     // variable that names a driver which cannot open here.
     Close();
     LoadedSdl()->SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-    if (!TryOpen()) Close();
+    if (!TryOpen(false)) Close();
     realSound_ = false;
 }
 
@@ -103,21 +114,34 @@ void AudioDevice::AbandonAtExit() {
     mixer.HaltMusic();
     SleepAudioIfSilent();
     if (!gate.asleep) return;
+    AbandonEffectOutput();
     gate.abandoned = true;
 }
 
-bool AudioDevice::TryOpen() {
+bool AudioDevice::TryOpen(bool twoOutputs) {
     // SDL would take SIGINT and SIGTERM for an event queue the game never
     // reads, and the game could then not be stopped: the window handles them.
     const SdlLibrary& sdl = *LoadedSdl();
     sdl.SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (sdl.InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    subsystemUp_ = true;
+    if (!subsystemUp_) {
+        if (sdl.InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+        subsystemUp_ = true;
+    }
+    // The effects' output first: on a driver with one device only it takes
+    // that device, and the mixer's open below then fails at once ("already
+    // open"), where a mixer opened first would have to be closed again and
+    // that waits for its thread's long buffer. Not tried where the driver is
+    // known to give one: the close costs some 33 ms on the silent driver.
+    if (twoOutputs && OneDeviceDriver(sdl.GetCurrentAudioDriver())) return false;
+    if (twoOutputs && !OpenEffectOutput(kFrequency, kChannels, kEffectBufferFrames, kEffectRest, &OnEffectEnded))
+        return false;
     // No change allowed: the mixer keeps this format and SDL converts for a
     // device that wants another.
-    if (LoadedMixer()->OpenAudioDevice(AudioDevice::kFrequency, AUDIO_S16SYS, AudioDevice::kChannels,
-                                       AudioDevice::kBufferFrames, nullptr, 0) != 0)
+    if (LoadedMixer()->OpenAudioDevice(kFrequency, AUDIO_S16SYS, kChannels,
+                                       twoOutputs ? kMusicBufferFrames : kBufferFrames, nullptr, 0) != 0) {
+        CloseEffectOutput();
         return false;
+    }
     mixerOpen_ = true;
     return true;
 }
@@ -131,6 +155,9 @@ void AudioDevice::Close() {
         Unpark();
         gate = Gate{};
     }
+    // The effects' output goes before the mixer's: its effect's samples
+    // belong to the mixer's chunks.
+    CloseEffectOutput();
     if (mixerOpen_) {
         mixer->HaltChannel(-1);
         mixer->HaltMusic();

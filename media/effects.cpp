@@ -1,6 +1,7 @@
 #include "media/effects.h"
 
 #include "media/audio_device.h"
+#include "media/effect_output.h"
 #include "media/mixer_library.h"
 #include "media/sdl_library.h"
 
@@ -15,6 +16,17 @@ namespace {
 
 std::size_t Slot(Effect effect) { return static_cast<std::size_t>(effect); }
 
+// The decoded samples of a chunk, in the output's format.
+std::span<const std::uint8_t> Samples(const Mix_Chunk& chunk) { return {chunk.abuf, chunk.alen}; }
+
+// Silences the effect sounding, on whichever output it plays.
+void Halt(const MixerLibrary& mixer) {
+    if (EffectOutputOpen())
+        StopEffectOutput();
+    else
+        mixer.HaltChannel(EffectPlayer::kChannel);
+}
+
 }  // namespace
 
 // A chunk exists only once the library has loaded.
@@ -25,7 +37,7 @@ EffectPlayer::EffectPlayer() = default;
 // SDL_mixer keeps its channel count after Mix_CloseAudio but frees the
 // channels: every channel call first asks whether the mixer is open.
 EffectPlayer::~EffectPlayer() {
-    if (const MixerLibrary* mixer = OpenMixer()) mixer->HaltChannel(kChannel);
+    if (const MixerLibrary* mixer = OpenMixer()) Halt(*mixer);
     // chunks_ free themselves after the channel has let go of them.
 }
 
@@ -41,7 +53,7 @@ bool EffectPlayer::Register(Effect effect, std::span<const std::byte> wave) {
     // Keep the effect channel out of the mixer's pick of free channels (the
     // mixer is open by now: the chunk decoded).
     mixer->ReserveChannels(kChannel + 1);
-    if (lastStarted_ == effect && MixerIsOpen()) mixer->HaltChannel(kChannel);
+    if (lastStarted_ == effect && MixerIsOpen()) Halt(*mixer);
     chunks_[Slot(effect)] = std::move(chunk);
     return true;
 }
@@ -51,6 +63,12 @@ void EffectPlayer::Play(Effect effect) {
     Mix_Chunk* chunk = chunks_[Slot(effect)].get();
     const MixerLibrary* mixer = OpenMixer();
     if (chunk == nullptr || mixer == nullptr) return;
+    if (EffectOutputOpen()) {
+        // The effects' own output: the mixer's stays asleep without music.
+        SetEffectOutputVolume(volume_);
+        if (StartEffectOutput(Samples(*chunk))) lastStarted_ = effect;
+        return;
+    }
     WakeAudio();
     // The channel's volume is set with each play: the output may have been
     // opened after the volume was chosen.
@@ -63,18 +81,24 @@ void EffectPlayer::Play(Effect effect) {
 void EffectPlayer::SetEnabled(bool enabled) {
     enabled_ = enabled;
     if (enabled_) return;
-    if (const MixerLibrary* mixer = OpenMixer()) mixer->HaltChannel(kChannel);
+    if (const MixerLibrary* mixer = OpenMixer()) Halt(*mixer);
 }
 
 void EffectPlayer::SetVolume(int volume) {
     volume_ = std::clamp(volume, 0, MIX_MAX_VOLUME);
-    if (const MixerLibrary* mixer = OpenMixer()) mixer->Volume(kChannel, volume_);
+    if (const MixerLibrary* mixer = OpenMixer()) {
+        if (EffectOutputOpen())
+            SetEffectOutputVolume(volume_);
+        else
+            mixer->Volume(kChannel, volume_);
+    }
 }
 
 std::optional<Effect> EffectPlayer::Playing() const {
     if (!lastStarted_) return std::nullopt;
     const MixerLibrary* mixer = OpenMixer();
-    if (mixer == nullptr || mixer->Playing(kChannel) == 0) return std::nullopt;
+    if (mixer == nullptr) return std::nullopt;
+    if (EffectOutputOpen() ? !EffectOutputSounding() : mixer->Playing(kChannel) == 0) return std::nullopt;
     return lastStarted_;
 }
 

@@ -13,10 +13,11 @@ struct Mix_Chunk;
 
 namespace pelm {
 
-// Plays the effects on one mixer channel of their own, so a new effect cuts
-// off the one still sounding and two effects never sound together. Music
-// plays beside them on the mixer's music stream. Needs an open AudioDevice
-// for its whole life.
+// Plays the effects one at a time, so a new effect cuts off the one still
+// sounding and two effects never sound together: on the effects' own output
+// when the AudioDevice has two, else on one mixer channel of their own, with
+// the music beside them on the mixer's music stream. Needs an open
+// AudioDevice for its whole life.
 class EffectPlayer {
 public:
     EffectPlayer();
@@ -42,10 +43,10 @@ public:
     void SetVolume(int volume);
     int Volume() const { return volume_; }
 
-    // The effect sounding on the effect channel now, if any.
+    // The effect sounding now, if any.
     std::optional<Effect> Playing() const;
 
-    // The mixer channel kept for the effects.
+    // The mixer channel kept for the effects on one output.
     static constexpr int kChannel = 0;
 
 private:

@@ -21,6 +21,9 @@ namespace pelm {
     X(QuitSubSystem)                                                                                           \
     X(GetCurrentAudioDriver)                                                                                   \
     X(GetAudioDeviceStatus)                                                                                    \
+    X(OpenAudioDevice)                                                                                         \
+    X(CloseAudioDevice)                                                                                        \
+    X(PauseAudioDevice)                                                                                        \
     X(LockAudioDevice)                                                                                         \
     X(UnlockAudioDevice)                                                                                       \
     X(RWFromConstMem)                                                                                          \

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs to build and run
 # (`setup.sh game`, for scripts/play.sh), or those and everything its tests
-# and tools need (`setup.sh`, for scripts/test.sh).
+# and tools need (`setup.sh`, for scripts/test.sh). `setup.sh sound` adds a
+# sound server for scripts/measure-sound.sh alone (the tests never need one).
 # Idempotent: when everything is already there it touches nothing.
 set -euo pipefail
 
@@ -26,11 +27,15 @@ test_packages=(
   shared-mime-info xdg-utils libfile-mimeinfo-perl   # the install check: xdg-mime finds the saved game's type and the game
   stress-ng                      # a busy machine beside repeated checks (by hand, not run by the tests)
 )
+sound_packages=(
+  pulseaudio                     # scripts/measure-sound.sh: a private server with a silent sink
+)
 
 case "${1:-all}" in
   game) packages=("${game_packages[@]}") ;;
   all) packages=("${game_packages[@]}" "${test_packages[@]}") ;;
-  *) echo "usage: setup.sh [game|all]" >&2; exit 2 ;;
+  sound) packages=("${sound_packages[@]}") ;;
+  *) echo "usage: setup.sh [game|all|sound]" >&2; exit 2 ;;
 esac
 
 missing=()

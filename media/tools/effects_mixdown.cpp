@@ -5,8 +5,9 @@
 //
 // The five effects one after another, then a clear sound cut off by two
 // settling sounds, then (with a music file) an effect over the music. Runs on
-// whatever sound output there is, the silent one included, and captures the
-// final mix.
+// SDL's silent driver, where the game keeps one output and the mixer mixes
+// the effects and the music together, and captures that mix (on two outputs
+// the effects would not pass through the mixer).
 #include "media/audio_device.h"
 #include "media/effects.h"
 
@@ -16,6 +17,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <mutex>
@@ -84,6 +86,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string folder = argv[1];
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
     pelm::AudioDevice device;
     if (!device.MixerOpen()) {
         std::fprintf(stderr, "no mixer: %s\n", Mix_GetError());
