@@ -50,6 +50,14 @@ bool EffectPlayer::Register(Effect effect, std::span<const std::byte> wave) {
     // freesrc = 1: the mixer closes the source whatever happens.
     ChunkPtr chunk(mixer->LoadWAV_RW(source, 1));
     if (!chunk) return false;
+    // The mixer converts into a buffer sized for the conversion's widest
+    // step (up to four times the samples it keeps, 1.6 MB for the five
+    // effects against 0.45 MB of samples) and keeps it: cut it to the
+    // samples. The chunk's buffer is SDL's own allocation, freed with
+    // SDL_free by Mix_FreeChunk.
+    if (chunk->allocated != 0 && chunk->alen > 0)
+        if (void* fitted = LoadedSdl()->realloc(chunk->abuf, chunk->alen))
+            chunk->abuf = static_cast<Uint8*>(fitted);
     // Keep the effect channel out of the mixer's pick of free channels (the
     // mixer is open by now: the chunk decoded).
     mixer->ReserveChannels(kChannel + 1);

@@ -36,7 +36,8 @@ namespace pelm {
     X(GameControllerName)                                                                                      \
     X(GameControllerGetJoystick)                                                                               \
     X(GameControllerEventState)                                                                                \
-    X(JoystickInstanceID)
+    X(JoystickInstanceID)                                                                                      \
+    X(realloc)
 
 struct SdlLibrary {
 #define PELM_SDL_MEMBER(name) decltype(&::SDL_##name) name;
