@@ -13,6 +13,7 @@
 set -euo pipefail
 . "$(dirname "$0")/lib/x-server.sh"
 . "$(dirname "$0")/lib/scratch-bin.sh"
+. "$(dirname "$0")/lib/sound-server.sh"
 
 bin=${1:-build/bin}
 scratch_bin measure-window "$bin"
@@ -21,6 +22,12 @@ unset QT_QPA_PLATFORM
 build=$(cd "$bin/.." && pwd)
 scripts=$(cd "$(dirname "$0")" && pwd)
 x_server_start 1024x768x24
+# The rows beside the floors run on SDL's silent driver, which gives the game
+# one sound output; the music's and the effects' own outputs show on a sound
+# server, measured after them when PulseAudio is installed (scripts/setup.sh
+# sound).
+sound=no
+if command -v pulseaudio >/dev/null && sound_server_start; then sound=yes; fi
 
 measure() {
   cd "$work/bin"
@@ -39,5 +46,11 @@ measure() {
   echo "== beside the floors =="
   python3 "$scripts/measure_window.py" "$work/bin" "$build/bench/floor/pelm_empty_window" \
     "$build/bench/render/pelm_render_bench"
+  echo "== the sound outputs on a sound server =="
+  if [ "$sound" = yes ]; then
+    SDL_AUDIODRIVER=pulseaudio python3 "$scripts/measure_sound.py" "$work/bin"
+  else
+    echo "(no pulseaudio here: bash scripts/setup.sh sound installs it)"
+  fi
 }
 measure 2>&1 | grep -v XDG_RUNTIME_DIR

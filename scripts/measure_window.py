@@ -154,19 +154,20 @@ def main():
     game_off = median_runs(idle_run, game_exe)
     write_options(music=True)
     game_on = median_runs(idle_run, game_exe)
-    floor = median_runs(idle_run, floor_exe)
+    # Both with MIT-SHM off, as the game sets it (see the rows "MIT-SHM on").
+    floor = median_runs(idle_run, floor_exe, QT_XCB_NO_MITSHM="1")
     # In play: the game at its first level (a tick every 200 ms), the floor
     # repainting one cell as often.
     write_options(music=False)
     play_off = median_runs(idle_run, game_exe, state="playing")
     write_options(music=True)
     play_on = median_runs(idle_run, game_exe, state="playing")
-    floor_play = median_runs(idle_run, floor_exe, state="playing", PELM_REPAINT_EVERY_MS="200")
+    floor_play = median_runs(idle_run, floor_exe, state="playing", PELM_REPAINT_EVERY_MS="200", QT_XCB_NO_MITSHM="1")
     # The game forces QT_XCB_NO_MITSHM=1 unless the variable is set; "0"
     # lets Qt use shared memory images.
     write_options(music=False)
     game_shm = median_runs(idle_run, game_exe, QT_XCB_NO_MITSHM="0")
-    floor_noshm = median_runs(idle_run, floor_exe, QT_XCB_NO_MITSHM="1")
+    floor_shm = median_runs(idle_run, floor_exe)
 
     paint = paint_us()
     tick = tick_period(2)
@@ -193,9 +194,9 @@ def main():
         ("private memory (MB)", game_off["private"], floor["private"], ""),
         ("private dirty memory (MB)", game_off["dirty"], floor["dirty"], ""),
         ("the same, music on (MB)", game_on["dirty"], floor["dirty"], ""),
-        ("PSS, MIT-SHM on (MB)", game_shm["pss"], floor_noshm["pss"], "floor: SHM off"),
-        ("private memory, MIT-SHM on (MB)", game_shm["private"], floor_noshm["private"], "floor: SHM off"),
-        ("private dirty, MIT-SHM on (MB)", game_shm["dirty"], floor_noshm["dirty"], "floor: SHM off"),
+        ("PSS, MIT-SHM on (MB)", game_shm["pss"], floor_shm["pss"], "both SHM on"),
+        ("private memory, MIT-SHM on (MB)", game_shm["private"], floor_shm["private"], "both SHM on"),
+        ("private dirty, MIT-SHM on (MB)", game_shm["dirty"], floor_shm["dirty"], "both SHM on"),
         ("shared objects mapped", game_off["objects"], floor["objects"], ""),
         ("launch to first frame (ms)", game_first["first"], floor_first["first"], "<= 1.5x"),
         ("launch to main() (ms)", game_first["before_main"], floor_first["before_main"], ""),
@@ -204,7 +205,9 @@ def main():
     for name, g, f, aim in rows:
         print(f"{name:34} {g:10.3f} {f:10.3f} {ratio(g, f)}  {aim}")
     print("floors: empty Qt window (CPU, wake-ups, close, PSS, shared objects, first frame; in play it repaints"
-          " a cell every 200 ms); one 363x495 copy (paint); the interval (tick)")
+          " a cell every 200 ms), MIT-SHM off like the game but in the rows that say otherwise; one 363x495 copy"
+          " (paint); the interval (tick). The music rows ran on SDL's silent driver, which gives one sound output:"
+          " the two outputs show on a sound server (below, or scripts/measure-sound.sh)")
 
 
 main()
