@@ -1,7 +1,6 @@
 #include "assets/pictures.h"
 
 #include "assets/jpeg_decoder.h"
-#include "assets/pictures_ahead.h"
 
 #include <QFile>
 
@@ -21,12 +20,6 @@ QByteArray ReadResource(const QString& path, const QString& what) {
 }  // namespace
 
 QImage LoadPicture(const QString& name) {
-    if (PicturesAhead* ahead = CurrentPicturesAhead())
-        if (std::optional<QImage> image = ahead->Find(name)) return *std::move(image);
-    return DecodeEmbeddedPicture(name);
-}
-
-QImage DecodeEmbeddedPicture(const QString& name) {
     const QString what = QStringLiteral("picture \"%1\"").arg(name);
     const QByteArray bytes = ReadResource(QStringLiteral(":/pictures/%1.jpg").arg(name), what);
     try {

@@ -12,12 +12,8 @@ namespace pelm {
 // Decodes the embedded picture ":/pictures/<name>.jpg" (for example "balls",
 // "backdrop", "app", or a chrome picture's role such as "close_button").
 // Throws std::runtime_error naming the picture when it is not embedded or does
-// not decode. Takes it from the pictures decoded ahead when they hold it
-// (assets/pictures_ahead.h).
+// not decode.
 QImage LoadPicture(const QString& name);
-
-// As LoadPicture, always decoding it now.
-QImage DecodeEmbeddedPicture(const QString& name);
 
 // A chrome picture or menu icon, by its role in kChromePictures.
 QImage LoadPicture(ChromePicture picture);

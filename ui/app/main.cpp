@@ -18,13 +18,12 @@
 #include <system_error>
 #include <vector>
 
-#include "assets/pictures_ahead.h"
 #include "storage/game_files.h"
 #include "ui/window/error_report.h"
 #include "ui/window/language.h"
 #include "ui/window/captions_ahead.h"
 #include "ui/window/main_window.h"
-#include "ui/window/pictures_at_start.h"
+#include "ui/window/stored_looks.h"
 #include "ui/app/command_line.h"
 #include "ui/app/display_check.h"
 #include "ui/app/fonts_ahead.h"
@@ -96,12 +95,11 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "%s\n", missing->c_str());
         return 1;
     }
-    // While the toolkit connects to the display and loads its plugins, two
-    // threads get ahead with what the window needs first: the font
-    // configuration, and the pictures of the look, skin and zoom stored.
+    // While the toolkit connects to the display and loads its plugins, a
+    // thread reads the font configuration, which the window's first text
+    // would otherwise wait for.
     pelm::FontsAhead fontsAhead;
     const pelm::StoredLooks looks = pelm::ReadStoredLooks(files.Options());
-    pelm::PicturesAhead picturesAhead(pelm::PicturesAtStart(looks));
     // X11's shared-memory image put waits for the server on every repaint; our repaints are a few cells.
     // Measured under Xvfb (scripts/measure-window.sh): with shared memory the tick at the fastest
     // levels' 2 ms runs 0.2-0.5 ms longer, while the private memory it saves (the backing store's
@@ -146,7 +144,6 @@ int main(int argc, char* argv[]) {
     });
     // What the window did not ask for goes now: a smaller zoom than the
     // stored one, because the screen is smaller.
-    picturesAhead.Forget();
     captionsAhead.Forget();
     if (!created) return 1;
     if (signalBeforeWindow) {

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "assets/looks.h"
-#include "assets/pictures_ahead.h"
+#include "assets/images_ahead.h"
 
 namespace pelm {
 

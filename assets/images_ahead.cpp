@@ -1,19 +1,10 @@
-#include "assets/pictures_ahead.h"
-
-#include "assets/pictures.h"
+#include "assets/images_ahead.h"
 
 #include <algorithm>
-#include <atomic>
 #include <exception>
 #include <utility>
 
 namespace pelm {
-
-namespace {
-
-std::atomic<PicturesAhead*> current{nullptr};
-
-}  // namespace
 
 ImagesAhead::ImagesAhead(std::vector<std::string> names, Make make) : make_(std::move(make)) {
     for (std::string& name : names) {
@@ -92,17 +83,5 @@ ImagesAhead::Counts ImagesAhead::Tally() const {
     std::lock_guard lock(mutex_);
     return counts_;
 }
-
-PicturesAhead::PicturesAhead(std::vector<std::string> names)
-    : ImagesAhead(std::move(names), [](const QString& name) { return DecodeEmbeddedPicture(name); }) {
-    current.store(this, std::memory_order_release);
-}
-
-PicturesAhead::~PicturesAhead() {
-    current.store(nullptr, std::memory_order_release);
-    Forget();
-}
-
-PicturesAhead* CurrentPicturesAhead() { return current.load(std::memory_order_acquire); }
 
 }  // namespace pelm

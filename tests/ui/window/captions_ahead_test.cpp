@@ -1,25 +1,21 @@
-// The pictures decoded ahead at start-up are the ones the window asks for as
-// it is made, for every stored look, skin and zoom (on the big screen, where
-// every zoom fits): none is decoded again by the window, none in vain. The
-// chrome's words painted ahead on their own thread are the window's too, pixel
-// for pixel what the window's own thread paints.
+// The chrome's words painted ahead on their own thread are the ones the window
+// asks for as it is made, for every stored skin and zoom (on the big screen,
+// where every zoom fits): none is painted again by the window, none in vain,
+// and each is pixel for pixel what the window's own thread paints.
 #include <gtest/gtest.h>
 
-#include <string>
-
-#include "assets/pictures_ahead.h"
 #include "tests/ui/window/main_window_fixture.h"
 #include "ui/window/captions_ahead.h"
 #include "ui/window/chrome.h"
 #include "ui/window/chrome_captions.h"
-#include "ui/window/pictures_at_start.h"
+#include "ui/window/stored_looks.h"
 
 namespace pelm::test {
 namespace {
 
-class PicturesAtStartTest : public MainWindowTest {};
+class CaptionsAheadTest : public MainWindowTest {};
 
-TEST_F(PicturesAtStartTest, TheWindowTakesEveryPictureMadeAheadAndNoOther) {
+TEST_F(CaptionsAheadTest, TheWindowTakesEveryCaptionPaintedAheadAndNoOther) {
     const struct {
         const char* options;
         Skin skin;
@@ -37,19 +33,14 @@ TEST_F(PicturesAtStartTest, TheWindowTakesEveryPictureMadeAheadAndNoOther) {
         const StoredLooks looks = ReadStoredLooks(options.toStdString());
         ASSERT_EQ(looks.skin, c.skin);
         ASSERT_EQ(looks.zoomPercent, c.zoom);
-        PicturesAhead pictures(PicturesAtStart(looks));
         CaptionsAhead captions(looks.skin, looks.zoomPercent);
         MainWindow& window = MakeWindow();
         ASSERT_EQ(window.Zoom(), c.zoom);
-        pictures.Forget();
         captions.Forget();
-        for (const ImagesAhead* ahead : {static_cast<const ImagesAhead*>(&pictures), static_cast<const ImagesAhead*>(&captions)}) {
-            const ImagesAhead::Counts counts = ahead->Tally();
-            EXPECT_EQ(counts.missed, 0) << "asked for a picture not made ahead";
-            EXPECT_EQ(counts.neverAsked, 0) << "made ahead in vain";
-        }
-        EXPECT_GT(pictures.Tally().found, 40);
-        EXPECT_EQ(captions.Tally().found, 9) << "the title, the counters, the preview, the nameplate, three buttons, two lamps";
+        const ImagesAhead::Counts counts = captions.Tally();
+        EXPECT_EQ(counts.missed, 0) << "asked for a caption not painted ahead";
+        EXPECT_EQ(counts.neverAsked, 0) << "painted ahead in vain";
+        EXPECT_EQ(counts.found, 9) << "the title, the counters, the preview, the nameplate, three buttons, two lamps";
         // Painted ahead as the window's own thread paints them now.
         const struct {
             const PictureBox* box;

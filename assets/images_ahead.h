@@ -1,6 +1,5 @@
-// Pictures made ahead, on a thread of their own, while the program is still
-// starting (connecting to the display, loading its plugins, making the
-// window's widgets): the window then takes them instead of making them itself.
+// Pictures made ahead, on a thread of their own, while the window's widgets
+// are being made: the window then takes them instead of making them itself.
 #pragma once
 
 #include <QImage>
@@ -64,19 +63,5 @@ private:
     Counts counts_;
     std::thread thread_;
 };
-
-// The embedded pictures decoded ahead: while one of these lives, LoadPicture
-// asks it first. One at a time.
-class PicturesAhead : public ImagesAhead {
-public:
-    // The pictures as LoadPicture names them.
-    explicit PicturesAhead(std::vector<std::string> names);
-    ~PicturesAhead();
-    PicturesAhead(const PicturesAhead&) = delete;
-    PicturesAhead& operator=(const PicturesAhead&) = delete;
-};
-
-// The PicturesAhead that lives now, or nullptr.
-PicturesAhead* CurrentPicturesAhead();
 
 }  // namespace pelm
