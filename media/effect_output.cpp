@@ -146,14 +146,22 @@ bool OpenEffectOutput(int frequency, int channels, int bufferFrames, std::chrono
     return true;
 }
 
+namespace {
+
+// The end of the output, but for its device: the rest thread ends and the
+// effect sounding stops without reporting its end.
+void EndOutput() {
+    EndRest();
+    std::lock_guard lock(output.mixMutex);
+    output.mix.Stop();
+    output.onEnd = nullptr;
+}
+
+}  // namespace
+
 void CloseEffectOutput() {
     if (!output.exists) return;
-    EndRest();
-    {
-        std::lock_guard lock(output.mixMutex);
-        output.mix.Stop();
-        output.onEnd = nullptr;
-    }
+    EndOutput();
     std::lock_guard lock(output.deviceMutex);
     CloseDeviceLocked();
     output.exists = false;
@@ -161,12 +169,7 @@ void CloseEffectOutput() {
 
 void AbandonEffectOutput() {
     if (!output.exists) return;
-    EndRest();
-    {
-        std::lock_guard lock(output.mixMutex);
-        output.mix.Stop();
-        output.onEnd = nullptr;
-    }
+    EndOutput();
     // The device, if open, mixes silence until the process ends.
     std::lock_guard lock(output.deviceMutex);
     output.device = 0;
