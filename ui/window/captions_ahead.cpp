@@ -35,10 +35,12 @@ std::vector<std::string> NamesOf(const std::map<QString, ChromePicture>& plates)
 }  // namespace
 
 CaptionsAhead::CaptionsAhead(Skin skin, int zoomPercent)
-    : ImagesAhead(NamesOf(CaptionedPlates(skin, zoomPercent)),
-                  [plates = CaptionedPlates(skin, zoomPercent), skin, zoomPercent](const QString& name) {
-                      return CaptionedPicture(plates.at(name), skin, zoomPercent, CaptionText);
-                  }) {
+    : CaptionsAhead(skin, zoomPercent, CaptionedPlates(skin, zoomPercent)) {}
+
+CaptionsAhead::CaptionsAhead(Skin skin, int zoomPercent, std::map<QString, ChromePicture> plates)
+    : ImagesAhead(NamesOf(plates), [plates, skin, zoomPercent](const QString& name) {
+          return CaptionedPicture(plates.at(name), skin, zoomPercent, CaptionText);
+      }) {
     current.store(this, std::memory_order_release);
 }
 

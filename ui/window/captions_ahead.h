@@ -4,6 +4,11 @@
 // waits for longest. CaptionedPicture takes them.
 #pragma once
 
+#include <QString>
+
+#include <map>
+
+#include "assets/chrome_pictures.h"
 #include "assets/looks.h"
 #include "assets/images_ahead.h"
 
@@ -20,6 +25,10 @@ public:
     ~CaptionsAhead();
     CaptionsAhead(const CaptionsAhead&) = delete;
     CaptionsAhead& operator=(const CaptionsAhead&) = delete;
+
+private:
+    // The plates, by their names, listed once for the names and the painting.
+    CaptionsAhead(Skin skin, int zoomPercent, std::map<QString, ChromePicture> plates);
 };
 
 // The CaptionsAhead that lives now, or nullptr.
